@@ -3,6 +3,7 @@
 #include "command_guard.h"
 #include "wheel_guard.h"
 #include "dialogs.h"
+#include "function_key_filter.h"
 #include "function_keys.h"
 #include "authority_lists.h"
 #include "card_text.h"
@@ -603,7 +604,7 @@ QWidget* Tkatkv::buildStatisticsPage() {
     layout->addLayout(authors, 1);
     connect(commands_.value("authors.list"), &QPushButton::clicked, this, &Tkatkv::listAuthors);
     connect(authorInitial_, &QLineEdit::returnPressed, this, &Tkatkv::listAuthors);
-    connect(authorListGrid_, &QTableWidget::cellClicked, this, [this](int row, int) { toggleCorporate(row); });
+    connect(authorListGrid_, &QTableView::clicked, this, [this](const QModelIndex& i) { toggleCorporate(i.row()); });
     genreList_.setSelect(QStringLiteral("select * from mufaj where doktipus=:t order by mufaj collate HU_HU_ICU;"),
                          {{QStringLiteral("t"), type_}});
     genreList_.setDefaults({{QStringLiteral("doktipus"), type_}});

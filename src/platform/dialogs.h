@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace kodrix {
 
 // Every message box, question and file chooser of the program goes through this interface,
@@ -30,24 +28,6 @@ public:
     // File choosers; an empty text when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
-};
-
-// The real boxes, parented to a window (the main window).
-class QtDialogs : public Dialogs {
-public:
-    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget* parent) { parent_ = parent; }
-
-    void message(const QString& text) override;
-    void error(const QString& text) override;
-    bool confirmDelete(const QString& question) override;
-    Answer ask(const QString& text, bool withCancel) override;
-    int choose(const QString& caption, const QString& prompt, const QStringList& items) override;
-    QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& dir, const QString& filter) override;
-
-private:
-    QWidget* parent_;
 };
 
 } // namespace kodrix

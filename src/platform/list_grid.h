@@ -1,14 +1,14 @@
 #pragma once
 
-#include "list_editor.h"
+#include "list_model.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 namespace kodrix {
 
-// A grid over a ListEditor: one line per row, one cell per shown column; what is typed into
-// a cell goes into the editor's row at once, and is stored by the window's save command.
-class ListGrid : public QTableWidget {
+// The grid of a list of table rows: a view over the list's model, which reads the rows where
+// the ListEditor keeps them.
+class ListGrid : public QTableView {
     Q_OBJECT
 public:
     ListGrid(db::ListEditor& editor, const QString& accessibleName, QWidget* parent = nullptr);
@@ -18,13 +18,12 @@ public:
     // Appends a row (with a proposed key when given), shows it and starts editing its first
     // editable cell.
     void appendRow(const QVariant& key = QVariant());
-    int currentEditorRow() const { return currentRow(); }
-    db::ListEditor& editor() { return editor_; }
+    int currentEditorRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+    db::ListEditor& editor() { return model_->editor(); }
+    ListModel* listModel() const { return model_; }
 
 private:
-    void cellEdited(QTableWidgetItem* item);
-    db::ListEditor& editor_;
-    bool filling_ = false;
+    ListModel* model_;
 };
 
 } // namespace kodrix

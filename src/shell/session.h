@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+#include <QObject>
 
 namespace kodrix {
 
@@ -23,7 +23,7 @@ struct Session {
     QStringList functionKeys = QStringList(kFunctionKeyCount, QString());
 
     // The instance opened last of each kind of window.
-    QHash<QString, QPointer<QWidget>> windows;
+    QHash<QString, QPointer<QObject>> windows;
 };
 
 } // namespace kodrix

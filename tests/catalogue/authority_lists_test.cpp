@@ -2,6 +2,7 @@
 #include "authority_lists.h"
 #include "kat_kv.h"
 #include "list_grid.h"
+#include "grid_cells.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
@@ -102,21 +103,21 @@ TEST_F(AuthorityWindowTest, SubjectHelpersFillTheFieldAndTheList) {
 TEST_F(AuthorityWindowTest, GridsOfTheListPagesStoreWithTheDocumentType) {
     w->pages()->setCurrentIndex(Tkatkv::SubjectsPublishers);
     settle();
-    EXPECT_EQ(w->subjectGrid()->rowCount(), 1);
-    EXPECT_EQ(w->publisherGrid()->rowCount(), 3);
+    EXPECT_EQ(test::rowCount(w->subjectGrid()), 1);
+    EXPECT_EQ(test::rowCount(w->publisherGrid()), 3);
     w->command("publisher.new")->click();
-    w->publisherGrid()->item(3, 0)->setText(QStringLiteral("Helikon"));
+    test::setCellText(w->publisherGrid(), 3, 0, QStringLiteral("Helikon"));
     w->command("publisher.save")->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kiadok where kiado='Helikon'")).toString(), QStringLiteral("Könyv"));
     EXPECT_EQ(db.scalar(QStringLiteral("select id from kiadok where kiado='Helikon'")).toInt(), 4);
     w->publisherListType()->setCurrentText(QStringLiteral("AV"));
     w->command("publisher.list")->click();
-    EXPECT_EQ(w->publisherGrid()->rowCount(), 0);
+    EXPECT_EQ(test::rowCount(w->publisherGrid()), 0);
 
     w->pages()->setCurrentIndex(Tkatkv::Statistics);
     settle();
     w->command("genre.new")->click();
-    w->genreGrid()->item(0, 0)->setText(QStringLiteral("regény"));
+    test::setCellText(w->genreGrid(), 0, 0, QStringLiteral("regény"));
     w->command("genre.save")->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from mufaj where mufaj='regény'")).toString(), QStringLiteral("Könyv"));
 
@@ -124,7 +125,7 @@ TEST_F(AuthorityWindowTest, GridsOfTheListPagesStoreWithTheDocumentType) {
     db.exec(QStringLiteral("insert into szerzok (id, szerzo) values (2, 'Németh László')"));
     w->authorInitial()->setText(QStringLiteral("M"));
     w->command("authors.list")->click();
-    ASSERT_EQ(w->authorListGrid()->rowCount(), 1);
+    ASSERT_EQ(test::rowCount(w->authorListGrid()), 1);
     w->toggleCorporate(0);
     EXPECT_EQ(db.scalar(QStringLiteral("select testuleti from szerzok where id=1")).toString(), QStringLiteral("i"));
     w->toggleCorporate(0);

@@ -1,6 +1,7 @@
 // The cataloguing window, driven through the menu as a librarian uses it.
 #include "kat_kv.h"
 #include "list_grid.h"
+#include "grid_cells.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
@@ -168,7 +169,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     EXPECT_EQ(copy->text("kat"), QStringLiteral("Ifjúsági"));
     EXPECT_EQ(copy->text("lhely"), QStringLiteral("Gyerekrészleg"));
     EXPECT_EQ(w->copyCount()->text(), QStringLiteral("1 db"));
-    EXPECT_EQ(w->titleIndexGrid()->rowCount(), 1);
+    EXPECT_EQ(test::rowCount(w->titleIndexGrid()), 1);
 
     // Duplicate for a second copy; its barcode is then reported when left.
     press(w, "copy.duplicate");
@@ -187,7 +188,7 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     w->pages()->setCurrentIndex(Tkatkv::Copies);
     settle();
     press(w, "author.new");
-    w->authorIndexGrid()->item(0, 0)->setText(QStringLiteral("Gárdonyi Géza"));
+    test::setCellText(w->authorIndexGrid(), 0, 0, QStringLiteral("Gárdonyi Géza"));
     press(w, "author.save");
     EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo")).toString(), QStringLiteral("Gárdonyi Géza"));
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kszerzo")).toString(), QStringLiteral("Könyv"));

@@ -1,5 +1,6 @@
 // The function-key window, its file kodrix.ini and the keys in the data-entry windows.
 #include "fbill.h"
+#include "function_key_filter.h"
 #include "function_keys.h"
 #include "shell_fixture.h"
 

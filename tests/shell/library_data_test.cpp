@@ -1,5 +1,6 @@
 // The library data window: the settings row, the codes and the locations.
 #include "konyvtar.h"
+#include "grid_cells.h"
 #include "list_grid.h"
 #include "shell_fixture.h"
 
@@ -21,7 +22,7 @@ protected:
         return db.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt();
     }
     static void edit(ListGrid* grid, int row, int column, const QString& text) {
-        grid->item(row, column)->setText(text);
+        test::setCellText(grid, row, column, text);
     }
 };
 
@@ -90,8 +91,8 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     Tkonyvtar* w = openWindow();
     ListGrid* codes = w->codesGrid();
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
-    ASSERT_EQ(codes->rowCount(), 1);
-    EXPECT_EQ(codes->item(0, 0)->text(), QStringLiteral("1"));  // the next free key is proposed
+    ASSERT_EQ(test::rowCount(codes), 1);
+    EXPECT_EQ(test::cellText(codes, 0, 0), QStringLiteral("1"));  // the next free key is proposed
     edit(codes, 0, 1, QStringLiteral("PSAI"));
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtarkod from kvtarkod where id = 1")).toString(), QStringLiteral("PSAI"));
@@ -104,14 +105,14 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("kulcs"))) << dialogs.texts().first().toStdString();
     EXPECT_EQ(rows("kvtarkod"), 1);
-    EXPECT_EQ(codes->rowCount(), 2);  // the typed row is still there to be mended
+    EXPECT_EQ(test::rowCount(codes), 2);  // the typed row is still there to be mended
     edit(codes, 1, 0, QStringLiteral("7"));
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     EXPECT_EQ(rows("kvtarkod"), 2);
 
     // Deleting a code asks first; deleting a location does not.
     dialogs.clear();
-    codes->setCurrentCell(0, 1);
+    test::setCurrentCell(codes, 0, 1);
     dialogs.answers = {Dialogs::Answer::No};
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Törlés")), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")).size(), 1);
@@ -123,7 +124,7 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     EXPECT_EQ(rows("lhely"), 1);
     dialogs.clear();
-    places->setCurrentCell(0, 1);
+    test::setCurrentCell(places, 0, 1);
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Törlés")), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(rows("lhely"), 0);

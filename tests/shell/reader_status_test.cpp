@@ -1,4 +1,5 @@
 // The reader status lists: four pages, each keyed by the next-id rule of its own table.
+#include "grid_cells.h"
 #include "list_grid.h"
 #include "olvstatus.h"
 #include "shell_fixture.h"
@@ -25,9 +26,9 @@ TEST_F(ReaderStatusTest, PagesAndCaptions) {
     for (int i = 0; i < w->pages()->count(); ++i) tabs.append(w->pages()->tabText(i));
     EXPECT_EQ(tabs, QStringList({"&Olvasói kategóriák", "&Foglalkozások", "&Munkahelyek", "Irányítószámok"}));
     QStringList captions;
-    for (int c = 0; c < w->grid(0)->columnCount(); ++c) captions.append(w->grid(0)->horizontalHeaderItem(c)->text());
+    for (int c = 0; c < test::columnCount(w->grid(0)); ++c) captions.append(test::headerText(w->grid(0), c));
     EXPECT_EQ(captions, QStringList({"Kategória megnevezése", "Kölcs. dok száma", "Tagdíj", "Felsz. kap?"}));
-    EXPECT_EQ(w->grid(2)->horizontalHeaderItem(0)->text(), QStringLiteral("Nunkahely / Iskola"));
+    EXPECT_EQ(test::headerText(w->grid(2), 0), QStringLiteral("Nunkahely / Iskola"));
 }
 
 TEST_F(ReaderStatusTest, FirstCategoryGetsKeyOneAndTheNextTwo) {
@@ -35,10 +36,10 @@ TEST_F(ReaderStatusTest, FirstCategoryGetsKeyOneAndTheNextTwo) {
     for (const char* name : {"Diák", "Felnőtt"}) {
         w->addRow(0);
         ListGrid* g = w->grid(0);
-        const int row = g->rowCount() - 1;
-        g->item(row, 0)->setText(QString::fromUtf8(name));
-        g->item(row, 1)->setText(QStringLiteral("5"));
-        g->item(row, 3)->setText(QStringLiteral("i"));
+        const int row = test::rowCount(g) - 1;
+        test::setCellText(g, row, 0, QString::fromUtf8(name));
+        test::setCellText(g, row, 1, QStringLiteral("5"));
+        test::setCellText(g, row, 3, QStringLiteral("i"));
         QTest::mouseClick(button(g->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     }
     const db::Rows rows = db.select(QStringLiteral("select id, katnev, kolcsdok, tagdij, fkap from olvkat order by id"));
@@ -56,9 +57,9 @@ TEST_F(ReaderStatusTest, NewRowOnOnePageAndSaveOnAnotherLeavesTheOtherPagesRows)
     db.exec(QStringLiteral("insert into foglalk (id, foglalk) values (9, 'Nyugdíjas')"));
     Tolvstatus* w = openWindow();
     w->addRow(0);
-    w->grid(0)->item(0, 0)->setText(QStringLiteral("Pedagógus"));
+    test::setCellText(w->grid(0), 0, 0, QStringLiteral("Pedagógus"));
     ListGrid* jobs = w->grid(1);
-    jobs->item(1, 0)->setText(QStringLiteral("Tanuló (általános iskola)"));  // sorted: Nyugdíjas, Tanuló
+    test::setCellText(jobs, 1, 0, QStringLiteral("Tanuló (általános iskola)"));  // sorted: Nyugdíjas, Tanuló
     w->saveRows(1);
     const db::Rows rows = db.select(QStringLiteral("select id, foglalk from foglalk order by id"));
     ASSERT_EQ(rows.size(), 2u);
@@ -74,14 +75,14 @@ TEST_F(ReaderStatusTest, NewRowOnOnePageAndSaveOnAnotherLeavesTheOtherPagesRows)
 TEST_F(ReaderStatusTest, DeleteIsImmediateAndBadNumbersAreRefused) {
     db.exec(QStringLiteral("insert into munkahely (id, munkahely) values (1, 'Városi Könyvtár')"));
     Tolvstatus* w = openWindow();
-    w->grid(2)->setCurrentCell(0, 0);
+    test::setCurrentCell(w->grid(2), 0, 0);
     w->deleteRow(2);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from munkahely")).toInt(), 0);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     w->addRow(0);
-    w->grid(0)->item(0, 0)->setText(QStringLiteral("Diák"));
-    w->grid(0)->item(0, 1)->setText(QStringLiteral("öt"));
+    test::setCellText(w->grid(0), 0, 0, QStringLiteral("Diák"));
+    test::setCellText(w->grid(0), 0, 1, QStringLiteral("öt"));
     w->saveRows(0);
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("Kölcs. dok száma")));
