@@ -58,4 +58,67 @@ QString AuthorityLists::appendSubject(const QString& subjects, const QString& he
     return subjects.isEmpty() ? picked : subjects + separator + picked;
 }
 
+db::ListEditor AuthorityLists::subjectEditor() {
+    return db::ListEditor(db_, QStringLiteral("targyszo"),
+                          {{QStringLiteral("targyszo"), QStringLiteral("Tárgyszó"), db::ListColumn::Kind::Text, 100},
+                           {QStringLiteral("szinonima"), QStringLiteral("Szinoníma"), db::ListColumn::Kind::Text, 100}},
+                          QString());
+}
+
+db::ListEditor AuthorityLists::publisherEditor() {
+    return db::ListEditor(db_, QStringLiteral("kiadok"),
+                          {{QStringLiteral("kiado"), QStringLiteral("Kiadó"), db::ListColumn::Kind::Text, 100}}, QString());
+}
+
+db::ListEditor AuthorityLists::genreEditor() {
+    return db::ListEditor(db_, QStringLiteral("mufaj"),
+                          {{QStringLiteral("mufaj"), QStringLiteral("Műfajok:"), db::ListColumn::Kind::Text, 60}}, QString());
+}
+
+db::ListEditor AuthorityLists::authorEditor() {
+    return db::ListEditor(db_, QStringLiteral("szerzok"),
+                          {{QStringLiteral("szerzo"), QStringLiteral("Szerző"), db::ListColumn::Kind::Text, 200},
+                           {QStringLiteral("testuleti"), QStringLiteral("Testületi"), db::ListColumn::Kind::Text, 1}},
+                          QString());
+}
+
+void AuthorityLists::showSubjects(db::ListEditor& subjects, bool sorted) {
+    subjects.setSelect(sorted ? QStringLiteral("select * from targyszo order by targyszo collate HU_HU_ICU;")
+                              : QStringLiteral("select * from targyszo;"),
+                       {});
+    subjects.load();
+}
+
+void AuthorityLists::showPublishers(db::ListEditor& publishers, const QString& documentType) {
+    if (documentType.isEmpty()) {
+        publishers.setSelect(QStringLiteral("select * from kiadok where doktipus=:t order by kiado collate HU_HU_ICU;"),
+                             {{QStringLiteral("t"), type_}});
+        publishers.setDefaults({{QStringLiteral("doktipus"), type_}});
+    } else {
+        publishers.setSelect(QStringLiteral("select * from kiadok where doktipus=:t;"),
+                             {{QStringLiteral("t"), documentType}});
+    }
+    publishers.load();
+}
+
+void AuthorityLists::showGenres(db::ListEditor& genres) {
+    genres.setSelect(QStringLiteral("select * from mufaj where doktipus=:t order by mufaj collate HU_HU_ICU;"),
+                     {{QStringLiteral("t"), type_}});
+    genres.setDefaults({{QStringLiteral("doktipus"), type_}});
+    genres.load();
+}
+
+void AuthorityLists::showAuthors(db::ListEditor& authors, const QString& initial) {
+    authors.setSelect(QStringLiteral("Select * from szerzok where szerzo like :p;"),
+                      {{QStringLiteral("p"), initial + QLatin1Char('%')}});
+    authors.load();
+}
+
+void AuthorityLists::toggleCorporate(db::ListEditor& authors, int row) {
+    if (row < 0 || row >= authors.rowCount()) return;
+    const bool corporate = authors.value(row, QStringLiteral("testuleti")).toString() == QLatin1String("i");
+    authors.setValue(row, QStringLiteral("testuleti"), corporate ? QString() : QStringLiteral("i"));
+    authors.saveRow(row, true);
+}
+
 } // namespace kodrix

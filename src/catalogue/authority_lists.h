@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "list_editor.h"
 
 #include <QStringList>
 
@@ -22,6 +23,21 @@ public:
     bool addPublisher(const QString& name);
     // Adds a subject heading unless it is on the list; true when added.
     bool addSubject(const QString& heading);
+
+    // The lists of the authority pages, and what they show.
+    db::ListEditor subjectEditor();
+    db::ListEditor publisherEditor();
+    db::ListEditor genreEditor();
+    db::ListEditor authorEditor();
+    // Every heading in Hungarian order, or in the order the table keeps them.
+    void showSubjects(db::ListEditor& subjects, bool sorted = true);
+    // The publishers of a document type (this window's type when none is given).
+    void showPublishers(db::ListEditor& publishers, const QString& documentType = QString());
+    void showGenres(db::ListEditor& genres);
+    // The authors whose name starts with the initial.
+    void showAuthors(db::ListEditor& authors, const QString& initial);
+    // Marks a listed author as corporate, or unmarks him, and stores the row.
+    static void toggleCorporate(db::ListEditor& authors, int row);
 
     // The record's subject field with a picked heading appended (first letter upper-cased),
     // joined by the separator when the field is not empty.

@@ -40,6 +40,9 @@ public:
     static QString categoryForLocation(const QString& location, const QString& current);
     static QString inventoryNumberText(const Record& copy);
 
+    // The librarian whose name the next save stamps (the one logged in at that moment).
+    void setLibrarian(const QString& librarian) { librarian_ = librarian; }
+
 private:
     std::optional<Record> otherCopyWithBarcode(const QString& barcode, const QVariant& ownKey);
     db::Database& db_;

@@ -109,6 +109,40 @@ std::optional<Record> RecordStore::load(const QVariant& id, bool sameType) {
     return toRecord(*row);
 }
 
+std::optional<Record> RecordStore::neighbour(const QVariant& id, bool forward) {
+    const auto row = db_.selectFirst(
+        forward ? QStringLiteral("select first 1 * from konyv where id>:id and doktipus=:t order by id;")
+                : QStringLiteral("select first 1 * from konyv where id<:id and doktipus=:t order by id desc;"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("t"), type_}});
+    if (!row) return std::nullopt;
+    return toRecord(*row);
+}
+
+db::ListEditor RecordStore::titleEntries() {
+    return db::ListEditor(db_, QStringLiteral("kcim"),
+                          {{QStringLiteral("cim"), QStringLiteral("Kereshető címek"), db::ListColumn::Kind::Text, 250}},
+                          QString());
+}
+
+db::ListEditor RecordStore::authorEntries() {
+    return db::ListEditor(db_, QStringLiteral("kszerzo"),
+                          {{QStringLiteral("szerzo"), QStringLiteral("Kereshető szerzők"), db::ListColumn::Kind::Text, 200}},
+                          QString());
+}
+
+void RecordStore::showEntries(db::ListEditor& entries, const QVariant& recordId) {
+    if (recordId.isNull()) {
+        entries.clear();
+        return;
+    }
+    const bool titles = entries.columns().value(0).name == QLatin1String("cim");
+    entries.setSelect(titles ? QStringLiteral("select * from kcim where id=:id order by sorszam;")
+                             : QStringLiteral("select * from kszerzo where id=:id order by sorszam;"),
+                      {{QStringLiteral("id"), recordId}});
+    entries.setDefaults({{QStringLiteral("id"), recordId}, {QStringLiteral("doktipus"), type_}});
+    entries.load();
+}
+
 qint64 RecordStore::maxId() { return db_.scalar(QStringLiteral("select max(id) from konyv;")).toLongLong(); }
 
 Record RecordStore::newRecord(const QString& currency) {

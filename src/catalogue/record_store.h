@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dates.h"
+#include "list_editor.h"
 
 #include <optional>
 #include <vector>
@@ -29,6 +30,13 @@ public:
     // A record by its key; with the current document type only when sameType is set.
     std::optional<Record> load(const QVariant& id, bool sameType = false);
     qint64 maxId();
+    // The record of this type with the nearest key below (or above) the given one.
+    std::optional<Record> neighbour(const QVariant& id, bool forward);
+
+    // The index-entry lists of the copies page, and what they show for a record (or none).
+    db::ListEditor titleEntries();
+    db::ListEditor authorEntries();
+    void showEntries(db::ListEditor& entries, const QVariant& recordId);
 
     // A new, unsaved record with its defaults and the next key.
     Record newRecord(const QString& currency);
@@ -46,6 +54,9 @@ public:
     void deleteRecord(const QVariant& id);
 
     static const QStringList& descriptionColumns();
+
+    // The librarian whose name the next save stamps (the one logged in at that moment).
+    void setLibrarian(const QString& librarian) { librarian_ = librarian; }
 
 private:
     db::Database& db_;

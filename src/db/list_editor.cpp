@@ -19,12 +19,19 @@ void ListEditor::setSelect(const QString& selectSql, const Params& params) {
 
 void ListEditor::load() {
     rows_.clear();
+    if (selectSql_.isEmpty()) return;
     for (const Row& r : db_.select(selectSql_, selectParams_)) {
         Entry e;
         for (int i = 0; i < r.count(); ++i) e.values.insert(r.columns().at(i).toLower(), r.value(i));
         e.storedKey = e.values.value(key_);
         rows_.push_back(std::move(e));
     }
+}
+
+void ListEditor::clear() {
+    rows_.clear();
+    selectSql_.clear();
+    selectParams_.clear();
 }
 
 QVariant ListEditor::value(int row, const QString& column) const {

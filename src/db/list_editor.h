@@ -26,6 +26,8 @@ public:
                const QString& selectSql);
 
     void load();
+    // An empty list (no record shown): nothing is read, nothing is pending.
+    void clear();
     // A list of some rows only: the statement's values are bound.
     void setSelect(const QString& selectSql, const Params& params);
     // Values every appended row starts with (the record a row belongs to...).

@@ -19,6 +19,11 @@ ListPanel::ListPanel(ListGrid* grid, Dialogs& dialogs, ListPanelOptions options,
                              grid->accessibleName());
         buttons->addWidget(b);
     }
+    if (!options_.name.isEmpty()) {
+        add_->setObjectName(options_.name + QStringLiteral("New"));
+        save_->setObjectName(options_.name + QStringLiteral("Save"));
+        delete_->setObjectName(options_.name + QStringLiteral("Delete"));
+    }
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

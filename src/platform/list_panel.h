@@ -17,6 +17,8 @@ struct ListPanelOptions {
     // Keys are typed into the grid: a new row starts with the next free one and saving
     // assigns none. Otherwise saving gives new rows the next key.
     bool typedKeys = false;
+    // The object names of the three buttons start with this (titleNew, titleSave, titleDelete).
+    QString name;
     bool confirmDelete = false;
     // A column the save sets on every new or changed row (the document type).
     QString stampColumn;

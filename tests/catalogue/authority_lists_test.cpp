@@ -3,6 +3,7 @@
 #include "kat_kv.h"
 #include "list_grid.h"
 #include "grid_cells.h"
+#include "katkv_widgets.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
@@ -50,6 +51,10 @@ TEST_F(AuthorityListsTest, ANameIsAddedOncePerTypeAndHeadingsOnce) {
 
 class AuthorityWindowTest : public test::ShellTest {
 protected:
+    static void clickCell(QTableView* grid, int row, int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
     void SetUp() override {
         ShellTest::SetUp();
         for (const auto& [id, name] : {std::pair{1, "Budapest : Móra"}, {2, "Szeged : Móra Ferenc Alapítvány"}, {3, "Európa"}})
@@ -59,76 +64,76 @@ protected:
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
         w = open<Tkatkv>(cmd::CatBook);
-        w->command("  Új")->click();
+        test::command(w, "newRecord")->click();
     }
     Tkatkv* w = nullptr;
 };
 
 TEST_F(AuthorityWindowTest, PublisherSearchCopiesOneMatchOrOffersTheChooser) {
-    auto* kiadas = static_cast<QLineEdit*>(w->recordField("kiadas"));
+    auto* kiadas = static_cast<QLineEdit*>(test::recordField(w, "kiadas"));
     kiadas->setText(QStringLiteral("Eur"));
-    w->command("Keres")->click();
+    test::command(w, "findPublisher")->click();
     EXPECT_EQ(kiadas->text(), QStringLiteral("Európa"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
-    w->publisherPicker()->setEditText(QStringLiteral("Móra"));
+    test::publisherPicker(w)->setEditText(QStringLiteral("Móra"));
     dialogs.choices = {1};
-    QTest::keyClick(w->publisherPicker()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(test::publisherPicker(w)->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(dialogs.texts(QStringLiteral("choose")),
               QStringList({"Kiadók: Budapest : Móra, Szeged : Móra Ferenc Alapítvány"}));
-    EXPECT_EQ(w->publisherPicker()->currentText(), QStringLiteral("Szeged : Móra Ferenc Alapítvány"));
+    EXPECT_EQ(test::publisherPicker(w)->currentText(), QStringLiteral("Szeged : Móra Ferenc Alapítvány"));
     EXPECT_EQ(kiadas->text(), QStringLiteral("Európa"));
 
-    w->publisherPicker()->setEditText(QStringLiteral("Kossuth"));
-    w->command("Listára me&nt")->click();
+    test::publisherPicker(w)->setEditText(QStringLiteral("Kossuth"));
+    test::command(w, "savePublisher")->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kiadok where kiado='Kossuth' and doktipus='Könyv'")).toInt(), 1);
-    EXPECT_NE(w->publisherPicker()->findText(QStringLiteral("Kossuth")), -1);
+    EXPECT_NE(test::publisherPicker(w)->findText(QStringLiteral("Kossuth")), -1);
 }
 
 TEST_F(AuthorityWindowTest, SubjectHelpersFillTheFieldAndTheList) {
-    auto* tszo = static_cast<QLineEdit*>(w->recordField("tszo"));
-    w->subjectPicker()->setEditText(QStringLiteral("vers"));
-    w->command("Kiválaszt #")->click();
+    auto* tszo = static_cast<QLineEdit*>(test::recordField(w, "tszo"));
+    test::subjectPicker(w)->setEditText(QStringLiteral("vers"));
+    test::command(w, "pickSubjectHash")->click();
     EXPECT_EQ(tszo->text(), QStringLiteral("Vers"));
-    w->command("Kiválaszt #")->click();
+    test::command(w, "pickSubjectHash")->click();
     EXPECT_EQ(tszo->text(), QStringLiteral("Vers#Vers"));
-    w->subjectPicker()->setEditText(QStringLiteral("ifjúsági irodalom"));
-    w->command("Kiválaszt -")->click();
+    test::subjectPicker(w)->setEditText(QStringLiteral("ifjúsági irodalom"));
+    test::command(w, "pickSubjectDash")->click();
     EXPECT_EQ(tszo->text(), QStringLiteral("Vers#Vers - Ifjúsági irodalom"));
-    w->command("Tár&gyszólistára tesz")->click();
-    w->command("Tár&gyszólistára tesz")->click();
+    test::command(w, "saveSubject")->click();
+    test::command(w, "saveSubject")->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from targyszo where targyszo='ifjúsági irodalom'")).toInt(), 1);
 }
 
 TEST_F(AuthorityWindowTest, GridsOfTheListPagesStoreWithTheDocumentType) {
-    w->pages()->setCurrentIndex(Tkatkv::SubjectsPublishers);
+    test::pages(w)->setCurrentIndex(Tkatkv::SubjectsPublishers);
     settle();
-    EXPECT_EQ(test::rowCount(w->subjectGrid()), 1);
-    EXPECT_EQ(test::rowCount(w->publisherGrid()), 3);
-    w->command("publisher.new")->click();
-    test::setCellText(w->publisherGrid(), 3, 0, QStringLiteral("Helikon"));
-    w->command("publisher.save")->click();
+    EXPECT_EQ(test::rowCount(test::grid(w, "subjectGrid")), 1);
+    EXPECT_EQ(test::rowCount(test::grid(w, "publisherGrid")), 3);
+    test::command(w, "publisherNew")->click();
+    test::setCellText(test::grid(w, "publisherGrid"), 3, 0, QStringLiteral("Helikon"));
+    test::command(w, "publisherSave")->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kiadok where kiado='Helikon'")).toString(), QStringLiteral("Könyv"));
     EXPECT_EQ(db.scalar(QStringLiteral("select id from kiadok where kiado='Helikon'")).toInt(), 4);
-    w->publisherListType()->setCurrentText(QStringLiteral("AV"));
-    w->command("publisher.list")->click();
-    EXPECT_EQ(test::rowCount(w->publisherGrid()), 0);
+    w->findChild<QComboBox*>("publisherListType")->setCurrentText(QStringLiteral("AV"));
+    test::command(w, "publisherList")->click();
+    EXPECT_EQ(test::rowCount(test::grid(w, "publisherGrid")), 0);
 
-    w->pages()->setCurrentIndex(Tkatkv::Statistics);
+    test::pages(w)->setCurrentIndex(Tkatkv::Statistics);
     settle();
-    w->command("genre.new")->click();
-    test::setCellText(w->genreGrid(), 0, 0, QStringLiteral("regény"));
-    w->command("genre.save")->click();
+    test::command(w, "genreNew")->click();
+    test::setCellText(test::grid(w, "genreGrid"), 0, 0, QStringLiteral("regény"));
+    test::command(w, "genreSave")->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from mufaj where mufaj='regény'")).toString(), QStringLiteral("Könyv"));
 
     db.exec(QStringLiteral("insert into szerzok (id, szerzo) values (1, 'Magyar Tudományos Akadémia')"));
     db.exec(QStringLiteral("insert into szerzok (id, szerzo) values (2, 'Németh László')"));
-    w->authorInitial()->setText(QStringLiteral("M"));
-    w->command("authors.list")->click();
-    ASSERT_EQ(test::rowCount(w->authorListGrid()), 1);
-    w->toggleCorporate(0);
+    w->findChild<QLineEdit*>("kezdobetu")->setText(QStringLiteral("M"));
+    test::command(w, "authorsList")->click();
+    ASSERT_EQ(test::rowCount(test::grid(w, "authorListGrid")), 1);
+    clickCell(test::grid(w, "authorListGrid"), 0, 0);
     EXPECT_EQ(db.scalar(QStringLiteral("select testuleti from szerzok where id=1")).toString(), QStringLiteral("i"));
-    w->toggleCorporate(0);
+    clickCell(test::grid(w, "authorListGrid"), 0, 0);
     EXPECT_EQ(db.scalar(QStringLiteral("select testuleti from szerzok where id=1")).toString(), QString());
 }
 

@@ -2,6 +2,7 @@
 #include "kat_kv.h"
 #include "list_grid.h"
 #include "grid_cells.h"
+#include "katkv_widgets.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ protected:
         }
     }
     void press(Tkatkv* w, const QString& name) {
-        QPushButton* b = w->command(name);
+        QPushButton* b = test::command(w, name);
         ASSERT_TRUE(b) << name.toStdString();
         ASSERT_TRUE(b->isEnabled()) << name.toStdString();
         b->click();
@@ -71,23 +72,23 @@ TEST_F(KatkvTest, EachCommandOpensItsVariant) {
         ASSERT_TRUE(w) << c.command.toStdString();
         EXPECT_EQ(w->windowTitle(), c.caption);
         EXPECT_EQ(w->property("tag").toInt(), c.tag);
-        EXPECT_EQ(w->fieldLabel("isbn")->text(), c.isbnLabel);
-        EXPECT_EQ(w->pages()->isTabVisible(Tkatkv::Analytic), c.analyticVisible);
-        EXPECT_FALSE(w->pages()->isTabVisible(Tkatkv::ExportImport));
-        EXPECT_EQ(w->pages()->count(), 6);
-        EXPECT_FALSE(w->command("&Import")->isEnabled());
+        EXPECT_EQ(test::fieldLabel(w, "isbn")->text(), c.isbnLabel);
+        EXPECT_EQ(test::pages(w)->isTabVisible(Tkatkv::Analytic), c.analyticVisible);
+        EXPECT_FALSE(test::pages(w)->isTabVisible(Tkatkv::ExportImport));
+        EXPECT_EQ(test::pages(w)->count(), 6);
+        EXPECT_FALSE(test::command(w, "importRecord")->isEnabled());
     }
     Tkatkv* av = openWindows<Tkatkv>().at(1);
-    EXPECT_FALSE(av->recordField("nyomda")->isEnabled());
-    EXPECT_EQ(av->documentType(), QStringLiteral("AV"));
-    auto* genres = static_cast<QComboBox*>(av->recordField("irmufaj"));
+    EXPECT_FALSE(test::recordField(av, "nyomda")->isEnabled());
+    EXPECT_EQ(av->property("documentType").toString(), QStringLiteral("AV"));
+    auto* genres = static_cast<QComboBox*>(test::recordField(av, "irmufaj"));
     EXPECT_NE(genres->findText(QStringLiteral("dokumentumfilm")), -1);
     EXPECT_EQ(genres->findText(QStringLiteral("regény")), -1);
     Tkatkv* thesis = openWindows<Tkatkv>().at(3);
-    EXPECT_EQ(thesis->fieldLabel("irmufaj")->text(), QStringLiteral("Típus:"));
-    EXPECT_EQ(thesis->fieldLabel("ar")->text(), QStringLiteral("Érdemjegy:"));
-    EXPECT_EQ(thesis->fieldLabel("tft")->text(), QStringLiteral("Konzulens tanár:"));
-    auto* kinds = static_cast<QComboBox*>(thesis->recordField("irmufaj"));
+    EXPECT_EQ(test::fieldLabel(thesis, "irmufaj")->text(), QStringLiteral("Típus:"));
+    EXPECT_EQ(test::fieldLabel(thesis, "ar")->text(), QStringLiteral("Érdemjegy:"));
+    EXPECT_EQ(test::fieldLabel(thesis, "tft")->text(), QStringLiteral("Konzulens tanár:"));
+    auto* kinds = static_cast<QComboBox*>(test::recordField(thesis, "irmufaj"));
     EXPECT_EQ(kinds->count(), 2);
     EXPECT_EQ(kinds->itemText(1), QStringLiteral("Disszertáció"));
     EXPECT_EQ(window->session().documentType, QStringLiteral("Periodika"));
@@ -95,22 +96,22 @@ TEST_F(KatkvTest, EachCommandOpensItsVariant) {
 
 TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
     Tkatkv* w = openType(cmd::CatBook);
-    press(w, "  Új");
+    press(w, "newRecord");
     EXPECT_EQ(static_cast<QLineEdit*>(w->findChild<QLineEdit*>("id"))->text(), QStringLiteral("1"));
-    press(w, "&Mentés");
+    press(w, "saveRecord");
     EXPECT_EQ(dialogs.texts(), QStringList({"Főcím megadása kötelező!"}));
     dialogs.clear();
-    type(w->recordField("raktj"), QStringLiteral("m 45"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->recordField("raktj"))->text(), QStringLiteral("M 45"));
-    type(w->recordField("szerzo"), QStringLiteral("Móricz Zsigmond"));
-    type(w->recordField("fc"), QStringLiteral("Légy jó mindhalálig"));
-    type(w->recordField("ar"), QStringLiteral("2490,5"));
-    type(w->recordField("tartmeg"), QStringLiteral("Első#Második"));
-    type(w->recordField("utalo"), QStringLiteral("Móricz Zs."));
-    press(w, "-->");
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(w->recordField("utalo"))->toPlainText(),
+    type(test::recordField(w, "raktj"), QStringLiteral("m 45"));
+    EXPECT_EQ(static_cast<QLineEdit*>(test::recordField(w, "raktj"))->text(), QStringLiteral("M 45"));
+    type(test::recordField(w, "szerzo"), QStringLiteral("Móricz Zsigmond"));
+    type(test::recordField(w, "fc"), QStringLiteral("Légy jó mindhalálig"));
+    type(test::recordField(w, "ar"), QStringLiteral("2490,5"));
+    type(test::recordField(w, "tartmeg"), QStringLiteral("Első#Második"));
+    type(test::recordField(w, "utalo"), QStringLiteral("Móricz Zs."));
+    press(w, "appendReference");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(test::recordField(w, "utalo"))->toPlainText(),
               QStringLiteral("Móricz Zs.-->Móricz Zsigmond"));
-    press(w, "&Mentés");
+    press(w, "saveRecord");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     const auto row = db.selectFirst(QStringLiteral("select * from konyv"));
     ASSERT_TRUE(row);
@@ -122,42 +123,42 @@ TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
     EXPECT_EQ(db.scalar(QStringLiteral("select list(szerzo, '|') from (select szerzo from kszerzo order by sorszam)")).toString(),
               QStringLiteral("Móricz Zsigmond|Móricz Zs."));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kcim")).toInt(), 3);
-    EXPECT_FALSE(w->command("&Mentés")->isEnabled());
-    EXPECT_FALSE(w->isNewRecord());
+    EXPECT_FALSE(test::command(w, "saveRecord")->isEnabled());
+    EXPECT_FALSE(w->property("newRecord").toBool());
 
     // Found again by title, Hungarian capitals and all.
-    w->searchBox()->setText(QStringLiteral("LÉGY"));
-    press(w, "&Keresés");
-    EXPECT_EQ(w->recordCount()->text(), QStringLiteral("1 db"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->recordField("fc"))->text(), QStringLiteral("Légy jó mindhalálig"));
+    test::searchBox(w)->setText(QStringLiteral("LÉGY"));
+    press(w, "find");
+    EXPECT_EQ(test::recordCount(w)->text(), QStringLiteral("1 db"));
+    EXPECT_EQ(static_cast<QLineEdit*>(test::recordField(w, "fc"))->text(), QStringLiteral("Légy jó mindhalálig"));
 }
 
 TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     Tkatkv* w = openType(cmd::CatBook);
-    press(w, "  Új");
-    type(w->recordField("fc"), QStringLiteral("Tüskevár"));
-    press(w, "&Mentés");
-    w->pages()->setCurrentIndex(Tkatkv::Copies);
+    press(w, "newRecord");
+    type(test::recordField(w, "fc"), QStringLiteral("Tüskevár"));
+    press(w, "saveRecord");
+    test::pages(w)->setCurrentIndex(Tkatkv::Copies);
     settle();
-    EXPECT_TRUE(w->isNewCopy());
-    EXPECT_EQ(w->copyCount()->text(), QStringLiteral("0 db"));
-    EXPECT_EQ(static_cast<QComboBox*>(w->copyField("tulaj"))->currentText(), QStringLiteral("PSAI"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->copyField("beszdatum"))->text(), QStringLiteral("2024"));
-    press(w, "copy.nextNumber");
-    EXPECT_EQ(static_cast<QLineEdit*>(w->copyField("lszam"))->text(), QStringLiteral("1"));
-    type(w->copyField("vonalkod"), QStringLiteral("K000123"));
-    auto* place = static_cast<QComboBox*>(w->copyField("lhely"));
+    EXPECT_TRUE(w->property("newCopy").toBool());
+    EXPECT_EQ(test::copyCount(w)->text(), QStringLiteral("0 db"));
+    EXPECT_EQ(static_cast<QComboBox*>(test::copyField(w, "tulaj"))->currentText(), QStringLiteral("PSAI"));
+    EXPECT_EQ(static_cast<QLineEdit*>(test::copyField(w, "beszdatum"))->text(), QStringLiteral("2024"));
+    press(w, "copyNextNumber");
+    EXPECT_EQ(static_cast<QLineEdit*>(test::copyField(w, "lszam"))->text(), QStringLiteral("1"));
+    type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
+    auto* place = static_cast<QComboBox*>(test::copyField(w, "lhely"));
     place->setCurrentIndex(place->findText(QStringLiteral("Gyerekrészleg")));
     w->leaveLocation();
-    EXPECT_EQ(static_cast<QComboBox*>(w->copyField("kat"))->currentText(), QStringLiteral("Ifjúsági"));
+    EXPECT_EQ(static_cast<QComboBox*>(test::copyField(w, "kat"))->currentText(), QStringLiteral("Ifjúsági"));
     // No price on the record: the library's own copy cannot be stored.
-    press(w, "copy.save");
+    press(w, "copySave");
     EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
-    EXPECT_FALSE(w->command("copy.save")->isEnabled());
+    EXPECT_FALSE(test::command(w, "copySave")->isEnabled());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 0);
 
     dialogs.clear();
-    static_cast<QComboBox*>(w->copyField("tulaj"))->setCurrentIndex(0);  // not the library's own
+    static_cast<QComboBox*>(test::copyField(w, "tulaj"))->setCurrentIndex(0);  // not the library's own
     w->saveCopy();
     settle();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
@@ -168,32 +169,32 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     EXPECT_EQ(copy->text("vonalkod"), QStringLiteral("K000123"));
     EXPECT_EQ(copy->text("kat"), QStringLiteral("Ifjúsági"));
     EXPECT_EQ(copy->text("lhely"), QStringLiteral("Gyerekrészleg"));
-    EXPECT_EQ(w->copyCount()->text(), QStringLiteral("1 db"));
-    EXPECT_EQ(test::rowCount(w->titleIndexGrid()), 1);
+    EXPECT_EQ(test::copyCount(w)->text(), QStringLiteral("1 db"));
+    EXPECT_EQ(test::rowCount(test::grid(w, "titleIndexGrid")), 1);
 
     // Duplicate for a second copy; its barcode is then reported when left.
-    press(w, "copy.duplicate");
+    press(w, "copyDuplicate");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 2);
-    type(w->copyField("vonalkod"), QStringLiteral("K000123"));
+    type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
     w->leaveBarcode();
     EXPECT_EQ(dialogs.texts(), QStringList({"Ilyen vonalkód már van! Leltári szám: 1"}));
 }
 
 TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     Tkatkv* w = openType(cmd::CatBook);
-    press(w, "  Új");
-    type(w->recordField("fc"), QStringLiteral("Egri csillagok"));
-    type(w->recordField("ar"), QStringLiteral("100"));
-    press(w, "&Mentés");
-    w->pages()->setCurrentIndex(Tkatkv::Copies);
+    press(w, "newRecord");
+    type(test::recordField(w, "fc"), QStringLiteral("Egri csillagok"));
+    type(test::recordField(w, "ar"), QStringLiteral("100"));
+    press(w, "saveRecord");
+    test::pages(w)->setCurrentIndex(Tkatkv::Copies);
     settle();
-    press(w, "author.new");
-    test::setCellText(w->authorIndexGrid(), 0, 0, QStringLiteral("Gárdonyi Géza"));
-    press(w, "author.save");
+    press(w, "authorNew");
+    test::setCellText(test::grid(w, "authorIndexGrid"), 0, 0, QStringLiteral("Gárdonyi Géza"));
+    press(w, "authorSave");
     EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo")).toString(), QStringLiteral("Gárdonyi Géza"));
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kszerzo")).toString(), QStringLiteral("Könyv"));
 
-    QPushButton* remove = w->command("Dokumentum törlése");
+    QPushButton* remove = test::command(w, "deleteRecord");
     EXPECT_TRUE(remove->isHidden());
     auto* code = w->findChild<QLineEdit*>("hozzaferes");
     code->setText(QStringLiteral("qorbelt"));
@@ -223,8 +224,8 @@ TEST_F(KatkvTest, FunctionKeysOfKodrixIniAppendToTheFocusedField) {
     ini.write("Budapest : M\xF3ra\r\n");  // Windows-1250
     ini.close();
     Tkatkv* w = openType(cmd::CatBook);
-    press(w, "  Új");
-    auto* field = static_cast<QLineEdit*>(w->recordField("kiadas"));
+    press(w, "newRecord");
+    auto* field = static_cast<QLineEdit*>(test::recordField(w, "kiadas"));
     field->setText(QStringLiteral("[")); 
     QTest::keyClick(field, Qt::Key_F2);
     EXPECT_EQ(field->text(), QStringLiteral("[Budapest : Móra"));
@@ -232,24 +233,24 @@ TEST_F(KatkvTest, FunctionKeysOfKodrixIniAppendToTheFocusedField) {
 
 TEST_F(KatkvTest, CutterFillsTheShelfMarkAndLeavingTheAuthorRunsIt) {
     Tkatkv* w = openType(cmd::CatBook);
-    press(w, "  Új");
-    auto* mark = static_cast<QLineEdit*>(w->recordField("raktj"));
-    type(w->recordField("fc"), QStringLiteral("Peterson"));
-    press(w, "&Cutter");
+    press(w, "newRecord");
+    auto* mark = static_cast<QLineEdit*>(test::recordField(w, "raktj"));
+    type(test::recordField(w, "fc"), QStringLiteral("Peterson"));
+    press(w, "cutter");
     EXPECT_EQ(mark->text(), QStringLiteral("P485"));
     mark->clear();
-    w->recordField("szerzo")->setFocus();
-    typeText(w->recordField("szerzo"), QStringLiteral("Peterson"));
+    test::recordField(w, "szerzo")->setFocus();
+    typeText(test::recordField(w, "szerzo"), QStringLiteral("Peterson"));
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(w->recordField("szerzo"), &leave);
+    QCoreApplication::sendEvent(test::recordField(w, "szerzo"), &leave);
     EXPECT_EQ(mark->text(), QStringLiteral("P485"));
-    EXPECT_TRUE(w->command("&Mentés")->isEnabled());
+    EXPECT_TRUE(test::command(w, "saveRecord")->isEnabled());
 }
 
 TEST_F(KatkvTest, ScrollingTheFormDoesNotChangeTheListsItPasses) {
     Tkatkv* w = openType(cmd::CatBook);
-    press(w, "  Új");
-    auto* language = static_cast<QComboBox*>(w->recordField("nyelv"));
+    press(w, "newRecord");
+    auto* language = static_cast<QComboBox*>(test::recordField(w, "nyelv"));
     const QString before = language->currentText();
     QWheelEvent wheel(QPointF(5, 5), language->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -260,22 +261,22 @@ TEST_F(KatkvTest, ScrollingTheFormDoesNotChangeTheListsItPasses) {
 TEST_F(KatkvTest, WindowsOfTwoTypesKeepTheirOwnType) {
     Tkatkv* book = openType(cmd::CatBook);
     Tkatkv* av = openType(cmd::CatAv);
-    press(book, "  Új");
-    type(book->recordField("fc"), QStringLiteral("Könyvcím"));
-    press(book, "&Mentés");
-    press(av, "  Új");
-    type(av->recordField("fc"), QStringLiteral("Filmcím"));
-    press(av, "&Mentés");
+    press(book, "newRecord");
+    type(test::recordField(book, "fc"), QStringLiteral("Könyvcím"));
+    press(book, "saveRecord");
+    press(av, "newRecord");
+    type(test::recordField(av, "fc"), QStringLiteral("Filmcím"));
+    press(av, "saveRecord");
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from konyv where fc='Könyvcím'")).toString(), QStringLiteral("Könyv"));
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from konyv where fc='Filmcím'")).toString(), QStringLiteral("AV"));
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kcim where cim='Filmcím'")).toString(), QStringLiteral("AV"));
     // Each window finds only its own type.
-    book->searchBox()->setText(QStringLiteral("f"));
-    press(book, "&Keresés");
-    EXPECT_EQ(book->recordCount()->text(), QStringLiteral("0 db"));
-    av->searchMode()->setCurrentIndex(4);  // Sorszám
-    av->searchBox()->setText(QStringLiteral("1"));
-    press(av, "&Keresés");
+    test::searchBox(book)->setText(QStringLiteral("f"));
+    press(book, "find");
+    EXPECT_EQ(test::recordCount(book)->text(), QStringLiteral("0 db"));
+    test::searchMode(av)->setCurrentIndex(4);  // Sorszám
+    test::searchBox(av)->setText(QStringLiteral("1"));
+    press(av, "find");
     EXPECT_EQ(dialogs.texts(), QStringList({"Nincs ilyen sorszámú dokumentum"}));
 }
 

@@ -3,6 +3,7 @@
 #include "kat_kv.h"
 #include "katced.h"
 #include "rtf.h"
+#include "katkv_widgets.h"
 #include "shell_fixture.h"
 
 #include <QFile>
@@ -21,10 +22,10 @@ protected:
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
         Tkatkv* w = open<Tkatkv>(cmd::CatBook);
-        w->command("  Új")->click();
-        static_cast<QLineEdit*>(w->recordField("fc"))->setText(QStringLiteral("A kert"));
-        static_cast<QLineEdit*>(w->recordField("szerad"))->setText(QStringLiteral("Kiss Anna"));
-        w->command("&Nyomtat")->click();
+        test::command(w, "newRecord")->click();
+        static_cast<QLineEdit*>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
+        static_cast<QLineEdit*>(test::recordField(w, "szerad"))->setText(QStringLiteral("Kiss Anna"));
+        test::command(w, "printCard")->click();
         settle();
         return qobject_cast<Tkatced*>(window->session().windows.value(QStringLiteral("katced")).data());
     }

@@ -1,0 +1,142 @@
+#include "kat_kv_lists.h"
+
+#include "command_guard.h"
+#include "list_grid.h"
+#include "list_panel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kodrix {
+
+namespace {
+
+ListPanel* panel(ListGrid* grid, Dialogs& dialogs, const QString& name, const QStringList& captions,
+                 const QString& stampType) {
+    ListPanelOptions options;
+    options.captions = captions;
+    options.name = name;
+    if (!stampType.isEmpty()) {
+        options.stampColumn = QStringLiteral("doktipus");
+        options.stampValue = stampType;
+    }
+    return new ListPanel(grid, dialogs, options);
+}
+
+} // namespace
+
+KatkvSubjectsPage::KatkvSubjectsPage(AppContext& context, const QString& documentType, QWidget* parent)
+    : QWidget(parent), ctx_(context), lists_(context.db, documentType), subjects_(lists_.subjectEditor()),
+      publishers_(lists_.publisherEditor()), subjectGrid_(new ListGrid(subjects_, QStringLiteral("Tárgyszavak"), this)),
+      publisherGrid_(new ListGrid(publishers_, QStringLiteral("Kiadók"), this)), publisherType_(new QComboBox(this)) {
+    subjectGrid_->setObjectName(QStringLiteral("subjectGrid"));
+    publisherGrid_->setObjectName(QStringLiteral("publisherGrid"));
+    auto* subjectList = new QPushButton(QStringLiteral("Tárgyszó lista"), this);
+    subjectList->setObjectName(QStringLiteral("subjectList"));
+    auto* subjects = new QVBoxLayout;
+    subjects->addWidget(panel(subjectGrid_, ctx_.dialogs, QStringLiteral("subject"),
+                              {QStringLiteral("Ú&j"), QStringLiteral("&Mentés"), QStringLiteral("&Törlés")}, QString()));
+    subjects->addWidget(subjectList, 0, Qt::AlignLeft);
+
+    publisherType_->setObjectName(QStringLiteral("publisherListType"));
+    publisherType_->addItems({"Könyv", "AV", "Multimédia", "Hangzó", "E-könyv"});
+    auto* typeLabel = new QLabel(QStringLiteral("Kiadók listája. Dokumentum típus:"), this);
+    typeLabel->setBuddy(publisherType_);
+    auto* publisherList = new QPushButton(QStringLiteral("Lista"), this);
+    publisherList->setObjectName(QStringLiteral("publisherList"));
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(typeLabel);
+    typeRow->addWidget(publisherType_);
+    typeRow->addWidget(publisherList);
+    typeRow->addStretch();
+    auto* publishers = new QVBoxLayout;
+    publishers->addWidget(panel(publisherGrid_, ctx_.dialogs, QStringLiteral("publisher"),
+                                {QStringLiteral("Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")}, documentType));
+    publishers->addLayout(typeRow);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(subjects, 1);
+    layout->addLayout(publishers, 1);
+    connect(subjectList, &QPushButton::clicked, this, &KatkvSubjectsPage::listSubjects);
+    connect(publisherList, &QPushButton::clicked, this, &KatkvSubjectsPage::listPublishersOfType);
+}
+
+void KatkvSubjectsPage::load() {
+    lists_.showSubjects(subjects_);
+    subjectGrid_->refresh();
+    lists_.showPublishers(publishers_);
+    publisherGrid_->refresh();
+}
+
+void KatkvSubjectsPage::listSubjects() {
+    guarded(ctx_.dialogs, [&] { lists_.showSubjects(subjects_, false); });
+    subjectGrid_->refresh();
+}
+
+void KatkvSubjectsPage::listPublishersOfType() {
+    guarded(ctx_.dialogs, [&] { lists_.showPublishers(publishers_, publisherType_->currentText()); });
+    publisherGrid_->refresh();
+}
+
+KatkvGenresPage::KatkvGenresPage(AppContext& context, const QString& documentType, QWidget* parent)
+    : QWidget(parent), ctx_(context), lists_(context.db, documentType), genres_(lists_.genreEditor()),
+      authors_(lists_.authorEditor()), genreGrid_(new ListGrid(genres_, QStringLiteral("Műfajok"), this)),
+      authorGrid_(new ListGrid(authors_, QStringLiteral("Szerzők"), this)), initial_(new QLineEdit(this)) {
+    genreGrid_->setObjectName(QStringLiteral("genreGrid"));
+    authorGrid_->setObjectName(QStringLiteral("authorListGrid"));
+    authorGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* genres = new QVBoxLayout;
+    auto* genreCaption = new QLabel(QStringLiteral("Műfajok:"), this);
+    genreCaption->setBuddy(genreGrid_);
+    genres->addWidget(genreCaption);
+    genres->addWidget(panel(genreGrid_, ctx_.dialogs, QStringLiteral("genre"),
+                            {QStringLiteral(" Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")}, documentType));
+
+    initial_->setMaxLength(1);
+    initial_->setObjectName(QStringLiteral("kezdobetu"));
+    connect(initial_, &QLineEdit::textEdited, initial_, [this](const QString& t) { initial_->setText(t.toUpper()); });
+    auto* initialLabel = new QLabel(QStringLiteral("Szerzők: írja be a kezdőbetűt:"), this);
+    initialLabel->setBuddy(initial_);
+    auto* list = new QPushButton(QStringLiteral("Lista"), this);
+    list->setObjectName(QStringLiteral("authorsList"));
+    auto* collect = new QPushButton(QStringLiteral("Kigyűjtés"), this);
+    collect->setEnabled(false);
+    auto* initialRow = new QHBoxLayout;
+    initialRow->addWidget(initialLabel);
+    initialRow->addWidget(initial_);
+    initialRow->addWidget(list);
+    initialRow->addWidget(collect);
+    initialRow->addStretch();
+    auto* authors = new QVBoxLayout;
+    authors->addLayout(initialRow);
+    authors->addWidget(authorGrid_);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(genres, 1);
+    layout->addLayout(authors, 1);
+    connect(list, &QPushButton::clicked, this, &KatkvGenresPage::listAuthors);
+    connect(initial_, &QLineEdit::returnPressed, this, &KatkvGenresPage::listAuthors);
+    // A click on an author marks him corporate, or unmarks him.
+    connect(authorGrid_, &QTableView::clicked, this, [this](const QModelIndex& i) { toggleCorporate(i.row()); });
+}
+
+void KatkvGenresPage::load() {
+    lists_.showGenres(genres_);
+    genreGrid_->refresh();
+}
+
+void KatkvGenresPage::listAuthors() {
+    guarded(ctx_.dialogs, [&] { lists_.showAuthors(authors_, initial_->text()); });
+    authorGrid_->refresh();
+}
+
+void KatkvGenresPage::toggleCorporate(int row) {
+    guarded(ctx_.dialogs, [&] { AuthorityLists::toggleCorporate(authors_, row); });
+    authorGrid_->refresh();
+}
+
+} // namespace kodrix
