@@ -6,31 +6,24 @@
 #include "dialogs.h"
 #include "function_key_filter.h"
 #include "function_keys.h"
+#include "kat_kv_copies.h"
 #include "kat_kv_lists.h"
 #include "katced.h"
 #include "library_lists.h"
 #include "library_settings.h"
-#include "list_grid.h"
-#include "list_panel.h"
 #include "record_form.h"
 #include "shelf_mark.h"
-#include "ui_kat_kv_copies.h"
 #include "ui_kat_kv_description.h"
 #include "wheel_guard.h"
 
 #include <QFocusEvent>
-#include <QIntValidator>
 #include <QScrollBar>
 
 namespace kodrix {
 
 namespace {
 
-const QString kAccessCode = QStringLiteral("Qorbelt");
 const QStringList kAuthorColumns = {"szerzo", "tft", "mt", "utalo"};
-const QStringList kCopyColumns = {"lbetu",    "lszam",   "lszam2", "vonalkod",  "kotszam",  "lhely",
-                                  "statusz",  "beszhely", "beszmod", "gynyt",   "szlaszam", "beszdatum",
-                                  "alldatum", "tulaj",   "megj",   "kat",       "filename"};
 
 QStringList recordColumns() {
     QStringList columns = RecordStore::descriptionColumns();
@@ -44,12 +37,6 @@ QString decimalText(const QVariant& v) {
     while (t.endsWith(QLatin1Char('0'))) t.chop(1);
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     return t;
-}
-
-QString stamp(const Record& r, const char* who, const char* when) {
-    const QString name = r.value(QLatin1String(who)).toString();
-    const QString date = db::dateText(r.value(QLatin1String(when)).toDate());
-    return (name + QLatin1Char(' ') + date).trimmed();
 }
 
 } // namespace
@@ -67,10 +54,7 @@ CatalogueVariant catalogueVariant(const QString& type) {
 Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     : ModuleWindow(parent), ctx_(context), type_(context.session.documentType),
       records_(context.db, context.clock, type_, context.session.librarianName),
-      copies_(context.db, context.clock, type_, context.session.librarianName), cursor_(records_),
-      copyCursor_(copies_), titleIndex_(records_.titleEntries()), authorIndex_(records_.authorEntries()),
-      ui_(std::make_unique<Ui::KatkvDescription>()), copyUi_(std::make_unique<Ui::KatkvCopies>()),
-      pages_(new QTabWidget(this)) {
+      cursor_(records_), ui_(std::make_unique<Ui::KatkvDescription>()), pages_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("Tkatkv"));
     const CatalogueVariant variant = catalogueVariant(type_);
     setProperty("tag", variant.tag);
@@ -97,10 +81,16 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     top->addWidget(loggedIn);
     top->addStretch();
 
+    copiesPage_ = new KatkvCopiesPage(ctx_, type_);
     subjectsPage_ = new KatkvSubjectsPage(ctx_, type_);
     genresPage_ = new KatkvGenresPage(ctx_, type_);
     pages_->addTab(buildDescriptionPage(), QStringLiteral("&Leírás"));
-    pages_->addTab(buildCopiesPage(), QStringLiteral("&Példányadatok"));
+    // The copies page scrolls inside the window when the window is small.
+    auto* copiesScroll = new QScrollArea;
+    copiesScroll->setWidgetResizable(true);
+    copiesScroll->setWidget(copiesPage_);
+    copiesScroll->setFrameShape(QFrame::NoFrame);
+    pages_->addTab(copiesScroll, QStringLiteral("&Példányadatok"));
     pages_->addTab(subjectsPage_, QStringLiteral("&Tárgyszó, kiadó"));
     pages_->addTab(new QWidget, QStringLiteral("&Analitikus"));
     pages_->addTab(new QWidget, QStringLiteral("Export, import"));
@@ -119,6 +109,13 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     FunctionKeyFilter::install(this, ctx_.session.functionKeys);
 
     guarded(ctx_.dialogs, [&] { loadLists(); });
+    connect(copiesPage_, &KatkvCopiesPage::copyStarted, this, [this] { ui_->saveRecord->setEnabled(true); });
+    connect(copiesPage_, &KatkvCopiesPage::closeRequested, this, &QWidget::close);
+    connect(copiesPage_, &KatkvCopiesPage::recordDeleted, this, [this] {
+        cursor_.clear();
+        clearRecord();
+        ui_->darab->setText(QStringLiteral("0 db"));
+    });
     applyVariant();
     connect(pages_, &QTabWidget::currentChanged, this, &Tkatkv::pageChanged);
     clearRecord();
@@ -169,65 +166,16 @@ QWidget* Tkatkv::buildDescriptionPage() {
     return page;
 }
 
-QWidget* Tkatkv::buildCopiesPage() {
-    auto* page = new QWidget;
-    copyUi_->setupUi(page);
-    page->setObjectName(QStringLiteral("copiesPage"));
-    copyForm_ = new RecordForm(page, kCopyColumns, this);
-    copyUi_->lszam->setValidator(new QIntValidator(0, 999999999, copyUi_->lszam));
-    copyUi_->lszam2->setValidator(new QIntValidator(0, 999, copyUi_->lszam2));
-    for (QWidget* w : {static_cast<QWidget*>(copyUi_->vonalkod), static_cast<QWidget*>(copyUi_->lhely),
-                       static_cast<QWidget*>(copyUi_->alldatum)})
-        w->installEventFilter(this);
-
-    // The hand-made index entries of the shown record.
-    titleGrid_ = new ListGrid(titleIndex_, QStringLiteral("Kereshető címek"), page);
-    titleGrid_->setObjectName(QStringLiteral("titleIndexGrid"));
-    authorGrid_ = new ListGrid(authorIndex_, QStringLiteral("Kereshető szerzők"), page);
-    authorGrid_->setObjectName(QStringLiteral("authorIndexGrid"));
-    for (const auto& [grid, layout, name, addCaption] :
-         {std::tuple{titleGrid_, copyUi_->titleEntriesLayout, "title", "Új cím"},
-          {authorGrid_, copyUi_->authorEntriesLayout, "author", "Új szerző"}}) {
-        ListPanelOptions options;
-        options.captions = {QString::fromUtf8(addCaption), QStringLiteral("Mentés"), QStringLiteral("Törlés")};
-        options.name = QString::fromUtf8(name);
-        // Index entries belong to the shown record: none can be added without one.
-        options.canAdd = [this] { return !record_.value(QStringLiteral("id")).isNull(); };
-        layout->addWidget(new ListPanel(grid, ctx_.dialogs, options));
-    }
-
-    connect(copyUi_->copyPrior, &QPushButton::clicked, this, &Tkatkv::previousCopy);
-    connect(copyUi_->copyNext, &QPushButton::clicked, this, &Tkatkv::nextCopy);
-    connect(copyUi_->copyNew, &QPushButton::clicked, this, &Tkatkv::newCopy);
-    connect(copyUi_->copySave, &QPushButton::clicked, this, &Tkatkv::saveCopy);
-    connect(copyUi_->copyDelete, &QPushButton::clicked, this, &Tkatkv::deleteCopy);
-    connect(copyUi_->copyNextNumber, &QPushButton::clicked, this, &Tkatkv::nextInventoryNumber);
-    connect(copyUi_->copyDuplicate, &QPushButton::clicked, this, &Tkatkv::duplicateCopy);
-    connect(copyUi_->copyNational, &QPushButton::clicked, this, &Tkatkv::markNational);
-    connect(copyUi_->copyClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(copyUi_->unlock, &QPushButton::clicked, this, &Tkatkv::unlockRecordDelete);
-    connect(copyUi_->hozzaferes, &QLineEdit::returnPressed, this, &Tkatkv::unlockRecordDelete);
-    connect(copyUi_->deleteRecord, &QPushButton::clicked, this, &Tkatkv::deleteRecord);
-    connect(copyUi_->lhely, &QComboBox::activated, this, &Tkatkv::leaveLocation);
-
-    // The page scrolls inside the window, as the description page does.
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    scroll->setFrameShape(QFrame::NoFrame);
-    return scroll;
-}
-
 void Tkatkv::loadLists() {
     AuthorityLists lists(ctx_.db, type_);
     ui_->publishers->addItem(QString());
     ui_->publishers->addItems(lists.publisherNames());
-    copyUi_->tulaj->addItems(ownerCodes(ctx_.db));
+    QString libraryCode;
     if (const auto settings = LibrarySettings(ctx_.db).load()) {
-        libraryCode_ = settings->kvtkod.left(6);
+        libraryCode = settings->kvtkod.left(6);
         currency_ = settings->pnem.left(6);
     }
-    copyUi_->lhely->addItems(locationNames(ctx_.db));
+    copiesPage_->setLists(ownerCodes(ctx_.db), locationNames(ctx_.db), libraryCode);
     ui_->irmufaj->addItem(QString());
     ui_->irmufaj->addItems(lists.genreNames());
     ui_->subjects->addItem(QString());
@@ -264,7 +212,6 @@ void Tkatkv::setNewRecord(bool isNew) {
     setProperty("newRecord", isNew);
 }
 
-void Tkatkv::setNewCopy(bool isNew) { setProperty("newCopy", isNew); }
 
 void Tkatkv::recordEdited(const QString& column) {
     if (record_.isEmpty()) return;
@@ -279,7 +226,7 @@ void Tkatkv::clearRecord() {
     ui_->stampCreated->clear();
     ui_->stampModified->clear();
     ui_->saveRecord->setEnabled(false);
-    copiesOf_.clear();
+    copiesPage_->forget();
 }
 
 void Tkatkv::showRecord(const Record& r) {
@@ -292,13 +239,13 @@ void Tkatkv::showRecord(const Record& r) {
         ui_->szemtest->setCurrentIndex(r.value(QStringLiteral("szemtest")).toString() == QLatin1String("t") ? 1 : 0);
     }
     idField_->setText(r.value(QStringLiteral("id")).toString());
-    ui_->stampCreated->setText(stamp(r, "kvtaros1", "rdatum"));
-    ui_->stampModified->setText(stamp(r, "kvtaros2", "mdatum"));
+    ui_->stampCreated->setText(stampText(r, "kvtaros1", "rdatum"));
+    ui_->stampModified->setText(stampText(r, "kvtaros2", "mdatum"));
 }
 
 void Tkatkv::showFound() {
     setNewRecord(false);
-    copiesOf_.clear();
+    copiesPage_->forget();
     ui_->darab->setText(QStringLiteral("%1 db").arg(cursor_.count()));
     const Record* r = cursor_.current();
     if (!r) {
@@ -309,7 +256,6 @@ void Tkatkv::showFound() {
     showRecord(*r);
     if (cursor_.foundRecords() < 2) ui_->kereses->clear();
     ui_->saveRecord->setEnabled(true);
-    copyUi_->copySave->setEnabled(true);
     ui_->subjects->setCurrentIndex(0);
     ui_->publishers->setVisible(record_.value(QStringLiteral("kiadas")).toString().isEmpty());
 }
@@ -373,7 +319,7 @@ void Tkatkv::newRecord() {
         ui_->subjects->setCurrentIndex(0);
         ui_->publishers->show();
         cursor_.clear();
-        copiesOf_.clear();
+        copiesPage_->forget();
         showRecord(records_.newRecord(currency_));
         setNewRecord(true);
         authorsChanged_ = false;
@@ -411,7 +357,7 @@ void Tkatkv::copyRecord() {
         records_.setLibrarian(ctx_.session.librarianName);
         const Record copy = records_.copyRecord(record_, &treatAsNew);
         cursor_.showOnly(copy);
-        copiesOf_.clear();
+        copiesPage_->forget();
         showRecord(copy);
         setNewRecord(treatAsNew);
         authorsChanged_ = false;
@@ -449,12 +395,7 @@ void Tkatkv::pageChanged(int index) {
     if (index == Statistics) guarded(ctx_.dialogs, [&] { genresPage_->load(); });
     if (index == Copies) {
         if (record_.value(QStringLiteral("id")).isNull() || isNew_) return;
-        // Coming back to the copies of the same record keeps what was typed there.
-        if (copiesOf_.isValid() && copiesOf_ == record_.value(QStringLiteral("id"))) {
-            copyUi_->copySave->setEnabled(true);
-            return;
-        }
-        guarded(ctx_.dialogs, [&] { loadCopies(); });
+        copiesPage_->showRecord(record_);
     } else if (index == Description) {
         ui_->kereses->clear();
         ui_->copySaved->hide();
@@ -462,167 +403,6 @@ void Tkatkv::pageChanged(int index) {
     }
 }
 
-QString Tkatkv::defaultOwner() const { return copyUi_->tulaj->count() > 1 ? copyUi_->tulaj->itemText(1) : QString(); }
-
-void Tkatkv::loadCopies() {
-    const QVariant id = record_.value(QStringLiteral("id"));
-    copyUi_->hdrSzerzo->setText(record_.value(QStringLiteral("szerzo")).toString());
-    copyUi_->hdrFc->setText(record_.value(QStringLiteral("fc")).toString());
-    copyUi_->hdrSzakj->setText(record_.value(QStringLiteral("szakj")).toString());
-    copyUi_->hdrRaktj->setText(record_.value(QStringLiteral("raktj")).toString());
-    records_.showEntries(titleIndex_, id);
-    records_.showEntries(authorIndex_, id);
-    titleGrid_->refresh();
-    authorGrid_->refresh();
-    const bool fresh = copyCursor_.load(id, defaultOwner());
-    copiesOf_ = id;
-    copyUi_->copyCount->setText(QStringLiteral("%1 db").arg(copyCursor_.count()));
-    copyUi_->copySave->setEnabled(true);
-    showCopy();
-    if (fresh) copyUi_->vonalkod->setFocus();
-}
-
-void Tkatkv::showCopy() {
-    const Record& copy = copyCursor_.current();
-    copyForm_->show(copy);
-    copyUi_->copyStampCreated->setText(stamp(copy, "kvtaros1", "rdatum"));
-    copyUi_->copyStampModified->setText(stamp(copy, "kvtaros2", "mdatum"));
-    copyUi_->copyPrior->setEnabled(copyCursor_.hasPrevious());
-    copyUi_->copyNext->setEnabled(copyCursor_.hasNext());
-    setNewCopy(copyCursor_.isNew());
-}
-
-void Tkatkv::readCopy() {
-    Record& copy = copyCursor_.current();
-    const QVariantMap texts = copyForm_->texts();
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        const QString typed = it.value().toString();
-        const QString text = typed.trimmed().isEmpty() ? QString() : typed;
-        if (it.key() == QLatin1String("lszam") || it.key() == QLatin1String("lszam2"))
-            copy.insert(it.key(), text.isEmpty() ? QVariant() : QVariant(text.toLongLong()));
-        else
-            copy.insert(it.key(), text);
-    }
-}
-
-void Tkatkv::newCopy() {
-    const QVariant id = record_.value(QStringLiteral("id"));
-    if (id.isNull()) return;
-    copyCursor_.startNew(id, defaultOwner());
-    copiesOf_ = id;
-    showCopy();
-    ui_->saveRecord->setEnabled(true);
-    copyUi_->copySave->setEnabled(true);
-    copyUi_->vonalkod->setFocus();
-}
-
-void Tkatkv::saveCopy() {
-    if (copyCursor_.current().isEmpty()) return;
-    guarded(ctx_.dialogs, [&] {
-        readCopy();
-        copies_.setLibrarian(ctx_.session.librarianName);
-        const auto result = copies_.save(copyCursor_.current(), copyCursor_.isNew(), record_.value(QStringLiteral("ar")),
-                                         libraryCode_, ctx_.dialogs);
-        if (result == CopyStore::SaveResult::NeedsPrice) {
-            copyUi_->copySave->setEnabled(false);
-            return;
-        }
-        if (result != CopyStore::SaveResult::Saved) return;
-        copyCursor_.reloadAt(record_.value(QStringLiteral("id")), copyCursor_.current().value(QStringLiteral("sorszam")));
-        showCopy();
-        copyUi_->copyCount->setText(QStringLiteral("%1 db").arg(copyCursor_.count()));
-        copyUi_->copySave->setEnabled(false);
-    });
-}
-
-void Tkatkv::deleteCopy() {
-    if (copyCursor_.isNew() || copyCursor_.current().value(QStringLiteral("sorszam")).isNull()) return;
-    guarded(ctx_.dialogs, [&] {
-        if (!copies_.remove(copyCursor_.current(), ctx_.dialogs)) return;
-        loadCopies();
-    });
-}
-
-void Tkatkv::nextInventoryNumber() {
-    guarded(ctx_.dialogs, [&] {
-        copyUi_->lszam->setText(QString::number(copies_.nextInventoryNumber(copyUi_->lbetu->text(), libraryCode_)));
-    });
-}
-
-void Tkatkv::duplicateCopy() {
-    if (copyCursor_.current().isEmpty() || record_.value(QStringLiteral("id")).isNull()) return;
-    guarded(ctx_.dialogs, [&] {
-        readCopy();
-        copies_.setLibrarian(ctx_.session.librarianName);
-        const Record d = copies_.duplicate(copyCursor_.current());
-        copyCursor_.reloadAt(record_.value(QStringLiteral("id")), d.value(QStringLiteral("sorszam")));
-        showCopy();
-        copyUi_->copyCount->setText(QStringLiteral("%1 db").arg(copyCursor_.count()));
-        copyUi_->copySave->setEnabled(true);
-        copyUi_->vonalkod->setFocus();
-    });
-}
-
-void Tkatkv::markNational() {
-    if (copyCursor_.current().isEmpty()) return;
-    copyForm_->setText(QStringLiteral("lbetu"), QStringLiteral("Nemz."));
-    copyForm_->setText(QStringLiteral("kat"), QStringLiteral("Nemzetiségi"));
-}
-
-void Tkatkv::previousCopy() {
-    if (!copyCursor_.previous()) return;
-    showCopy();
-    copyUi_->copySave->setEnabled(true);
-}
-
-void Tkatkv::nextCopy() {
-    if (!copyCursor_.next()) return;
-    showCopy();
-    copyUi_->copySave->setEnabled(true);
-}
-
-void Tkatkv::unlockRecordDelete() {
-    if (copyUi_->hozzaferes->text() != kAccessCode) return;
-    copyUi_->hozzaferes->clear();
-    copyUi_->deleteRecord->show();
-    copyUi_->deleteRecord->setEnabled(true);
-}
-
-void Tkatkv::deleteRecord() {
-    const QVariant id = record_.value(QStringLiteral("id"));
-    if (!id.isNull() && ctx_.dialogs.confirmDelete()) {
-        guarded(ctx_.dialogs, [&] {
-            records_.deleteRecord(id);
-            copyCursor_.clear();
-            cursor_.clear();
-            clearRecord();
-            ui_->darab->setText(QStringLiteral("0 db"));
-            copyUi_->copyCount->setText(QStringLiteral("0 db"));
-            titleIndex_.clear();
-            authorIndex_.clear();
-            titleGrid_->refresh();
-            authorGrid_->refresh();
-            showCopy();
-        });
-    }
-    copyUi_->deleteRecord->hide();
-    copyUi_->deleteRecord->setEnabled(false);
-}
-
-void Tkatkv::leaveLocation() {
-    copyForm_->setText(QStringLiteral("kat"), CopyStore::categoryForLocation(copyUi_->lhely->currentText(),
-                                                                             copyUi_->kat->currentText()));
-}
-
-void Tkatkv::leaveBarcode() {
-    const QString barcode = copyUi_->vonalkod->text().trimmed();
-    if (barcode.isEmpty()) return;
-    guarded(ctx_.dialogs, [&] {
-        const QVariant own = copyCursor_.isNew() ? QVariant() : copyCursor_.current().value(QStringLiteral("sorszam"));
-        if (const auto other = copies_.barcodeUsedElsewhere(barcode, own))
-            ctx_.dialogs.message(QStringLiteral("Ilyen vonalkód már van! Leltári szám: ") + *other);
-    });
-}
 
 void Tkatkv::findPublisher() {
     guarded(ctx_.dialogs, [&] {
@@ -663,8 +443,6 @@ bool Tkatkv::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == copyUi_->vonalkod) leaveBarcode();
-            if (watched == copyUi_->lhely) leaveLocation();
             // Leaving the publisher pick-list copies its text into "Kiadás:".
             if (watched == ui_->publishers->lineEdit() && !ui_->publishers->currentText().isEmpty())
                 ui_->kiadas->setText(ui_->publishers->currentText());
@@ -673,7 +451,6 @@ bool Tkatkv::eventFilter(QObject* watched, QEvent* event) {
                 computeShelfMark();
         }
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == copyUi_->alldatum) copyUi_->alldatum->clear();
     return ModuleWindow::eventFilter(watched, event);
 }
 

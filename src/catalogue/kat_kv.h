@@ -1,9 +1,6 @@
 #pragma once
 
 #include "app_context.h"
-#include "copy_cursor.h"
-#include "copy_store.h"
-#include "list_editor.h"
 #include "module_window.h"
 #include "record_cursor.h"
 #include "record_store.h"
@@ -15,14 +12,13 @@ class QTabWidget;
 
 namespace Ui {
 class KatkvDescription;
-class KatkvCopies;
 } // namespace Ui
 
 namespace kodrix {
 
+class KatkvCopiesPage;
 class KatkvGenresPage;
 class KatkvSubjectsPage;
-class ListGrid;
 class RecordForm;
 
 // The caption and tag the cataloguing window takes for a document type.
@@ -52,18 +48,6 @@ public Q_SLOTS:
     void appendReference();
     void computeShelfMark();
     void printCard();
-    void newCopy();
-    void saveCopy();
-    void deleteCopy();
-    void nextInventoryNumber();
-    void duplicateCopy();
-    void markNational();
-    void previousCopy();
-    void nextCopy();
-    void unlockRecordDelete();
-    void deleteRecord();
-    void leaveLocation();
-    void leaveBarcode();
     void findPublisher();
     void savePublisherToList();
     void pickSubject(const QString& separator);
@@ -74,7 +58,6 @@ protected:
 
 private:
     QWidget* buildDescriptionPage();
-    QWidget* buildCopiesPage();
     void loadLists();
     void applyVariant();
     RecordCursor::Mode searchMode() const;
@@ -83,42 +66,27 @@ private:
     void clearRecord();
     bool readRecord();
     void pageChanged(int index);
-    void loadCopies();
-    void showCopy();
-    void readCopy();
-    QString defaultOwner() const;
     void recordEdited(const QString& column);
     void setNewRecord(bool isNew);
-    void setNewCopy(bool isNew);
     void scrollToTop();
 
     AppContext& ctx_;
     QString type_;
-    QString libraryCode_;
     QString currency_;
     RecordStore records_;
-    CopyStore copies_;
     RecordCursor cursor_;
-    CopyCursor copyCursor_;
-    db::ListEditor titleIndex_;
-    db::ListEditor authorIndex_;
 
     std::unique_ptr<Ui::KatkvDescription> ui_;
-    std::unique_ptr<Ui::KatkvCopies> copyUi_;
     QTabWidget* pages_;
     QLineEdit* idField_ = nullptr;
     RecordForm* recordForm_ = nullptr;
-    RecordForm* copyForm_ = nullptr;
-    ListGrid* titleGrid_ = nullptr;
-    ListGrid* authorGrid_ = nullptr;
+    KatkvCopiesPage* copiesPage_ = nullptr;
     KatkvSubjectsPage* subjectsPage_ = nullptr;
     KatkvGenresPage* genresPage_ = nullptr;
 
     Record record_;
     bool isNew_ = false;
     bool authorsChanged_ = false;
-    // The record whose copies the copies page holds, typing included.
-    QVariant copiesOf_;
 };
 
 } // namespace kodrix

@@ -13,6 +13,12 @@ Record toRecord(const db::Row& row) {
     return r;
 }
 
+QString stampText(const Record& r, const char* who, const char* when) {
+    const QString name = r.value(QLatin1String(who)).toString();
+    const QString date = db::dateText(r.value(QLatin1String(when)).toDate());
+    return (name + QLatin1Char(' ') + date).trimmed();
+}
+
 std::vector<Record> toRecords(const db::Rows& rows) {
     std::vector<Record> out;
     out.reserve(rows.size());

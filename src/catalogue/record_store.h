@@ -66,6 +66,8 @@ private:
 };
 
 Record toRecord(const db::Row& row);
+// "<name> <yyyy.mm.dd>" of a creation or modification stamp.
+QString stampText(const Record& record, const char* who, const char* when);
 std::vector<Record> toRecords(const db::Rows& rows);
 
 } // namespace kodrix

@@ -1,5 +1,7 @@
 // The cataloguing window, driven through the menu as a librarian uses it.
+#include "copy_store.h"
 #include "kat_kv.h"
+#include "kat_kv_copies.h"
 #include "list_grid.h"
 #include "grid_cells.h"
 #include "katkv_widgets.h"
@@ -140,7 +142,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     press(w, "saveRecord");
     test::pages(w)->setCurrentIndex(Tkatkv::Copies);
     settle();
-    EXPECT_TRUE(w->property("newCopy").toBool());
+    EXPECT_TRUE(w->findChild<KatkvCopiesPage*>()->property("newCopy").toBool());
     EXPECT_EQ(test::copyCount(w)->text(), QStringLiteral("0 db"));
     EXPECT_EQ(static_cast<QComboBox*>(test::copyField(w, "tulaj"))->currentText(), QStringLiteral("PSAI"));
     EXPECT_EQ(static_cast<QLineEdit*>(test::copyField(w, "beszdatum"))->text(), QStringLiteral("2024"));
@@ -149,7 +151,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
     auto* place = static_cast<QComboBox*>(test::copyField(w, "lhely"));
     place->setCurrentIndex(place->findText(QStringLiteral("Gyerekrészleg")));
-    w->leaveLocation();
+    w->findChild<KatkvCopiesPage*>()->leaveLocation();
     EXPECT_EQ(static_cast<QComboBox*>(test::copyField(w, "kat"))->currentText(), QStringLiteral("Ifjúsági"));
     // No price on the record: the library's own copy cannot be stored.
     press(w, "copySave");
@@ -159,7 +161,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
 
     dialogs.clear();
     static_cast<QComboBox*>(test::copyField(w, "tulaj"))->setCurrentIndex(0);  // not the library's own
-    w->saveCopy();
+    w->findChild<KatkvCopiesPage*>()->saveCopy();
     settle();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     const auto copy = db.selectFirst(QStringLiteral("select * from kpld"));
@@ -176,7 +178,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     press(w, "copyDuplicate");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 2);
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
-    w->leaveBarcode();
+    w->findChild<KatkvCopiesPage*>()->leaveBarcode();
     EXPECT_EQ(dialogs.texts(), QStringList({"Ilyen vonalkód már van! Leltári szám: 1"}));
 }
 
@@ -198,17 +200,17 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     EXPECT_TRUE(remove->isHidden());
     auto* code = w->findChild<QLineEdit*>("hozzaferes");
     code->setText(QStringLiteral("qorbelt"));
-    w->unlockRecordDelete();
+    w->findChild<KatkvCopiesPage*>()->unlockRecordDelete();
     EXPECT_TRUE(remove->isHidden());
     code->setText(QStringLiteral("Qorbelt"));
-    w->unlockRecordDelete();
+    w->findChild<KatkvCopiesPage*>()->unlockRecordDelete();
     EXPECT_FALSE(remove->isHidden());
     dialogs.answers = {Dialogs::Answer::No};
     remove->click();
     EXPECT_TRUE(remove->isHidden());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
     code->setText(QStringLiteral("Qorbelt"));
-    w->unlockRecordDelete();
+    w->findChild<KatkvCopiesPage*>()->unlockRecordDelete();
     remove->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kszerzo")).toInt(), 0);
