@@ -136,10 +136,10 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm& form) {
                                           .arg(text.size())};
         switch (c.kind) {
         case Kind::Text:
-            out.insert(name, text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text));
+            out.insert(name, text.isEmpty() ? QVariant() : QVariant(text));
             break;
         case Kind::Email:
-            out.insert(name, text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text.toLower()));
+            out.insert(name, text.isEmpty() ? QVariant() : QVariant(text.toLower()));
             break;
         case Kind::Date: {
             if (text.isEmpty()) {
@@ -157,7 +157,7 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm& form) {
         }
         case Kind::Number: {
             if (text.isEmpty()) {
-                out.insert(name, QVariant(QMetaType(QMetaType::Int)));
+                out.insert(name, QVariant());
                 break;
             }
             bool ok = false;
@@ -177,7 +177,7 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm& form) {
         case Kind::Sex:
             out.insert(name, text == QLatin1String("f") || text == QLatin1String("n")
                                  ? QVariant(text)
-                                 : QVariant(QMetaType(QMetaType::QString)));
+                                 : QVariant());
             break;
         }
     }
