@@ -2,6 +2,10 @@
 
 #include "search_text.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 namespace kodrix::circulation {
 
 const QStringList& searchChoices() {
@@ -21,44 +25,63 @@ QString ReaderSearch::pattern(const QString& text) const {
 
 int ReaderSearch::run(SearchBy by, const QString& text) {
     by_ = by;
-    rows_.clear();
+    ids_.clear();
     position_ = -1;
     const QString typed = text.trimmed();
-    const auto number = [&](bool* ok) { return typed.toLongLong(ok); };
+    db::Rows rows;
     switch (by) {
     case SearchBy::Barcode:
-        rows_ = db_.select(QStringLiteral("Select * from olvaso where vonalkod=:t;"), {{QStringLiteral("t"), typed}});
+        rows = db_.select(QStringLiteral("Select id from olvaso where vonalkod=:t;"), {{QStringLiteral("t"), typed}});
         break;
-    case SearchBy::Name:
-        rows_ = db_.select(QStringLiteral("Select * from olvaso where lower(nev) like :p order by nev collate HU_HU_ICU;"),
-                           {{QStringLiteral("p"), pattern(text)}});
+    case SearchBy::Name: {
+        // Read unsorted and put in Hungarian order here: sorting thousands of rows of wide
+        // text in the database costs more than the search.
+        rows = db_.select(QStringLiteral("Select id, nev from olvaso where lower(nev) like :p;"),
+                          {{QStringLiteral("p"), pattern(text)}});
+        QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
+        std::vector<std::pair<QCollatorSortKey, qint64>> keyed;
+        keyed.reserve(rows.size());
+        for (const db::Row& r : rows)
+            keyed.emplace_back(collator.sortKey(r.text(QStringLiteral("nev"))), r.toLongLong(QStringLiteral("id")));
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        for (const auto& k : keyed) ids_.append(k.second);
+        rows.clear();
         break;
+    }
     case SearchBy::RegNumber:
     case SearchBy::Id: {
         // A text that is no number matches no reader.
         bool ok = false;
-        const qint64 n = number(&ok);
+        const qint64 n = typed.toLongLong(&ok);
         if (!ok) break;
-        rows_ = db_.select(by == SearchBy::Id ? QStringLiteral("Select * from olvaso where id=:t;")
-                                              : QStringLiteral("Select * from olvaso where nyilvszam=:t;"),
-                           {{QStringLiteral("t"), n}});
+        rows = db_.select(by == SearchBy::Id ? QStringLiteral("Select id from olvaso where id=:t;")
+                                             : QStringLiteral("Select id from olvaso where nyilvszam=:t;"),
+                          {{QStringLiteral("t"), n}});
         break;
     }
     case SearchBy::Email:
         if (rules_.exactEmail)
-            rows_ = db_.select(QStringLiteral("Select * from olvaso where email=:t;"), {{QStringLiteral("t"), typed}});
+            rows = db_.select(QStringLiteral("Select id from olvaso where email=:t;"), {{QStringLiteral("t"), typed}});
         else
-            rows_ = db_.select(QStringLiteral("Select * from olvaso where email like :p;"),
-                               {{QStringLiteral("p"), pattern(text)}});
+            rows = db_.select(QStringLiteral("Select id from olvaso where email like :p;"),
+                              {{QStringLiteral("p"), pattern(text)}});
         break;
     }
-    if (!rows_.empty()) position_ = 0;
+    for (const db::Row& r : rows) ids_.append(r.toLongLong(QStringLiteral("id")));
+    if (!ids_.isEmpty()) position_ = 0;
     return count();
 }
 
-std::optional<Record> ReaderSearch::current() const {
+std::optional<Record> ReaderSearch::load(qint64 id) {
+    const auto row = db_.selectFirst(QStringLiteral("Select * from olvaso where id=:id;"), {{QStringLiteral("id"), id}});
+    if (!row) return std::nullopt;
+    return toRecord(*row);
+}
+
+std::optional<Record> ReaderSearch::current() {
     if (position_ < 0 || position_ >= count()) return std::nullopt;
-    return toRecord(rows_.at(position_));
+    return load(ids_.at(position_));
 }
 
 std::optional<Record> ReaderSearch::stepInResult(bool forward) {

@@ -18,7 +18,9 @@ struct SearchRules {
     bool exactEmail = false;
 };
 
-// Finds readers and steps through what was found.
+// Finds readers and steps through what was found. A search keeps the keys of the readers it
+// found, in order; a reader's row is read when he is shown, so that a search that finds
+// thousands of readers reads only their keys and names.
 class ReaderSearch {
 public:
     explicit ReaderSearch(db::Database& db, SearchRules rules = {});
@@ -29,9 +31,9 @@ public:
     QString pattern(const QString& text) const;
 
     SearchBy by() const { return by_; }
-    int count() const { return int(rows_.size()); }
+    int count() const { return int(ids_.size()); }
     int position() const { return position_; }
-    std::optional<Record> current() const;
+    std::optional<Record> current();
 
     // The previous or next reader after `shown`. Under "Nyilv. szám szerint" and "Sorszám
     // szerint" this is the reader whose number is one less or one more; stepping back from a
@@ -46,7 +48,9 @@ private:
     db::Database& db_;
     SearchRules rules_;
     SearchBy by_ = SearchBy::Barcode;
-    db::Rows rows_;
+    std::optional<Record> load(qint64 id);
+
+    QList<qint64> ids_;
     int position_ = -1;
 };
 

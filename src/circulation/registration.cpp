@@ -84,12 +84,13 @@ int Registration::registeredCount() {
 
 bool Registration::find(SearchBy by, const QString& text) {
     newReaderMode_ = false;
-    if (search_.run(by, text) == 0) {
+    const auto row = search_.run(by, text) > 0 ? search_.current() : std::nullopt;
+    if (!row) {
         reader_.clear();
         ctx_.dialogs.message(kNotFound);
         return false;
     }
-    display_.show(*search_.current());
+    display_.show(*row);
     VisitLog(ctx_.db).record(reader_.row(), ctx_.today);
     return true;
 }
