@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "beiratkozas.h"
 #include "dialogs.h"
 #include "fomenu.h"
 #include "fbill.h"
@@ -12,6 +13,7 @@
 #include "main_database.h"
 #include "olvstatus.h"
 #include "sample_library.h"
+#include "sample_readers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +49,10 @@ bool openDatabase(db::Database& db, const Options& options, const Folders& folde
     try {
         // Only the main database of the data folder is created by the program itself.
         const bool created = db::openMainDatabase(db, connection, options.database.isEmpty());
-        if (created && options.demo) SampleLibrary().fill(db);
+        if (created && options.demo) {
+            SampleLibrary().fill(db);
+            circulation::SampleReaders().fill(db);
+        }
         return true;
     } catch (const db::DbError& e) {
         if (db::isDatabaseInUse(e))
@@ -72,6 +77,7 @@ void registerModules(Tfomenu& mainWindow) {
     mainWindow.setWindowFactory(cmd::ReaderStatuses,
                                 [](AppContext& c) -> QWidget* { return new Tolvstatus(c); });
     mainWindow.setWindowFactory(cmd::FunctionKeys, [](AppContext& c) -> QWidget* { return new Tfbill(c); });
+    mainWindow.setWindowFactory(cmd::Circulation, [](AppContext& c) -> QWidget* { return new Tbeiratk(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
     for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,
                               cmd::CatPeriodical})

@@ -1,0 +1,58 @@
+#include "beiratkozas.h"
+
+#include "circulation_context.h"
+#include "command_guard.h"
+#include "dates.h"
+#include "dialogs.h"
+#include "placeholder_page.h"
+#include "registration_page.h"
+#include "shown_reader.h"
+#include "wheel_guard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace kodrix {
+
+Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
+    : ModuleWindow(parent),
+      ctx_(std::make_unique<circulation::CirculationContext>(
+          circulation::CirculationContext{context.db, context.dialogs, context.clock.today(),
+                                          context.session.librarianName, context.workDir, QString(), 0})),
+      reader_(new circulation::ShownReader(this)), pages_(new QTabWidget(this)) {
+    setWindowTitle(kCaption);
+    setObjectName(QStringLiteral("Tbeiratk"));
+
+    // Today's date and the librarian stay as they were when the window opened.
+    auto* today = new QLabel(QStringLiteral("Dátum: %1").arg(ctx_->todayText()), this);
+    today->setObjectName(QStringLiteral("datum"));
+    auto* librarian = new QLabel(QStringLiteral("Könyvtáros: %1").arg(ctx_->librarian), this);
+    librarian->setObjectName(QStringLiteral("konyvtaros"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(today);
+    top->addSpacing(24);
+    top->addWidget(librarian);
+    top->addStretch();
+
+    registration_ = new circulation::RegistrationPage(context, *ctx_, *reader_, pages_);
+    pages_->addTab(registration_, QStringLiteral("&Beiratkozás"));
+    for (const QString& caption :
+         {QStringLiteral("K&ölcsönzés"), QStringLiteral("&Olvasott dok."), QStringLiteral("&Előjegyzés"),
+          QStringLiteral("&Internet"), QStringLiteral("&Postakönyv"), QStringLiteral("Lejárt kölcsönzés")}) {
+        const int index = pages_->addTab(new circulation::PlaceholderPage(caption, pages_), caption);
+        pages_->setTabEnabled(index, false);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(pages_);
+
+    guarded(context.dialogs, [&] { registration_->start(); });
+    guardWheel(this);
+    setWindowState(Qt::WindowMaximized);
+}
+
+Tbeiratk::~Tbeiratk() = default;
+
+} // namespace kodrix

@@ -1,0 +1,55 @@
+#include "reader_display.h"
+
+#include "dates.h"
+#include "dialogs.h"
+#include "reader_dates.h"
+
+namespace kodrix::circulation {
+
+namespace {
+
+QString dateTextOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
+    return v.toString().trimmed();
+}
+
+QString nonNegative(const db::Row& row, const QString& column) {
+    if (row.isNull(column) || row.toInt(column) < 0) return QString();
+    return QString::number(row.toInt(column));
+}
+
+} // namespace
+
+void ReaderDisplay::show(const Record& loaded) {
+    Record row = loaded;
+    reader_.load(row);
+    const QString yearAgo = oneYearAgo(ctx_.today);
+
+    if (reader_.barcode().isEmpty())
+        ctx_.dialogs.message(QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!"));
+
+    if (dateTextOf(row.value(QStringLiteral("beirdatum"))) < yearAgo)
+        ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt a beiratkozási ideje"));
+
+    const auto age = ageByYear(row.value(QStringLiteral("szulido")).toDate(), ctx_.today);
+    if (row.value(QStringLiteral("av")).toBool() && dateTextOf(row.value(QStringLiteral("avbeir"))) < yearAgo &&
+        age && *age > 14) {
+        ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje"));
+        ctx_.db.exec(QStringLiteral("update olvaso set av=false where id=:id"),
+                     {{QStringLiteral("id"), row.value(QStringLiteral("id"))}});
+        row.insert(QStringLiteral("av"), false);
+        reader_.update(row);
+    }
+
+    const QString category = row.value(QStringLiteral("kat")).toString();
+    if (!category.isEmpty()) {
+        if (const auto kat = ctx_.db.selectFirst(QStringLiteral("Select * from olvkat where katnev=:k;"),
+                                                 {{QStringLiteral("k"), category}})) {
+            reader_.feeText = nonNegative(*kat, QStringLiteral("tagdij"));
+            reader_.loanLimitText = nonNegative(*kat, QStringLiteral("kolcsdok"));
+        }
+    }
+    reader_.announceShown();
+}
+
+} // namespace kodrix::circulation
