@@ -10,8 +10,12 @@
 #include "library_lists.h"
 #include "library_settings.h"
 #include "list_grid.h"
+#include "length_limit.h"
 #include "list_panel.h"
+#include "money.h"
+#include "schema_tables.h"
 #include "shelf_mark.h"
+#include "text_cut.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -74,10 +78,7 @@ void setFieldText(QWidget* w, const QString& text) {
 
 QString decimalText(const QVariant& v) {
     if (v.isNull() || v.toString().isEmpty()) return QString();
-    QString t = QString::number(v.toDouble(), 'f', 2);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    return db::amountText(v.toDouble());
 }
 
 QString stamp(const Record& r, const char* who, const char* when) {
@@ -177,6 +178,12 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     if (const auto keys = function_keys::read(function_keys::filePath(ctx_.workDir)))
         ctx_.session.functionKeys = *keys;
     FunctionKeyFilter::install(this, ctx_.session.functionKeys);
+
+    // Every entry field takes no more than its column holds; the search box no more than the
+    // widest column it searches.
+    for (const auto& [fields, table] : {std::pair{&recordFields_, QStringLiteral("konyv")}, {&copyFields_, QStringLiteral("kpld")}})
+        for (auto it = fields->cbegin(); it != fields->cend(); ++it) limitLength(it.value(), db::columnWidth(table, it.key()));
+    searchBox_->setMaxLength(db::columnWidth(QStringLiteral("konyv"), QStringLiteral("fc")));
 
     guarded(ctx_.dialogs, [&] { loadLists(); });
     applyVariant();
@@ -674,8 +681,9 @@ void Tkatkv::findPublisher() {
 
 void Tkatkv::savePublisherToList() {
     guarded(ctx_.dialogs, [&] {
-        const QString name = (publishers_->currentText().isEmpty() ? fieldText(recordFields_.value("kiadas"))
-                                                                   : publishers_->currentText()).left(80);
+        const QString name = db::cutText(publishers_->currentText().isEmpty() ? fieldText(recordFields_.value("kiadas"))
+                                                                              : publishers_->currentText(),
+                                         80);
         if (AuthorityLists(ctx_.db, type_).addPublisher(name)) publishers_->addItem(name);
     });
 }
@@ -687,7 +695,7 @@ void Tkatkv::pickSubject(const QString& separator) {
 
 void Tkatkv::saveSubjectToList() {
     guarded(ctx_.dialogs, [&] {
-        const QString heading = subjects_->currentText().left(30);
+        const QString heading = db::cutText(subjects_->currentText(), 30);
         if (AuthorityLists(ctx_.db, type_).addSubject(heading)) subjects_->addItem(heading);
     });
 }
@@ -698,8 +706,8 @@ void Tkatkv::loadLists() {
     publishers_->addItems(lists.publisherNames());
     static_cast<QComboBox*>(copyFields_.value("tulaj"))->addItems(ownerCodes(ctx_.db));
     if (const auto settings = LibrarySettings(ctx_.db).load()) {
-        libraryCode_ = settings->kvtkod.left(6);
-        currency_ = settings->pnem.left(6);
+        libraryCode_ = db::cutText(settings->kvtkod, 6);
+        currency_ = db::cutText(settings->pnem, 6);
     }
     static_cast<QComboBox*>(copyFields_.value("lhely"))->addItems(locationNames(ctx_.db));
     auto* genres = static_cast<QComboBox*>(recordFields_.value("irmufaj"));
@@ -789,14 +797,13 @@ bool Tkatkv::readRecord() {
                 record_.insert(QStringLiteral("ar"), QVariant());
                 continue;
             }
-            bool ok = false;
-            const double price = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok) {
-                ctx_.dialogs.message(QStringLiteral("Hibás ár: %1").arg(t));
+            const auto price = db::parseAmount(t);
+            if (!price) {
+                ctx_.dialogs.message(QStringLiteral("Hibás összeg: %1").arg(t));
                 it.value()->setFocus();
                 return false;
             }
-            record_.insert(QStringLiteral("ar"), price);
+            record_.insert(QStringLiteral("ar"), *price);
             continue;
         }
         record_.insert(it.key(), text);

@@ -1,5 +1,7 @@
 #include "list_grid.h"
 
+#include "text_cut.h"
+
 #include <QHeaderView>
 
 namespace kodrix {
@@ -47,8 +49,8 @@ void ListGrid::cellEdited(QTableWidgetItem* item) {
     if (filling_) return;
     const auto& column = editor_.columns().at(item->column());
     QString text = item->text();
-    if (column.maxLength > 0 && text.size() > column.maxLength) {
-        text = text.left(column.maxLength);
+    if (column.maxLength > 0 && db::charCount(text) > column.maxLength) {
+        text = db::cutText(text, column.maxLength);
         filling_ = true;
         item->setText(text);
         filling_ = false;
