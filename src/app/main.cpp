@@ -50,14 +50,18 @@ int main(int argc, char** argv) {
     // A second start is told that the program runs already, and goes on.
     InstanceMarker marker;
     if (!marker.registerMarker()) dialogs.message(QStringLiteral("A program már fut! Zárja be."));
+    // A termination signal during start-up ends the program at the next step.
+    if (terminationRequested()) return 0;
 
     db::Database database;
     if (!openDatabase(database, options, folders, dialogs)) return 1;
+    if (terminationRequested()) return 0;
 
     db::SystemClock clock;
     Tfomenu mainWindow(database, dialogs, clock, folders.data, folders.work);
     dialogs.setParent(&mainWindow);
     registerModules(mainWindow);
     mainWindow.showMaximized();
+    if (terminationRequested()) return 0;
     return app.exec();
 }

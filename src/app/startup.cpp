@@ -47,13 +47,26 @@ bool openDatabase(db::Database& db, const Options& options, const Folders& folde
         return false;
     }
     try {
-        // Only the main database of the data folder is created by the program itself.
-        const bool created = db::openMainDatabase(db, connection, options.database.isEmpty());
-        if (created && options.demo) {
-            SampleLibrary().fill(db);
-            circulation::SampleReaders().fill(db);
-        }
+        // Only the main database of the data folder is created by the program itself; the
+        // sample library goes into the new file before it takes its name.
+        std::function<void(db::Database&)> fillNew;
+        if (options.demo)
+            fillNew = [](db::Database& d) {
+                SampleLibrary().fill(d);
+                circulation::SampleReaders().fill(d);
+            };
+        db::openMainDatabase(db, connection, options.database.isEmpty(), fillNew);
         return true;
+    } catch (const db::RefusedDatabase& e) {
+        if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)
+            dialogs.error(QStringLiteral("Ezt az adatbázist a Kodrix újabb változata hozta létre, ezért ez a program "
+                                         "nem nyitja meg, nehogy kárt tegyen benne:\n%1\n\nIndítsa el a Kodrix "
+                                         "újabb változatát.\n\n%2")
+                              .arg(connection.database, e.text()));
+        else
+            dialogs.error(QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
+                              .arg(connection.database, e.text()));
+        return false;
     } catch (const db::DbError& e) {
         if (db::isDatabaseInUse(e))
             dialogs.error(QStringLiteral("Az adatbázist egy már futó Kodrix program használja:\n%1\n\n"

@@ -1,6 +1,8 @@
 #include "authority_lists.h"
 
 #include "library_lists.h"
+#include "schema_tables.h"
+#include "text_cut.h"
 
 namespace kodrix {
 
@@ -20,13 +22,17 @@ QStringList AuthorityLists::subjectHeadings() {
 }
 
 QStringList AuthorityLists::findPublishers(const QString& text) {
+    // Compared as typed (not lower-cased); a text too long for the column finds nothing.
+    const int width = db::columnWidth(QStringLiteral("kiadok"), QStringLiteral("kiado"));
+    const QString pattern = db::charCount(text) == width ? text : QLatin1Char('%') + text + QLatin1Char('%');
+    if (db::charCount(pattern) > width) return {};
     return namesOf(db_, QStringLiteral("select * from kiadok where kiado like :p and doktipus=:t order by kiado collate HU_HU_ICU;"),
                    QStringLiteral("kiado"),
-                   {{QStringLiteral("p"), QLatin1Char('%') + text + QLatin1Char('%')}, {QStringLiteral("t"), type_}});
+                   {{QStringLiteral("p"), pattern}, {QStringLiteral("t"), type_}});
 }
 
 bool AuthorityLists::addPublisher(const QString& name) {
-    const QString text = name.left(80);
+    const QString text = db::cutText(name, 80);
     if (text.isEmpty()) return false;
     const db::Params p = {{QStringLiteral("k"), text}, {QStringLiteral("t"), type_}};
     if (db_.selectFirst(QStringLiteral("select * from kiadok where kiado=:k and doktipus=:t;"), p)) return false;
@@ -40,7 +46,7 @@ bool AuthorityLists::addPublisher(const QString& name) {
 bool AuthorityLists::addSubject(const QString& heading) {
     // The heading is compared and stored as typed (its first 30 characters), so a heading
     // with an apostrophe is found again and not added twice.
-    const QString text = heading.left(30);
+    const QString text = db::cutText(heading, 30);
     if (text.trimmed().isEmpty()) return false;
     if (db_.selectFirst(QStringLiteral("select * from targyszo where targyszo=:s;"), {{QStringLiteral("s"), text}}))
         return false;

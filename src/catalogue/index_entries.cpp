@@ -1,8 +1,12 @@
 #include "index_entries.h"
 
+#include "text_cut.h"
+
 namespace kodrix {
 
 namespace {
+
+using db::cutText;
 
 constexpr int kCut = 40;
 
@@ -24,20 +28,20 @@ void addUnique(QStringList& list, const QString& name) {
 void addNameList(QStringList& out, const QString& text) {
     if (text.isEmpty()) return;
     if (!text.contains(QLatin1String(". -"))) {
-        addUnique(out, withoutLeading(text.left(kCut)));
+        addUnique(out, withoutLeading(cutText(text, kCut)));
         return;
     }
     const QStringList parts = text.split(QStringLiteral(". - "));
     for (int i = 0; i + 1 < parts.size(); ++i)
-        addUnique(out, withoutTrailing(withoutLeading(parts.at(i).left(kCut)), QLatin1Char('.')));
-    addUnique(out, parts.last().left(kCut));
+        addUnique(out, withoutTrailing(withoutLeading(cutText(parts.at(i), kCut)), QLatin1Char('.')));
+    addUnique(out, cutText(parts.last(), kCut));
 }
 
 // References: the variant before each "-->", and the heading between a "-->" and the "#" that
 // follows it. The heading after the last "-->" is the main heading, indexed from szerzo.
 void addReferences(QStringList& out, const QString& text) {
     const auto take = [&out](const QString& name) {
-        addUnique(out, withoutTrailing(withoutLeading(name.left(kCut)), QLatin1Char('#')));
+        addUnique(out, withoutTrailing(withoutLeading(cutText(name, kCut)), QLatin1Char('#')));
     };
     int nameStart = 0;
     int afterArrow = -1;
@@ -68,9 +72,9 @@ QStringList titleEntries(const TitleFields& f) {
     QStringList out;
     for (const QString& t : {f.fc, f.ac, f.pc, f.pac})
         if (!t.isEmpty()) out.append(t);
-    if (!f.sc1.isEmpty()) out.append(withoutLeading(f.sc1.left(kCut)));
+    if (!f.sc1.isEmpty()) out.append(withoutLeading(cutText(f.sc1, kCut)));
     if (!f.sc2.isEmpty()) {
-        const QString s = withoutLeading(f.sc2.left(kCut));
+        const QString s = withoutLeading(cutText(f.sc2, kCut));
         if (!out.contains(s)) out.append(s);
     }
     if (!f.tartmeg.isEmpty()) {
@@ -78,7 +82,7 @@ QStringList titleEntries(const TitleFields& f) {
         while (start < f.tartmeg.size()) {
             int end = f.tartmeg.indexOf(QLatin1Char('#'), start);
             end = end < 0 ? int(f.tartmeg.size()) : end + 1;  // the part keeps its "#"
-            const QString part = withoutTrailing(withoutLeading(f.tartmeg.mid(start, end - start).left(kCut)),
+            const QString part = withoutTrailing(withoutLeading(cutText(f.tartmeg.mid(start, end - start), kCut)),
                                                  QLatin1Char('#'));
             addUnique(out, part);
             start = end;
@@ -88,7 +92,7 @@ QStringList titleEntries(const TitleFields& f) {
     while (open >= 0) {
         const int close = f.kotet.indexOf(QLatin1Char('>'), open + 1);
         if (close < 0) break;
-        const QString volume = f.kotet.mid(open + 1, close - open - 1).left(kCut);
+        const QString volume = cutText(f.kotet.mid(open + 1, close - open - 1), kCut);
         if (!volume.isEmpty()) out.append(volume);
         open = f.kotet.indexOf(QLatin1Char('<'), close + 1);
     }

@@ -10,9 +10,13 @@
 #include "kat_kv_lists.h"
 #include "katced.h"
 #include "library_lists.h"
+#include "length_limit.h"
 #include "library_settings.h"
+#include "money.h"
 #include "record_form.h"
+#include "schema_tables.h"
 #include "shelf_mark.h"
+#include "text_cut.h"
 #include "ui_kat_kv_description.h"
 #include "wheel_guard.h"
 
@@ -33,10 +37,7 @@ QStringList recordColumns() {
 
 QString decimalText(const QVariant& v) {
     if (v.isNull() || v.toString().isEmpty()) return QString();
-    QString t = QString::number(v.toDouble(), 'f', 2);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    return db::amountText(v.toDouble());
 }
 
 } // namespace
@@ -108,6 +109,12 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
         ctx_.session.functionKeys = *keys;
     FunctionKeyFilter::install(this, ctx_.session.functionKeys);
 
+    // Every entry field takes no more than its column holds; the search box no more than the
+    // widest column it searches.
+    for (const QString& column : recordForm_->columns())
+        limitLength(recordForm_->field(column), db::columnWidth(QStringLiteral("konyv"), column));
+    ui_->kereses->setMaxLength(db::columnWidth(QStringLiteral("konyv"), QStringLiteral("fc")));
+
     guarded(ctx_.dialogs, [&] { loadLists(); });
     connect(copiesPage_, &KatkvCopiesPage::copyStarted, this, [this] { ui_->saveRecord->setEnabled(true); });
     connect(copiesPage_, &KatkvCopiesPage::closeRequested, this, &QWidget::close);
@@ -172,8 +179,8 @@ void Tkatkv::loadLists() {
     ui_->publishers->addItems(lists.publisherNames());
     QString libraryCode;
     if (const auto settings = LibrarySettings(ctx_.db).load()) {
-        libraryCode = settings->kvtkod.left(6);
-        currency_ = settings->pnem.left(6);
+        libraryCode = db::cutText(settings->kvtkod, 6);
+        currency_ = db::cutText(settings->pnem, 6);
     }
     copiesPage_->setLists(ownerCodes(ctx_.db), locationNames(ctx_.db), libraryCode);
     ui_->irmufaj->addItem(QString());
@@ -272,14 +279,13 @@ bool Tkatkv::readRecord() {
             record_.insert(QStringLiteral("ar"), QVariant());
             continue;
         }
-        bool ok = false;
-        const double price = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok) {
-            ctx_.dialogs.message(QStringLiteral("Hibás ár: %1").arg(t));
+        const auto price = db::parseAmount(t);
+        if (!price) {
+            ctx_.dialogs.message(QStringLiteral("Hibás összeg: %1").arg(t));
             ui_->ar->setFocus();
             return false;
         }
-        record_.insert(QStringLiteral("ar"), price);
+        record_.insert(QStringLiteral("ar"), *price);
     }
     record_.insert(QStringLiteral("szemtest"), ui_->szemtest->currentIndex() == 1 ? QStringLiteral("t") : QStringLiteral("s"));
     return true;
@@ -423,7 +429,7 @@ void Tkatkv::findPublisher() {
 void Tkatkv::savePublisherToList() {
     guarded(ctx_.dialogs, [&] {
         const QString name =
-            (ui_->publishers->currentText().isEmpty() ? ui_->kiadas->text() : ui_->publishers->currentText()).left(80);
+            db::cutText(ui_->publishers->currentText().isEmpty() ? ui_->kiadas->text() : ui_->publishers->currentText(), 80);
         if (AuthorityLists(ctx_.db, type_).addPublisher(name)) ui_->publishers->addItem(name);
     });
 }
@@ -434,7 +440,7 @@ void Tkatkv::pickSubject(const QString& separator) {
 
 void Tkatkv::saveSubjectToList() {
     guarded(ctx_.dialogs, [&] {
-        const QString heading = ui_->subjects->currentText().left(30);
+        const QString heading = db::cutText(ui_->subjects->currentText(), 30);
         if (AuthorityLists(ctx_.db, type_).addSubject(heading)) ui_->subjects->addItem(heading);
     });
 }

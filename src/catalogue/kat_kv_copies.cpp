@@ -3,7 +3,9 @@
 #include "command_guard.h"
 #include "dialogs.h"
 #include "list_grid.h"
+#include "length_limit.h"
 #include "list_panel.h"
+#include "schema_tables.h"
 #include "record_form.h"
 #include "ui_kat_kv_copies.h"
 
@@ -30,6 +32,7 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext& context, const QString& documentTyp
     ui_->setupUi(this);
     setObjectName(QStringLiteral("copiesPage"));
     form_ = new RecordForm(this, kCopyColumns, this);
+    for (const QString& column : kCopyColumns) limitLength(form_->field(column), db::columnWidth(QStringLiteral("kpld"), column));
     ui_->lszam->setValidator(new QIntValidator(0, 999999999, ui_->lszam));
     ui_->lszam2->setValidator(new QIntValidator(0, 999, ui_->lszam2));
     for (QWidget* w : {static_cast<QWidget*>(ui_->vonalkod), static_cast<QWidget*>(ui_->lhely),

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "rtf.h"
 #include "text_file.h"
+#include "text_cut.h"
 
 #include <QAction>
 #include <QFile>
@@ -202,14 +203,7 @@ bool Tkatced::writeTo(const QString& path) {
     QString error;
     const bool ok = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
                         ? writeWin1250Text(path, editor_->toPlainText(), LineEnd::CrLf, &error)
-                        : [&] {
-                              QFile f(path);
-                              if (!f.open(QIODevice::WriteOnly)) {
-                                  error = f.errorString();
-                                  return false;
-                              }
-                              return f.write(writeRtf(*editor_->document())) >= 0 && f.flush();
-                          }();
+                        : writeWholeFile(path, writeRtf(*editor_->document()), &error);
     if (!ok) {
         ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
         return false;
@@ -253,7 +247,7 @@ void Tkatced::countCharacters() {
 
 void Tkatced::cutToCardWidth() {
     QStringList lines = editor_->toPlainText().split(QLatin1Char('\n'));
-    for (QString& line : lines) line = line.left(kCardWidth);
+    for (QString& line : lines) line = db::cutText(line, kCardWidth);
     editor_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

@@ -3,7 +3,9 @@
 #include "editable_table.h"
 #include "schema.h"
 #include "index_rebuild.h"
+#include "schema_tables.h"
 #include "search_text.h"
+#include "text_cut.h"
 
 namespace kodrix {
 
@@ -27,6 +29,8 @@ std::vector<Record> toRecords(const db::Rows& rows) {
 }
 
 namespace {
+
+const QString kKpldTable = QStringLiteral("kpld");
 
 QString text(const Record& r, const char* column) { return r.value(QLatin1String(column)).toString(); }
 
@@ -56,7 +60,10 @@ const QStringList& RecordStore::descriptionColumns() {
 
 RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
     Found f;
-    const QString pattern = db::prefixPattern(typed.trimmed());
+    // A text longer than the searched column finds nothing, and is not sent.
+    const auto pattern = [&](const char* column) {
+        return db::fittingPrefixPattern(typed.trimmed(), db::columnWidth(QStringLiteral("konyv"), QLatin1String(column)));
+    };
     const auto withType = [&](db::Params p) {
         p.insert(QStringLiteral("t"), type_);
         return p;
@@ -64,25 +71,29 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
     bool ok = false;
     switch (mode) {
     case FindMode::Title:
-        f.records = toRecords(db_.select(
-            QStringLiteral("Select * from konyv where lower(fc) like :p and doktipus=:t order by fc collate HU_HU_ICU;"),
-            withType({{QStringLiteral("p"), pattern}})));
+        if (const auto p = pattern("fc"))
+            f.records = toRecords(db_.select(
+                QStringLiteral("Select * from konyv where lower(fc) like :p and doktipus=:t order by fc collate HU_HU_ICU;"),
+                withType({{QStringLiteral("p"), *p}})));
         break;
     case FindMode::Author:
-        f.records = toRecords(db_.select(
-            QStringLiteral("Select * from konyv where lower(szerzo) like :p and doktipus=:t "
-                           "order by szerzo collate HU_HU_ICU, fc collate HU_HU_ICU;"),
-            withType({{QStringLiteral("p"), pattern}})));
+        if (const auto p = pattern("szerzo"))
+            f.records = toRecords(db_.select(
+                QStringLiteral("Select * from konyv where lower(szerzo) like :p and doktipus=:t "
+                               "order by szerzo collate HU_HU_ICU, fc collate HU_HU_ICU;"),
+                withType({{QStringLiteral("p"), *p}})));
         if (f.records.empty()) f.message = QStringLiteral("Nincs ilyen szerző");
         break;
     case FindMode::InventoryNumber:
     case FindMode::Barcode: {
         const bool byNumber = mode == FindMode::InventoryNumber;
-        const qlonglong number = typed.toLongLong(&ok);
+        // Keys and inventory numbers are integer columns: a larger number finds nothing (the
+        // driver would bind it cut to 32 bits), and so does a barcode longer than the column.
+        const int number = typed.toInt(&ok);
         if (byNumber && ok)
             f.copies = toRecords(db_.select(QStringLiteral("Select * from kpld where lszam=:v and doktipus=:t;"),
                                             withType({{QStringLiteral("v"), number}})));
-        else if (!byNumber)
+        else if (!byNumber && db::charCount(typed) <= db::columnWidth(kKpldTable, QStringLiteral("vonalkod")))
             f.copies = toRecords(db_.select(QStringLiteral("Select * from kpld where vonalkod=:v and doktipus=:t;"),
                                             withType({{QStringLiteral("v"), typed}})));
         if (!f.copies.empty()) {
@@ -95,7 +106,7 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
     }
     case FindMode::Id: {
         if (typed.trimmed().isEmpty()) break;
-        const qlonglong id = typed.trimmed().toLongLong(&ok);
+        const int id = typed.trimmed().toInt(&ok);
         if (ok) {
             if (auto r = load(id, true)) f.records.push_back(*r);
         }

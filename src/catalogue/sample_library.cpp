@@ -2,6 +2,7 @@
 
 #include "index_entries.h"
 #include "password_scramble.h"
+#include "text_cut.h"
 
 #include <QDate>
 #include <cmath>
@@ -141,7 +142,7 @@ void SampleLibrary::fill(db::Database& db) const {
                                                                                       : rnd.pick(kSubjects);
         const QString place = rnd.pick(kPlaces);
         const QString year = QString::number(1950 + rnd.below(76));
-        const QString mark = szerzo.isEmpty() ? fc.left(1).toUpper() : szerzo.left(1).toUpper();
+        const QString mark = db::cutText(szerzo.isEmpty() ? fc : szerzo, 1).toUpper();
         const db::Params r = {
             {"id", id}, {"doktipus", type}, {"szakj", QString::number(rnd.below(900) + 1)},
             {"raktj", mark + QString::number(10 + rnd.below(90))}, {"irmufaj", rnd.pick(kGenres)}, {"szerzo", szerzo},

@@ -1,6 +1,7 @@
 #include "cutter_keys.h"
 
 #include "cutter_data.h"
+#include "text_cut.h"
 
 namespace kodrix::db {
 
@@ -44,7 +45,7 @@ const QHash<QChar, QString>& shippedLetterCodes() {
 }
 
 QString shelfMarkText(const QString& source, ShelfMarkVariant variant) {
-    QString t = source.left(12).toLower().left(12);
+    QString t = cutText(cutText(source, 12).toLower(), 12);
     const int comma = t.indexOf(QLatin1Char(','));
     const int blank = t.indexOf(QLatin1Char(' '));
     if (comma >= 0 && blank >= 0 && blank < comma) {

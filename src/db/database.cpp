@@ -288,6 +288,8 @@ void Database::createFile(const QString& path, const QString& user) {
         dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
         dpb->insertInt(&status, isc_dpb_page_size, 8192);
         dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
+        // Every commit reaches the disk before it returns: a power cut loses no saved row.
+        dpb->insertInt(&status, isc_dpb_force_write, 1);
         const QByteArray file = path.toUtf8();
         IAttachment* att = provider->createDatabase(&status, file.constData(),
                                                     dpb->getBufferLength(&status),

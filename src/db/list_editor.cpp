@@ -10,6 +10,11 @@ ListEditor::ListEditor(Database& db, const QString& table, const QList<ListColum
     : db_(db), table_(table), columns_(columns), selectSql_(selectSql) {
     const TableDef* def = findTable(table);
     key_ = def ? QString::fromLatin1(def->key) : QStringLiteral("id");
+    // A text column takes no more than the table's column holds.
+    for (ListColumn& c : columns_) {
+        const int width = c.kind == ListColumn::Kind::Text ? columnWidth(table, c.name) : 0;
+        if (width > 0 && (c.maxLength <= 0 || c.maxLength > width)) c.maxLength = width;
+    }
 }
 
 void ListEditor::setSelect(const QString& selectSql, const Params& params) {

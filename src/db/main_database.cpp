@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace kodrix::db {
 
 QString resolveDataDir(const QString& fromCommandLine) {
@@ -24,23 +28,106 @@ void prepareEmbeddedEngine(const QString& dataDir) {
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
 }
 
-bool openMainDatabase(Database& db, const ConnectionSpec& connection, bool createIfMissing) {
+namespace {
+
+// Engine texts of a file that is not a readable database.
+bool looksDamaged(const QString& text) {
+    static const char* const signs[] = {"not a valid database", "corrupt", "wrong page type",
+                                        "unsupported on-disk structure", "checksum", "consistency check",
+                                        "page type", "damaged", "size is less than expected",
+                                        "appears encrypted"};
+    for (const char* sign : signs)
+        if (text.contains(QLatin1String(sign), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// Moves a finished file to its name and makes the move itself durable.
+void moveIntoPlace(const QString& from, const QString& to) {
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw DbError(QStringLiteral("Az új adatbázis nem nevezhető át: %1 -> %2").arg(from, to));
+    const int dir = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Builds a new main database under a temporary name and moves it into place when complete.
+void createComplete(Database& db, const ConnectionSpec& connection, const std::function<void(Database&)>& fillNew) {
+    QDir().mkpath(QFileInfo(connection.database).absolutePath());
+    // A file of this name is what an earlier first start left when it was stopped.
+    const QString building = connection.database + QStringLiteral(".new");
+    QFile::remove(building);
+    Database::createFile(building, connection.user);
+    ConnectionSpec spec = connection;
+    spec.database = building;
+    try {
+        db.open(spec);
+        upgradeSchema(db);
+        if (fillNew) fillNew(db);
+        db.close();
+        moveIntoPlace(building, connection.database);
+    } catch (...) {
+        db.close();
+        QFile::remove(building);
+        throw;
+    }
+}
+
+// Opens the file and checks that it is a database of this program that this version knows.
+void openChecked(Database& db, const ConnectionSpec& connection) {
+    try {
+        db.open(connection);
+    } catch (const DbError& e) {
+        if (!isDatabaseInUse(e) && looksDamaged(e.text()))
+            throw RefusedDatabase(RefusedDatabase::Reason::Damaged, e.text());
+        throw;
+    }
+    int version = 0;
+    try {
+        version = schemaVersion(db);
+        // A database without the version table is taken only when it is empty; another
+        // program's tables are left alone.
+        if (version == 0 &&
+            db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$system_flag = 0 and "
+                                     "rdb$relation_name <> 'SCHEMA_VERSION'"))
+                    .toInt() > 0) {
+            db.close();
+            throw RefusedDatabase(RefusedDatabase::Reason::Damaged,
+                                  QStringLiteral("Az adatbázisban más program táblái vannak, a Kodrix táblái nincsenek."));
+        }
+    } catch (const RefusedDatabase&) {
+        throw;
+    } catch (const DbError& e) {
+        db.close();
+        throw RefusedDatabase(RefusedDatabase::Reason::Damaged, e.text());
+    }
+    if (version > latestSchemaVersion()) {
+        db.close();
+        throw RefusedDatabase(RefusedDatabase::Reason::NewerVersion,
+                              QStringLiteral("Az adatbázis sémaváltozata %1, ez a program legfeljebb a %2. változatot ismeri.")
+                                  .arg(version)
+                                  .arg(latestSchemaVersion()),
+                              version);
+    }
+}
+
+} // namespace
+
+bool openMainDatabase(Database& db, const ConnectionSpec& connection, bool createIfMissing,
+                      const std::function<void(Database&)>& fillNew) {
     bool created = false;
     if (!connection.isServer() && !QFileInfo::exists(connection.database)) {
         if (!createIfMissing)
             throw DbError(QStringLiteral("Az adatbázisfájl nem létezik: %1").arg(connection.database));
-        QDir().mkpath(QFileInfo(connection.database).absolutePath());
-        Database::createFile(connection.database, connection.user);
+        createComplete(db, connection, fillNew);
         created = true;
     }
-    db.open(connection);
+    openChecked(db, connection);
     try {
         upgradeSchema(db);
     } catch (...) {
         db.close();
-        // A file created now and left half-built would be taken for a real database at the
-        // next start; remove it so that the next start builds it again.
-        if (created) QFile::remove(connection.database);
         throw;
     }
     return created;

@@ -92,7 +92,14 @@ int schemaVersion(Database& db) {
 void upgradeSchema(Database& db, int target) {
     if (target <= 0) target = latestSchemaVersion();
     int current = schemaVersion(db);
-    if (current == 0)
+    if (current > latestSchemaVersion())
+        throw DbError(QStringLiteral("Az adatbázist a program újabb változata hozta létre (%1. változat).").arg(current));
+    // The version table may exist without rows: the file of a first start stopped before its
+    // first step committed. Then it is kept and the steps run.
+    const bool hasTable = db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = "
+                                                   "'SCHEMA_VERSION'"))
+                              .toInt() > 0;
+    if (!hasTable)
         db.exec(QStringLiteral("create table schema_version (version integer not null primary "
                                "key, applied timestamp default current_timestamp)"));
     for (const UpgradeStep& step : kSteps) {

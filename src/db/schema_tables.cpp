@@ -7,6 +7,9 @@
 // search returns for every hit (kotet, mt) stay VARCHAR: each BLOB is a read of its own.
 #include "schema_tables.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 namespace kodrix::db {
 
 namespace {
@@ -319,6 +322,24 @@ const TableDef* findTable(const QString& name) {
     for (const auto& t : kTables)
         if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return &t;
     return nullptr;
+}
+
+int columnWidth(const QString& table, const QString& column) {
+    // Read once from the definitions above: table -> column -> width.
+    static const QHash<QString, QHash<QString, int>> widths = [] {
+        static const QRegularExpression varchar(QStringLiteral("(?:^|,)\\s*(\\w+)\\s+varchar\\((\\d+)\\)"));
+        QHash<QString, QHash<QString, int>> all;
+        for (const TableDef& t : kTables) {
+            QHash<QString, int>& columns = all[QString::fromLatin1(t.name)];
+            auto it = varchar.globalMatch(QString::fromLatin1(t.columns));
+            while (it.hasNext()) {
+                const auto m = it.next();
+                columns.insert(m.captured(1), m.captured(2).toInt());
+            }
+        }
+        return all;
+    }();
+    return widths.value(table.toLower()).value(column.toLower());
 }
 
 } // namespace kodrix::db

@@ -22,5 +22,8 @@ struct IndexDef {
 const std::vector<TableDef>& tables();
 const std::vector<IndexDef>& indexes();
 const TableDef* findTable(const QString& name);
+// The width in characters of a varchar column as the table declares it; 0 for a column that
+// is not varchar (numbers, dates, BLOB text) and for an unknown table or column.
+int columnWidth(const QString& table, const QString& column);
 
 } // namespace kodrix::db

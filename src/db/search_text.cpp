@@ -1,5 +1,7 @@
 #include "search_text.h"
 
+#include "text_cut.h"
+
 namespace kodrix::db {
 
 QString huLower(const QString& text) { return text.toLower(); }
@@ -12,6 +14,13 @@ QString anywherePattern(const QString& text) {
 
 QString choicePattern(const QString& choice) {
     return choice.isEmpty() ? QStringLiteral("%") : choice;
+}
+
+std::optional<QString> fittingPrefixPattern(const QString& text, int width) {
+    const QString lowered = huLower(text);
+    const int length = charCount(lowered);
+    if (length > width) return std::nullopt;
+    return length == width ? lowered : lowered + QLatin1Char('%');
 }
 
 } // namespace kodrix::db

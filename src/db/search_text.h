@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace kodrix::db {
 
@@ -14,5 +15,11 @@ QString prefixPattern(const QString& text);
 QString anywherePattern(const QString& text);
 // A location or document type choice: "%" alone when nothing is chosen.
 QString choicePattern(const QString& choice);
+
+// The database compares a LIKE pattern as a value of its column, so the pattern can be no
+// longer than the column (in characters). The "begins with" pattern for a column `width`
+// characters wide: the lower-cased text and "%"; the text alone when it fills the column
+// (only a value equal to it begins with it); nothing when it is longer (no value can match).
+std::optional<QString> fittingPrefixPattern(const QString& text, int width);
 
 } // namespace kodrix::db

@@ -1,5 +1,7 @@
 #include "list_grid.h"
 
+#include "text_cut.h"
+
 #include <QHeaderView>
 
 namespace kodrix {

@@ -1,5 +1,7 @@
 #include "list_model.h"
 
+#include "text_cut.h"
+
 namespace kodrix {
 
 ListModel::ListModel(db::ListEditor& editor, QObject* parent) : QAbstractTableModel(parent), editor_(editor) {}
@@ -20,7 +22,7 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const db::ListColumn& column = editor_.columns().at(index.column());
     QString text = value.toString();
-    if (column.maxLength > 0 && text.size() > column.maxLength) text = text.left(column.maxLength);
+    if (column.maxLength > 0 && db::charCount(text) > column.maxLength) text = db::cutText(text, column.maxLength);
     if (editor_.value(index.row(), column.name).toString() == text) return true;
     editor_.setValue(index.row(), column.name, text);
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <atomic>
 #include <csignal>
 #include <pthread.h>
 #include <thread>
@@ -10,6 +11,8 @@
 namespace kodrix {
 
 namespace {
+
+std::atomic<bool> requested{false};
 
 sigset_t terminationSet() {
     sigset_t set;
@@ -35,10 +38,17 @@ void quitOnTerminationSignals() {
         const sigset_t set = terminationSet();
         int sig = 0;
         while (sigwait(&set, &sig) == 0) {
+            requested = true;
+            // exit(), not quit(): quit() only ends the application's own loop once it runs, so a
+            // message box shown before it (a start-up error) would keep the program alive.
+            // exit() ends every running loop and keeps later ones from starting, until the
+            // application's own loop starts; main() checks terminationRequested() before that.
             if (QCoreApplication* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
     }).detach();
 }
+
+bool terminationRequested() { return requested; }
 
 } // namespace kodrix

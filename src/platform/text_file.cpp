@@ -6,6 +6,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace kodrix {
 
 namespace {
@@ -58,12 +62,20 @@ bool writeWin1250Text(const QString& path, const QString& text, LineEnd lineEnd,
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         body.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     }
+    return writeWholeFile(path, toWin1250(body), error);
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& data, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
+    const auto fail = [&](const QString& reason) {
+        file.cancelWriting();
+        if (error) *error = reason;
         return false;
-    }
-    file.write(toWin1250(body));
+    };
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    if (file.write(data) != data.size() || !file.flush()) return fail(file.errorString());
+    // The data must be on the disk before the rename: a full disk may only show here.
+    if (::fdatasync(file.handle()) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit()) {
         if (error) *error = file.errorString();
         return false;

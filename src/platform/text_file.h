@@ -8,6 +8,11 @@ namespace kodrix {
 
 enum class LineEnd { Lf, CrLf };
 
+// Writes a file whole: into a temporary file beside it, flushed to the disk, then renamed over
+// the old one. A failed write (a full disk, a folder that cannot be written) leaves the old
+// file as it was and returns false with the reason in *error.
+bool writeWholeFile(const QString& path, const QByteArray& data, QString* error = nullptr);
+
 // Writes a text file whole in Windows-1250: through a temporary file renamed into place, so
 // a failed write leaves the old file as it was. Returns false (with the reason in *error)
 // when the file cannot be written.

@@ -1,6 +1,8 @@
 #include "catalogue_search.h"
 
+#include "schema_tables.h"
 #include "search_text.h"
+#include "text_cut.h"
 
 #include <QCollator>
 #include <QHash>
@@ -151,9 +153,9 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
     case Match::Exact: q = text; break;
     case Match::Prefix: q = text + QLatin1Char('%'); break;
     }
-    q = q.left(32);
-    const QString l = r.location.isEmpty() ? QStringLiteral("%") : (r.location + QLatin1Char('%')).left(20);
-    const QString t = r.type.isEmpty() ? QStringLiteral("%") : r.type.left(20);
+    q = db::cutText(q, 32);
+    const QString l = r.location.isEmpty() ? QStringLiteral("%") : db::cutText(r.location + QLatin1Char('%'), 20);
+    const QString t = r.type.isEmpty() ? QStringLiteral("%") : db::cutText(r.type, 20);
     const QString c = huLower(r.second).trimmed() + QLatin1Char('%');
     const bool withSecond = takesSecondTerm(r.mode) && !r.second.trimmed().isEmpty();
     if (r.mode == Author || r.mode == Title) {
@@ -230,7 +232,7 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
         if (!heading) return result;
         db::Params again;
         p = again;
-        p.insert(QStringLiteral("q"), (QLatin1Char('%') + huLower(heading->text(QStringLiteral("targyszo"))) + QLatin1Char('%')).left(32));
+        p.insert(QStringLiteral("q"), db::cutText(QLatin1Char('%') + huLower(heading->text(QStringLiteral("targyszo"))) + QLatin1Char('%'), 32));
         sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q").arg(standardColumns("tszo"));
         return query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
     }
@@ -240,6 +242,13 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
         QString sql = QStringLiteral("Select %1 from konyv where ")
                           .arg(standardColumns("kiadas").replace(QStringLiteral("kotszam"),
                                                                  QStringLiteral("cast(null as varchar(30)) as kotszam")));
+        // A year longer than the column equals no value of it and bounds no range of them.
+        const int width = db::columnWidth(QStringLiteral("konyv"), QStringLiteral("kiadev"));
+        if (db::charCount(r.text) > width || (withSecond && db::charCount(r.second) > width)) {
+            Result none;
+            none.ran = true;
+            return none;
+        }
         p.insert(QStringLiteral("y"), r.text);
         if (withSecond) {
             sql += QStringLiteral("kiadev>=:y and kiadev <=:y2");
@@ -262,7 +271,7 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
     case Language: return simple(QStringLiteral("nyelv"), {"fc", "szerzo"});
     case InventoryNumber: {
         bool ok = false;
-        const qlonglong number = r.text.trimmed().toLongLong(&ok);
+        const int number = r.text.trimmed().toInt(&ok);
         // An inventory number is a number: anything else finds nothing.
         p.insert(QStringLiteral("n"), ok ? QVariant(number) : QVariant(-1));
         const QString sql = QStringLiteral("Select %1 from konyv, kpld where kpld.lszam=:n").arg(standardColumns("kpld.lszam")) +

@@ -7,6 +7,8 @@
 #include "library_settings.h"
 #include "list_grid.h"
 #include "list_panel.h"
+#include "money.h"
+#include "schema_tables.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -26,10 +28,7 @@ namespace {
 
 QString decimalText(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QString();
-    QString t = QString::number(v.toDouble(), 'f', 2);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    return db::amountText(v.toDouble());
 }
 
 } // namespace
@@ -90,7 +89,9 @@ QWidget* Tkonyvtar::buildSettingsPage() {
     const auto addLine = [&](const char* column, const QString& caption, int maxLength) {
         auto* edit = new QLineEdit(page);
         edit->setObjectName(QString::fromLatin1(column));
-        edit->setMaxLength(maxLength);
+        // A text column's width comes from the table; other fields take what their values need.
+        const int width = db::columnWidth(QStringLiteral("konyvtar"), QString::fromLatin1(column));
+        edit->setMaxLength(width > 0 ? width : maxLength);
         fields_.insert(QString::fromLatin1(column), edit);
         auto* label = new QLabel(caption, page);
         label->setBuddy(edit);
@@ -219,14 +220,13 @@ void Tkonyvtar::saveSettings() {
     v.kes = perNotice_->isChecked() ? QStringLiteral("f") : QStringLiteral("n");
     const QString fee = fields_.value(QStringLiteral("kesdij"))->text().trimmed();
     if (!fee.isEmpty()) {
-        bool ok = false;
-        const double amount = QString(fee).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok) {
+        const auto amount = db::parseAmount(fee);
+        if (!amount) {
             ctx_.dialogs.message(QStringLiteral("Hibás összeg: %1").arg(fee));
             fields_.value(QStringLiteral("kesdij"))->setFocus();
             return;
         }
-        v.kesdij = amount;
+        v.kesdij = *amount;
     }
     v.pnem = fields_.value(QStringLiteral("pnem"))->text();
     v.alell = fields_.value(QStringLiteral("alell"))->text();

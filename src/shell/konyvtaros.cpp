@@ -1,6 +1,7 @@
 #include "konyvtaros.h"
 
 #include "command_guard.h"
+#include "schema_tables.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -24,9 +25,9 @@ Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("Tkonyvtaros"));
 
     name_->setObjectName(QStringLiteral("nev"));
-    name_->setMaxLength(40);
+    name_->setMaxLength(db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("nev")));
     loginId_->setObjectName(QStringLiteral("kod"));
-    loginId_->setMaxLength(12);
+    loginId_->setMaxLength(db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("kod")));
     password_->setObjectName(QStringLiteral("jelszo"));
     repeat_->setObjectName(QStringLiteral("jelszo2"));
     for (QLineEdit* p : {password_, repeat_}) {
@@ -187,6 +188,7 @@ void Tkonyvtaros::saveRow() {
             break;
         case LibrarianAccounts::SaveResult::PasswordRequired:
         case LibrarianAccounts::SaveResult::PasswordsDiffer:
+        case LibrarianAccounts::SaveResult::PasswordCharacters:
             password_->setFocus();
             break;
         case LibrarianAccounts::SaveResult::MissingField:

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "editable_table.h"
 #include "password_scramble.h"
+#include "text_cut.h"
 
 namespace kodrix {
 
@@ -31,7 +32,7 @@ void LibrarianAccounts::load() {
 }
 
 bool LibrarianAccounts::search(const QString& text) {
-    const QString pattern = (text + QLatin1Char('%')).left(20);
+    const QString pattern = db::cutText(text + QLatin1Char('%'), 20);
     auto found = toMaps(ctx_.db.select(kByName, {{QStringLiteral("nev"), pattern}}));
     if (found.empty()) {
         ctx_.dialogs.message(kNotFound);
@@ -107,6 +108,10 @@ LibrarianAccounts::SaveResult LibrarianAccounts::save(const Form& form) {
     if (form.password != form.repeated) {
         ctx_.dialogs.message(kPasswordsDiffer);
         return SaveResult::PasswordsDiffer;
+    }
+    if (!passwordFitsCodePage(form.password)) {
+        ctx_.dialogs.message(kPasswordCharactersMessage);
+        return SaveResult::PasswordCharacters;
     }
     if (!form.password.isEmpty())
         row.insert(QStringLiteral("jelszo"), scramblePassword(form.loginId, form.password));

@@ -30,7 +30,7 @@ public:
         Rights rights{};
     };
 
-    enum class SaveResult { Saved, MissingField, DuplicateId, PasswordRequired, PasswordsDiffer };
+    enum class SaveResult { Saved, MissingField, DuplicateId, PasswordRequired, PasswordsDiffer, PasswordCharacters };
 
     explicit LibrarianAccounts(AppContext& context) : ctx_(context) {}
 

@@ -3,6 +3,7 @@
 #include "database.h"
 #include "dialogs.h"
 #include "password_scramble.h"
+#include "text_cut.h"
 
 namespace kodrix {
 
@@ -10,6 +11,12 @@ LibrarianLogin::LoginResult LibrarianLogin::login(const QString& loginId, const 
     if (ctx_.db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt() == 0) {
         ctx_.shell.showMaintenanceOnly();
         return LoginResult::NoAccounts;
+    }
+    // A password that the scramble cannot hold whole never logs in.
+    if (!passwordFitsCodePage(password)) {
+        ctx_.dialogs.message(kInvalidLogin);
+        ctx_.shell.hideAllGroups();
+        return LoginResult::Refused;
     }
     const QString scrambled = scramblePassword(loginId, password);
     const db::Rows rows = ctx_.db.select(
@@ -22,8 +29,8 @@ LibrarianLogin::LoginResult LibrarianLogin::login(const QString& loginId, const 
     }
     const db::Row& row = rows.front();
     if (password.size() < 7) ctx_.shell.setStatusText(kWeakPassword);
-    ctx_.session.librarianName = row.text(QStringLiteral("nev")).left(40);
-    ctx_.session.librarianId = row.text(QStringLiteral("kod")).left(12);
+    ctx_.session.librarianName = db::cutText(row.text(QStringLiteral("nev")), 40);
+    ctx_.session.librarianId = db::cutText(row.text(QStringLiteral("kod")), 12);
     ctx_.shell.showGroupsForRights(row.text(QStringLiteral("jogkod")));
     return LoginResult::LoggedIn;
 }
@@ -42,6 +49,10 @@ bool LibrarianLogin::changePassword(const QString& oldPassword, const QString& n
     }
     if (newPassword == ctx_.session.librarianId) {
         ctx_.dialogs.message(QStringLiteral("Érvénytelen jelszó!\nA jelszó nem egyezhet meg az azonosítójával!"));
+        failed = true;
+    }
+    if (!passwordFitsCodePage(newPassword)) {
+        ctx_.dialogs.message(kPasswordCharactersMessage);
         failed = true;
     }
     if (failed) {
