@@ -9,6 +9,7 @@
 #include "jelszo2.h"
 #include "konyvtar.h"
 #include "konyvtaros.h"
+#include "leltarkv.h"
 #include "main_database.h"
 #include "olvstatus.h"
 #include "sample_library.h"
@@ -72,6 +73,7 @@ void registerModules(Tfomenu& mainWindow) {
     mainWindow.setWindowFactory(cmd::ReaderStatuses,
                                 [](AppContext& c) -> QWidget* { return new Tolvstatus(c); });
     mainWindow.setWindowFactory(cmd::FunctionKeys, [](AppContext& c) -> QWidget* { return new Tfbill(c); });
+    mainWindow.setWindowFactory(cmd::InventoryBook, [](AppContext& c) -> QWidget* { return new Tleltkv(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
     for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,
                               cmd::CatPeriodical})
