@@ -19,7 +19,7 @@ namespace {
 struct PlacedField {
     QRectF rect;
     QString text;
-    const Field* field;
+    const Field *field;
     int flags;
 };
 
@@ -32,7 +32,7 @@ struct LaidBand {
 // Converts the report's units into device pixels and measures texts on the device.
 class Layouter {
 public:
-    Layouter(const BandReport& report, QPaintDevice& device, double contentWidth)
+    Layouter(const BandReport &report, QPaintDevice &device, double contentWidth)
         : report_(report), device_(device), contentWidth_(contentWidth) {
         base_ = QFont(report.fontFamily);
         base_.setPointSizeF(report.pointSize);
@@ -47,7 +47,7 @@ public:
     double y(double v) const { return report_.characterCells ? v * line_ : v * dpmm_; }
     double mm(double v) const { return v * dpmm_; }
 
-    QFont font(const Field& f) const {
+    QFont font(const Field &f) const {
         if (!f.bold && f.pointSize <= 0) return base_;
         QFont font = base_;
         font.setBold(f.bold);
@@ -55,32 +55,35 @@ public:
         return font;
     }
 
-    LaidBand lay(const Band& band, const QStringList* row, const QString* pages = nullptr, int page = 0) {
+    LaidBand lay(const Band &band, const QStringList *row, const QString *pages = nullptr,
+                 int page = 0) {
         LaidBand out;
         out.rule = band.ruleBelow;
         out.height = y(band.minHeight);
         std::vector<double> bottoms;
         bottoms.reserve(band.fields.size());
-        for (const Field& f : band.fields) {
+        for (const Field &f : band.fields) {
             QString text;
             if (f.column >= 0) {
                 text = row && f.column < row->size() ? row->at(f.column) : QString();
             } else {
                 text = f.text;
                 if (pages && text.contains(QLatin1Char('{')))
-                    text.replace(QStringLiteral("{page}"), QString::number(page)).replace(QStringLiteral("{pages}"), *pages);
+                    text.replace(QStringLiteral("{page}"), QString::number(page))
+                        .replace(QStringLiteral("{pages}"), *pages);
             }
             double top = y(f.y);
             if (f.below >= 0 && f.below < int(bottoms.size())) top += bottoms[size_t(f.below)];
             const double left = x(f.x);
             const double width = f.width > 0 ? x(f.width) : std::max(0.0, contentWidth_ - left);
-            const QFontMetricsF& fm = metrics(f);
+            const QFontMetricsF &fm = metrics(f);
             double height = fm.lineSpacing();
             int flags = int(f.align) | Qt::AlignTop;
             if (f.wrap) {
                 flags |= Qt::TextWordWrap;
                 if (!text.isEmpty())
-                    height = std::max(height, fm.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height());
+                    height = std::max(
+                        height, fm.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height());
             } else {
                 flags |= Qt::TextSingleLine;
             }
@@ -91,27 +94,30 @@ public:
         return out;
     }
 
-    void paint(QPainter& p, const LaidBand& band, double left, double top) {
-        for (const PlacedField& f : band.fields) {
+    void paint(QPainter &p, const LaidBand &band, double left, double top) {
+        for (const PlacedField &f : band.fields) {
             const QRectF r = f.rect.translated(left, top);
             if (f.field->framed) p.drawRect(QRectF(r.left(), top, r.width(), band.height));
             if (f.text.isEmpty()) continue;
             p.setFont(font(*f.field));
             p.drawText(r, f.flags, f.text);
         }
-        if (band.rule) p.drawLine(QPointF(left, top + band.height), QPointF(left + contentWidth_, top + band.height));
+        if (band.rule)
+            p.drawLine(QPointF(left, top + band.height),
+                       QPointF(left + contentWidth_, top + band.height));
     }
 
 private:
-    const QFontMetricsF& metrics(const Field& f) {
+    const QFontMetricsF &metrics(const Field &f) {
         const int key = (f.bold ? 1 : 0) + int(f.pointSize * 100) * 2;
         auto it = metrics_.find(key);
-        if (it == metrics_.end()) it = metrics_.emplace(key, std::make_unique<QFontMetricsF>(font(f), &device_)).first;
+        if (it == metrics_.end())
+            it = metrics_.emplace(key, std::make_unique<QFontMetricsF>(font(f), &device_)).first;
         return *it->second;
     }
 
-    const BandReport& report_;
-    QPaintDevice& device_;
+    const BandReport &report_;
+    QPaintDevice &device_;
     double contentWidth_;
     QFont base_;
     double dpmm_ = 1;
@@ -124,16 +130,17 @@ private:
 // carry the page number), the rest once.
 struct Placement {
     enum Kind { Laid, PageHeader } kind;
-    const LaidBand* band;
+    const LaidBand *band;
     double y;
 };
 
 } // namespace
 
-int render(const BandReport& report, QPagedPaintDevice& device) {
+int render(const BandReport &report, QPagedPaintDevice &device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     report.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait,
+                                     report.orientation == Orientation::Landscape
+                                         ? QPageLayout::Landscape
+                                         : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     const double dpmm = device.logicalDpiX() / 25.4;
     const double pageWidth = device.width();
@@ -156,12 +163,13 @@ int render(const BandReport& report, QPagedPaintDevice& device) {
 
     std::vector<LaidBand> details;
     details.reserve(report.rows.size());
-    for (const QStringList& row : report.rows) details.push_back(layouter.lay(report.detail, &row));
+    for (const QStringList &row : report.rows)
+        details.push_back(layouter.lay(report.detail, &row));
 
     std::vector<std::vector<Placement>> pages;
     double y = top;
     int bandsOnPage = 0;
-    const auto place = [&](Placement::Kind kind, const LaidBand* band) {
+    const auto place = [&](Placement::Kind kind, const LaidBand *band) {
         pages.back().push_back({kind, band, y});
         y += band->height;
     };
@@ -171,7 +179,8 @@ int render(const BandReport& report, QPagedPaintDevice& device) {
         y = top;
         bandsOnPage = 0;
         if (first && !report.titleBand.isEmpty()) place(Placement::Laid, &title);
-        if (!report.pageHeader.isEmpty() && (first || report.pageHeaderOnEveryPage)) place(Placement::PageHeader, &header);
+        if (!report.pageHeader.isEmpty() && (first || report.pageHeaderOnEveryPage))
+            place(Placement::PageHeader, &header);
         if (!report.columnHeader.isEmpty()) place(Placement::Laid, &columns);
     };
     // A band that does not fit goes to a new page, unless the page holds nothing else yet.
@@ -181,7 +190,7 @@ int render(const BandReport& report, QPagedPaintDevice& device) {
     };
 
     startPage();
-    for (const LaidBand& d : details) {
+    for (const LaidBand &d : details) {
         fit(d.height, bottom - reserve);
         place(Placement::Laid, &d);
     }
@@ -189,7 +198,8 @@ int render(const BandReport& report, QPagedPaintDevice& device) {
         fit(summary.height, bottom - reserve);
         place(Placement::Laid, &summary);
     }
-    if (!report.pageFooter.isEmpty() && !report.pageFooterOnEveryPage && y + footerHeight > bottom) {
+    if (!report.pageFooter.isEmpty() && !report.pageFooterOnEveryPage &&
+        y + footerHeight > bottom) {
         startPage();
     }
 
@@ -197,9 +207,10 @@ int render(const BandReport& report, QPagedPaintDevice& device) {
     const QString pagesText = QString::number(count);
     for (int i = 0; i < count; ++i) {
         if (i > 0) device.newPage();
-        for (const Placement& pl : pages[size_t(i)]) {
+        for (const Placement &pl : pages[size_t(i)]) {
             if (pl.kind == Placement::PageHeader)
-                layouter.paint(painter, layouter.lay(report.pageHeader, nullptr, &pagesText, i + 1), left, pl.y);
+                layouter.paint(painter, layouter.lay(report.pageHeader, nullptr, &pagesText, i + 1),
+                               left, pl.y);
             else
                 layouter.paint(painter, *pl.band, left, pl.y);
         }
@@ -212,7 +223,7 @@ int render(const BandReport& report, QPagedPaintDevice& device) {
     return count;
 }
 
-bool writePdf(const BandReport& report, const QString& path, QString* error) {
+bool writePdf(const BandReport &report, const QString &path, QString *error) {
     int pages = 0;
     {
         QPdfWriter writer(path);

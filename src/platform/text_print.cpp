@@ -2,7 +2,7 @@
 
 namespace kodrix::report {
 
-BandReport textReport(const TextPrint& text) {
+BandReport textReport(const TextPrint &text) {
     BandReport r;
     r.title = text.title;
     r.fontFamily = text.fontFamily;
@@ -11,7 +11,8 @@ BandReport textReport(const TextPrint& text) {
     r.margin = text.margin;
     r.detail.fields.push_back(Field::value(0, 0, 0, 0, true));
     r.rows.reserve(size_t(text.lines.size()));
-    for (const QString& line : text.lines) r.rows.push_back({line});
+    for (const QString &line : text.lines)
+        r.rows.push_back({line});
     return r;
 }
 

@@ -7,7 +7,7 @@
 
 namespace kodrix {
 
-AccessionEntry AccessionEntry::fromRow(const db::Row& row) {
+AccessionEntry AccessionEntry::fromRow(const db::Row &row) {
     AccessionEntry e;
     e.szakj = row.text(QStringLiteral("szakj"));
     e.raktj = row.text(QStringLiteral("raktj"));
@@ -26,9 +26,10 @@ AccessionEntry AccessionEntry::fromRow(const db::Row& row) {
     return e;
 }
 
-QString accessionLine(const AccessionEntry& e) {
+QString accessionLine(const AccessionEntry &e) {
     QString line;
-    const auto part = [&line](const QString& before, const QString& value, const QString& after = QString()) {
+    const auto part = [&line](const QString &before, const QString &value,
+                              const QString &after = QString()) {
         if (!value.isEmpty()) line += before + value + after;
     };
     part({}, e.szakj);
@@ -50,19 +51,23 @@ QString accessionLine(const AccessionEntry& e) {
     return line;
 }
 
-AccessionList::AccessionList(db::Database& db) : db_(db) {}
+AccessionList::AccessionList(db::Database &db) : db_(db) {}
 
 AccessionList::Result AccessionList::list(int year) {
     Result r;
     const db::Rows rows = db_.select(
-        QStringLiteral("select konyv.id, konyv.szakj, konyv.raktj, konyv.szerzo, konyv.fc, konyv.kiadas, konyv.kiadev, "
-                       "konyv.ter, konyv.isbn, konyv.kotes, konyv.ar, konyv.pnem, konyv.doktipus, kpld.lbetu, kpld.lszam, "
-                       "kpld.lszam2, kpld.kotszam, kpld.lhely from konyv join kpld on konyv.id=kpld.id "
-                       "where kpld.beszdatum=:ev order by konyv.doktipus, kpld.lbetu, kpld.lszam, kpld.lszam2"),
+        QStringLiteral(
+            "select konyv.id, konyv.szakj, konyv.raktj, konyv.szerzo, konyv.fc, konyv.kiadas, "
+            "konyv.kiadev, "
+            "konyv.ter, konyv.isbn, konyv.kotes, konyv.ar, konyv.pnem, konyv.doktipus, kpld.lbetu, "
+            "kpld.lszam, "
+            "kpld.lszam2, kpld.kotszam, kpld.lhely from konyv join kpld on konyv.id=kpld.id "
+            "where kpld.beszdatum=:ev order by konyv.doktipus, kpld.lbetu, kpld.lszam, "
+            "kpld.lszam2"),
         {{QStringLiteral("ev"), QString::number(year)}});
     r.count = qint64(rows.size());
     r.lines.reserve(qsizetype(rows.size()));
-    for (const db::Row& row : rows) {
+    for (const db::Row &row : rows) {
         const AccessionEntry e = AccessionEntry::fromRow(row);
         if (e.ar > 0) r.value += e.ar;
         r.lines.append(accessionLine(e));
@@ -72,29 +77,35 @@ AccessionList::Result AccessionList::list(int year) {
 }
 
 AccessionList::Counts AccessionList::counts(int year) {
-    const db::Params params{{QStringLiteral("ev"), QString::number(year)}, {QStringLiteral("nulla"), QStringLiteral("0")}};
+    const db::Params params{{QStringLiteral("ev"), QString::number(year)},
+                            {QStringLiteral("nulla"), QStringLiteral("0")}};
     Counts c;
-    c.nonFiction = db_.scalar(QStringLiteral("select count(kpld.sorszam) from konyv join kpld on konyv.id=kpld.id "
-                                             "where kpld.beszdatum=:ev and konyv.szakj>:nulla"),
-                              params)
-                       .toLongLong();
-    c.total = db_.scalar(QStringLiteral("select count(kpld.sorszam) from kpld where kpld.beszdatum=:ev"),
-                         {{QStringLiteral("ev"), QString::number(year)}})
-                  .toLongLong();
+    c.nonFiction =
+        db_.scalar(
+               QStringLiteral("select count(kpld.sorszam) from konyv join kpld on konyv.id=kpld.id "
+                              "where kpld.beszdatum=:ev and konyv.szakj>:nulla"),
+               params)
+            .toLongLong();
+    c.total =
+        db_.scalar(QStringLiteral("select count(kpld.sorszam) from kpld where kpld.beszdatum=:ev"),
+                   {{QStringLiteral("ev"), QString::number(year)}})
+            .toLongLong();
     c.fiction = c.total - c.nonFiction;
     return c;
 }
 
 QString AccessionList::countText(qint64 count) {
-    return QStringLiteral("Beszerzett dokumentumok száma: ") + QString::number(count) + QStringLiteral(" db");
+    return QStringLiteral("Beszerzett dokumentumok száma: ") + QString::number(count) +
+           QStringLiteral(" db");
 }
 
-QString AccessionList::valueText(const Result& result) {
+QString AccessionList::valueText(const Result &result) {
     return QStringLiteral("Érték összesen: ") + generalNumber(result.value) + result.lastCurrency;
 }
 
-bool AccessionList::save(const QString& workDir, const QString& text, QString* error) {
-    return writeWin1250File(QDir(workDir).filePath(kFileName), text.split(QLatin1Char('\n')), LineEnd::CrLf, error);
+bool AccessionList::save(const QString &workDir, const QString &text, QString *error) {
+    return writeWin1250File(QDir(workDir).filePath(kFileName), text.split(QLatin1Char('\n')),
+                            LineEnd::CrLf, error);
 }
 
 } // namespace kodrix

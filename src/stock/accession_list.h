@@ -14,12 +14,12 @@ struct AccessionEntry {
     qint64 lszam = 0, lszam2 = 0;
     QString lhely;
 
-    static AccessionEntry fromRow(const db::Row& row);
+    static AccessionEntry fromRow(const db::Row &row);
 };
 
 // The line of a copy in the accession list: its parts left to right, each part with an empty
 // field (or a number not above 0) left out.
-QString accessionLine(const AccessionEntry& entry);
+QString accessionLine(const AccessionEntry &entry);
 
 // The yearly accession list ("Gyarapodási jegyzék") and its counts. Reads only.
 class AccessionList {
@@ -30,8 +30,8 @@ public:
     struct Result {
         QStringList lines;
         qint64 count = 0;
-        double value = 0;      // the prices above 0
-        QString lastCurrency;  // pnem of the last listed copy
+        double value = 0;     // the prices above 0
+        QString lastCurrency; // pnem of the last listed copy
     };
     struct Counts {
         qint64 nonFiction = 0;
@@ -39,7 +39,7 @@ public:
         qint64 total = 0;
     };
 
-    explicit AccessionList(db::Database& db);
+    explicit AccessionList(db::Database &db);
 
     // The copies acquired in the year, of every document type.
     Result list(int year);
@@ -47,14 +47,14 @@ public:
     Counts counts(int year);
 
     static QString countText(qint64 count);
-    static QString valueText(const Result& result);
+    static QString valueText(const Result &result);
 
     // Writes the list's text into the working folder in Windows-1250, whole; false with the
     // reason when it cannot.
-    static bool save(const QString& workDir, const QString& text, QString* error = nullptr);
+    static bool save(const QString &workDir, const QString &text, QString *error = nullptr);
 
 private:
-    db::Database& db_;
+    db::Database &db_;
 };
 
 } // namespace kodrix

@@ -15,9 +15,10 @@
 
 namespace kodrix {
 
-Tleltkv::Tleltkv(AppContext& context, QWidget* parent)
+Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tleltkv>()), ctx_(context), book_(context.db),
-      accessions_(context.db), model_(new InventoryModel(book_, this)), counts_(new QStandardItemModel(3, 2, this)) {
+      accessions_(context.db), model_(new InventoryModel(book_, this)),
+      counts_(new QStandardItemModel(3, 2, this)) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Tleltkv"));
     setWindowTitle(kCaption);
@@ -33,12 +34,15 @@ Tleltkv::Tleltkv(AppContext& context, QWidget* parent)
     });
 
     ui->registerGrid->setModel(model_);
-    ui->registerGrid->verticalHeader()->setDefaultSectionSize(ui->registerGrid->fontMetrics().height() + 6);
+    ui->registerGrid->verticalHeader()->setDefaultSectionSize(
+        ui->registerGrid->fontMetrics().height() + 6);
     ui->registerGrid->verticalHeader()->hide();
     // Uniform rows: the view never asks every row for its height.
     ui->registerGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const QList<int> widths = {80, 45, 70, 55, 50, 170, 260, 50, 55, 70, 70, 60, 40, 110, 90, 80, 150, 90};
-    for (int c = 0; c < widths.size(); ++c) ui->registerGrid->setColumnWidth(c, widths.at(c));
+    const QList<int> widths = {80, 45, 70, 55, 50,  170, 260, 50,  55,
+                               70, 70, 60, 40, 150, 90,  80,  150, 90};
+    for (int c = 0; c < widths.size(); ++c)
+        ui->registerGrid->setColumnWidth(c, widths.at(c));
 
     counts_->setHorizontalHeaderLabels({QStringLiteral("Típus"), QStringLiteral("DB")});
     for (int r = 0; r < 3; ++r) {
@@ -47,6 +51,7 @@ Tleltkv::Tleltkv(AppContext& context, QWidget* parent)
     }
     ui->countsGrid->setModel(counts_);
     ui->countsGrid->verticalHeader()->hide();
+    ui->countsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->yearSpin->setValue(ctx_.clock.today().year());
 
     connect(ui->listButton, &QPushButton::clicked, this, &Tleltkv::listRegister);
@@ -62,18 +67,21 @@ Tleltkv::Tleltkv(AppContext& context, QWidget* parent)
     connect(ui->saveButton, &QPushButton::clicked, this, &Tleltkv::saveAccessions);
     connect(ui->countsButton, &QPushButton::clicked, this, &Tleltkv::countAccessions);
     connect(ui->criterionCombo, &QComboBox::currentIndexChanged, this, &Tleltkv::criterionChanged);
-    connect(model_, &InventoryModel::loadFailed, this, [this](const QString& text) { ctx_.dialogs.error(text); });
+    connect(model_, &InventoryModel::loadFailed, this,
+            [this](const QString &text) { ctx_.dialogs.error(text); });
 
     criterionChanged();
     setFocusProxy(ui->typeCombo);
     guardWheel(this);
+    // Eighteen columns want the whole work area.
+    setWindowState(Qt::WindowMaximized);
 }
 
 Tleltkv::~Tleltkv() = default;
 
 void Tleltkv::criterionChanged() {
-    ui->upToEdit->setEnabled(
-        InventoryBook::takesUpperBound(InventoryBook::Criterion(ui->criterionCombo->currentIndex())));
+    ui->upToEdit->setEnabled(InventoryBook::takesUpperBound(
+        InventoryBook::Criterion(ui->criterionCombo->currentIndex())));
 }
 
 InventoryBook::Query Tleltkv::query() const {
@@ -116,7 +124,8 @@ void Tleltkv::listAccessions() {
         const AccessionList::Result r = accessions_.list(ui->yearSpin->value());
         ui->accessionCountLabel->setText(AccessionList::countText(r.count));
         // Each run adds its lines below what the text already holds.
-        for (const QString& line : r.lines) ui->accessionText->appendPlainText(line);
+        for (const QString &line : r.lines)
+            ui->accessionText->appendPlainText(line);
         ui->accessionValueLabel->setText(AccessionList::valueText(r));
     });
 }
@@ -125,8 +134,9 @@ void Tleltkv::saveAccessions() {
     guarded(ctx_.dialogs, [&] {
         QString error;
         if (!AccessionList::save(ctx_.workDir, ui->accessionText->toPlainText(), &error))
-            ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2")
-                                   .arg(QDir(ctx_.workDir).filePath(AccessionList::kFileName), error));
+            ctx_.dialogs.error(
+                QStringLiteral("A fájl nem írható: %1\n%2")
+                    .arg(QDir(ctx_.workDir).filePath(AccessionList::kFileName), error));
         else
             ctx_.shell.setStatusText(QDir(ctx_.workDir).filePath(AccessionList::kFileName));
     });

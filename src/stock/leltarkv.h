@@ -24,11 +24,11 @@ class Tleltkv : public ModuleWindow {
 public:
     static inline const QString kCaption = QStringLiteral("Leltárkönyv");
 
-    explicit Tleltkv(AppContext& context, QWidget* parent = nullptr);
+    explicit Tleltkv(AppContext &context, QWidget *parent = nullptr);
     ~Tleltkv() override;
 
-    InventoryModel* registerModel() const { return model_; }
-    QStandardItemModel* countsModel() const { return counts_; }
+    InventoryModel *registerModel() const { return model_; }
+    QStandardItemModel *countsModel() const { return counts_; }
 
 public Q_SLOTS:
     void listRegister();
@@ -42,11 +42,11 @@ private:
     void criterionChanged();
 
     std::unique_ptr<Ui::Tleltkv> ui;
-    AppContext& ctx_;
+    AppContext &ctx_;
     InventoryBook book_;
     AccessionList accessions_;
-    InventoryModel* model_;
-    QStandardItemModel* counts_;
+    InventoryModel *model_;
+    QStandardItemModel *counts_;
 };
 
 } // namespace kodrix

@@ -14,9 +14,11 @@ using namespace kodrix::report;
 
 namespace {
 
-QString pdfPath(const QString& name) { return QDir(test::scratchDir()).filePath(name + QStringLiteral(".pdf")); }
+QString pdfPath(const QString &name) {
+    return QDir(test::scratchDir()).filePath(name + QStringLiteral(".pdf"));
+}
 
-test::PdfText written(const BandReport& r, const QString& name) {
+test::PdfText written(const BandReport &r, const QString &name) {
     const QString path = pdfPath(name);
     QString error;
     EXPECT_TRUE(writePdf(r, path, &error)) << error.toStdString();
@@ -35,7 +37,8 @@ BandReport numbered(int rows, bool headerEveryPage, bool footerEveryPage) {
     r.summary.fields.push_back(Field::label(0, 2, QStringLiteral("Összesen: %1 db").arg(rows)));
     r.pageFooter.fields.push_back(Field::label(0, 0, QStringLiteral("Lábléc {page}")));
     r.pageFooterOnEveryPage = footerEveryPage;
-    for (int i = 1; i <= rows; ++i) r.rows.push_back({QStringLiteral("Sor %1").arg(i), QStringLiteral("Érték ő%1").arg(i)});
+    for (int i = 1; i <= rows; ++i)
+        r.rows.push_back({QStringLiteral("Sor %1").arg(i), QStringLiteral("Érték ő%1").arg(i)});
     return r;
 }
 
@@ -45,8 +48,9 @@ TEST(BandReportTest, BandsLandOnTheirPages) {
     ASSERT_EQ(pdf.pages.size(), pdf.pageCount);
     EXPECT_FALSE(pdf.landscape());
     for (int p = 0; p < pdf.pageCount; ++p) {
-        const QString& page = pdf.pages.at(p);
-        EXPECT_TRUE(page.contains(QStringLiteral("Fejléc %1/%2").arg(p + 1).arg(pdf.pageCount))) << p;
+        const QString &page = pdf.pages.at(p);
+        EXPECT_TRUE(page.contains(QStringLiteral("Fejléc %1/%2").arg(p + 1).arg(pdf.pageCount)))
+            << p;
         EXPECT_TRUE(page.contains(QStringLiteral("Oszlopfej"))) << p;
         EXPECT_TRUE(page.contains(QStringLiteral("Lábléc %1").arg(p + 1))) << p;
         EXPECT_EQ(page.contains(QStringLiteral("Címsor egyszer")), p == 0) << p;
@@ -56,7 +60,8 @@ TEST(BandReportTest, BandsLandOnTheirPages) {
     const QString all = pdf.all();
     qsizetype at = 0;
     for (int i = 1; i <= 200; ++i) {
-        const qsizetype next = all.indexOf(QRegularExpression(QStringLiteral("Sor %1\\s+Érték ő%1\\b").arg(i)), at);
+        const qsizetype next =
+            all.indexOf(QRegularExpression(QStringLiteral("Sor %1\\s+Érték ő%1\\b").arg(i)), at);
         ASSERT_GE(next, at) << i;
         at = next;
     }
@@ -84,8 +89,10 @@ TEST(BandReportTest, EmptyReportStillHasItsSummaryPage) {
 
 TEST(BandReportTest, WrappedFieldPushesTheFieldBelowIt) {
     BandReport r;
-    const QString longTitle = QStringLiteral("Egy nagyon hosszú cím, amely több sorba tördelődik, mert a mező keskeny");
-    r.detail.fields = {Field::value(0, 0, 0, 40, true), Field::value(0, 0, 1, 40), Field::value(60, 0, 2, 40)};
+    const QString longTitle =
+        QStringLiteral("Egy nagyon hosszú cím, amely több sorba tördelődik, mert a mező keskeny");
+    r.detail.fields = {Field::value(0, 0, 0, 40, true), Field::value(0, 0, 1, 40),
+                       Field::value(60, 0, 2, 40)};
     r.detail.fields[1].below = 0;
     r.rows = {{longTitle, QStringLiteral("Szerző Alatta"), QStringLiteral("Mellette")}};
     const test::PdfText pdf = written(r, QStringLiteral("wrap"));
@@ -94,43 +101,56 @@ TEST(BandReportTest, WrappedFieldPushesTheFieldBelowIt) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].contains(QStringLiteral("Szerző Alatta"))) authorLine = i;
         if (lines[i].contains(QStringLiteral("Mellette"))) besideLine = i;
-        if (lines[i].contains(QStringLiteral("Egy nagyon")) || lines[i].contains(QStringLiteral("keskeny"))) ++titleLines;
+        if (lines[i].contains(QStringLiteral("Egy nagyon")) ||
+            lines[i].contains(QStringLiteral("keskeny")))
+            ++titleLines;
     }
     EXPECT_EQ(titleLines, 2);
     ASSERT_GE(authorLine, 0);
     EXPECT_FALSE(lines[authorLine - 1].contains(QStringLiteral("Szerző")));
-    EXPECT_TRUE(lines[authorLine - 1].contains(QStringLiteral("keskeny")) || lines[authorLine - 2].contains(QStringLiteral("keskeny")));
+    EXPECT_TRUE(lines[authorLine - 1].contains(QStringLiteral("keskeny")) ||
+                lines[authorLine - 2].contains(QStringLiteral("keskeny")));
     EXPECT_LT(besideLine, authorLine);
-    EXPECT_FALSE(pdf.all().contains(QStringLiteral("Egy nagyon hosszú cím, amely több sorba tördelődik, mert a mező keskeny")));
+    EXPECT_FALSE(pdf.all().contains(
+        QStringLiteral("Egy nagyon hosszú cím, amely több sorba tördelődik, mert a mező keskeny")));
 }
 
 TEST(BandReportTest, UnwritableFileIsReported) {
     QString error;
-    EXPECT_FALSE(writePdf(numbered(3, true, true), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
+    EXPECT_FALSE(
+        writePdf(numbered(3, true, true), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("/nonexistent-folder/x.pdf")));
 }
 
 TEST(GridPrintTest, CaptionsRepeatOnEveryPageAndWideGridsFitTheWidth) {
     QStandardItemModel model(150, 3);
-    model.setHorizontalHeaderLabels({QStringLiteral("Név"), QStringLiteral("Cím"), QStringLiteral("Megjegyzés")});
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("Név"), QStringLiteral("Cím"), QStringLiteral("Megjegyzés")});
     for (int r = 0; r < 150; ++r) {
         model.setItem(r, 0, new QStandardItem(QStringLiteral("Olvasó %1").arg(r + 1)));
         model.setItem(r, 1, new QStandardItem(QStringLiteral("Fő utca %1.").arg(r + 1)));
-        model.setItem(r, 2, new QStandardItem(QStringLiteral("hosszú megjegyzés ").repeated(r == 7 ? 30 : 1) + QString::number(r)));
+        model.setItem(
+            r, 2,
+            new QStandardItem(QStringLiteral("hosszú megjegyzés ").repeated(r == 7 ? 30 : 1) +
+                              QString::number(r)));
     }
     GridPrint options;
     options.title = QStringLiteral("Olvasók listája");
     const test::PdfText pdf = written(gridReport(model, options), QStringLiteral("grid"));
     ASSERT_GT(pdf.pageCount, 1);
     for (int p = 0; p < pdf.pageCount; ++p) {
-        EXPECT_TRUE(pdf.pages.at(p).contains(QRegularExpression(QStringLiteral("Név\\s+Cím\\s+Megjegyzés")))) << p;
+        EXPECT_TRUE(pdf.pages.at(p).contains(
+            QRegularExpression(QStringLiteral("Név\\s+Cím\\s+Megjegyzés"))))
+            << p;
         EXPECT_EQ(pdf.pages.at(p).contains(QStringLiteral("Olvasók listája")), p == 0) << p;
     }
-    EXPECT_TRUE(pdf.all().contains(QRegularExpression(QStringLiteral("Olvasó 150\\s+Fő utca 150\\."))))
+    EXPECT_TRUE(
+        pdf.all().contains(QRegularExpression(QStringLiteral("Olvasó 150\\s+Fő utca 150\\."))))
         << pdf.pages.last().toStdString();
     // The long note wraps inside its column instead of running off the page.
     EXPECT_EQ(pdf.all().count(QStringLiteral("megjegyzés")), 150 + 29);
-    for (const QString& line : pdf.all().split(QLatin1Char('\n'))) EXPECT_LT(line.size(), 200);
+    for (const QString &line : pdf.all().split(QLatin1Char('\n')))
+        EXPECT_LT(line.size(), 200);
 }
 
 TEST(TextPrintTest, LinesKeepTheirOrderAndBlanks) {

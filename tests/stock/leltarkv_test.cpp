@@ -29,61 +29,73 @@ protected:
         ShellTest::SetUp();
         test::insertRow(db, QStringLiteral("lhely"), {{"id", 1}, {"lhely", "Felnőtt"}});
         test::insertRow(db, QStringLiteral("lhely"), {{"id", 2}, {"lhely", "Gyerek"}});
-        test::addRecord(db, 1, {{"szerzo", "Arany János"}, {"fc", "Toldi"}, {"szakj", "894"}, {"ar", 1500}, {"pnem", "Ft"}});
-        test::addRecord(db, 2, {{"szerzo", "Csáth Géza"}, {"fc", "Ópium"}, {"ar", 0}, {"pnem", "Ft"}});
-        test::addCopy(db, 1, 1, {{"lszam", 100}, {"lhely", "Felnőtt"}, {"beszdatum", "2020"}, {"rdatum", QDate(2020, 3, 5)}});
+        test::addRecord(db, 1,
+                        {{"szerzo", "Arany János"},
+                         {"fc", "Toldi"},
+                         {"szakj", "894"},
+                         {"ar", 1500},
+                         {"pnem", "Ft"}});
+        test::addRecord(db, 2,
+                        {{"szerzo", "Csáth Géza"}, {"fc", "Ópium"}, {"ar", 0}, {"pnem", "Ft"}});
+        test::addCopy(db, 1, 1,
+                      {{"lszam", 100},
+                       {"lhely", "Felnőtt"},
+                       {"beszdatum", "2020"},
+                       {"rdatum", QDate(2020, 3, 5)}});
         test::addCopy(db, 2, 1, {{"lszam", 150}, {"lhely", "Gyerek"}, {"beszdatum", "2020"}});
         test::addCopy(db, 3, 2, {{"lszam", 200}, {"lhely", "Felnőtt"}, {"beszdatum", "2021"}});
         test::addCopy(db, 4, 2, {{"lszam", 300}, {"lhely", "Felnőtt"}, {"beszdatum", "2020"}});
         w = open<Tleltkv>(cmd::InventoryBook);
         ASSERT_TRUE(w);
     }
-    template <typename T>
-    T* field(const char* name) const {
-        T* f = w->findChild<T*>(QLatin1String(name));
+    template <typename T> T *field(const char *name) const {
+        T *f = w->findChild<T *>(QLatin1String(name));
         EXPECT_TRUE(f) << name;
         return f;
     }
-    QString label(const char* name) const { return field<QLabel>(name)->text(); }
-    void press(const QString& caption, QWidget* page) {
-        QPushButton* b = button(page, caption);
+    QString label(const char *name) const { return field<QLabel>(name)->text(); }
+    void press(const QString &caption, QWidget *page) {
+        QPushButton *b = button(page, caption);
         ASSERT_TRUE(b) << caption.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
-    void setRange(const QString& from, const QString& to) {
+    void setRange(const QString &from, const QString &to) {
         field<QComboBox>("criterionCombo")->setCurrentText(QStringLiteral("Leltári szám"));
         field<QLineEdit>("valueEdit")->setText(from);
         field<QLineEdit>("upToEdit")->setText(to);
     }
-    QWidget* page(int index) const { return field<QTabWidget>("pages")->widget(index); }
+    QWidget *page(int index) const { return field<QTabWidget>("pages")->widget(index); }
 
-    Tleltkv* w = nullptr;
+    Tleltkv *w = nullptr;
 };
 
 TEST_F(LeltarkvTest, OpensWithItsChoicesAndTheBoundFollowsTheCriterion) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Leltárkönyv"));
-    auto* tabs = field<QTabWidget>("pages");
+    auto *tabs = field<QTabWidget>("pages");
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Lista"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Gyarapodási jegyzék"));
-    auto* locations = field<QComboBox>("locationCombo");
+    auto *locations = field<QComboBox>("locationCombo");
     ASSERT_EQ(locations->count(), 3);
     EXPECT_EQ(locations->itemText(0), QStringLiteral("Egész könyvtár"));
     EXPECT_EQ(field<QComboBox>("typeCombo")->currentText(), QStringLiteral("Könyv"));
     EXPECT_EQ(field<QComboBox>("orderCombo")->currentText(), QStringLiteral("Leltári szám"));
     EXPECT_EQ(field<QSpinBox>("yearSpin")->value(), 2024);
-    EXPECT_EQ(field<QPlainTextEdit>("accessionText")->toPlainText(), QStringLiteral("Gyarapodási jegyzék"));
-    EXPECT_EQ(button(page(0), QStringLiteral("Nyomtatás"))->toolTip(), QStringLiteral("Fekvő nyomtatás: kezdősorral, összegzéssel"));
+    EXPECT_EQ(field<QPlainTextEdit>("accessionText")->toPlainText(),
+              QStringLiteral("Gyarapodási jegyzék"));
+    EXPECT_EQ(button(page(0), QStringLiteral("Nyomtatás"))->toolTip(),
+              QStringLiteral("Fekvő nyomtatás: kezdősorral, összegzéssel"));
     EXPECT_EQ(field<QLabel>("upToLabel")->buddy(), field<QLineEdit>("upToEdit"));
 
-    auto* criterion = field<QComboBox>("criterionCombo");
-    auto* upTo = field<QLineEdit>("upToEdit");
+    auto *criterion = field<QComboBox>("criterionCombo");
+    auto *upTo = field<QLineEdit>("upToEdit");
     const struct {
-        const char* criterion;
+        const char *criterion;
         bool enabled;
-    } cases[] = {{"Gyar. nyt.", false}, {"Leltári szám", true}, {"Törl. nyt.", false}, {"Év", true}};
-    for (const auto& c : cases) {
+    } cases[] = {
+        {"Gyar. nyt.", false}, {"Leltári szám", true}, {"Törl. nyt.", false}, {"Év", true}};
+    for (const auto &c : cases) {
         criterion->setCurrentText(QString::fromUtf8(c.criterion));
         EXPECT_EQ(upTo->isEnabled(), c.enabled) << c.criterion;
         // The order does not take the bound away from a range.
@@ -98,7 +110,7 @@ TEST_F(LeltarkvTest, ListsARangeAndRefusesABadBound) {
     settle();
     EXPECT_EQ(label("hitsLabel"), QStringLiteral("Találatok száma: 3 db"));
     EXPECT_EQ(label("valueLabel"), QStringLiteral("Érték: 3000 Ft"));
-    auto* grid = field<QTableView>("registerGrid");
+    auto *grid = field<QTableView>("registerGrid");
     ASSERT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(grid->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Cím"));
     EXPECT_EQ(grid->model()->data(grid->model()->index(2, 6)).toString(), QStringLiteral("Ópium"));
@@ -107,11 +119,12 @@ TEST_F(LeltarkvTest, ListsARangeAndRefusesABadBound) {
     press(QStringLiteral("Lista"), page(0));
     EXPECT_EQ(label("hitsLabel"), QStringLiteral("Találatok száma: 1 db"));
 
-    for (const auto& [from, to] : {std::pair{"", "200"}, {"100", "sok"}}) {
+    for (const auto &[from, to] : {std::pair{"", "200"}, {"100", "sok"}}) {
         dialogs.clear();
         setRange(QString::fromUtf8(from), QString::fromUtf8(to));
         press(QStringLiteral("Lista"), page(0));
-        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Hibás leltári szám!")}) << from << to;
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Hibás leltári szám!")})
+            << from << to;
         EXPECT_EQ(label("hitsLabel"), QStringLiteral("Találatok száma: 1 db"));
         EXPECT_EQ(grid->model()->rowCount(), 1);
     }
@@ -123,9 +136,9 @@ TEST_F(LeltarkvTest, PrintShowsTheLandscapePreview) {
     int pages = -1;
     bool landscape = false;
     QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
         if (!preview) return;
-        if (auto* view = preview->findChild<QPrintPreviewWidget*>()) {
+        if (auto *view = preview->findChild<QPrintPreviewWidget *>()) {
             pages = view->pageCount();
             landscape = view->orientation() == QPageLayout::Landscape;
         }
@@ -142,15 +155,17 @@ TEST_F(LeltarkvTest, AccessionListAppendsSavesAndCounts) {
     field<QSpinBox>("yearSpin")->setValue(2020);
     press(QStringLiteral("Lista"), page(1));
     press(QStringLiteral("Lista"), page(1));
-    const QString once = QStringLiteral("894Arany János:   Toldi 1500 Ft Leltári szám:100  Felnőtt\n"
-                                        "894Arany János:   Toldi 1500 Ft Leltári szám:150  Gyerek\n"
-                                        "Csáth Géza:   Ópium Ft Leltári szám:300  Felnőtt");
+    const QString once =
+        QStringLiteral("894Arany János:   Toldi 1500 Ft Leltári szám:100  Felnőtt\n"
+                       "894Arany János:   Toldi 1500 Ft Leltári szám:150  Gyerek\n"
+                       "Csáth Géza:   Ópium Ft Leltári szám:300  Felnőtt");
     const QString text = QStringLiteral("Gyarapodási jegyzék\n") + once + QLatin1Char('\n') + once;
     EXPECT_EQ(field<QPlainTextEdit>("accessionText")->toPlainText(), text);
     EXPECT_EQ(label("accessionCountLabel"), QStringLiteral("Beszerzett dokumentumok száma: 3 db"));
     EXPECT_EQ(label("accessionValueLabel"), QStringLiteral("Érték összesen: 3000Ft"));
 
-    const QString path = QDir(test::scratchDir()).filePath(QStringLiteral("Gyarapodási-jegyzék.txt"));
+    const QString path =
+        QDir(test::scratchDir()).filePath(QStringLiteral("Gyarapodási-jegyzék.txt"));
     QFile::remove(path);
     press(QStringLiteral("Mentés"), page(1));
     const auto saved = readWin1250File(path);
@@ -158,10 +173,12 @@ TEST_F(LeltarkvTest, AccessionListAppendsSavesAndCounts) {
     EXPECT_EQ(saved->join(QLatin1Char('\n')), text);
 
     press(QStringLiteral("Összesítés"), page(1));
-    const QStandardItemModel* counts = w->countsModel();
-    const QStringList expected[] = {{"Szakirodalom", "2"}, {"Szépirodalom", "1"}, {"Összesen", "3"}};
+    const QStandardItemModel *counts = w->countsModel();
+    const QStringList expected[] = {
+        {"Szakirodalom", "2"}, {"Szépirodalom", "1"}, {"Összesen", "3"}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c) EXPECT_EQ(counts->item(r, c)->text(), expected[r].at(c)) << r << c;
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(counts->item(r, c)->text(), expected[r].at(c)) << r << c;
     EXPECT_EQ(counts->horizontalHeaderItem(1)->text(), QStringLiteral("DB"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }

@@ -12,14 +12,14 @@ namespace kodrix::test {
 struct PdfText {
     QStringList pages;
     int pageCount = 0;
-    double width = 0;  // points
+    double width = 0; // points
     double height = 0;
 
     bool landscape() const { return width > height; }
     QString all() const { return pages.join(QLatin1Char('\f')); }
 };
 
-inline PdfText readPdf(const QString& path) {
+inline PdfText readPdf(const QString &path) {
     PdfText out;
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -30,8 +30,10 @@ inline PdfText readPdf(const QString& path) {
     info.start(QStringLiteral("pdfinfo"), {path});
     info.waitForFinished(60000);
     const QString about = QString::fromUtf8(info.readAllStandardOutput());
-    out.pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(about).captured(1).toInt();
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(about);
+    out.pageCount =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(about).captured(1).toInt();
+    const auto size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(about);
     out.width = size.captured(1).toDouble();
     out.height = size.captured(2).toDouble();
     return out;
