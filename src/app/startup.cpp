@@ -10,6 +10,7 @@
 #include "jelszo2.h"
 #include "konyvtar.h"
 #include "konyvtaros.h"
+#include "leltarkv.h"
 #include "main_database.h"
 #include "olvstatus.h"
 #include "sample_library.h"
@@ -91,6 +92,7 @@ void registerModules(Tfomenu& mainWindow) {
                                 [](AppContext& c) -> QWidget* { return new Tolvstatus(c); });
     mainWindow.setWindowFactory(cmd::FunctionKeys, [](AppContext& c) -> QWidget* { return new Tfbill(c); });
     mainWindow.setWindowFactory(cmd::Circulation, [](AppContext& c) -> QWidget* { return new Tbeiratk(c); });
+    mainWindow.setWindowFactory(cmd::InventoryBook, [](AppContext& c) -> QWidget* { return new Tleltkv(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
     for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,
                               cmd::CatPeriodical})

@@ -70,10 +70,17 @@ void createTables(Database& db) {
     tx.commit();
 }
 
+// The inventory book selects copies by acquisition year and by withdrawal register number.
+void addStockIndexes(Database& db) {
+    db.exec(QStringLiteral("create index ix_kpld_beszdatum on kpld (beszdatum)"));
+    db.exec(QStringLiteral("create index ix_kpld_tnyt on kpld (tnyt)"));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
     {3, "Cutter tables", loadCutterTables},
+    {4, "stock register indexes", addStockIndexes},
 };
 
 } // namespace

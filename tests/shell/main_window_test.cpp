@@ -129,9 +129,10 @@ TEST_F(MainWindowTest, AboutOpensAFreshInstanceEachTimeThatFreesItselfWhenClosed
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirModuleAreDisabled) {
-    for (const QString& id : {cmd::Desiderata, cmd::Help, cmd::Periodicals, cmd::InventoryBook})
+    for (const QString& id : {cmd::Desiderata, cmd::Help, cmd::Periodicals, cmd::StockAudit})
         EXPECT_FALSE(window->action(id)->isEnabled()) << id.toStdString();
-    for (const QString& id : {cmd::Logout, cmd::Quit, cmd::About, cmd::Login, cmd::Librarians, cmd::PasswordChange, cmd::Circulation})
+    for (const QString& id : {cmd::Logout, cmd::Quit, cmd::About, cmd::Login, cmd::Librarians, cmd::PasswordChange,
+                              cmd::Circulation, cmd::InventoryBook})
         EXPECT_TRUE(window->action(id)->isEnabled()) << id.toStdString();
 }
 

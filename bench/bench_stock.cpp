@@ -1,0 +1,138 @@
+// Times the inventory book on a large library: the register of one acquisition year and of
+// the whole library by inventory number (count and value sum, keys, the first screen of the
+// grid), the accession list and its counts, and the printed register.
+//   bench_stock [data-folder] [records] [runs]
+// The library is generated into the folder once (100 000 records by default) and reused.
+#include "accession_list.h"
+#include "band_report.h"
+#include "inventory_book.h"
+#include "inventory_model.h"
+#include "main_database.h"
+#include "sample_library.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace kodrix;
+
+namespace {
+
+void measure(const char *name, int runs, const std::function<size_t()> &work) {
+    work(); // warm
+    std::vector<double> ms;
+    size_t hits = 0;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        hits = work();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("| %-52s | %7zu | %8.1f | %8.1f |\n", name, hits, ms[ms.size() / 2], ms.back());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                 : QDir::tempPath() + QStringLiteral("/kodrix-bench");
+    const int records = argc > 2 ? atoi(argv[2]) : 100000;
+    const int runs = argc > 3 ? atoi(argv[3]) : 5;
+    QDir().mkpath(dir);
+    db::prepareEmbeddedEngine(dir);
+    db::Database db;
+    db::ConnectionSpec connection;
+    connection.database = db::mainDatabasePath(dir);
+    const bool fresh = !QFileInfo::exists(connection.database);
+    db::openMainDatabase(db, connection, true);
+    if (fresh) {
+        QElapsedTimer t;
+        t.start();
+        SampleLibrary library;
+        library.records = records;
+        library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
+        library.fill(db);
+        std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
+    }
+    std::printf("records %lld, copies %lld, book copies %lld\n\n",
+                db.scalar("select count(*) from konyv").toLongLong(),
+                db.scalar("select count(*) from kpld").toLongLong(),
+                db.scalar("select count(*) from kpld join konyv on konyv.id=kpld.id where "
+                          "konyv.doktipus='Könyv'")
+                    .toLongLong());
+    std::printf("| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "inventory book", "rows",
+                "median ms", "worst ms");
+
+    InventoryBook book(db);
+    using C = InventoryBook::Criterion;
+    using O = InventoryBook::Order;
+    const auto query = [](C criterion, const char *value, const char *upTo, O order) {
+        InventoryBook::Query q;
+        q.criterion = criterion;
+        q.value = QString::fromUtf8(value);
+        q.upTo = QString::fromUtf8(upTo);
+        q.order = order;
+        return q;
+    };
+    // What "Lista" does before the grid paints: the count and sum, the keys, the first screen.
+    const auto firstScreen = [&](const InventoryBook::Query &q) {
+        return [&book, q] {
+            InventoryBook::Result result = book.run(q);
+            const size_t count = size_t(result.count());
+            InventoryModel model(book);
+            model.setKeys(std::move(result.keys));
+            for (int row = 0; row < std::min(40, model.rowCount()); ++row)
+                for (int c = 0; c < model.columnCount(); ++c)
+                    model.data(model.index(row, c));
+            return count;
+        };
+    };
+    const auto year = query(C::Year, "2000", "", O::InventoryNumber);
+    const auto whole = query(C::InventoryNumber, "1", "999999", O::InventoryNumber);
+    measure("year 2000, to the first screen", runs, firstScreen(year));
+    measure("whole library 1-999999: keys in order, count and value", runs,
+            [&] { return size_t(book.run(whole).count()); });
+    measure("whole library 1-999999 by inventory number, first screen", runs, firstScreen(whole));
+    measure("whole library 1-999999 by shelf mark, first screen", runs,
+            firstScreen(query(C::InventoryNumber, "1", "999999", O::ShelfMark)));
+    measure("whole library 1-999999 by title, first screen", runs,
+            firstScreen(query(C::InventoryNumber, "1", "999999", O::Title)));
+    {
+        InventoryModel model(book);
+        model.setKeys(book.run(whole).keys);
+        int row = 0;
+        measure("whole library: one screen deep in the grid (100 000)", runs, [&] {
+            row = (row + 7919) % 20000 + 100000; // a batch not read before
+            for (int r = row; r < row + 40; ++r)
+                for (int c = 0; c < model.columnCount(); ++c)
+                    model.data(model.index(r, c));
+            return size_t(40);
+        });
+    }
+    AccessionList accessions(db);
+    measure("accession list of 2000", runs,
+            [&] { return size_t(accessions.list(2000).lines.size()); });
+    measure("accession counts of 2000", runs,
+            [&] { return size_t(accessions.counts(2000).total); });
+
+    const QString pdf = QDir(dir).filePath(QStringLiteral("bench-leltarkonyv.pdf"));
+    InventoryBook::Query two = query(C::InventoryNumber, "1", "2000", O::InventoryNumber);
+    measure("printout of 2 000 copies: query and bands", runs,
+            [&] { return book.printout(book.run(two)).rows.size(); });
+    const report::BandReport printout = book.printout(book.run(two));
+    measure("printout of 2 000 copies: written to PDF", runs, [&] {
+        report::writePdf(printout, pdf);
+        return printout.rows.size();
+    });
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "report_preview.h"
+
+#include "dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QToolBar>
+
+namespace kodrix::report {
+
+namespace {
+
+void prepare(QPrinter &printer, const BandReport &report) {
+    // The report keeps its own margins; the printer's unprintable edge is left to the driver.
+    printer.setFullPage(true);
+    printer.setDocName(report.title);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(report.orientation == Orientation::Landscape
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+}
+
+} // namespace
+
+void previewReport(const BandReport &report, Dialogs &dialogs, const QString &saveDir,
+                   QWidget *parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer, report);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(report.title.isEmpty() ? QStringLiteral("Nyomtatási kép")
+                                                  : report.title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&report](QPrinter *p) { render(report, *p); });
+    if (auto *bar = preview.findChild<QToolBar *>()) {
+        bar->addSeparator();
+        QAction *save = bar->addAction(QStringLiteral("Mentés PDF-be"));
+        save->setToolTip(QStringLiteral("A nyomtatási kép mentése PDF fájlba"));
+        QObject::connect(save, &QAction::triggered, &preview, [&] {
+            const QString suggested = QDir(saveDir).filePath(
+                (report.title.isEmpty() ? QStringLiteral("lista") : report.title) +
+                QStringLiteral(".pdf"));
+            QString file = dialogs.saveFileName(QStringLiteral("Mentés PDF-be"), suggested,
+                                                QStringLiteral("PDF fájl (*.pdf)"));
+            if (file.isEmpty()) return;
+            if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+                file += QStringLiteral(".pdf");
+            QString error;
+            if (!writePdf(report, file, &error)) dialogs.error(error);
+        });
+    }
+    preview.exec();
+}
+
+bool printReport(const BandReport &report, QString *error) {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        if (error) *error = QStringLiteral("Nincs alapértelmezett nyomtató.");
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer, report);
+    if (render(report, printer) == 0) {
+        if (error) *error = QStringLiteral("A nyomtatás nem sikerült.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace kodrix::report
