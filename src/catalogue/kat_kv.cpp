@@ -67,7 +67,9 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     idField_ = new QLineEdit(this);
     idField_->setReadOnly(true);
     idField_->setObjectName(QStringLiteral("id"));
-    auto* loggedIn = new QLineEdit(ctx_.session.librarianName, this);
+    auto* loggedIn = new QLineEdit(ctx_.session.shownLibrarian(), this);
+    connect(ctx_.session.events.get(), &SessionEvents::loginChanged, loggedIn,
+            [this, loggedIn] { loggedIn->setText(ctx_.session.shownLibrarian()); });
     loggedIn->setReadOnly(true);
     loggedIn->setObjectName(QStringLiteral("bejelentkezve"));
     auto* idLabel = new QLabel(QStringLiteral("Sorszám:"), this);
@@ -124,6 +126,14 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
         ui_->darab->setText(QStringLiteral("0 db"));
     });
     applyVariant();
+    // Closing with a typed record or copy asks first.
+    guardClose(
+        ctx_.dialogs, [this] { return recordDirty_ || copiesPage_->hasUnsavedCopy(); },
+        [this] {
+            if (recordDirty_) saveRecord();
+            if (recordDirty_) return false;
+            return !copiesPage_->hasUnsavedCopy() || copiesPage_->saveTypedCopy();
+        });
     connect(pages_, &QTabWidget::currentChanged, this, &Tkatkv::pageChanged);
     clearRecord();
     setFocusProxy(ui_->kereses);
@@ -222,12 +232,14 @@ void Tkatkv::setNewRecord(bool isNew) {
 
 void Tkatkv::recordEdited(const QString& column) {
     if (record_.isEmpty()) return;
+    recordDirty_ = true;
     ui_->saveRecord->setEnabled(true);
     if (kAuthorColumns.contains(column)) authorsChanged_ = true;
 }
 
 void Tkatkv::clearRecord() {
     record_.clear();
+    recordDirty_ = false;
     recordForm_->clear();
     idField_->clear();
     ui_->stampCreated->clear();
@@ -238,6 +250,7 @@ void Tkatkv::clearRecord() {
 
 void Tkatkv::showRecord(const Record& r) {
     record_ = r;
+    recordDirty_ = false;
     Record shown = r;
     shown.insert(QStringLiteral("ar"), decimalText(r.value(QStringLiteral("ar"))));
     recordForm_->show(shown);
@@ -326,6 +339,7 @@ void Tkatkv::newRecord() {
         ui_->publishers->show();
         cursor_.clear();
         copiesPage_->forget();
+        records_.setLibrarian(ctx_.session.librarianName);
         showRecord(records_.newRecord(currency_));
         setNewRecord(true);
         authorsChanged_ = false;

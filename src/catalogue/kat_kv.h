@@ -87,6 +87,8 @@ private:
     Record record_;
     bool isNew_ = false;
     bool authorsChanged_ = false;
+    // The shown record was edited since it was shown or saved.
+    bool recordDirty_ = false;
 };
 
 } // namespace kodrix

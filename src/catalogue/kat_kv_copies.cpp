@@ -32,6 +32,7 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext& context, const QString& documentTyp
     ui_->setupUi(this);
     setObjectName(QStringLiteral("copiesPage"));
     form_ = new RecordForm(this, kCopyColumns, this);
+    connect(form_, &RecordForm::edited, this, [this] { copyDirty_ = !cursor_.current().isEmpty(); });
     for (const QString& column : kCopyColumns) limitLength(form_->field(column), db::columnWidth(QStringLiteral("kpld"), column));
     ui_->lszam->setValidator(new QIntValidator(0, 999999999, ui_->lszam));
     ui_->lszam2->setValidator(new QIntValidator(0, 999, ui_->lszam2));
@@ -100,6 +101,7 @@ void KatkvCopiesPage::loadCopies() {
     records_.showEntries(authorIndex_, id);
     titleGrid_->refresh();
     authorGrid_->refresh();
+    copies_.setLibrarian(ctx_.session.librarianName);
     const bool fresh = cursor_.load(id, defaultOwner());
     copiesOf_ = id;
     showCount();
@@ -111,6 +113,7 @@ void KatkvCopiesPage::loadCopies() {
 void KatkvCopiesPage::showCopy() {
     const Record& copy = cursor_.current();
     form_->show(copy);
+    copyDirty_ = false;
     ui_->copyStampCreated->setText(stampText(copy, "kvtaros1", "rdatum"));
     ui_->copyStampModified->setText(stampText(copy, "kvtaros2", "mdatum"));
     ui_->copyPrior->setEnabled(cursor_.hasPrevious());
@@ -133,6 +136,7 @@ void KatkvCopiesPage::readCopy() {
 
 void KatkvCopiesPage::newCopy() {
     if (recordId().isNull()) return;
+    copies_.setLibrarian(ctx_.session.librarianName);
     cursor_.startNew(recordId(), defaultOwner());
     copiesOf_ = recordId();
     showCopy();
@@ -159,6 +163,11 @@ void KatkvCopiesPage::saveCopy() {
         showCount();
         ui_->copySave->setEnabled(false);
     });
+}
+
+bool KatkvCopiesPage::saveTypedCopy() {
+    saveCopy();
+    return !copyDirty_;
 }
 
 void KatkvCopiesPage::deleteCopy() {

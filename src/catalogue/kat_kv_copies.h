@@ -32,6 +32,9 @@ public:
     void showRecord(const Record& record);
     // The shown record changed: the next entry reads the copies anew.
     void forget() { copiesOf_.clear(); }
+    // A copy was typed and not saved; saving it gives false when a check stopped the save.
+    bool hasUnsavedCopy() const { return copyDirty_; }
+    bool saveTypedCopy();
 
 public Q_SLOTS:
     void newCopy();
@@ -79,6 +82,7 @@ private:
     QString libraryCode_;
     Record record_;
     QVariant copiesOf_;
+    bool copyDirty_ = false;
 };
 
 } // namespace kodrix

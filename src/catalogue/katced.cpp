@@ -213,8 +213,9 @@ bool Tkatced::writeTo(const QString& path) {
 }
 
 bool Tkatced::save() {
-    if (!isModified()) return true;
+    // An untitled card (one just made by a cataloguing window) asks for its name, changed or not.
     if (file_.isEmpty()) return saveAs();
+    if (!isModified()) return true;
     return writeTo(file_);
 }
 

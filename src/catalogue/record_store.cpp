@@ -177,6 +177,8 @@ Record RecordStore::newRecord(const QString& currency) {
 RecordStore::SaveResult RecordStore::save(Record& record, bool isNew, bool authorsChanged) {
     if (record.value(QStringLiteral("fc")).toString().isEmpty()) return SaveResult::MissingTitle;
     Record row = record;
+    // A new record names the librarian logged in when it is saved, not when it was started.
+    if (isNew) row.insert(QStringLiteral("kvtaros1"), librarian_);
     if (row.value(QStringLiteral("kvtaros1")).toString() != librarian_) {
         row.insert(QStringLiteral("kvtaros2"), librarian_);
         row.insert(QStringLiteral("mdatum"), clock_.today());

@@ -35,12 +35,16 @@ bool QtDialogs::confirmDelete(const QString& question) {
 }
 
 Dialogs::Answer QtDialogs::ask(const QString& text, bool withCancel) {
-    auto buttons = QMessageBox::Yes | QMessageBox::No;
-    if (withCancel) buttons |= QMessageBox::Cancel;
-    const auto answer = QMessageBox::question(parent_, title(), text, buttons);
-    if (answer == QMessageBox::Yes) return Answer::Yes;
-    if (answer == QMessageBox::No) return Answer::No;
-    return Answer::Cancel;
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
+    QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("Mégsem"), QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel ? cancel : no);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::Yes;
+    if (box.clickedButton() == no) return Answer::No;
+    return withCancel ? Answer::Cancel : Answer::No;
 }
 
 int QtDialogs::choose(const QString& caption, const QString& prompt, const QStringList& items) {

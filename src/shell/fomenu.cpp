@@ -4,6 +4,7 @@
 #include "nevjegy.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -130,12 +131,14 @@ void Tfomenu::showGroupsForRights(const QString& rights) {
         setGroupVisible(groups.at(i), i < rights.size() && rights.at(i) == QLatin1Char('1'));
     setGroupVisible(kOther, true);
     session_.loggedIn = true;
+    Q_EMIT session_.events->loginChanged();
 }
 
 void Tfomenu::hideAllGroups() {
     for (const QString& g : rightsGroups()) setGroupVisible(g, false);
     setGroupVisible(kOther, false);
     session_.loggedIn = false;
+    Q_EMIT session_.events->loginChanged();
 }
 
 void Tfomenu::showMaintenanceOnly() {
@@ -144,5 +147,14 @@ void Tfomenu::showMaintenanceOnly() {
 }
 
 void Tfomenu::logout() { hideAllGroups(); }
+
+void Tfomenu::closeEvent(QCloseEvent* event) {
+    workArea_->closeAllSubWindows();
+    if (!workArea_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 } // namespace kodrix

@@ -12,6 +12,8 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 
+class QCloseEvent;
+
 namespace kodrix {
 
 // Creates the window of a menu command. The cataloguing commands have already set the
@@ -52,6 +54,10 @@ public:
 
     // Logout: hides the six groups and keeps the current librarian.
     void logout();
+
+protected:
+    // Closing the program closes the module windows first; one that is told to stay keeps it open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();

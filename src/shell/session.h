@@ -4,9 +4,17 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <QObject>
 
 namespace kodrix {
+
+// Tells the open windows that a librarian logged in or out.
+class SessionEvents : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void loginChanged();
+};
 
 // What the windows of one run share: owned by the main window, never stored by it.
 struct Session {
@@ -16,6 +24,9 @@ struct Session {
     QString librarianName;  // at most 40 characters
     QString librarianId;    // at most 12 characters
     bool loggedIn = false;
+    std::shared_ptr<SessionEvents> events = std::make_shared<SessionEvents>();
+    // The name the windows show as logged in: nobody after a logout.
+    QString shownLibrarian() const { return loggedIn ? librarianName : QString(); }
 
     // Set by the cataloguing commands just before they open their window.
     QString documentType;

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +216,75 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kszerzo")).toInt(), 0);
     EXPECT_TRUE(remove->isHidden());
+}
+
+TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
+    QPointer<Tkatkv> w = openType(cmd::CatBook);
+    press(w, "newRecord");
+    w->close();  // nothing typed yet: no question
+    settle();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    w = openType(cmd::CatBook);
+    press(w, "newRecord");
+    type(test::recordField(w, "fc"), QStringLiteral("Abigél"));
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    w->close();
+    settle();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
+    dialogs.answers = {Dialogs::Answer::Yes};
+    w->close();
+    settle();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv")).toString(), QStringLiteral("Abigél"));
+
+    w = openType(cmd::CatBook);
+    press(w, "newRecord");
+    type(test::recordField(w, "fc"), QStringLiteral("Eltűnő"));
+    dialogs.answers = {Dialogs::Answer::No};
+    w->close();
+    settle();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
+}
+
+TEST_F(KatkvTest, StampsAndTheLoginFieldFollowWhoIsLoggedIn) {
+    Tkatkv* w = openType(cmd::CatBook);
+    auto* shown = w->findChild<QLineEdit*>("bejelentkezve");
+    EXPECT_EQ(shown->text(), QStringLiteral("Kiss Anna"));
+    window->logout();
+    EXPECT_EQ(shown->text(), QString());
+    window->session().librarianName = QStringLiteral("Nagy Péter");
+    window->showGroupsForRights(QStringLiteral("10000"));
+    EXPECT_EQ(shown->text(), QStringLiteral("Nagy Péter"));
+    press(w, "newRecord");
+    type(test::recordField(w, "fc"), QStringLiteral("Kincskereső kisködmön"));
+    press(w, "saveRecord");
+    EXPECT_EQ(db.scalar(QStringLiteral("select kvtaros1 from konyv")).toString(), QStringLiteral("Nagy Péter"));
+}
+
+TEST_F(KatkvTest, TypingOnTheCopiesPageSurvivesAVisitToTheDescription) {
+    Tkatkv* w = openType(cmd::CatBook);
+    press(w, "newRecord");
+    type(test::recordField(w, "fc"), QStringLiteral("Tüskevár"));
+    press(w, "saveRecord");
+    test::pages(w)->setCurrentIndex(Tkatkv::Copies);
+    settle();
+    press(w, "copyNextNumber");
+    type(test::copyField(w, "vonalkod"), QStringLiteral("K000777"));
+    press(w, "copySave");  // the library's own copy needs the record's price
+    EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
+    test::pages(w)->setCurrentIndex(Tkatkv::Description);
+    settle();
+    type(test::recordField(w, "ar"), QStringLiteral("1200"));
+    press(w, "saveRecord");
+    test::pages(w)->setCurrentIndex(Tkatkv::Copies);
+    settle();
+    EXPECT_EQ(static_cast<QLineEdit*>(test::copyField(w, "vonalkod"))->text(), QStringLiteral("K000777"));
+    press(w, "copySave");
+    EXPECT_EQ(db.scalar(QStringLiteral("select vonalkod from kpld")).toString(), QStringLiteral("K000777"));
 }
 
 TEST_F(KatkvTest, FunctionKeysOfKodrixIniAppendToTheFocusedField) {

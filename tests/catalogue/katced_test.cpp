@@ -47,6 +47,20 @@ TEST_F(KatcedTest, ACardOpensUnmodifiedAndNewReplacesItWithoutAQuestion) {
     EXPECT_TRUE(card->editor()->toPlainText().isEmpty());
 }
 
+TEST_F(KatcedTest, SavingAnUntitledCardAsksForItsNameEvenUnchanged) {
+    Tkatced* card = cardFromCatalogue();
+    ASSERT_FALSE(card->isModified());
+    const QString path = test::scratchDir() + QStringLiteral("/uj-cedula.rtf");
+    dialogs.files = {path};
+    card->command("Mentés")->trigger();
+    EXPECT_EQ(card->fileName(), path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument saved;
+    ASSERT_TRUE(readRtf(f.readAll(), saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("    A kert  /  Kiss Anna"));
+}
+
 TEST_F(KatcedTest, CardWidthCutsLinesTo40AndTheCountIsShown) {
     Tkatced* card = cardFromCatalogue();
     card->editor()->setPlainText(QString(41, QLatin1Char('x')) + QLatin1Char('\n') + QString(40, QLatin1Char('y')));
