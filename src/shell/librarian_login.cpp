@@ -9,6 +9,7 @@ namespace kodrix {
 LibrarianLogin::LoginResult LibrarianLogin::login(const QString& loginId, const QString& password) {
     if (ctx_.db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt() == 0) {
         ctx_.shell.showMaintenanceOnly();
+        ctx_.dialogs.message(kNoAccounts);
         return LoginResult::NoAccounts;
     }
     const QString scrambled = scramblePassword(loginId, password);
