@@ -24,24 +24,27 @@ public:
         captions_ = std::move(captions);
         endResetModel();
     }
-    const CatalogueSearch::Result& result() const { return result_; }
+    const CatalogueSearch::Result &result() const { return result_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override {
+    int rowCount(const QModelIndex &parent = {}) const override {
         return parent.isValid() ? 0 : int(result_.rows.size());
     }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : std::max<int>(int(result_.columns.size()), int(captions_.size()));
+    int columnCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0
+                                : std::max<int>(int(result_.columns.size()), int(captions_.size()));
     }
-    QVariant data(const QModelIndex& index, int role) const override {
+    QVariant data(const QModelIndex &index, int role) const override {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const QVariantList& row = result_.rows.at(index.row());
+        const QVariantList &row = result_.rows.at(index.row());
         if (index.column() >= row.size()) return {};
-        const QVariant& v = row.at(index.column());
-        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
+        const QVariant &v = row.at(index.column());
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
         return v.toString();
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
         return captions_.value(section);
     }
 
@@ -57,16 +60,20 @@ constexpr int kRowsShown = 20;
 
 } // namespace
 
-Tkereskv::Tkereskv(AppContext& context, QWidget* parent)
-    : ModuleWindow(parent), ui(std::make_unique<Ui::Tkereskv>()), ctx_(context), search_(context.db),
-      model_(new ResultModel(this)) {
+Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
+    : ModuleWindow(parent), ui(std::make_unique<Ui::Tkereskv>()), ctx_(context),
+      search_(context.db), model_(new ResultModel(this)) {
     ui->setupUi(this);
     setWindowTitle(kCaption);
 
     ui->modeList->addItems(CatalogueSearch::modeNames());
-    ui->typeList->addItems({"Mind", "Könyv", "AV", "Multimédia", "Hangzó", "Szakdolgozat", "E-könyv"});
+    ui->typeList->addItems(
+        {"Mind", "Könyv", "AV", "Multimédia", "Hangzó", "Szakdolgozat", "E-könyv"});
     ui->locationList->addItem(QStringLiteral("Mindenhol"));
     ui->tabs->setTabEnabled(ui->tabs->indexOf(ui->listPage), false);
+    // The two entries as wide as the thirty characters they take.
+    for (QLineEdit *entry : {ui->searchText, ui->secondTerm})
+        entry->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
     ui->grid->setModel(model_);
     ui->grid->verticalHeader()->setDefaultSectionSize(ui->grid->fontMetrics().height() + 6);
@@ -94,16 +101,16 @@ Tkereskv::~Tkereskv() = default;
 
 QSize Tkereskv::sizeHint() const {
     QSize hint = ModuleWindow::sizeHint();
-    const QTableView* grid = ui->grid;
+    const QTableView *grid = ui->grid;
     const int rows = grid->horizontalHeader()->sizeHint().height() +
-                     kRowsShown * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth() +
-                     grid->horizontalScrollBar()->sizeHint().height();
+                     kRowsShown * grid->verticalHeader()->defaultSectionSize() +
+                     2 * grid->frameWidth() + grid->horizontalScrollBar()->sizeHint().height();
     hint.rheight() += std::max(0, rows - grid->sizeHint().height());
     hint.setWidth(std::max(hint.width(), fontMetrics().averageCharWidth() * 220));
     return hint;
 }
 
-bool Tkereskv::eventFilter(QObject* watched, QEvent* event) {
+bool Tkereskv::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui->grid->viewport() && event->type() == QEvent::Resize) fillTitleColumn();
     return ModuleWindow::eventFilter(watched, event);
 }
@@ -112,9 +119,10 @@ void Tkereskv::modeChanged() {
     ui->secondTerm->setEnabled(CatalogueSearch::takesSecondTerm(ui->modeList->currentIndex()));
 }
 
-void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns& columns) {
+void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns) {
     model_->reset(std::move(result), columns.captions);
-    for (int c = 0; c < model_->columnCount(); ++c) ui->grid->setColumnHidden(c, columns.hidden.contains(c));
+    for (int c = 0; c < model_->columnCount(); ++c)
+        ui->grid->setColumnHidden(c, columns.hidden.contains(c));
     ui->hitCount->setText(QStringLiteral("%1 db").arg(model_->rowCount()));
     ui->cardButton->setEnabled(false);
     ui->listButton->setEnabled(false);
@@ -124,7 +132,7 @@ void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch:
 // Each column as wide as its header and its content (up to a limit), the title column
 // taking whatever room is left.
 void Tkereskv::fitColumns() {
-    QHeaderView* header = ui->grid->horizontalHeader();
+    QHeaderView *header = ui->grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     ui->grid->resizeColumnsToContents();
     const int widest = fontMetrics().averageCharWidth() * 45;
@@ -136,11 +144,12 @@ void Tkereskv::fitColumns() {
 
 void Tkereskv::fillTitleColumn() {
     if (model_->columnCount() <= kTitleColumn) return;
-    QHeaderView* header = ui->grid->horizontalHeader();
+    QHeaderView *header = ui->grid->horizontalHeader();
     int others = 0;
     for (int c = 0; c < model_->columnCount(); ++c)
         if (c != kTitleColumn && !header->isSectionHidden(c)) others += header->sectionSize(c);
-    header->resizeSection(kTitleColumn, std::max(titleWidth_, ui->grid->viewport()->width() - others));
+    header->resizeSection(kTitleColumn,
+                          std::max(titleWidth_, ui->grid->viewport()->width() - others));
 }
 
 CatalogueSearch::Request Tkereskv::request() const {
@@ -167,7 +176,8 @@ void Tkereskv::search() {
     guarded(ctx_.dialogs, [&] {
         CatalogueSearch::Result result = search_.run(r);
         if (r.mode == CatalogueSearch::InventoryNumber) selection_ = 1;
-        const auto columns = CatalogueSearch::columnsOf(result, r.mode, ui->typeList->currentText() == QStringLiteral("Hangzó"));
+        const auto columns = CatalogueSearch::columnsOf(
+            result, r.mode, ui->typeList->currentText() == QStringLiteral("Hangzó"));
         showResult(std::move(result), columns);
         // Counted as a librarian's search only while one is logged in.
         search_.count(ctx_.clock.today(), ctx_.session.loggedIn);
@@ -183,12 +193,13 @@ void Tkereskv::showNewest() {
     });
 }
 
-void Tkereskv::rowClicked(const QModelIndex& index) {
+void Tkereskv::rowClicked(const QModelIndex &index) {
     if (!index.isValid()) return;
-    const auto& result = model_->result();
+    const auto &result = model_->result();
     int idColumn = -1;
     for (int i = result.columns.size() - 1; i >= 0; --i)
-        if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) idColumn = i;
+        if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            idColumn = i;
     if (idColumn < 0) return;
     selection_ = result.rows.at(index.row()).at(idColumn).toLongLong();
 }

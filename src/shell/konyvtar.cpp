@@ -16,41 +16,46 @@ namespace kodrix {
 
 namespace {
 
-QString decimalText(const QVariant& v) {
+QString decimalText(const QVariant &v) {
     if (v.isNull() || !v.isValid()) return QString();
     QString t = QString::number(v.toDouble(), 'f', 2);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     return t;
 }
 
 } // namespace
 
-Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
-    : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context), codes_(ownerCodeList(context.db)),
-      locations_(locationList(context.db)) {
+Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
+    : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context),
+      codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
     ui->setupUi(this);
     // Each field as wide as what it holds, in characters.
     const int letter = fontMetrics().averageCharWidth();
     const struct {
-        QLineEdit* field;
+        QLineEdit *field;
         int letters;
     } widths[] = {{ui->kvtnev, 60}, {ui->kvtkod, 14}, {ui->email, 40}, {ui->kolcsdatum, 12},
                   {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8}};
-    for (const auto& w : widths) w.field->setMaximumWidth(letter * w.letters + 12);
+    for (const auto &w : widths)
+        w.field->setMaximumWidth(letter * w.letters + 12);
 
-    ListPanel* codes = addGrid(*codes_, QStringLiteral("kvtarkodok"), QStringLiteral("Könyvtárkódok"), ui->codesHolderLayout, true);
-    ListPanel* locations =
-        addGrid(*locations_, QStringLiteral("lelohelyek"), QStringLiteral("Lelőhelyek"), ui->locationsHolderLayout, false);
+    ListPanel *codes = addGrid(*codes_, QStringLiteral("kvtarkodok"),
+                               QStringLiteral("Könyvtárkódok"), ui->codesHolderLayout, true);
+    ListPanel *locations = addGrid(*locations_, QStringLiteral("lelohelyek"),
+                                   QStringLiteral("Lelőhelyek"), ui->locationsHolderLayout, false);
     codesGrid_ = codes->grid();
     locationsGrid_ = locations->grid();
     // On their page the grids and their commands come first, then the year-end work.
-    QWidget* previous = ui->emailMentes;
-    for (QWidget* next : {static_cast<QWidget*>(codes->grid()), static_cast<QWidget*>(codes->addButton()),
-                          static_cast<QWidget*>(codes->saveButton()), static_cast<QWidget*>(codes->deleteButton()),
-                          static_cast<QWidget*>(locations->grid()), static_cast<QWidget*>(locations->addButton()),
-                          static_cast<QWidget*>(locations->saveButton()), static_cast<QWidget*>(locations->deleteButton()),
-                          static_cast<QWidget*>(ui->ev)}) {
+    QWidget *previous = ui->emailMentes;
+    for (QWidget *next :
+         {static_cast<QWidget *>(codes->grid()), static_cast<QWidget *>(codes->addButton()),
+          static_cast<QWidget *>(codes->saveButton()),
+          static_cast<QWidget *>(codes->deleteButton()), static_cast<QWidget *>(locations->grid()),
+          static_cast<QWidget *>(locations->addButton()),
+          static_cast<QWidget *>(locations->saveButton()),
+          static_cast<QWidget *>(locations->deleteButton()), static_cast<QWidget *>(ui->ev)}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
@@ -71,15 +76,15 @@ Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
 
 Tkonyvtar::~Tkonyvtar() = default;
 
-ListPanel* Tkonyvtar::addGrid(db::ListEditor& list, const QString& name, const QString& caption, QLayout* holder,
-                             bool confirmDelete) {
-    auto* grid = new ListGrid(list, caption);
+ListPanel *Tkonyvtar::addGrid(db::ListEditor &list, const QString &name, const QString &caption,
+                              QLayout *holder, bool confirmDelete) {
+    auto *grid = new ListGrid(list, caption);
     grid->setObjectName(name);
     // Keys are typed into the grid's ID column; a new row starts with the next free one.
     ListPanelOptions options;
     options.typedKeys = true;
     options.confirmDelete = confirmDelete;
-    auto* panel = new ListPanel(grid, ctx_.dialogs, options);
+    auto *panel = new ListPanel(grid, ctx_.dialogs, options);
     holder->addWidget(panel);
     return panel;
 }
@@ -105,7 +110,8 @@ void Tkonyvtar::saveSettings() {
     const QString date = ui->kolcsdatum->text().trimmed();
     v.kolcsdatum = db::parseDateText(date);
     if (!date.isEmpty() && !v.kolcsdatum.isValid()) {
-        ctx_.dialogs.message(QStringLiteral("Hibás dátum: %1\nA dátum formája: éééé.hh.nn").arg(date));
+        ctx_.dialogs.message(
+            QStringLiteral("Hibás dátum: %1\nA dátum formája: éééé.hh.nn").arg(date));
         ui->kolcsdatum->setFocus();
         return;
     }
@@ -113,7 +119,8 @@ void Tkonyvtar::saveSettings() {
     const QString fee = ui->kesdij->text().trimmed();
     if (!fee.isEmpty()) {
         bool ok = false;
-        const double amount = QString(fee).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const double amount =
+            QString(fee).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok) {
             ctx_.dialogs.message(QStringLiteral("Hibás összeg: %1").arg(fee));
             ui->kesdij->setFocus();
@@ -126,7 +133,8 @@ void Tkonyvtar::saveSettings() {
     if (!guarded(ctx_.dialogs, [&] { LibrarySettings(ctx_.db).save(v); })) return;
     // A second click within three seconds must not save again.
     ui->mentes->setEnabled(false);
-    QTimer::singleShot(kSaveLockMs, ui->mentes, [button = ui->mentes] { button->setEnabled(true); });
+    QTimer::singleShot(kSaveLockMs, ui->mentes,
+                       [button = ui->mentes] { button->setEnabled(true); });
 }
 
 } // namespace kodrix

@@ -8,12 +8,15 @@
 
 namespace kodrix {
 
-Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
-    : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtaros>()), ctx_(context), accounts_(context) {
+Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
+    : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtaros>()), ctx_(context),
+      accounts_(context) {
     ui->setupUi(this);
-    rights_ = {ui->katalogizalas, ui->folyoirat, ui->olvasoszolgalat, ui->leltarkonyv, ui->karbantartas};
+    rights_ = {ui->katalogizalas, ui->folyoirat, ui->olvasoszolgalat, ui->leltarkonyv,
+               ui->karbantartas};
     ui->elozo->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     ui->kovetkezo->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    ui->nev->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
     ui->kod->installEventFilter(this);
 
     connect(ui->elozo, &QPushButton::clicked, this, &Tkonyvtaros::previousRow);
@@ -27,7 +30,8 @@ Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
     connect(ui->kod, &QLineEdit::textEdited, this, &Tkonyvtaros::loginIdEdited);
     connect(ui->osszes, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked)
-            for (QCheckBox* b : rights_) b->setChecked(true);
+            for (QCheckBox *b : rights_)
+                b->setChecked(true);
     });
     setFocusProxy(ui->nev);
 
@@ -39,9 +43,9 @@ Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
 
 Tkonyvtaros::~Tkonyvtaros() = default;
 
-bool Tkonyvtaros::eventFilter(QObject* watched, QEvent* event) {
+bool Tkonyvtaros::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui->kod && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // A message box or a menu taking the focus is not the librarian leaving the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) checkLoginId();
     }
@@ -58,7 +62,8 @@ void Tkonyvtaros::showRow() {
     ui->nev->setText(row.value(QStringLiteral("nev")).toString());
     ui->kod->setText(row.value(QStringLiteral("kod")).toString());
     if (const auto rights = accounts_.currentRights())
-        for (int i = 0; i < LibrarianAccounts::kRightsCount; ++i) rights_[i]->setChecked((*rights)[i]);
+        for (int i = 0; i < LibrarianAccounts::kRightsCount; ++i)
+            rights_[i]->setChecked((*rights)[i]);
     // The password entries belong to the row they were typed for.
     ui->jelszo->clear();
     ui->jelszo2->clear();
@@ -73,7 +78,8 @@ LibrarianAccounts::Form Tkonyvtaros::form() const {
     f.loginId = ui->kod->text();
     f.password = ui->jelszo->text();
     f.repeated = ui->jelszo2->text();
-    for (int i = 0; i < LibrarianAccounts::kRightsCount; ++i) f.rights[i] = rights_[i]->isChecked();
+    for (int i = 0; i < LibrarianAccounts::kRightsCount; ++i)
+        f.rights[i] = rights_[i]->isChecked();
     return f;
 }
 
@@ -83,7 +89,8 @@ void Tkonyvtaros::newRow() {
     ui->kod->clear();
     ui->jelszo->clear();
     ui->jelszo2->clear();
-    for (QCheckBox* b : rights_) b->setChecked(false);
+    for (QCheckBox *b : rights_)
+        b->setChecked(false);
     ui->osszes->setChecked(false);
     ui->elozo->setEnabled(false);
     ui->kovetkezo->setEnabled(false);

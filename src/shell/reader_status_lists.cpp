@@ -2,10 +2,11 @@
 
 namespace kodrix {
 
-ReaderStatusLists::ReaderStatusLists(db::Database& db) {
+ReaderStatusLists::ReaderStatusLists(db::Database &db) {
     using Kind = db::ListColumn::Kind;
-    const auto add = [&](const char* table, QList<db::ListColumn> columns, const QString& select) {
-        lists_.push_back(std::make_unique<db::ListEditor>(db, QString::fromLatin1(table), columns, select));
+    const auto add = [&](const char *table, QList<db::ListColumn> columns, const QString &select) {
+        lists_.push_back(
+            std::make_unique<db::ListEditor>(db, QString::fromLatin1(table), columns, select));
     };
     add("olvkat",
         {{QStringLiteral("katnev"), QStringLiteral("Kategória megnevezése"), Kind::Text, 40},
@@ -15,7 +16,8 @@ ReaderStatusLists::ReaderStatusLists(db::Database& db) {
         QStringLiteral("select * from olvkat order by id;"));
     add("foglalk", {{QStringLiteral("foglalk"), QStringLiteral("Foglalkozás"), Kind::Text, 60}},
         QStringLiteral("select * from foglalk order by foglalk collate HU_HU_ICU;"));
-    add("munkahely", {{QStringLiteral("munkahely"), QStringLiteral("Nunkahely / Iskola"), Kind::Text, 100}},
+    add("munkahely",
+        {{QStringLiteral("munkahely"), QStringLiteral("Nunkahely / Iskola"), Kind::Text, 100}},
         QStringLiteral("select * from munkahely order by munkahely collate HU_HU_ICU;"));
     add("irszam",
         {{QStringLiteral("id"), QStringLiteral("ID"), Kind::Integer},
@@ -26,7 +28,8 @@ ReaderStatusLists::ReaderStatusLists(db::Database& db) {
 }
 
 void ReaderStatusLists::loadAll() {
-    for (auto& list : lists_) list->load();
+    for (auto &list : lists_)
+        list->load();
 }
 
 } // namespace kodrix
