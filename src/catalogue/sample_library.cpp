@@ -2,6 +2,7 @@
 
 #include "index_entries.h"
 #include "password_scramble.h"
+#include "shelf_mark.h"
 
 #include <QDate>
 #include <cmath>
@@ -141,10 +142,12 @@ void SampleLibrary::fill(db::Database& db) const {
                                                                                       : rnd.pick(kSubjects);
         const QString place = rnd.pick(kPlaces);
         const QString year = QString::number(1950 + rnd.below(76));
-        const QString mark = szerzo.isEmpty() ? fc.left(1).toUpper() : szerzo.left(1).toUpper();
+        // The mark the "&Cutter" command gives the heading (its initial when the heading falls
+        // below every row of the table).
+        const QString mark = cutterMark(db, szerzo, fc).value_or((szerzo.isEmpty() ? fc : szerzo).left(1).toUpper());
         const db::Params r = {
             {"id", id}, {"doktipus", type}, {"szakj", QString::number(rnd.below(900) + 1)},
-            {"raktj", mark + QString::number(10 + rnd.below(90))}, {"irmufaj", rnd.pick(kGenres)}, {"szerzo", szerzo},
+            {"raktj", mark}, {"irmufaj", rnd.pick(kGenres)}, {"szerzo", szerzo},
             {"fc", fc}, {"ac", ac}, {"szerad", szerzo.isEmpty() ? QString() : QStringLiteral("írta ") + szerzo},
             {"kiadas", place + QStringLiteral(" : ") + rnd.pick(kPublishers)}, {"kiadev", year},
             {"nyomda", rnd.chance(0.3) ? rnd.pick(kPlaces) + QStringLiteral(" Nyomda") : QString()},

@@ -74,6 +74,7 @@ const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
     {3, "Cutter tables", loadCutterTables},
+    {4, "accented letters filed with their base letter", refileAccentedLetters},
 };
 
 } // namespace
