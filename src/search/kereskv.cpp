@@ -24,20 +24,20 @@ public:
         captions_ = std::move(captions);
         endResetModel();
     }
-    const CatalogueSearch::Result &result() const { return result_; }
+    const CatalogueSearch::Result& result() const { return result_; }
 
-    int rowCount(const QModelIndex &parent = {}) const override {
+    int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(result_.rows.size());
     }
-    int columnCount(const QModelIndex &parent = {}) const override {
+    int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0
                                 : std::max<int>(int(result_.columns.size()), int(captions_.size()));
     }
-    QVariant data(const QModelIndex &index, int role) const override {
+    QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const QVariantList &row = result_.rows.at(index.row());
+        const QVariantList& row = result_.rows.at(index.row());
         if (index.column() >= row.size()) return {};
-        const QVariant &v = row.at(index.column());
+        const QVariant& v = row.at(index.column());
         if (v.typeId() == QMetaType::QDate)
             return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
         return v.toString();
@@ -60,7 +60,7 @@ constexpr int kRowsShown = 20;
 
 } // namespace
 
-Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
+Tkereskv::Tkereskv(AppContext& context, QWidget* parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkereskv>()), ctx_(context),
       search_(context.db), model_(new ResultModel(this)) {
     ui->setupUi(this);
@@ -72,7 +72,7 @@ Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
     ui->locationList->addItem(QStringLiteral("Mindenhol"));
     ui->tabs->setTabEnabled(ui->tabs->indexOf(ui->listPage), false);
     // The two entries as wide as the thirty characters they take.
-    for (QLineEdit *entry : {ui->searchText, ui->secondTerm})
+    for (QLineEdit* entry : {ui->searchText, ui->secondTerm})
         entry->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
     ui->grid->setModel(model_);
@@ -101,7 +101,7 @@ Tkereskv::~Tkereskv() = default;
 
 QSize Tkereskv::sizeHint() const {
     QSize hint = ModuleWindow::sizeHint();
-    const QTableView *grid = ui->grid;
+    const QTableView* grid = ui->grid;
     const int rows = grid->horizontalHeader()->sizeHint().height() +
                      kRowsShown * grid->verticalHeader()->defaultSectionSize() +
                      2 * grid->frameWidth() + grid->horizontalScrollBar()->sizeHint().height();
@@ -110,7 +110,7 @@ QSize Tkereskv::sizeHint() const {
     return hint;
 }
 
-bool Tkereskv::eventFilter(QObject *watched, QEvent *event) {
+bool Tkereskv::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->grid->viewport() && event->type() == QEvent::Resize) fillTitleColumn();
     return ModuleWindow::eventFilter(watched, event);
 }
@@ -119,7 +119,7 @@ void Tkereskv::modeChanged() {
     ui->secondTerm->setEnabled(CatalogueSearch::takesSecondTerm(ui->modeList->currentIndex()));
 }
 
-void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns) {
+void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns& columns) {
     model_->reset(std::move(result), columns.captions);
     for (int c = 0; c < model_->columnCount(); ++c)
         ui->grid->setColumnHidden(c, columns.hidden.contains(c));
@@ -132,7 +132,7 @@ void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch:
 // Each column as wide as its header and its content (up to a limit), the title column
 // taking whatever room is left.
 void Tkereskv::fitColumns() {
-    QHeaderView *header = ui->grid->horizontalHeader();
+    QHeaderView* header = ui->grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     ui->grid->resizeColumnsToContents();
     const int widest = fontMetrics().averageCharWidth() * 45;
@@ -144,7 +144,7 @@ void Tkereskv::fitColumns() {
 
 void Tkereskv::fillTitleColumn() {
     if (model_->columnCount() <= kTitleColumn) return;
-    QHeaderView *header = ui->grid->horizontalHeader();
+    QHeaderView* header = ui->grid->horizontalHeader();
     int others = 0;
     for (int c = 0; c < model_->columnCount(); ++c)
         if (c != kTitleColumn && !header->isSectionHidden(c)) others += header->sectionSize(c);
@@ -193,9 +193,9 @@ void Tkereskv::showNewest() {
     });
 }
 
-void Tkereskv::rowClicked(const QModelIndex &index) {
+void Tkereskv::rowClicked(const QModelIndex& index) {
     if (!index.isValid()) return;
-    const auto &result = model_->result();
+    const auto& result = model_->result();
     int idColumn = -1;
     for (int i = result.columns.size() - 1; i >= 0; --i)
         if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)

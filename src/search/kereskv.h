@@ -22,7 +22,7 @@ public:
         QStringLiteral("Keresés: könyv, AV (video), multimédia, hangzó (zene, hangoskönyv), "
                        "szakdolgozat, e-könyv, analitikus kiadvány");
 
-    explicit Tkereskv(AppContext &context, QWidget *parent = nullptr);
+    explicit Tkereskv(AppContext& context, QWidget* parent = nullptr);
     ~Tkereskv() override;
 
     // 0 after a search, 1 after a search by inventory number, the record of the row last
@@ -36,22 +36,22 @@ public Q_SLOTS:
     void showNewest();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void modeChanged();
-    void rowClicked(const QModelIndex &index);
-    void showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns);
+    void rowClicked(const QModelIndex& index);
+    void showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns& columns);
     CatalogueSearch::Request request() const;
     void fitColumns();
     void fillTitleColumn();
 
     std::unique_ptr<Ui::Tkereskv> ui;
-    AppContext &ctx_;
+    AppContext& ctx_;
     CatalogueSearch search_;
     QString libraryCode_;
     qint64 selection_ = 0;
-    ResultModel *model_;
+    ResultModel* model_;
     int titleWidth_ = 0; // the title column's own width, before it takes the free room
 };
 

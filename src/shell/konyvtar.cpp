@@ -16,7 +16,7 @@ namespace kodrix {
 
 namespace {
 
-QString decimalText(const QVariant &v) {
+QString decimalText(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QString();
     QString t = QString::number(v.toDouble(), 'f', 2);
     while (t.endsWith(QLatin1Char('0')))
@@ -27,35 +27,34 @@ QString decimalText(const QVariant &v) {
 
 } // namespace
 
-Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
+Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context),
       codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
     ui->setupUi(this);
     // Each field as wide as what it holds, in characters.
     const int letter = fontMetrics().averageCharWidth();
     const struct {
-        QLineEdit *field;
+        QLineEdit* field;
         int letters;
     } widths[] = {{ui->kvtnev, 60}, {ui->kvtkod, 14}, {ui->email, 40}, {ui->kolcsdatum, 12},
                   {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8}};
-    for (const auto &w : widths)
+    for (const auto& w : widths)
         w.field->setMaximumWidth(letter * w.letters + 12);
 
-    ListPanel *codes = addGrid(*codes_, QStringLiteral("kvtarkodok"),
+    ListPanel* codes = addGrid(*codes_, QStringLiteral("kvtarkodok"),
                                QStringLiteral("Könyvtárkódok"), ui->codesHolderLayout, true);
-    ListPanel *locations = addGrid(*locations_, QStringLiteral("lelohelyek"),
+    ListPanel* locations = addGrid(*locations_, QStringLiteral("lelohelyek"),
                                    QStringLiteral("Lelőhelyek"), ui->locationsHolderLayout, false);
     codesGrid_ = codes->grid();
     locationsGrid_ = locations->grid();
     // On their page the grids and their commands come first, then the year-end work.
-    QWidget *previous = ui->emailMentes;
-    for (QWidget *next :
-         {static_cast<QWidget *>(codes->grid()), static_cast<QWidget *>(codes->addButton()),
-          static_cast<QWidget *>(codes->saveButton()),
-          static_cast<QWidget *>(codes->deleteButton()), static_cast<QWidget *>(locations->grid()),
-          static_cast<QWidget *>(locations->addButton()),
-          static_cast<QWidget *>(locations->saveButton()),
-          static_cast<QWidget *>(locations->deleteButton()), static_cast<QWidget *>(ui->ev)}) {
+    QWidget* previous = ui->emailMentes;
+    for (QWidget* next :
+         {static_cast<QWidget*>(codes->grid()), static_cast<QWidget*>(codes->addButton()),
+          static_cast<QWidget*>(codes->saveButton()), static_cast<QWidget*>(codes->deleteButton()),
+          static_cast<QWidget*>(locations->grid()), static_cast<QWidget*>(locations->addButton()),
+          static_cast<QWidget*>(locations->saveButton()),
+          static_cast<QWidget*>(locations->deleteButton()), static_cast<QWidget*>(ui->ev)}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
@@ -76,15 +75,15 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
 
 Tkonyvtar::~Tkonyvtar() = default;
 
-ListPanel *Tkonyvtar::addGrid(db::ListEditor &list, const QString &name, const QString &caption,
-                              QLayout *holder, bool confirmDelete) {
-    auto *grid = new ListGrid(list, caption);
+ListPanel* Tkonyvtar::addGrid(db::ListEditor& list, const QString& name, const QString& caption,
+                              QLayout* holder, bool confirmDelete) {
+    auto* grid = new ListGrid(list, caption);
     grid->setObjectName(name);
     // Keys are typed into the grid's ID column; a new row starts with the next free one.
     ListPanelOptions options;
     options.typedKeys = true;
     options.confirmDelete = confirmDelete;
-    auto *panel = new ListPanel(grid, ctx_.dialogs, options);
+    auto* panel = new ListPanel(grid, ctx_.dialogs, options);
     holder->addWidget(panel);
     return panel;
 }

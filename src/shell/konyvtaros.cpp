@@ -8,7 +8,7 @@
 
 namespace kodrix {
 
-Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
+Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtaros>()), ctx_(context),
       accounts_(context) {
     ui->setupUi(this);
@@ -30,7 +30,7 @@ Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
     connect(ui->kod, &QLineEdit::textEdited, this, &Tkonyvtaros::loginIdEdited);
     connect(ui->osszes, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked)
-            for (QCheckBox *b : rights_)
+            for (QCheckBox* b : rights_)
                 b->setChecked(true);
     });
     setFocusProxy(ui->nev);
@@ -43,9 +43,9 @@ Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
 
 Tkonyvtaros::~Tkonyvtaros() = default;
 
-bool Tkonyvtaros::eventFilter(QObject *watched, QEvent *event) {
+bool Tkonyvtaros::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->kod && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or a menu taking the focus is not the librarian leaving the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) checkLoginId();
     }
@@ -89,7 +89,7 @@ void Tkonyvtaros::newRow() {
     ui->kod->clear();
     ui->jelszo->clear();
     ui->jelszo2->clear();
-    for (QCheckBox *b : rights_)
+    for (QCheckBox* b : rights_)
         b->setChecked(false);
     ui->osszes->setChecked(false);
     ui->elozo->setEnabled(false);
