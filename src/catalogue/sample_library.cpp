@@ -126,6 +126,7 @@ void SampleLibrary::fill(db::Database& db) const {
     db::Statement title(db, QStringLiteral("insert into kcim (sorszam,doktipus,id,cim) values (:s,:t,:id,:v)"));
 
     QHash<QString, int> nextNumber;
+    QHash<QString, QString> marks;
     int copyKey = 0, authorKey = 0, titleKey = 0, barcode = 0;
     const QDate base(2024, 1, 1);
     for (int id = 1; id <= records; ++id) {
@@ -143,11 +144,14 @@ void SampleLibrary::fill(db::Database& db) const {
         const QString place = rnd.pick(kPlaces);
         const QString year = QString::number(1950 + rnd.below(76));
         // The mark the "&Cutter" command gives the heading (its initial when the heading falls
-        // below every row of the table).
-        const QString mark = cutterMark(db, szerzo, fc).value_or((szerzo.isEmpty() ? fc : szerzo).left(1).toUpper());
+        // below every row of the table); names come back often, their marks are kept.
+        const QString heading = szerzo.isEmpty() ? fc : szerzo;
+        auto mark = marks.constFind(heading);
+        if (mark == marks.constEnd())
+            mark = marks.insert(heading, cutterMark(db, heading, fc).value_or(heading.left(1).toUpper()));
         const db::Params r = {
             {"id", id}, {"doktipus", type}, {"szakj", QString::number(rnd.below(900) + 1)},
-            {"raktj", mark}, {"irmufaj", rnd.pick(kGenres)}, {"szerzo", szerzo},
+            {"raktj", *mark}, {"irmufaj", rnd.pick(kGenres)}, {"szerzo", szerzo},
             {"fc", fc}, {"ac", ac}, {"szerad", szerzo.isEmpty() ? QString() : QStringLiteral("írta ") + szerzo},
             {"kiadas", place + QStringLiteral(" : ") + rnd.pick(kPublishers)}, {"kiadev", year},
             {"nyomda", rnd.chance(0.3) ? rnd.pick(kPlaces) + QStringLiteral(" Nyomda") : QString()},

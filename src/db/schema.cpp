@@ -70,11 +70,18 @@ void createTables(Database& db) {
     tx.commit();
 }
 
+void refileLettersAndIndexCutter(Database& db) {
+    refileAccentedLetters(db);
+    // The Cutter lookup reads the last row below a key: a descending index finds it at once
+    // instead of sorting the rows below the key each time.
+    db.exec(QStringLiteral("create descending index dx_cutter_kod2 on cutter (kod2)"));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
     {3, "Cutter tables", loadCutterTables},
-    {4, "accented letters filed with their base letter", refileAccentedLetters},
+    {4, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
 };
 
 } // namespace
