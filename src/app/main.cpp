@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("kodrix"));
     QApplication::setApplicationVersion(QStringLiteral(KODRIX_VERSION));
     QApplication::setApplicationDisplayName(Tfomenu::kApplicationTitle);
+    QApplication::setWindowIcon(applicationIcon());
     QTranslator qtHungarian;
     if (qtHungarian.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -19,7 +19,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+// The icons are a resource of this static library: it is registered by hand, since nothing
+// else would pull it into the program.
+static void registerIconResource() { Q_INIT_RESOURCE(kodrix); }
+
 namespace kodrix {
+
+QIcon applicationIcon() {
+    registerIconResource();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/kodrix/icons/kodrix-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 bool prepareFolders(const Options& options, Dialogs& dialogs, Folders& folders) {
     folders.data = db::resolveDataDir(options.dataDir);

@@ -2,6 +2,8 @@
 
 #include "options.h"
 
+#include <QIcon>
+
 namespace kodrix {
 
 class Dialogs;
@@ -25,6 +27,9 @@ bool prepareFolders(const Options& options, Dialogs& dialogs, Folders& folders);
 // and returns false.
 bool openDatabase(db::Database& db, const Options& options, const Folders& folders,
                   Dialogs& dialogs);
+
+// Kodrix's own icon, for its windows and the desktop's task list.
+QIcon applicationIcon();
 
 // Gives every built module its menu command.
 void registerModules(Tfomenu& mainWindow);

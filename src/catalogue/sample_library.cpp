@@ -3,6 +3,7 @@
 #include "index_entries.h"
 #include "password_scramble.h"
 #include "text_cut.h"
+#include "shelf_mark.h"
 
 #include <QDate>
 #include <cmath>
@@ -126,6 +127,7 @@ void SampleLibrary::fill(db::Database& db) const {
     db::Statement title(db, QStringLiteral("insert into kcim (sorszam,doktipus,id,cim) values (:s,:t,:id,:v)"));
 
     QHash<QString, int> nextNumber;
+    QHash<QString, QString> marks;
     int copyKey = 0, authorKey = 0, titleKey = 0, barcode = 0;
     const QDate base(2024, 1, 1);
     for (int id = 1; id <= records; ++id) {
@@ -142,10 +144,15 @@ void SampleLibrary::fill(db::Database& db) const {
                                                                                       : rnd.pick(kSubjects);
         const QString place = rnd.pick(kPlaces);
         const QString year = QString::number(1950 + rnd.below(76));
-        const QString mark = db::cutText(szerzo.isEmpty() ? fc : szerzo, 1).toUpper();
+        // The mark the "&Cutter" command gives the heading (its initial when the heading falls
+        // below every row of the table); names come back often, their marks are kept.
+        const QString heading = szerzo.isEmpty() ? fc : szerzo;
+        auto mark = marks.constFind(heading);
+        if (mark == marks.constEnd())
+            mark = marks.insert(heading, cutterMark(db, heading, fc).value_or(heading.left(1).toUpper()));
         const db::Params r = {
             {"id", id}, {"doktipus", type}, {"szakj", QString::number(rnd.below(900) + 1)},
-            {"raktj", mark + QString::number(10 + rnd.below(90))}, {"irmufaj", rnd.pick(kGenres)}, {"szerzo", szerzo},
+            {"raktj", *mark}, {"irmufaj", rnd.pick(kGenres)}, {"szerzo", szerzo},
             {"fc", fc}, {"ac", ac}, {"szerad", szerzo.isEmpty() ? QString() : QStringLiteral("írta ") + szerzo},
             {"kiadas", place + QStringLiteral(" : ") + rnd.pick(kPublishers)}, {"kiadev", year},
             {"nyomda", rnd.chance(0.3) ? rnd.pick(kPlaces) + QStringLiteral(" Nyomda") : QString()},

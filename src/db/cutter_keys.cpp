@@ -30,6 +30,23 @@ void replaceFirst(QString& text, QChar c, QChar with) {
     if (i >= 0) text[i] = with;
 }
 
+// The accented small letters of the Latin alphabets, by the letter they are filed with.
+const std::vector<std::pair<QChar, QString>>& accentedLetters() {
+    static const std::vector<std::pair<QChar, QString>> letters = {
+        {u'a', QStringLiteral("àâãäåāăąæ")}, {u'c', QStringLiteral("çćĉċč")},
+        {u'd', QStringLiteral("ďđ")},        {u'e', QStringLiteral("èêëēĕėęě")},
+        {u'g', QStringLiteral("ĝğġģ")},      {u'h', QStringLiteral("ĥħ")},
+        {u'i', QStringLiteral("ìîïĩīĭįı")},  {u'j', QStringLiteral("ĵ")},
+        {u'k', QStringLiteral("ķ")},         {u'l', QStringLiteral("ĺļľłŀ")},
+        {u'n', QStringLiteral("ñńņň")},      {u'o', QStringLiteral("öòôõōŏøœ")},
+        {u'r', QStringLiteral("ŕŗř")},       {u's', QStringLiteral("śŝşšß")},
+        {u't', QStringLiteral("ţťŧ")},       {u'u', QStringLiteral("üùûũūŭůų")},
+        {u'w', QStringLiteral("ŵ")},         {u'y', QStringLiteral("ýÿŷ")},
+        {u'z', QStringLiteral("źżž")},
+    };
+    return letters;
+}
+
 } // namespace
 
 const QHash<QChar, QString>& shippedLetterCodes() {
@@ -39,6 +56,12 @@ const QHash<QChar, QString>& shippedLetterCodes() {
         h.insert(QLatin1Char(' '), QString::number(code++));
         for (char d = '0'; d <= '9'; ++d) h.insert(QLatin1Char(d), QString::number(code++));
         for (const QChar c : QStringLiteral("abcdefghijklmnoöpqrstuüvwxyz")) h.insert(c, QString::number(code++));
+        // Accented letters file with their base letter: the Cutter table has rows for the
+        // letters a to z only, so an Ö heading must find its place among the o rows, not after
+        // the last of them (ö and ü keep codes of their own in the sequence above, unused, so
+        // that the codes of the other letters and the keys of the Cutter rows stay as they are).
+        for (const auto& letters : accentedLetters())
+            for (const QChar c : letters.second) h.insert(c, h.value(letters.first));
         return h;
     }();
     return codes;
@@ -90,12 +113,30 @@ QString rowKey(const QString& beginning) {
     return key + QStringLiteral("%1").arg(last, 2, 10, QLatin1Char('0')) + QLatin1Char('9');
 }
 
+void refileAccentedLetters(Database& db) {
+    Statement update(db, QStringLiteral("update abc set kod=:kod where betu=:betu"));
+    Statement insert(db, QStringLiteral("insert into abc (id,betu,kod) values (:id,:betu,:kod)"));
+    int id = db.nextId(QStringLiteral("abc"));
+    for (const auto& letters : accentedLetters()) {
+        for (const QChar c : letters.second) {
+            const QString code = shippedLetterCodes().value(c);
+            if (db.scalar(QStringLiteral("select count(*) from abc where betu=:betu"), {{QStringLiteral("betu"), QString(c)}})
+                    .toInt() > 0)
+                update.exec({{QStringLiteral("betu"), QString(c)}, {QStringLiteral("kod"), code}});
+            else
+                insert.exec({{QStringLiteral("id"), id++}, {QStringLiteral("betu"), QString(c)}, {QStringLiteral("kod"), code}});
+        }
+    }
+}
+
 void loadCutterTables(Database& db) {
     Transaction tx(db);
     Statement letter(db, QStringLiteral("insert into abc (id,betu,kod) values (:id,:betu,:kod)"));
     const auto& codes = shippedLetterCodes();
     QList<QChar> letters = codes.keys();
-    std::sort(letters.begin(), letters.end(), [&](QChar a, QChar b) { return codes.value(a) < codes.value(b); });
+    std::sort(letters.begin(), letters.end(), [&](QChar a, QChar b) {
+        return codes.value(a) != codes.value(b) ? codes.value(a) < codes.value(b) : a < b;
+    });
     int id = 0;
     for (const QChar c : letters) letter.exec({{QStringLiteral("id"), ++id}, {QStringLiteral("betu"), QString(c)},
                                                {QStringLiteral("kod"), codes.value(c)}});

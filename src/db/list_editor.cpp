@@ -106,8 +106,13 @@ void ListEditor::saveRow(int row, bool assignKey) {
     QVariantMap values = converted(e.values);
     EditableTable table(db_, table_);
     if (e.isNew) {
-        if (assignKey && values.value(key_).toString().trimmed().isEmpty())
+        const QVariant key = values.value(key_);
+        if (assignKey && key.toString().trimmed().isEmpty())
             values.insert(key_, db_.nextId(table_, key_));
+        else if (!key.toString().trimmed().isEmpty() &&
+                 db_.scalar(QStringLiteral("select count(*) from %1 where %2=:k").arg(table_, key_), {{QStringLiteral("k"), key}})
+                         .toInt() > 0)
+            throw DbError(kKeyInUse);
         table.insert(values);
     } else {
         values.insert(key_, e.storedKey);

@@ -76,11 +76,19 @@ void addStockIndexes(Database& db) {
     db.exec(QStringLiteral("create index ix_kpld_tnyt on kpld (tnyt)"));
 }
 
+void refileLettersAndIndexCutter(Database& db) {
+    refileAccentedLetters(db);
+    // The Cutter lookup reads the last row below a key: a descending index finds it at once
+    // instead of sorting the rows below the key each time.
+    db.exec(QStringLiteral("create descending index dx_cutter_kod2 on cutter (kod2)"));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
     {3, "Cutter tables", loadCutterTables},
     {4, "stock register indexes", addStockIndexes},
+    {5, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
 };
 
 } // namespace

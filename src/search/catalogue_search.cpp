@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 using kodrix::db::huLower;
@@ -28,24 +29,69 @@ QString asciiLower(const QString& s) {
     return out;
 }
 
-// The literal beginning of a LIKE pattern, before its first wildcard.
-QString literalPrefix(const QString& pattern) {
-    int i = 0;
-    while (i < pattern.size() && pattern.at(i) != QLatin1Char('%') && pattern.at(i) != QLatin1Char('_')) ++i;
-    return pattern.left(i);
-}
+// A LIKE pattern made of typed text and the program's own wildcards. Typed characters match
+// only themselves: a typed '%', '_' or '\' is escaped, so only the wildcards the search adds
+// (and the author and title modes' apostrophe) match other characters.
+class LikePattern {
+public:
+    LikePattern& any() {
+        parts_.append({QLatin1Char('%'), true});
+        return *this;
+    }
+    LikePattern& text(const QString& typed) {
+        for (const QChar c : typed) parts_.append({c, false});
+        return *this;
+    }
+    // The first typed `c` matches any one character.
+    void wildcardFirst(QChar c) {
+        for (Part& part : parts_)
+            if (!part.wildcard && part.c == c) {
+                part = {QLatin1Char('_'), true};
+                return;
+            }
+    }
+    // Keeps the first n characters, wildcards counted.
+    void cut(int n) { parts_ = parts_.mid(0, n); }
+    QString sql() const {
+        QString out;
+        for (const Part& part : parts_) {
+            if (!part.wildcard && (part.c == QLatin1Char('%') || part.c == QLatin1Char('_') || part.c == kEscape))
+                out += kEscape;
+            out += part.c;
+        }
+        return out;
+    }
+    // The typed text before the first wildcard.
+    QString literalPrefix() const {
+        QString out;
+        for (const Part& part : parts_) {
+            if (part.wildcard) break;
+            out += part.c;
+        }
+        return out;
+    }
 
-// "lower(col) like :p", led by "lower(col) starting with :p_start" when the pattern begins with
-// literal text: the same rows, found through the lower(...) index instead of a full scan.
-// A second term gets no lead of its own, so that the main term's index drives the search.
-QString lowerLike(const QString& column, const QString& param, const QString& pattern, db::Params& params,
+private:
+    static constexpr QChar kEscape = QLatin1Char('\\');
+    struct Part {
+        QChar c;
+        bool wildcard;
+    };
+    QList<Part> parts_;
+};
+
+// "lower(col) like :p escape '\'", led by "lower(col) starting with :p_start" when the pattern
+// begins with literal text: the same rows, found through the lower(...) index instead of a full
+// scan. A second term gets no lead of its own, so that the main term's index drives the search.
+QString lowerLike(const QString& column, const QString& param, const LikePattern& pattern, db::Params& params,
                   bool lead = true, bool lowered = true) {
-    params.insert(param, pattern);
+    params.insert(param, pattern.sql());
     const QString expr = lowered ? QStringLiteral("lower(%1)").arg(column) : column;
-    const QString start = literalPrefix(pattern);
-    if (start.isEmpty() || !lead) return QStringLiteral("%1 like :%2").arg(expr, param);
+    const QString like = QStringLiteral("%1 like :%2 escape '\\'").arg(expr, param);
+    const QString start = pattern.literalPrefix();
+    if (start.isEmpty() || !lead) return like;
     params.insert(param + QStringLiteral("_start"), start);
-    return QStringLiteral("%1 starting with :%2_start and %1 like :%2").arg(expr, param);
+    return QStringLiteral("%1 starting with :%2_start and %3").arg(expr, param, like);
 }
 
 // The identity of a result row for "distinct": every value, NULL told apart from empty.
@@ -81,7 +127,90 @@ bool CatalogueSearch::takesSecondTerm(int mode) {
     return mode == Author || mode == Title || mode == Subject || mode == Year || mode == InventoryNumber;
 }
 
-bool CatalogueSearch::acceptable(const Request& r) { return r.mode == InventoryNumber || r.text.size() >= 2; }
+bool CatalogueSearch::acceptable(const Request& r) {
+    if (r.mode == InventoryNumber) return true;
+    QString meaningful = r.text;
+    meaningful.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
+    return meaningful.trimmed().size() >= 2;
+}
+
+QString CatalogueSearch::refusal(const Request& r) {
+    if (!acceptable(r)) return kTooShort;
+    if (r.mode == Year) {
+        static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
+        const QString second = r.second.trimmed();
+        if (!year.match(r.text.trimmed()).hasMatch() || (!second.isEmpty() && !year.match(second).hasMatch()))
+            return kYearDigits;
+    }
+    return QString();
+}
+
+namespace {
+
+// What a column holds, for the columns whose caption is not fixed by its position.
+QString columnCaption(const QString& column) {
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("szakj"), QStringLiteral("Szakj.")},
+        {QStringLiteral("raktj"), QStringLiteral("Rakt. j.")},
+        {QStringLiteral("szerzo"), QStringLiteral("Szerző és szerzőségi adatok")},
+        {QStringLiteral("fc"), QStringLiteral("Cím és egyéb címadatok")},
+        {QStringLiteral("cim"), QStringLiteral("Cím és egyéb címadatok")},
+        {QStringLiteral("kotszam"), QStringLiteral("Kötet")},
+        {QStringLiteral("kotet"), QStringLiteral("Kötet adatok")},
+        {QStringLiteral("kiadev"), QStringLiteral("Kiad.év")},
+        {QStringLiteral("sorszam"), QStringLiteral("Sorozatszám")},
+        {QStringLiteral("kiadas"), QStringLiteral("Megjelenés")},
+        {QStringLiteral("tszo"), QStringLiteral("Tárgyszó")},
+        {QStringLiteral("nyomda"), QStringLiteral("Nyomda")},
+        {QStringLiteral("eto"), QStringLiteral("ETO")},
+        {QStringLiteral("isbn"), QStringLiteral("ISBN")},
+        {QStringLiteral("issn"), QStringLiteral("ISSN")},
+        {QStringLiteral("tmt"), QStringLiteral("TMT")},
+        {QStringLiteral("nyelv"), QStringLiteral("Nyelv")},
+        {QStringLiteral("lszam"), QStringLiteral("Leltári szám")},
+        {QStringLiteral("vonalkod"), QStringLiteral("Vonalkód")},
+        {QStringLiteral("irmufaj"), QStringLiteral("Irodalmi műfaj")},
+        {QStringLiteral("lhely"), QStringLiteral("Lelőhely")},
+        {QStringLiteral("lbetu"), QStringLiteral("Leltári betűjel")},
+        {QStringLiteral("ar"), QStringLiteral("Ár")},
+        {QStringLiteral("pnem"), QStringLiteral("Pénznem")},
+        {QStringLiteral("doktipus"), QStringLiteral("Dok. típus")},
+        {QStringLiteral("id"), QStringLiteral("ID")},
+    };
+    const QString bare = column.section(QLatin1Char('.'), -1).toLower();
+    return captions.value(bare, bare);
+}
+
+// Fixed captions by position (empty where the column's own caption is shown), then the others.
+CatalogueSearch::Columns captionsFor(const QStringList& fixed, const QStringList& columns, const QList<int>& hidden) {
+    CatalogueSearch::Columns out;
+    out.hidden = hidden;
+    for (int i = 0; i < std::max<int>(int(fixed.size()), int(columns.size())); ++i)
+        out.captions.append(i < fixed.size() && !fixed.at(i).isEmpty() ? fixed.at(i) : columnCaption(columns.value(i)));
+    return out;
+}
+
+} // namespace
+
+CatalogueSearch::Columns CatalogueSearch::columnsOf(const Result& result, int mode, bool audio) {
+    QStringList fixed = {QStringLiteral("Szakj."), QStringLiteral("Rakt. j."), QStringLiteral("Szerző és szerzőségi adatok"),
+                         QStringLiteral("Cím és egyéb címadatok"), QStringLiteral("Kötet"),
+                         audio ? QStringLiteral("Terjedelem") : QStringLiteral("Kötet adatok"), QStringLiteral("Kiad.év"),
+                         QStringLiteral("Sorozatszám"), QString(), QStringLiteral("Dok. típus")};
+    if (mode == AudiobookList) {
+        fixed[4] = QStringLiteral("Kiad.év");
+        fixed[5] = QStringLiteral("Terjedelem");
+        fixed[6] = QStringLiteral("Előadó");
+        return captionsFor(fixed, result.columns, {7});
+    }
+    return captionsFor(fixed, result.columns, {});
+}
+
+CatalogueSearch::Columns CatalogueSearch::newestColumns(const Result& result) {
+    return captionsFor({QStringLiteral("Szakj."), QStringLiteral("Rakt. j."), QStringLiteral("Szerző és szerzőségi adatok"),
+                        QStringLiteral("Cím és egyéb címadatok"), QStringLiteral("Kiad. év"), QStringLiteral("Dok. típus")},
+                       result.columns, {6, 7});
+}
 
 CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Params& params,
                                                const QStringList& order) {
@@ -146,22 +275,20 @@ CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Par
 }
 
 CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
-    QString text = huLower(r.text).trimmed();
-    QString q;
+    const QString text = huLower(r.text).trimmed();
+    LikePattern q;
     switch (r.match) {
-    case Match::Anywhere: q = QLatin1Char('%') + text + QLatin1Char('%'); break;
-    case Match::Exact: q = text; break;
-    case Match::Prefix: q = text + QLatin1Char('%'); break;
+    case Match::Anywhere: q.any().text(text).any(); break;
+    case Match::Exact: q.text(text); break;
+    case Match::Prefix: q.text(text).any(); break;
     }
-    q = db::cutText(q, 32);
+    q.cut(32);
     const QString l = r.location.isEmpty() ? QStringLiteral("%") : db::cutText(r.location + QLatin1Char('%'), 20);
     const QString t = r.type.isEmpty() ? QStringLiteral("%") : db::cutText(r.type, 20);
-    const QString c = huLower(r.second).trimmed() + QLatin1Char('%');
+    LikePattern c;
+    c.text(huLower(r.second).trimmed()).any();
     const bool withSecond = takesSecondTerm(r.mode) && !r.second.trimmed().isEmpty();
-    if (r.mode == Author || r.mode == Title) {
-        const int quote = q.indexOf(QLatin1Char('\''));
-        if (quote >= 0) q[quote] = QLatin1Char('_');
-    }
+    if (r.mode == Author || r.mode == Title) q.wildcardFirst(QLatin1Char('\''));
 
     db::Params p;
     const auto typeAndPlace = [&](bool place, bool type) {
@@ -198,7 +325,7 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
         sql += typeAndPlace(true, false);
         // Matching anywhere reads the whole author index: "+0" keeps the optimizer from
         // reading it once per record instead.
-        if (literalPrefix(q).isEmpty()) sql.replace(QStringLiteral("konyv.id=kszerzo.id"), QStringLiteral("konyv.id=kszerzo.id+0"));
+        if (q.literalPrefix().isEmpty()) sql.replace(QStringLiteral("konyv.id=kszerzo.id"), QStringLiteral("konyv.id=kszerzo.id+0"));
         return query(recordFirst(sql), p, {"kszerzo.szerzo", "fc", "kiadas"});
     }
     case Title: {
@@ -214,15 +341,15 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
                                  "konyv.doktipus,konyv.id from konyv, kcim, kpld where ") +
                   lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p);
         sql += QStringLiteral(" and konyv.id=kcim.id") + typeAndPlace(true, true);
-        if (literalPrefix(q).isEmpty()) sql.replace(QStringLiteral("konyv.id=kcim.id"), QStringLiteral("konyv.id=kcim.id+0"));
+        if (q.literalPrefix().isEmpty()) sql.replace(QStringLiteral("konyv.id=kcim.id"), QStringLiteral("konyv.id=kcim.id+0"));
         return query(recordFirst(sql), p, {"kcim.cim", "szerzo", "kiadas"});
     }
     case Subject: {
-        QString sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q").arg(standardColumns("tszo"));
-        p.insert(QStringLiteral("q"), q);
+        QString sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q escape '\\'").arg(standardColumns("tszo"));
+        p.insert(QStringLiteral("q"), q.sql());
         if (withSecond) {
-            sql += QStringLiteral(" and lower(tszo) like :c");
-            p.insert(QStringLiteral("c"), QLatin1Char('%') + huLower(r.second).trimmed() + QLatin1Char('%'));
+            sql += QStringLiteral(" and lower(tszo) like :c escape '\\'");
+            p.insert(QStringLiteral("c"), LikePattern().any().text(huLower(r.second).trimmed()).any().sql());
         }
         Result result = query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
         if (!result.rows.empty()) return result;
@@ -232,8 +359,10 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
         if (!heading) return result;
         db::Params again;
         p = again;
-        p.insert(QStringLiteral("q"), db::cutText(QLatin1Char('%') + huLower(heading->text(QStringLiteral("targyszo"))) + QLatin1Char('%'), 32));
-        sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q").arg(standardColumns("tszo"));
+        LikePattern preferred;
+        preferred.any().text(huLower(heading->text(QStringLiteral("targyszo")))).any().cut(32);
+        p.insert(QStringLiteral("q"), preferred.sql());
+        sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q escape '\\'").arg(standardColumns("tszo"));
         return query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
     }
     case Publication: return simple(QStringLiteral("kiadas"), {"kiadas", "szerzo", "fc"});
@@ -249,10 +378,10 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
             none.ran = true;
             return none;
         }
-        p.insert(QStringLiteral("y"), r.text);
+        p.insert(QStringLiteral("y"), r.text.trimmed());
         if (withSecond) {
             sql += QStringLiteral("kiadev>=:y and kiadev <=:y2");
-            p.insert(QStringLiteral("y2"), r.second);
+            p.insert(QStringLiteral("y2"), r.second.trimmed());
         } else {
             sql += QStringLiteral("kiadev=:y");
         }

@@ -31,14 +31,31 @@ public:
         bool ran = false;  // false when the mode ran no query (a full list of every location)
     };
 
+    // How the grid shows a result: a caption for each column by position, and the columns
+    // it hides.
+    struct Columns {
+        QStringList captions;
+        QList<int> hidden;
+    };
+
     static const QStringList& modeNames();
     static bool takesSecondTerm(int mode);
     static inline const QString kTooShort = QStringLiteral("Kérem adjon meg pontosabb adatot!");
+    static inline const QString kYearDigits = QStringLiteral("A kiadási évet négy számjeggyel adja meg, például: 1990");
 
     explicit CatalogueSearch(db::Database& db) : db_(db) {}
 
-    // The search text is long enough for the mode (two characters, but any inventory number).
+    // The search text is long enough for the mode: two characters besides blanks and the
+    // characters '%' and '_', but any inventory number.
     static bool acceptable(const Request& r);
+    // Why the request cannot run (a text too short, a year that is not four digits), or an
+    // empty text when it can.
+    static QString refusal(const Request& r);
+    // The captions of a search result's columns: the fixed captions by position, the mode's own
+    // column and the columns after the fixed ones by what they hold. `audio` when the type
+    // list shows "Hangzó".
+    static Columns columnsOf(const Result& result, int mode, bool audio);
+    static Columns newestColumns(const Result& result);
     Result run(const Request& r);
     // The newest acquisitions of the library: the 100 copies with the highest inventory numbers.
     Result newest(const QString& libraryCode, const QString& type, const QString& location);

@@ -3,6 +3,7 @@
 #include "command_guard.h"
 #include "nevjegy.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,6 +27,14 @@ const QStringList& rightsGroups() {
 
 const QString kOther = QStringLiteral("Egyéb");
 
+// The small dialogs among the windows: they open at their own size in the middle of the work
+// area and are never maximised.
+const QStringList& dialogCommands() {
+    static const QStringList commands = {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys, cmd::Librarians,
+                                         cmd::About};
+    return commands;
+}
+
 } // namespace
 
 Tfomenu::Tfomenu(db::Database& db, Dialogs& dialogs, const db::Clock& clock,
@@ -39,8 +48,13 @@ Tfomenu::Tfomenu(db::Database& db, Dialogs& dialogs, const db::Clock& clock,
     workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workArea_->setAccessibleName(QStringLiteral("Munkaterület"));
+    // Whether a window is maximised is decided when it opens (see openWindow).
+    workArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(workArea_);
-    status_->setAccessibleName(QStringLiteral("Állapotsor"));
+    // A screen reader reads the status text itself as the label's name: no fixed accessible
+    // name may stand in its place.
+    status_->setObjectName(QStringLiteral("allapotsor"));
+    status_->setAccessibleDescription(QStringLiteral("Állapotsor"));
     statusBar()->addWidget(status_, 1);
     buildMenu();
 
@@ -99,25 +113,56 @@ void Tfomenu::trigger(const QString& commandId) {
 
 void Tfomenu::openWindow(const QString& kind, QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    const bool dialog = dialogCommands().contains(kind);
+    // A new window is shown maximised when the one in front is, as the work area does; a dialog
+    // never is.
+    const QMdiSubWindow* front = workArea_->activeSubWindow();
+    const bool maximised = !dialog && ((front && front->isMaximized()) || (window->windowState() & Qt::WindowMaximized));
     QMdiSubWindow* frame = workArea_->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // Dialogs that must be answered by their own buttons get a frame without a close box.
     if (window->property("kodrixNoCloseBox").toBool())
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    else if (dialog)
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
     // Closing the window from inside (its own close button) takes its frame with it.
     connect(window, &QObject::destroyed, frame, [frame] { frame->close(); });
     session_.windows.insert(kind, window);
-    if (window->windowState() & Qt::WindowMaximized)
+    // Every window opens at its natural size, as far as the work area allows; a dialog in the
+    // middle of the work area, a module window where the work area places it, moved in where
+    // it would stand out.
+    const QRect area = workArea_->viewport()->rect();
+    frame->adjustSize();
+    frame->resize(frame->size().boundedTo(area.size()));
+    if (dialog) frame->move(area.center() - frame->rect().center());
+    if (maximised)
         frame->showMaximized();
     else
-        frame->show();
+        frame->showNormal();
+    if (!maximised && !area.contains(frame->geometry())) {
+        QRect inside = frame->geometry();
+        inside.moveRight(std::min(inside.right(), area.right()));
+        inside.moveBottom(std::min(inside.bottom(), area.bottom()));
+        inside.moveTopLeft(QPoint(std::max(inside.left(), 0), std::max(inside.top(), 0)));
+        frame->move(inside.topLeft());
+    }
     window->show();
     window->setFocus();
 }
 
 QMenu* Tfomenu::group(const QString& caption) const { return groups_.value(caption); }
 
-void Tfomenu::setStatusText(const QString& text) { status_->setText(text); }
+void Tfomenu::setStatusText(const QString& text) {
+    // The label tells screen readers of a new text itself; the same warning written again is
+    // announced again here.
+    const bool again = status_->text() == text;
+    status_->setText(text);
+    if (again) {
+        QAccessibleEvent repeated(status_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&repeated);
+    }
+}
 
 QString Tfomenu::statusText() const { return status_->text(); }
 

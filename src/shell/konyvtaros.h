@@ -5,10 +5,13 @@
 #include "module_window.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
-class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class Tkonyvtaros;
+}
 
 namespace kodrix {
 
@@ -17,17 +20,8 @@ class Tkonyvtaros : public ModuleWindow {
     Q_OBJECT
 public:
     explicit Tkonyvtaros(AppContext& context, QWidget* parent = nullptr);
+    ~Tkonyvtaros() override;
 
-    QLineEdit* nameField() const { return name_; }
-    QLineEdit* loginIdField() const { return loginId_; }
-    QLineEdit* passwordField() const { return password_; }
-    QLineEdit* repeatField() const { return repeat_; }
-    QLineEdit* searchField() const { return search_; }
-    QCheckBox* rightBox(int i) const { return rights_.at(i); }
-    QCheckBox* allBox() const { return all_; }
-    QPushButton* saveButton() const { return save_; }
-    QPushButton* previousButton() const { return previous_; }
-    QPushButton* nextButton() const { return next_; }
     const LibrarianAccounts& accounts() const { return accounts_; }
 
 public Q_SLOTS:
@@ -45,20 +39,15 @@ protected:
 
 private:
     void showRow();
+    void loginIdEdited();
+    void blockSave(bool blocked);
     LibrarianAccounts::Form form() const;
 
+    std::unique_ptr<Ui::Tkonyvtaros> ui;
     AppContext& ctx_;
     LibrarianAccounts accounts_;
-    QLineEdit* name_;
-    QLineEdit* loginId_;
-    QLineEdit* password_;
-    QLineEdit* repeat_;
-    QLineEdit* search_;
     std::array<QCheckBox*, LibrarianAccounts::kRightsCount> rights_{};
-    QCheckBox* all_;
-    QPushButton* save_;
-    QPushButton* previous_;
-    QPushButton* next_;
+    bool duplicateId_ = false; // the save waits for a free login ID
 };
 
 } // namespace kodrix

@@ -10,6 +10,7 @@ namespace kodrix {
 LibrarianLogin::LoginResult LibrarianLogin::login(const QString& loginId, const QString& password) {
     if (ctx_.db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt() == 0) {
         ctx_.shell.showMaintenanceOnly();
+        ctx_.dialogs.message(kNoAccounts);
         return LoginResult::NoAccounts;
     }
     // A password that the scramble cannot hold whole never logs in.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app_context.h"
-#include "list_editor.h"
 #include "module_window.h"
 
 #include <memory>
@@ -13,6 +12,7 @@ namespace kodrix {
 
 class ListGrid;
 class ListPanel;
+class ReaderStatusLists;
 
 // The reader status window "Olvasói státuszok beállítása": reader categories, occupations,
 // workplaces and postal codes, one page each.
@@ -31,8 +31,8 @@ public:
 
 private:
     AppContext& ctx_;
+    std::unique_ptr<ReaderStatusLists> lists_;
     QTabWidget* pages_;
-    std::vector<std::unique_ptr<db::ListEditor>> editors_;
     std::vector<ListGrid*> grids_;
     std::vector<ListPanel*> panels_;
 };

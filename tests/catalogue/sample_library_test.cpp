@@ -1,6 +1,7 @@
 // The sample library: consistent records, copies and index rows, and a librarian who can log in.
 #include "password_scramble.h"
 #include "sample_library.h"
+#include "shelf_mark.h"
 #include "test_database.h"
 
 using namespace kodrix;
@@ -27,4 +28,18 @@ TEST_F(SampleLibraryTest, FillsAConsistentLibrary) {
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtkod from konyvtar")).toString(), SampleLibrary::kLibraryCode);
     // The next keys follow the generated rows.
     EXPECT_EQ(db.nextId(QStringLiteral("konyv")), 61);
+}
+
+TEST_F(SampleLibraryTest, ShelfMarksAreWhatTheCutterCommandGives) {
+    SampleLibrary library;
+    library.records = 60;
+    library.fill(db);
+    int accented = 0;
+    for (const db::Row& r : db.select(QStringLiteral("select szerzo, fc, raktj from konyv"))) {
+        const QString heading = r.text("szerzo").isEmpty() ? r.text("fc") : r.text("szerzo");
+        EXPECT_EQ(r.text("raktj"), cutterMark(db, r.text("szerzo"), r.text("fc")).value_or(heading.left(1).toUpper()))
+            << heading.toStdString();
+        if (QStringLiteral("ÖÜŐŰ").contains(heading.left(1))) ++accented;
+    }
+    EXPECT_GT(accented, 0);  // the sample has Ö and Ü names to show it
 }

@@ -38,10 +38,15 @@ TEST(ShelfMarkKey, CodesCompareInHungarianOrder) {
     EXPECT_EQ(key("árvíz"), key("arviz"));
     EXPECT_EQ(key("kőris"), key("köris"));
     EXPECT_LT(key("kis "), key("kiss"));
-    EXPECT_LT(key("orosz"), key("öreg"));
-    EXPECT_LT(key("öreg"), key("pap"));
+    // Ö and Ü, and the accented letters of other languages' names, file with their base letter.
+    EXPECT_EQ(key("öreg"), key("oreg"));
+    EXPECT_LT(key("orosz"), key("öt"));
+    EXPECT_LT(key("öreg"), key("orosz"));
+    EXPECT_EQ(key("üveg"), key("uveg"));
     EXPECT_LT(key("uborka"), key("üveg"));
     EXPECT_LT(key("üveg"), key("vas"));
+    EXPECT_EQ(key("čapek"), key("capek"));
+    EXPECT_EQ(key("møller"), key("moller"));
     EXPECT_EQ(key("abcdefghijklmnop").size(), 24);
 }
 
@@ -62,7 +67,7 @@ TEST_F(ShippedCutterTest, RowsRunInKeyOrderWithinEachInitial) {
     // The source table has a handful of irregular entries (for example "fel" at 48); every
     // other beginning follows its predecessor.
     EXPECT_LE(outOfOrder, 6);
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from abc")).toInt(), 39);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from abc")).toInt(), 120);
 }
 
 TEST_F(ShippedCutterTest, MarksLandWhereALibrarianExpects) {
@@ -83,6 +88,31 @@ TEST_F(ShippedCutterTest, MarksLandWhereALibrarianExpects) {
     // Below every row: the mark stays as it was.
     EXPECT_EQ(mark("", ""), QStringLiteral("-"));
     EXPECT_EQ(mark("1848"), QStringLiteral("-"));
+}
+
+TEST_F(ShippedCutterTest, HeadingsWithOUmlautAndUUmlautSpreadOverTheirLettersRows) {
+    const auto mark = [&](const char* heading) { return cutterMark(db, QString::fromUtf8(heading), {}).value_or("-"); };
+    const QStringList oHeadings = {mark("Öveges József"), mark("Örkény István"), mark("Ötvös Béla")};
+    EXPECT_EQ(QSet<QString>(oHeadings.begin(), oHeadings.end()).size(), 3) << oHeadings.join(' ').toStdString();
+    for (const QString& m : oHeadings) EXPECT_TRUE(m.startsWith(QLatin1Char('O'))) << m.toStdString();
+    EXPECT_EQ(mark("Örkény István"), mark("Orkeny Istvan"));
+    const QStringList uHeadings = {mark("Ünige"), mark("Ürögdi Mária"), mark("Üveges Ödön")};
+    EXPECT_EQ(QSet<QString>(uHeadings.begin(), uHeadings.end()).size(), 3) << uHeadings.join(' ').toStdString();
+    EXPECT_EQ(mark("Čapek"), mark("Capek"));
+}
+
+TEST_F(ShippedCutterTest, AnOlderLetterTableIsRefiled) {
+    // The table as the first versions shipped it: ö and ü after o and u, no other accents.
+    const QString shipped = QStringLiteral(" 0123456789abcdefghijklmnoöpqrstuüvwxyz");
+    for (const Row& r : db.select(QStringLiteral("select id, betu from abc")))
+        if (!shipped.contains(r.text("betu"))) db.exec(QStringLiteral("delete from abc where id = :id"), {{"id", r.value("id")}});
+    db.exec(QStringLiteral("update abc set kod = '36' where betu = 'ö'"));
+    db.exec(QStringLiteral("update abc set kod = '43' where betu = 'ü'"));
+    ASSERT_EQ(db.scalar(QStringLiteral("select count(*) from abc")).toInt(), 39);
+    refileAccentedLetters(db);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from abc")).toInt(), 120);
+    EXPECT_EQ(db.scalar(QStringLiteral("select kod from abc where betu = 'ö'")).toString(), QStringLiteral("35"));
+    EXPECT_EQ(cutterMark(db, QStringLiteral("Örkény"), {}), cutterMark(db, QStringLiteral("Orkeny"), {}));
 }
 
 } // namespace

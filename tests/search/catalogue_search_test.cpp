@@ -1,14 +1,15 @@
 // The catalogue search over a small catalogue: match types, the apostrophe, synonyms, years,
 // Hungarian order, the newest acquisitions, and the daily count.
 #include "catalogue_search.h"
+#include "grid_cells.h"
 #include "kereskv.h"
 #include "shell_fixture.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractButton>
+#include <QRadioButton>
 #include <QTableView>
 
 using namespace kodrix;
@@ -119,6 +120,62 @@ TEST_F(SearchTest, MatchTypesApostropheSynonymsAndYears) {
         EXPECT_EQ(find(c.mode, c.text, c.match, c.second, c.location, c.type), c.expected) << c.what;
 }
 
+TEST_F(SearchTest, TypedWildcardCharactersAreJustCharacters) {
+    const struct {
+        int id;
+        const char* title;
+    } more[] = {{9, "100% pamut"}, {10, "1000 pamut, aab"}, {11, "a_b jegyzet"}, {12, "c\\d napló"}};
+    for (const auto& m : more) {
+        db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc) values (:id,'Könyv','Szabó Éva',:f)"),
+                {{"id", m.id}, {"f", QString::fromUtf8(m.title)}});
+        db.exec(QStringLiteral("insert into kcim (sorszam,doktipus,id,cim) values (:id,'Könyv',:id,:f)"),
+                {{"id", m.id}, {"f", QString::fromUtf8(m.title)}});
+        db.exec(QStringLiteral("insert into kpld (sorszam,id,lhely,doktipus) values (:id,:id,'Raktár','Könyv')"), {{"id", m.id}});
+    }
+    const struct {
+        const char* text;
+        M match;
+        QList<int> expected;
+    } cases[] = {
+        {"0%", M::Anywhere, {9}},
+        {"100%", M::Prefix, {9}},
+        {"a_b", M::Anywhere, {11}},
+        {"c\\d", M::Exact, {}},
+        {"c\\d napló", M::Exact, {12}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(find(CatalogueSearch::Title, c.text, c.match), c.expected) << c.text;
+}
+
+TEST_F(SearchTest, TooShortTextsAndYearsThatAreNotFourDigitsAreRefused) {
+    const QString tooShort = CatalogueSearch::kTooShort;
+    const QString year = CatalogueSearch::kYearDigits;
+    const struct {
+        int mode;
+        const char* text;
+        const char* second;
+        QString refusal;
+    } cases[] = {
+        {CatalogueSearch::Author, "ab", "", QString()},
+        {CatalogueSearch::Author, "%%", "", tooShort},
+        {CatalogueSearch::Title, "_a", "", tooShort},
+        {CatalogueSearch::Title, " a ", "", tooShort},
+        {CatalogueSearch::InventoryNumber, "", "", QString()},
+        {CatalogueSearch::Year, "1990", "", QString()},
+        {CatalogueSearch::Year, "1990", "1995", QString()},
+        {CatalogueSearch::Year, "19900", "", year},
+        {CatalogueSearch::Year, "199x", "", year},
+        {CatalogueSearch::Year, "1990", "95", year},
+        {CatalogueSearch::Year, "ez egy nagyon hosszú kiadási év", "", year},
+    };
+    for (const auto& c : cases) {
+        CatalogueSearch::Request r;
+        r.mode = c.mode;
+        r.text = QString::fromUtf8(c.text);
+        r.second = QString::fromUtf8(c.second);
+        EXPECT_EQ(CatalogueSearch::refusal(r), c.refusal) << c.mode << " " << c.text;
+    }
+}
+
 TEST_F(SearchTest, ResultsAreDistinctAndInHungarianOrder) {
     // Á sorts with A, and cs is a letter of its own after c: Ábel, Cukor, Csaba, Kiss.
     EXPECT_EQ(find(CatalogueSearch::Year, "1990", M::Prefix), QList<int>({8, 6, 7, 1}));
@@ -138,7 +195,26 @@ TEST_F(SearchTest, NewestAcquisitionsAreTheLibrarysHighestNumbers) {
 
 class SearchWindowTest : public SearchTest {
 protected:
-    Tkereskv* openSearch() { return open<Tkereskv>(cmd::SearchCatalogue); }
+    Tkereskv* openSearch() {
+        Tkereskv* w = open<Tkereskv>(cmd::SearchCatalogue);
+        modes = w->findChild<QComboBox*>(QStringLiteral("modeList"));
+        text = w->findChild<QLineEdit*>(QStringLiteral("searchText"));
+        second = w->findChild<QLineEdit*>(QStringLiteral("secondTerm"));
+        locations = w->findChild<QComboBox*>(QStringLiteral("locationList"));
+        types = w->findChild<QComboBox*>(QStringLiteral("typeList"));
+        hits = w->findChild<QLabel*>(QStringLiteral("hitCount"));
+        grid = w->findChild<QTableView*>(QStringLiteral("grid"));
+        return w;
+    }
+    QString header(int column) const { return test::headerText(grid, column); }
+    QComboBox* modes = nullptr;
+    QLineEdit* text = nullptr;
+    QLineEdit* second = nullptr;
+    QComboBox* locations = nullptr;
+    QComboBox* types = nullptr;
+    QLabel* hits = nullptr;
+    QTableView* grid = nullptr;
+
     QVariantList counts() {
         const auto row = db.selectFirst(QStringLiteral("select keresolv, kerkt from keresstat where datum=:d"), {{"d", clock.today()}});
         return row ? QVariantList{row->toInt("keresolv"), row->toInt("kerkt")} : QVariantList{};
@@ -149,23 +225,25 @@ TEST_F(SearchWindowTest, ReadersSearchWithoutLoginAndEverySearchIsCounted) {
     Tkereskv* w = openSearch();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), Tkereskv::kCaption);
-    EXPECT_EQ(w->modeList()->count(), 16);
-    EXPECT_EQ(w->locationList()->itemText(0), QStringLiteral("Mindenhol"));
-    EXPECT_EQ(w->locationList()->itemText(1), QStringLiteral("Gyerekrészleg"));
+    EXPECT_EQ(modes->count(), 16);
+    EXPECT_EQ(locations->itemText(0), QStringLiteral("Mindenhol"));
+    EXPECT_EQ(locations->itemText(1), QStringLiteral("Gyerekrészleg"));
 
-    w->searchText()->setText(QStringLiteral("k"));
-    QTest::keyClick(w->searchText(), Qt::Key_Return);
+    text->setText(QStringLiteral("k"));
+    QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(dialogs.texts(), QStringList({CatalogueSearch::kTooShort}));
     EXPECT_TRUE(counts().isEmpty());
 
     dialogs.clear();
-    w->searchText()->setText(QStringLiteral("kis"));
-    QTest::keyClick(w->searchText(), Qt::Key_Return);
-    EXPECT_EQ(w->hitCount()->text(), QStringLiteral("3 db"));
+    text->setText(QStringLiteral("kis"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(hits->text(), QStringLiteral("3 db"));
     EXPECT_EQ(counts(), QVariantList({1, 0}));
-    EXPECT_EQ(w->header(2), QStringLiteral("Szerző és szerzőségi adatok"));
-    EXPECT_EQ(w->header(5), QStringLiteral("Kötet adatok"));
-    EXPECT_EQ(w->header(8), QStringLiteral("kiadas"));
+    EXPECT_EQ(header(2), QStringLiteral("Szerző és szerzőségi adatok"));
+    EXPECT_EQ(header(5), QStringLiteral("Kötet adatok"));
+    EXPECT_EQ(header(8), QStringLiteral("Megjelenés"));
+    EXPECT_EQ(header(10), QStringLiteral("ID"));
+    EXPECT_EQ(header(11), QStringLiteral("Lelőhely"));
 
     window->session().librarianName = QStringLiteral("Kiss Anna");
     window->showGroupsForRights(QStringLiteral("11111"));
@@ -182,37 +260,70 @@ TEST_F(SearchWindowTest, SecondTermInventorySelectionAndCaptionVariants) {
     Tkereskv* w = openSearch();
     const QList<int> withSecond = {0, 1, 2, 4, 11};
     for (int m = 0; m < 16; ++m) {
-        w->modeList()->setCurrentIndex(m);
-        EXPECT_EQ(w->secondTerm()->isEnabled(), withSecond.contains(m)) << m;
+        modes->setCurrentIndex(m);
+        EXPECT_EQ(second->isEnabled(), withSecond.contains(m)) << m;
     }
-    w->modeList()->setCurrentIndex(CatalogueSearch::InventoryNumber);
-    w->searchText()->setText(QStringLiteral("1"));
+    modes->setCurrentIndex(CatalogueSearch::InventoryNumber);
+    text->setText(QStringLiteral("1"));
     w->search();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(w->selectionNumber(), 1);
-    w->searchText()->setText(QStringLiteral("13"));
+    text->setText(QStringLiteral("13"));
     w->search();
-    ASSERT_EQ(w->rowCount(), 1);
-    QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, w->grid()->visualRect(w->grid()->model()->index(0, 0)).center());
+    ASSERT_EQ(test::rowCount(grid), 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
     EXPECT_EQ(w->selectionNumber(), 4);
 
-    w->typeList()->setCurrentText(QStringLiteral("Hangzó"));
-    w->modeList()->setCurrentIndex(CatalogueSearch::Title);
-    w->searchText()->setText(QStringLiteral("jel"));
+    types->setCurrentText(QStringLiteral("Hangzó"));
+    modes->setCurrentIndex(CatalogueSearch::Title);
+    text->setText(QStringLiteral("jel"));
     w->search();
-    EXPECT_EQ(w->header(5), QStringLiteral("Terjedelem"));
-    w->modeList()->setCurrentIndex(CatalogueSearch::AudiobookList);
+    EXPECT_EQ(header(5), QStringLiteral("Terjedelem"));
+    modes->setCurrentIndex(CatalogueSearch::AudiobookList);
     w->search();
-    EXPECT_EQ(w->rowCount(), 1);
-    EXPECT_EQ(w->header(6), QStringLiteral("Előadó"));
-    EXPECT_TRUE(w->columnHidden(7));
+    EXPECT_EQ(test::rowCount(grid), 1);
+    EXPECT_EQ(header(6), QStringLiteral("Előadó"));
+    EXPECT_TRUE(grid->isColumnHidden(7));
 
-    w->typeList()->setCurrentIndex(0);
-    w->button(QStringLiteral("Újdonságok"))->click();
-    EXPECT_EQ(w->rowCount(), 1);  // no library code: the copies without an owner
-    EXPECT_EQ(w->header(4), QStringLiteral("Kiad. év"));
-    EXPECT_TRUE(w->columnHidden(6));
-    EXPECT_TRUE(w->columnHidden(7));
+    types->setCurrentIndex(0);
+    button(w, QStringLiteral("Újdonságok"))->click();
+    EXPECT_EQ(test::rowCount(grid), 1);  // no library code: the copies without an owner
+    EXPECT_EQ(header(4), QStringLiteral("Kiad. év"));
+    EXPECT_TRUE(grid->isColumnHidden(6));
+    EXPECT_TRUE(grid->isColumnHidden(7));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SearchWindowTest, ColumnsFitTheirContentTheTitleTakesTheRoomAndYearsAreChecked) {
+    window->resize(1366, 768);
+    settle();
+    Tkereskv* w = openSearch();
+    // The window opens with room for about twenty rows.
+    EXPECT_GE(grid->viewport()->height(), 18 * grid->verticalHeader()->defaultSectionSize());
+
+    text->setText(QStringLiteral("kis"));
+    w->search();
+    settle();
+    const QHeaderView* h = grid->horizontalHeader();
+    for (int c = 0; c < test::columnCount(grid); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << "whole header " << c;
+        for (int r = 0; r < test::rowCount(grid); ++r)
+            EXPECT_GT(h->sectionSize(c), grid->fontMetrics().horizontalAdvance(test::cellText(grid, r, c)))
+                << "whole cell " << r << " " << c;
+    }
+    EXPECT_GE(h->length(), grid->viewport()->width());  // no empty room beside the columns
+    EXPECT_LT(h->sectionSize(10), h->sectionSize(3) / 4);  // the key is narrow, the title wide
+
+    dialogs.clear();
+    modes->setCurrentIndex(CatalogueSearch::Year);
+    text->setText(QStringLiteral("ez egy nagyon hosszú kiadási év"));
+    w->search();
+    EXPECT_EQ(dialogs.texts(), QStringList({CatalogueSearch::kYearDigits}));
+    EXPECT_EQ(counts(), QVariantList({1, 0}));
 }
 
 } // namespace

@@ -102,14 +102,14 @@ TEST_F(InputChecksTest, LibrarianWindowRefusesForeignPasswordsAndItsFieldsFollow
     window->showGroupsForRights(QStringLiteral("11111"));
     auto* w = open<Tkonyvtaros>(cmd::Librarians);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->nameField()->maxLength(), db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("nev")));
-    EXPECT_EQ(w->loginIdField()->maxLength(), 12);
+    EXPECT_EQ(w->findChild<QLineEdit*>("nev")->maxLength(), db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("nev")));
+    EXPECT_EQ(w->findChild<QLineEdit*>("kod")->maxLength(), 12);
     for (const auto& c : kForeignPasswords) {
         dialogs.clear();
-        w->nameField()->setText(QStringLiteral("Kiss Anna"));
-        w->loginIdField()->setText(QStringLiteral("kissa"));
-        w->passwordField()->setText(QString::fromUtf8(c.password));
-        w->repeatField()->setText(QString::fromUtf8(c.password));
+        w->findChild<QLineEdit*>("nev")->setText(QStringLiteral("Kiss Anna"));
+        w->findChild<QLineEdit*>("kod")->setText(QStringLiteral("kissa"));
+        w->findChild<QLineEdit*>("jelszo")->setText(QString::fromUtf8(c.password));
+        w->findChild<QLineEdit*>("jelszo2")->setText(QString::fromUtf8(c.password));
         QTest::mouseClick(button(w, QStringLiteral(" Mentés")), Qt::LeftButton);
         settle();
         EXPECT_EQ(dialogs.texts(), QStringList({kPasswordCharactersMessage})) << c.password;
@@ -123,20 +123,20 @@ TEST_F(InputChecksTest, LateFeeTakesOnlyAnAmountTheColumnHolds) {
     ASSERT_TRUE(w);
     for (const char* bad : {"1e300", "1e17", "inf", "nan", "-inf", "10000000000000", "12,5,0"}) {
         dialogs.clear();
-        w->field(QStringLiteral("kesdij"))->setText(QString::fromUtf8(bad));
-        QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+        w->findChild<QLineEdit*>("kesdij")->setText(QString::fromUtf8(bad));
+        QTest::mouseClick(w->findChild<QPushButton*>("mentes"), Qt::LeftButton);
         EXPECT_EQ(dialogs.texts(), QStringList({QStringLiteral("Hibás összeg: %1").arg(QString::fromUtf8(bad))})) << bad;
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyvtar")).toInt(), 0) << bad;
     }
     dialogs.clear();
-    w->field(QStringLiteral("kesdij"))->setText(QStringLiteral("9999999999999,99"));
-    QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+    w->findChild<QLineEdit*>("kesdij")->setText(QStringLiteral("9999999999999,99"));
+    QTest::mouseClick(w->findChild<QPushButton*>("mentes"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("select cast(kesdij as varchar(30)) from konyvtar")).toString(),
               QStringLiteral("9999999999999.99"));
     // The settings fields take what their columns hold.
     for (const char* column : {"kvtnev", "kvtkod", "email", "pnem", "alell"})
-        EXPECT_EQ(w->field(QString::fromLatin1(column))->maxLength(),
+        EXPECT_EQ(w->findChild<QLineEdit*>(QString::fromLatin1(column))->maxLength(),
                   db::columnWidth(QStringLiteral("konyvtar"), QString::fromLatin1(column)))
             << column;
 }

@@ -33,9 +33,17 @@ protected:
     db::Row stored(int id) {
         return *db.selectFirst(QStringLiteral("select * from kvtaros where id = :id"), {{QStringLiteral("id"), id}});
     }
+    static QLineEdit* field(Tkonyvtaros* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name)); }
+    static QPushButton* pushButton(Tkonyvtaros* w, const char* name) {
+        return w->findChild<QPushButton*>(QLatin1String(name));
+    }
+    static QCheckBox* rightBox(Tkonyvtaros* w, int i) {
+        static const char* names[] = {"katalogizalas", "folyoirat", "olvasoszolgalat", "leltarkonyv", "karbantartas"};
+        return w->findChild<QCheckBox*>(QLatin1String(names[i]));
+    }
     QString rightsShown(Tkonyvtaros* w) {
         QString s;
-        for (int i = 0; i < 5; ++i) s += w->rightBox(i)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        for (int i = 0; i < 5; ++i) s += rightBox(w, i)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
     void click(Tkonyvtaros* w, const QString& caption) {
@@ -56,26 +64,26 @@ TEST_F(LibrarianAccountsTest, ListIsInHungarianOrderAndNavigationShowsEachRow) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Könyvtárosok adatai"));
     QStringList names;
     QStringList rights;
-    EXPECT_FALSE(w->previousButton()->isEnabled());
+    EXPECT_FALSE(pushButton(w, "elozo")->isEnabled());
     for (int i = 0; i < 3; ++i) {
-        names.append(w->nameField()->text());
+        names.append(field(w, "nev")->text());
         rights.append(rightsShown(w));
-        if (i < 2) QTest::mouseClick(w->nextButton(), Qt::LeftButton);
+        if (i < 2) QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);
     }
     EXPECT_EQ(names, QStringList({"Ábel Anna", "Cukor Ede", "Csaba Dóra"}));
     EXPECT_EQ(rights, QStringList({"10000", "11111", "01010"}));
-    EXPECT_FALSE(w->nextButton()->isEnabled());
-    EXPECT_TRUE(w->previousButton()->isEnabled());
-    EXPECT_EQ(w->previousButton()->toolTip(), QStringLiteral("Előző"));
-    EXPECT_EQ(w->nextButton()->toolTip(), QStringLiteral("Következő"));
+    EXPECT_FALSE(pushButton(w, "kovetkezo")->isEnabled());
+    EXPECT_TRUE(pushButton(w, "elozo")->isEnabled());
+    EXPECT_EQ(pushButton(w, "elozo")->toolTip(), QStringLiteral("Előző"));
+    EXPECT_EQ(pushButton(w, "kovetkezo")->toolTip(), QStringLiteral("Következő"));
 }
 
 TEST_F(LibrarianAccountsTest, SavingWithEmptyPasswordEntriesKeepsThePasswordAndTheOtherColumns) {
     Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
-    QTest::mouseClick(w->nextButton(), Qt::LeftButton);  // Cukor Ede
+    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);  // Cukor Ede
     const QString password = stored(2).text(QStringLiteral("jelszo"));
-    w->rightBox(4)->setChecked(false);
-    retype(w->nameField(), QStringLiteral("Cukor Ede Béla"));
+    rightBox(w, 4)->setChecked(false);
+    retype(field(w, "nev"), QStringLiteral("Cukor Ede Béla"));
     click(w, QStringLiteral(" Mentés"));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     const db::Row row = stored(2);
@@ -87,30 +95,30 @@ TEST_F(LibrarianAccountsTest, SavingWithEmptyPasswordEntriesKeepsThePasswordAndT
     EXPECT_EQ(row.text(QStringLiteral("tel")), QStringLiteral("123"));
     EXPECT_EQ(row.text(QStringLiteral("email")), QStringLiteral("cukor@example.org"));
     EXPECT_TRUE(row.toBool(QStringLiteral("kat")));
-    EXPECT_FALSE(w->saveButton()->isEnabled());
+    EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
 }
 
 TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
     Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
     click(w, QStringLiteral(" Új adat"));
-    EXPECT_TRUE(w->nameField()->text().isEmpty());
+    EXPECT_TRUE(field(w, "nev")->text().isEmpty());
     EXPECT_EQ(rightsShown(w), QStringLiteral("00000"));
-    typeText(w->nameField(), QStringLiteral("Új Ödön"));
-    typeText(w->loginIdField(), QStringLiteral("ujodon"));
+    typeText(field(w, "nev"), QStringLiteral("Új Ödön"));
+    typeText(field(w, "kod"), QStringLiteral("ujodon"));
     click(w, QStringLiteral(" Mentés"));
     EXPECT_EQ(dialogs.texts(), QStringList({"Kötelező jelszót adni!"}));
 
     dialogs.clear();
-    typeText(w->passwordField(), QStringLiteral("tizenkét_kar"));
-    typeText(w->repeatField(), QStringLiteral("tizenkét_kax"));
+    typeText(field(w, "jelszo"), QStringLiteral("tizenkét_kar"));
+    typeText(field(w, "jelszo2"), QStringLiteral("tizenkét_kax"));
     click(w, QStringLiteral(" Mentés"));
     EXPECT_EQ(dialogs.texts(), QStringList({"A két jelszó nem egyezik!"}));
 
     dialogs.clear();
-    retype(w->repeatField(), QStringLiteral("tizenkét_kar"));
-    w->allBox()->click();
+    retype(field(w, "jelszo2"), QStringLiteral("tizenkét_kar"));
+    w->findChild<QCheckBox*>(QStringLiteral("osszes"))->click();
     EXPECT_EQ(rightsShown(w), QStringLiteral("11111"));
-    w->rightBox(1)->setChecked(false);
+    rightBox(w, 1)->setChecked(false);
     click(w, QStringLiteral(" Mentés"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
     const db::Row row = stored(4);
@@ -118,8 +126,8 @@ TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
     EXPECT_EQ(row.text(QStringLiteral("jogkod")), QStringLiteral("10111"));
     EXPECT_EQ(row.text(QStringLiteral("jelszo")), scramblePassword(QStringLiteral("ujodon"), QStringLiteral("tizenkét_kar")));
     // The entries are emptied after the save, so nothing typed carries over to another row.
-    EXPECT_TRUE(w->passwordField()->text().isEmpty());
-    EXPECT_TRUE(w->repeatField()->text().isEmpty());
+    EXPECT_TRUE(field(w, "jelszo")->text().isEmpty());
+    EXPECT_TRUE(field(w, "jelszo2")->text().isEmpty());
 
     Tjelszo1* login = open<Tjelszo1>(cmd::Login);
     typeText(login->loginIdField(), QStringLiteral("ujodon"));
@@ -132,12 +140,12 @@ TEST_F(LibrarianAccountsTest, OnlyAnotherLibrariansIdIsADuplicate) {
     Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);  // Ábel Anna, abela
     w->checkLoginId();
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(w->saveButton()->isEnabled());
+    EXPECT_TRUE(pushButton(w, "mentes")->isEnabled());
 
-    retype(w->loginIdField(), QStringLiteral("cukore"));
+    retype(field(w, "kod"), QStringLiteral("cukore"));
     w->checkLoginId();
     EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kDuplicateId}));
-    EXPECT_FALSE(w->saveButton()->isEnabled());
+    EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
     // Even a save that reaches the logic refuses it.
     dialogs.clear();
     w->saveRow();
@@ -146,26 +154,49 @@ TEST_F(LibrarianAccountsTest, OnlyAnotherLibrariansIdIsADuplicate) {
 
     // A new ID of one's own needs a new password: the stored one is keyed by the old ID.
     dialogs.clear();
-    retype(w->loginIdField(), QStringLiteral("abelanna"));
+    retype(field(w, "kod"), QStringLiteral("abelanna"));
     w->checkLoginId();
-    EXPECT_TRUE(w->saveButton()->isEnabled());
+    EXPECT_TRUE(pushButton(w, "mentes")->isEnabled());
     w->saveRow();
     EXPECT_EQ(dialogs.texts(), QStringList({"Kötelező jelszót adni!"}));
     dialogs.clear();
-    typeText(w->passwordField(), QStringLiteral("újtitok1"));
-    typeText(w->repeatField(), QStringLiteral("újtitok1"));
+    typeText(field(w, "jelszo"), QStringLiteral("újtitok1"));
+    typeText(field(w, "jelszo2"), QStringLiteral("újtitok1"));
     w->saveRow();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(stored(3).text(QStringLiteral("jelszo")), scramblePassword(QStringLiteral("abelanna"), QStringLiteral("újtitok1")));
 }
 
+TEST_F(LibrarianAccountsTest, AFreeIdTypedAfterTheDuplicateWarningBringsTheSaveBack) {
+    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click(w, QStringLiteral(" Új adat"));
+    typeText(field(w, "nev"), QStringLiteral("Új Ödön"));
+    field(w, "kod")->setFocus();
+    typeText(field(w, "kod"), QStringLiteral("cukore"));
+    QTest::keyClick(field(w, "kod"), Qt::Key_Tab);  // leaving the field
+    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kDuplicateId}));
+    EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
+
+    // Mending the ID is enough, whether or not the field is left afterwards.
+    dialogs.clear();
+    retype(field(w, "kod"), QStringLiteral("ujodon"));
+    EXPECT_TRUE(pushButton(w, "mentes")->isEnabled());
+    typeText(field(w, "jelszo"), QStringLiteral("titkos12"));
+    typeText(field(w, "jelszo2"), QStringLiteral("titkos12"));
+    click(w, QStringLiteral(" Mentés"));
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
+    EXPECT_EQ(stored(4).text(QStringLiteral("kod")), QStringLiteral("ujodon"));
+}
+
 TEST_F(LibrarianAccountsTest, PasswordEntriesAreEmptiedWhenAnotherRowIsShown) {
     Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
-    typeText(w->passwordField(), QStringLiteral("Annaé"));
-    typeText(w->repeatField(), QStringLiteral("Annaé"));
-    QTest::mouseClick(w->nextButton(), Qt::LeftButton);
-    EXPECT_TRUE(w->passwordField()->text().isEmpty());
-    EXPECT_TRUE(w->repeatField()->text().isEmpty());
+    typeText(field(w, "jelszo"), QStringLiteral("Annaé"));
+    typeText(field(w, "jelszo2"), QStringLiteral("Annaé"));
+    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);
+    EXPECT_TRUE(field(w, "jelszo")->text().isEmpty());
+    EXPECT_TRUE(field(w, "jelszo2")->text().isEmpty());
     const QString before = stored(2).text(QStringLiteral("jelszo"));
     w->saveRow();
     EXPECT_EQ(stored(2).text(QStringLiteral("jelszo")), before);
@@ -173,20 +204,20 @@ TEST_F(LibrarianAccountsTest, PasswordEntriesAreEmptiedWhenAnotherRowIsShown) {
 
 TEST_F(LibrarianAccountsTest, SearchFindsByCaseSensitivePrefixAndEnterRunsIt) {
     Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
-    typeText(w->searchField(), QStringLiteral("C"));
-    QTest::keyClick(w->searchField(), Qt::Key_Return);
-    EXPECT_EQ(w->nameField()->text(), QStringLiteral("Cukor Ede"));
+    typeText(field(w, "kereses"), QStringLiteral("C"));
+    QTest::keyClick(field(w, "kereses"), Qt::Key_Return);
+    EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
     EXPECT_EQ(w->accounts().count(), 2);
-    QTest::mouseClick(w->nextButton(), Qt::LeftButton);
-    EXPECT_EQ(w->nameField()->text(), QStringLiteral("Csaba Dóra"));
-    EXPECT_FALSE(w->nextButton()->isEnabled());
+    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);
+    EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Csaba Dóra"));
+    EXPECT_FALSE(pushButton(w, "kovetkezo")->isEnabled());
 
-    retype(w->searchField(), QStringLiteral("cukor"));
+    retype(field(w, "kereses"), QStringLiteral("cukor"));
     click(w, QStringLiteral(" Keresés"));
     EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kNotFound}));
     EXPECT_EQ(w->accounts().count(), 2);
     dialogs.clear();
-    retype(w->searchField(), QStringLiteral("O'Brien"));
+    retype(field(w, "kereses"), QStringLiteral("O'Brien"));
     click(w, QStringLiteral(" Keresés"));
     EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kNotFound}));
 }
@@ -200,7 +231,7 @@ TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
     dialogs.answers = {Dialogs::Answer::Yes};
     click(w, QStringLiteral(" Törlés"));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros where id = 3")).toInt(), 0);
-    EXPECT_EQ(w->nameField()->text(), QStringLiteral("Cukor Ede"));
+    EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
     // A new librarian never inherits the deleted one's key.
     EXPECT_EQ(db.nextId(QStringLiteral("kvtaros")), 4);
 }

@@ -21,6 +21,10 @@ protected:
     int rows(const char* table) {
         return db.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt();
     }
+    static QLineEdit* field(Tkonyvtar* w, const char* column) { return w->findChild<QLineEdit*>(QLatin1String(column)); }
+    static QPushButton* saveButton(Tkonyvtar* w) { return w->findChild<QPushButton*>(QStringLiteral("mentes")); }
+    static QRadioButton* radio(Tkonyvtar* w, const char* name) { return w->findChild<QRadioButton*>(QLatin1String(name)); }
+    static ListGrid* grid(Tkonyvtar* w, const char* name) { return w->findChild<ListGrid*>(QLatin1String(name)); }
     static void edit(ListGrid* grid, int row, int column, const QString& text) {
         test::setCellText(grid, row, column, text);
     }
@@ -30,14 +34,14 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
     Tkonyvtar* w = openWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("A könyvtár adatai"));
-    EXPECT_EQ(w->yearField()->value(), 2024);
-    w->field(QStringLiteral("kvtnev"))->setText(QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
-    w->field(QStringLiteral("kvtkod"))->setText(QStringLiteral("PSAI"));
-    w->field(QStringLiteral("kolcsdatum"))->setText(QStringLiteral("2024.06.14"));
-    w->field(QStringLiteral("kesdij"))->setText(QStringLiteral("20,5"));
-    w->field(QStringLiteral("pnem"))->setText(QStringLiteral("Ft"));
-    w->perNoticeButton()->setChecked(true);
-    QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(w->findChild<QSpinBox*>(QStringLiteral("ev"))->value(), 2024);
+    field(w, "kvtnev")->setText(QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
+    field(w, "kvtkod")->setText(QStringLiteral("PSAI"));
+    field(w, "kolcsdatum")->setText(QStringLiteral("2024.06.14"));
+    field(w, "kesdij")->setText(QStringLiteral("20,5"));
+    field(w, "pnem")->setText(QStringLiteral("Ft"));
+    radio(w, "kesFelszolito")->setChecked(true);
+    QTest::mouseClick(saveButton(w), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     auto row = db.selectFirst(QStringLiteral("select * from konyvtar"));
     ASSERT_TRUE(row);
@@ -48,15 +52,15 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
     EXPECT_DOUBLE_EQ(row->toDouble(QStringLiteral("kesdij")), 20.5);
 
     // Locked for three seconds: a second click does nothing.
-    EXPECT_FALSE(w->saveButton()->isEnabled());
+    EXPECT_FALSE(saveButton(w)->isEnabled());
     db.exec(QStringLiteral("update konyvtar set felsz1 = 'Első felszólító', smtphost = 'smtp.example.org', "
                            "smtpport = 587"));
-    w->field(QStringLiteral("kvtkod"))->setText(QStringLiteral("PSAI2"));
-    QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+    field(w, "kvtkod")->setText(QStringLiteral("PSAI2"));
+    QTest::mouseClick(saveButton(w), Qt::LeftButton);
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtkod from konyvtar")).toString(), QStringLiteral("PSAI"));
-    QTRY_VERIFY_WITH_TIMEOUT(w->saveButton()->isEnabled(), 4000);
-    w->perDayButton()->setChecked(true);
-    QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(saveButton(w)->isEnabled(), 4000);
+    radio(w, "kesNap")->setChecked(true);
+    QTest::mouseClick(saveButton(w), Qt::LeftButton);
     EXPECT_EQ(rows("konyvtar"), 1);
     row = db.selectFirst(QStringLiteral("select * from konyvtar"));
     EXPECT_EQ(row->text(QStringLiteral("kvtkod")), QStringLiteral("PSAI2"));
@@ -67,29 +71,29 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
 
     // A fresh window shows what was stored.
     Tkonyvtar* again = openWindow();
-    EXPECT_EQ(again->field(QStringLiteral("kvtnev"))->text(), QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
-    EXPECT_EQ(again->field(QStringLiteral("kolcsdatum"))->text(), QStringLiteral("2024.06.14"));
-    EXPECT_EQ(again->field(QStringLiteral("kesdij"))->text(), QStringLiteral("20.5"));
-    EXPECT_TRUE(again->perDayButton()->isChecked());
+    EXPECT_EQ(field(again, "kvtnev")->text(), QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
+    EXPECT_EQ(field(again, "kolcsdatum")->text(), QStringLiteral("2024.06.14"));
+    EXPECT_EQ(field(again, "kesdij")->text(), QStringLiteral("20.5"));
+    EXPECT_TRUE(radio(again, "kesNap")->isChecked());
 }
 
 TEST_F(LibraryDataTest, BadDateOrAmountIsRefusedAndNothingStored) {
     Tkonyvtar* w = openWindow();
-    w->field(QStringLiteral("kolcsdatum"))->setText(QStringLiteral("június 14"));
-    QTest::mouseClick(w->saveButton(), Qt::LeftButton);
-    w->field(QStringLiteral("kolcsdatum"))->clear();
-    w->field(QStringLiteral("kesdij"))->setText(QStringLiteral("húsz"));
-    QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+    field(w, "kolcsdatum")->setText(QStringLiteral("június 14"));
+    QTest::mouseClick(saveButton(w), Qt::LeftButton);
+    field(w, "kolcsdatum")->clear();
+    field(w, "kesdij")->setText(QStringLiteral("húsz"));
+    QTest::mouseClick(saveButton(w), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts().size(), 2);
     EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral("Hibás dátum")));
     EXPECT_TRUE(dialogs.texts().at(1).startsWith(QStringLiteral("Hibás összeg")));
     EXPECT_EQ(rows("konyvtar"), 0);
-    EXPECT_TRUE(w->saveButton()->isEnabled());
+    EXPECT_TRUE(saveButton(w)->isEnabled());
 }
 
 TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     Tkonyvtar* w = openWindow();
-    ListGrid* codes = w->codesGrid();
+    ListGrid* codes = grid(w, "kvtarkodok");
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
     ASSERT_EQ(test::rowCount(codes), 1);
     EXPECT_EQ(test::cellText(codes, 0, 0), QStringLiteral("1"));  // the next free key is proposed
@@ -118,7 +122,7 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")).size(), 1);
     EXPECT_EQ(rows("kvtarkod"), 2);
 
-    ListGrid* places = w->locationsGrid();
+    ListGrid* places = grid(w, "lelohelyek");
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
     edit(places, 0, 1, QStringLiteral("Gyerekrészleg"));
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
@@ -128,6 +132,26 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Törlés")), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(rows("lhely"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LibraryDataTest, AKeyAlreadyUsedIsRefusedInHungarian) {
+    db.exec(QStringLiteral("insert into lhely (id, lhely) values (3, 'Olvasóterem')"));
+    Tkonyvtar* w = openWindow();
+    ListGrid* places = grid(w, "lelohelyek");
+    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
+    edit(places, 1, 0, QStringLiteral("3"));
+    edit(places, 1, 1, QStringLiteral("Raktár"));
+    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(QStringLiteral("error")), QStringList({db::ListEditor::kKeyInUse}));
+    EXPECT_EQ(rows("lhely"), 1);
+    // Mended, it is stored.
+    edit(places, 1, 0, QStringLiteral("4"));
+    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    EXPECT_EQ(rows("lhely"), 2);
 }
 
 } // namespace

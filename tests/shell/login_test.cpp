@@ -5,7 +5,10 @@
 #include "password_scramble.h"
 #include "shell_fixture.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QtTest/QTest>
 
 using namespace kodrix;
@@ -19,6 +22,14 @@ protected:
         db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, :nev, :kod, :j, :r)"),
                 {{QStringLiteral("id"), id}, {QStringLiteral("nev"), name}, {QStringLiteral("kod"), loginId},
                  {QStringLiteral("j"), scramblePassword(loginId, password)}, {QStringLiteral("r"), rights}});
+    }
+
+    // The status bar's text as a screen reader gets it.
+    QString statusBarSays() const {
+        QLabel* status = window->statusBar()->findChild<QLabel*>(QStringLiteral("allapotsor"));
+        EXPECT_TRUE(status);
+        QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(status);
+        return readable ? readable->text(QAccessible::Name) : QString();
     }
 
     // Types into the login dialog and presses " OK"; true when the dialog closed.
@@ -74,6 +85,9 @@ TEST_F(LoginTest, WrongPasswordOrIdIsRefusedAndHidesEveryGroup) {
 
 TEST_F(LoginTest, WithNoAccountsOnlyMaintenanceOpensAndTheDialogStays) {
     EXPECT_FALSE(logIn(QStringLiteral("akárki"), QStringLiteral("akármi")));
+    // It says where the first account is made.
+    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianLogin::kNoAccounts}));
+    EXPECT_TRUE(LibrarianLogin::kNoAccounts.contains(QStringLiteral("Karbantartás → Könyvtárosok")));
     EXPECT_EQ(visibleGroups(), QStringList({"Kodrix", "Keresés", "Karbantartás", "Névjegy"}));
     EXPECT_EQ(openWindows<Tjelszo1>().size(), 1);
     EXPECT_TRUE(window->session().librarianName.isEmpty());
@@ -85,7 +99,7 @@ TEST_F(LoginTest, ShortPasswordLogsInWithAWarningAndTwelveCharactersCanBeTyped) 
     addLibrarian(2, QStringLiteral("Nagy Béla"), QStringLiteral("nagyb"), QStringLiteral("hetes77"), QStringLiteral("1"));
     addLibrarian(3, QStringLiteral("Hosszú Ödön"), QStringLiteral("hosszu"), QStringLiteral("tizenkettő12"), QStringLiteral("1"));
     EXPECT_TRUE(logIn(QStringLiteral("kissa"), QStringLiteral("hatos6")));
-    EXPECT_EQ(window->statusText(), LibrarianLogin::kWeakPassword);
+    EXPECT_EQ(statusBarSays(), LibrarianLogin::kWeakPassword);
     window->setStatusText(QString());
     EXPECT_TRUE(logIn(QStringLiteral("nagyb"), QStringLiteral("hetes77")));
     EXPECT_TRUE(window->statusText().isEmpty());

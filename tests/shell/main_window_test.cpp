@@ -128,6 +128,38 @@ TEST_F(MainWindowTest, AboutOpensAFreshInstanceEachTimeThatFreesItselfWhenClosed
     EXPECT_TRUE(window->workArea()->subWindowList().isEmpty());
 }
 
+TEST_F(MainWindowTest, SmallDialogsOpenAtTheirOwnSizeInTheMiddleAndNeverMaximised) {
+    window->resize(1366, 768);
+    settle();
+    const auto frameOf = [&](const QString& command) -> QMdiSubWindow* {
+        window->trigger(command);
+        settle();
+        QObject* opened = window->session().windows.value(command).data();
+        for (QMdiSubWindow* frame : window->workArea()->subWindowList())
+            if (frame->widget() == opened) return frame;
+        return nullptr;
+    };
+    QMdiSubWindow* module = frameOf(cmd::LibraryData);
+    ASSERT_TRUE(module);
+    module->showMaximized();
+    settle();
+    const QPoint middle = window->workArea()->viewport()->rect().center();
+    for (const QString& command : {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys, cmd::Librarians, cmd::About}) {
+        QMdiSubWindow* dialog = frameOf(command);
+        ASSERT_TRUE(dialog) << command.toStdString();
+        EXPECT_FALSE(dialog->isMaximized()) << command.toStdString();
+        EXPECT_EQ(dialog->size(), dialog->sizeHint()) << command.toStdString();
+        EXPECT_LE((dialog->geometry().center() - middle).manhattanLength(), 2) << command.toStdString();
+        dialog->close();
+        settle();
+    }
+    EXPECT_TRUE(module->isMaximized());
+    // A module window opened over a maximised one is maximised too, as before.
+    QMdiSubWindow* another = frameOf(cmd::ReaderStatuses);
+    ASSERT_TRUE(another);
+    EXPECT_TRUE(another->isMaximized());
+}
+
 TEST_F(MainWindowTest, CommandsWithoutTheirModuleAreDisabled) {
     for (const QString& id : {cmd::Desiderata, cmd::Help, cmd::Periodicals, cmd::StockAudit})
         EXPECT_FALSE(window->action(id)->isEnabled()) << id.toStdString();
@@ -167,6 +199,20 @@ TEST_F(MainWindowTest, StatusBarAndQuit) {
     EXPECT_EQ(window->statusText(), QStringLiteral("A jelszavát sikeresen megváltoztatta."));
     window->action(cmd::Quit)->trigger();
     EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ApplicationIcon, IsKodrixsOwnInEverySize) {
+    const QIcon icon = kodrix::applicationIcon();
+    for (int size : {16, 32, 48, 256}) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        // Not the toolkit's default: the blue of the cover fills the corner area.
+        EXPECT_GT(image.pixelColor(size / 2, size / 8).blue(), image.pixelColor(size / 2, size / 8).red()) << size;
+    }
 }
 
 } // namespace
