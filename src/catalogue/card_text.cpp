@@ -1,5 +1,7 @@
 #include "card_text.h"
 
+#include "money.h"
+
 #include <QLocale>
 
 namespace kodrix {
@@ -38,14 +40,6 @@ QStringList breakAtBlanks(const QString& text, int minPosition) {
 
 } // namespace
 
-QString priceText(const QVariant& price) {
-    if (price.isNull() || price.toString().isEmpty()) return QString();
-    const double value = price.toDouble();
-    if (value == 0) return QString();
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
-}
 
 QStringList bookCard(const Record& r) {
     QStringList lines;
@@ -80,7 +74,7 @@ QStringList bookCard(const Record& r) {
     if (!f(r, "tartmeg").isEmpty()) lines.append(QStringLiteral("Tart. még: ") + f(r, "tartmeg"));
 
     const QString isbn = f(r, "isbn");
-    const QString price = priceText(r.value(QStringLiteral("ar")));
+    const QString price = db::priceText(r.value(QStringLiteral("ar")));
     const QString priced = price.isEmpty() ? QString() : price + f(r, "pnem");
     if (!isbn.isEmpty()) {
         QString l1, l2;
@@ -152,7 +146,7 @@ QStringList audioCard(const Record& r) {
 
     QString numbers;
     if (!f(r, "isbn").isEmpty()) numbers = f(r, "isbn") + QStringLiteral("    ");
-    if (!f(r, "ar").isEmpty()) numbers += QStringLiteral("ár: ") + priceText(r.value(QStringLiteral("ar")));
+    if (!f(r, "ar").isEmpty()) numbers += QStringLiteral("ár: ") + db::priceText(r.value(QStringLiteral("ar")));
     addLine(lines, numbers);
 
     const QString eto = f(r, "eto");

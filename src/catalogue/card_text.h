@@ -12,8 +12,4 @@ QStringList bookCard(const Record& record);
 // The card of an audio record, with its paragraphs broken into card lines.
 QStringList audioCard(const Record& record);
 
-// A price in its shortest form with the locale's decimal separator ("1500", "12,5");
-// empty for no price or 0.
-QString priceText(const QVariant& price);
-
 } // namespace kodrix

@@ -35,10 +35,6 @@ QStringList recordColumns() {
     return columns;
 }
 
-QString decimalText(const QVariant& v) {
-    if (v.isNull() || v.toString().isEmpty()) return QString();
-    return db::amountText(v.toDouble());
-}
 
 } // namespace
 
@@ -252,7 +248,7 @@ void Tkatkv::showRecord(const Record& r) {
     record_ = r;
     recordDirty_ = false;
     Record shown = r;
-    shown.insert(QStringLiteral("ar"), decimalText(r.value(QStringLiteral("ar"))));
+    shown.insert(QStringLiteral("ar"), db::amountText(r.value(QStringLiteral("ar"))));
     recordForm_->show(shown);
     {
         const QSignalBlocker block(ui_->szemtest);

@@ -1,5 +1,7 @@
 #include "money.h"
 
+#include <QLocale>
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -27,6 +29,17 @@ QString amountText(double amount) {
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     if (t == QLatin1String("-0")) t = QStringLiteral("0");
     return t;
+}
+
+QString amountText(const QVariant& amount) {
+    if (amount.isNull() || !amount.isValid() || amount.toString().isEmpty()) return QString();
+    return amountText(amount.toDouble());
+}
+
+QString priceText(const QVariant& price) {
+    QString text = amountText(price);
+    if (text == QLatin1String("0")) return QString();
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace kodrix::db

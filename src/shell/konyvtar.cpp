@@ -16,15 +16,6 @@
 
 namespace kodrix {
 
-namespace {
-
-QString decimalText(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return QString();
-    return db::amountText(v.toDouble());
-}
-
-} // namespace
-
 Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context),
       codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
@@ -98,7 +89,7 @@ void Tkonyvtar::loadSettings() {
     ui->email->setText(s->email);
     ui->kolcsdatum->setText(db::dateText(s->kolcsdatum));
     (s->kes == QLatin1String("f") ? ui->kesFelszolito : ui->kesNap)->setChecked(true);
-    ui->kesdij->setText(decimalText(s->kesdij));
+    ui->kesdij->setText(db::amountText(s->kesdij));
     ui->pnem->setText(s->pnem);
     ui->alell->setText(s->alell);
 }
