@@ -1,4 +1,5 @@
 #include "sample_readers.h"
+#include "sample_random.h"
 
 #include <cmath>
 #include <random>
@@ -31,17 +32,10 @@ const QStringList kWorkplaces = {"Petőfi Sándor Általános Iskola", "Bem Józ
                                  "Polgármesteri Hivatal", "Szőlőfürt Óvoda"};
 const QStringList kCategories = {"Diák", "Felnőtt", "Pedagógus", "Nyugdíjas", "Regisztrált tag"};
 
-struct Random {
-    std::mt19937 engine;
-    explicit Random(unsigned seed) : engine(seed) {}
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
-    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(engine) < p; }
-    // The first items of a list come far more often (a few very common surnames).
-    int skewed(int n) {
-        const double u = std::uniform_real_distribution<double>(0, 1)(engine);
-        return std::min(n - 1, int(n * std::pow(u, 1.6)));
-    }
-    const QString& pick(const QStringList& l) { return l.at(below(int(l.size()))); }
+// A random source with the skew this sample's names were drawn with.
+struct Random : db::SampleRandom {
+    using SampleRandom::SampleRandom;
+    int skewed(int n) { return SampleRandom::skewed(n, 1.6); }
 };
 
 QString asciiFold(QString text) {
