@@ -265,6 +265,7 @@ TEST_F(DiscardListTest, CorrectionsAreStoredTogetherOrNotAtAll) {
 
 TEST_F(DiscardListTest, DiscardRunTakesEveryItemOfALongList) {
     // 150 records with one copy each, and record 1 with a second copy that stays in stock.
+    db::Transaction setup(db);
     for (int i = 0; i < 150; ++i) {
         const int rec = 100 + i;
         test::addRecord(db, rec, {{"fc", QStringLiteral("Cím %1").arg(i)}});
@@ -286,6 +287,7 @@ TEST_F(DiscardListTest, DiscardRunTakesEveryItemOfALongList) {
             {{"lszam", 200}, {"lbetu", "1"}, {"doktipus", "Könyv"}});
     addItem(303, QStringLiteral("NAGY"), QStringLiteral("154"),
             {{"kpld", 999}, {"lszam", 77}, {"doktipus", "Könyv"}});
+    setup.commit();
 
     ASSERT_TRUE(list.list(QStringLiteral("NAGY"), Order::Number));
     DiscardRun::Result r = list.discard();
@@ -422,6 +424,7 @@ TEST_F(DiscardListTest, TextFileHoldsTheListInWindows1250) {
 TEST_F(DiscardListTest, PrintoutReadsBackFromPdf) {
     test::insertRow(db, QStringLiteral("konyvtar"),
                     {{"id", 1}, {"kvtnev", "Városi Könyvtár"}, {"telepules", "Kiskőrös"}});
+    db::Transaction setup(db);
     for (int i = 1; i <= 150; ++i)
         addItem(i, QStringLiteral("2024/01"), QString::number(i),
                 {{"lszam", 100 + i},
@@ -433,6 +436,7 @@ TEST_F(DiscardListTest, PrintoutReadsBackFromPdf) {
                  {"szakj", i <= 50 ? QVariant("894") : QVariant()},
                  {"torles", "Elavulás"},
                  {"lhely", "Felnőtt"}});
+    setup.commit();
     ASSERT_TRUE(list.list(QStringLiteral("2024/01"), Order::Number));
     QList<int> progress;
     const report::BandReport r = list.printout(clock.today(), [&](int n) { progress.append(n); });
