@@ -11,6 +11,7 @@
 #include "wheel_guard.h"
 
 #include <QHeaderView>
+#include <QShortcut>
 
 namespace kodrix {
 
@@ -34,9 +35,10 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     ui->itemsGrid->verticalHeader()->setDefaultSectionSize(ui->itemsGrid->fontMetrics().height() +
                                                            6);
     ui->itemsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->itemsGrid->verticalHeader()->hide();
     ui->itemsGrid->horizontalHeader()->setStretchLastSection(true);
     ui->itemsGrid->setTabKeyNavigation(false);
-    const QList<int> widths = {55, 60, 75, 55, 170, 260, 40, 70, 50, 70, 70, 60, 110, 40, 100, 90};
+    const QList<int> widths = {55, 60, 70, 55, 160, 230, 35, 70, 45, 65, 65, 55, 105, 35, 90, 80};
     for (int c = 0; c < widths.size(); ++c)
         ui->itemsGrid->setColumnWidth(c, widths.at(c));
 
@@ -44,6 +46,9 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     connect(ui->numberEdit, &QLineEdit::returnPressed, this, &Tselejtjegyzek::listItems);
     connect(ui->printButton, &QPushButton::clicked, this, &Tselejtjegyzek::printList);
     connect(ui->helpButton, &QPushButton::clicked, this, &Tselejtjegyzek::showHelp);
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, &Tselejtjegyzek::showHelp);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->findButton, &QPushButton::clicked, this, &Tselejtjegyzek::findCopy);
     connect(ui->lszam, &QLineEdit::returnPressed, this, [this] {
@@ -145,7 +150,8 @@ void Tselejtjegyzek::showCopy() {
     ui->kpld->setText(QString::number(c->copyKey));
     ui->darab->setText(QStringLiteral("1"));
     ui->kat->setCurrentText(c->kat);
-    for (QLineEdit *f : {ui->szerzo, ui->fc})
+    // Long texts show their beginning.
+    for (QLineEdit *f : {ui->szerzo, ui->fc, ui->szakj, ui->raktj, ui->lhely, ui->kotszam})
         f->setCursorPosition(0);
 }
 
