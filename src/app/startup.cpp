@@ -15,6 +15,7 @@
 #include "olvstatus.h"
 #include "sample_library.h"
 #include "sample_readers.h"
+#include "selejtj.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,6 +106,7 @@ void registerModules(Tfomenu& mainWindow) {
     mainWindow.setWindowFactory(cmd::FunctionKeys, [](AppContext& c) -> QWidget* { return new Tfbill(c); });
     mainWindow.setWindowFactory(cmd::Circulation, [](AppContext& c) -> QWidget* { return new Tbeiratk(c); });
     mainWindow.setWindowFactory(cmd::InventoryBook, [](AppContext& c) -> QWidget* { return new Tleltkv(c); });
+    mainWindow.setWindowFactory(cmd::DiscardLists, [](AppContext& c) -> QWidget* { return new Tselejtjegyzek(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
     for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,
                               cmd::CatPeriodical})
