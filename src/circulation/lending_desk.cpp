@@ -334,6 +334,7 @@ void LendingDesk::showBorrowerOf(const Loan &loan) {
 
 void LendingDesk::findDocument(DocumentBy by, const QString &text, const QString &readerField) {
     warning_ = false;
+    if (status) status(QString());
     const QString typed = text.trimmed();
     if (typed.isEmpty()) return;
     if (reader_.isLoaded() && reader_.loanLimitText == QLatin1String("0")) {
@@ -776,11 +777,16 @@ void LendingDesk::takeBack(const Loan &loan) {
 }
 
 void LendingDesk::afterReturn() {
+    // The returned copy leaves the document panel with the loan.
     setDocumentText(QString());
+    copy_.reset();
+    newDue_.reset();
+    lentBefore_ = false;
+    copyCount_.clear();
     refreshLoans(LoanOrder::ByLoanDate);
     if (loans_.empty()) {
         commands_.renew = commands_.giveBack = commands_.returnAll = commands_.renewAll = false;
-        commands_.lend = copy_.has_value() && newDue_.has_value();
+        commands_.lend = false;
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
     EXPECT_EQ(loan->toInt("lszam"), 101);
     EXPECT_EQ(loan->text("kvtaros"), QStringLiteral("Kiss Anna"));
     EXPECT_TRUE(loan->isNull("elteve"));
-    EXPECT_EQ(statusTexts, QStringList{QStringLiteral("Kölcsönzés OK.")});
+    EXPECT_EQ(statusTexts.last(), QStringLiteral("Kölcsönzés OK."));
     EXPECT_TRUE(desk->documentText().isEmpty());
     EXPECT_EQ(desk->loanCountText(), QStringLiteral("1 db"));
     EXPECT_EQ(desk->takeFocus(), Focus::DocumentField);
