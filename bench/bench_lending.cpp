@@ -84,9 +84,9 @@ void generate(db::Database &db, const QDate &today) {
                 "insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,lszam,szerzo,cim,kh) "
                 "values (:id,:o,'f',:d,'Könyv',:v,:l,'Minta Szerző','Minta cím',:kh)"));
     for (int i = 1; i <= kHistoryRows; ++i) {
-        const db::Row &c = copies[size_t(i * 7919) % copies.size()];
+        const db::Row &c = copies[size_t(qint64(i) * 7919) % copies.size()];
         history.exec({{"id", i},
-                      {"o", 1 + (i * 31) % kReaders},
+                      {"o", 1 + int(qint64(i) * 31 % kReaders)},
                       {"d", today.addDays(-(i % 365))},
                       {"v", c.value(0)},
                       {"l", c.value(1)},
