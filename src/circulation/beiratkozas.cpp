@@ -4,6 +4,7 @@
 #include "command_guard.h"
 #include "dates.h"
 #include "dialogs.h"
+#include "lending_page.h"
 #include "placeholder_page.h"
 #include "registration_page.h"
 #include "shown_reader.h"
@@ -37,8 +38,10 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
 
     registration_ = new circulation::RegistrationPage(context, *ctx_, *reader_, pages_);
     pages_->addTab(registration_, QStringLiteral("&Beiratkozás"));
+    lending_ = new circulation::LendingPage(context, *ctx_, *reader_, pages_);
+    pages_->addTab(lending_, QStringLiteral("K&ölcsönzés"));
     for (const QString& caption :
-         {QStringLiteral("K&ölcsönzés"), QStringLiteral("&Olvasott dok."), QStringLiteral("&Előjegyzés"),
+         {QStringLiteral("&Olvasott dok."), QStringLiteral("&Előjegyzés"),
           QStringLiteral("&Internet"), QStringLiteral("&Postakönyv"), QStringLiteral("Lejárt kölcsönzés")}) {
         const int index = pages_->addTab(new circulation::PlaceholderPage(caption, pages_), caption);
         pages_->setTabEnabled(index, false);
@@ -49,6 +52,10 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     layout->addWidget(pages_);
 
     guarded(context.dialogs, [&] { registration_->start(); });
+    lending_->start();
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == Lending) lending_->enter();
+    });
     guardWheel(this);
     setWindowState(Qt::WindowMaximized);
 }

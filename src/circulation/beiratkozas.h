@@ -14,6 +14,7 @@ namespace circulation {
 struct CirculationContext;
 class ShownReader;
 class RegistrationPage;
+class LendingPage;
 } // namespace circulation
 
 // The circulation window: registration, lending, reading history, reservations, internet
@@ -29,6 +30,7 @@ public:
 
     QTabWidget* pages() const { return pages_; }
     circulation::RegistrationPage* registrationPage() const { return registration_; }
+    circulation::LendingPage* lendingPage() const { return lending_; }
     circulation::ShownReader& shownReader() const { return *reader_; }
     circulation::CirculationContext& circulationContext() const { return *ctx_; }
 
@@ -37,6 +39,7 @@ private:
     circulation::ShownReader* reader_;
     QTabWidget* pages_;
     circulation::RegistrationPage* registration_ = nullptr;
+    circulation::LendingPage* lending_ = nullptr;
 };
 
 } // namespace kodrix

@@ -9,8 +9,12 @@ bool VisitLog::record(const Record& reader, const QDate& today) {
     if (name.isEmpty()) return false;
     db::Transaction tx(db_);
     if (db_.selectFirst(QStringLiteral("select * from latogato where datum=:d and nev=:n;"),
-                        {{QStringLiteral("d"), today}, {QStringLiteral("n"), name}}))
+                        {{QStringLiteral("d"), today}, {QStringLiteral("n"), name}})) {
+        // Nothing to write; a command that records the visit inside its own transaction
+        // must not see it rolled back.
+        tx.commit();
         return false;
+    }
     db::Params p = {{QStringLiteral("id"), db_.nextId(QStringLiteral("latogato"))},
                     {QStringLiteral("d"), today},
                     {QStringLiteral("n"), name}};

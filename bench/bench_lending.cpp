@@ -1,0 +1,183 @@
+// Times the lending desk on a large library: showing a reader with 20 loans, scanning a copy
+// to a stored loan, scanning a lent copy (its borrower comes up) and taking it back, with
+// 300 000 loan-history rows and some thousands of current loans. Warm, several runs each
+// (median and worst).
+//   bench_lending [data-folder] [runs]
+// The library is generated into the folder once and reused.
+#include "circulation_context.h"
+#include "dialogs.h"
+#include "lending_desk.h"
+#include "main_database.h"
+#include "sample_library.h"
+#include "sample_readers.h"
+#include "shown_reader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace kodrix;
+using namespace kodrix::circulation;
+
+namespace {
+
+constexpr int kRecords = 40000;
+constexpr int kReaders = 20000;
+constexpr int kHistoryRows = 300000;
+constexpr int kCurrentLoans = 5000;
+
+// Runs `prepare` untimed and `work` timed, `runs` times after one warm-up run.
+void measure(const char *name, int runs, const std::function<void(int)> &prepare,
+             const std::function<void(int)> &work) {
+    prepare(0);
+    work(0);
+    std::vector<double> ms;
+    for (int i = 1; i <= runs; ++i) {
+        prepare(i);
+        QElapsedTimer t;
+        t.start();
+        work(i);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("| %-52s | %8.2f | %8.2f |\n", name, ms[ms.size() / 2], ms.back());
+}
+
+class SilentDialogs : public Dialogs {
+public:
+    void message(const QString &text) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    void error(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool confirmDelete(const QString &) override { return false; }
+    Answer ask(const QString &, bool) override { return Answer::No; }
+    int choose(const QString &, const QString &, const QStringList &) override { return -1; }
+    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+void generate(db::Database &db, const QDate &today) {
+    QElapsedTimer t;
+    t.start();
+    SampleLibrary library;
+    library.records = kRecords;
+    library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
+    library.fill(db);
+    SampleReaders readers;
+    readers.readers = kReaders;
+    readers.today = today;
+    readers.progress = [](int n) { std::fprintf(stderr, "\r%d readers", n); };
+    readers.fill(db);
+
+    // Loan history: a year of lendings over all readers and copies.
+    const db::Rows copies =
+        db.select(QStringLiteral("select first 60000 vonalkod, lszam from kpld order by sorszam"));
+    db::Transaction tx(db);
+    db::Statement history(
+        db, QStringLiteral(
+                "insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,lszam,szerzo,cim,kh) "
+                "values (:id,:o,'f',:d,'Könyv',:v,:l,'Minta Szerző','Minta cím',:kh)"));
+    for (int i = 1; i <= kHistoryRows; ++i) {
+        const db::Row &c = copies[size_t(qint64(i) * 7919) % copies.size()];
+        history.exec({{"id", i},
+                      {"o", 1 + int(qint64(i) * 31 % kReaders)},
+                      {"d", today.addDays(-(i % 365))},
+                      {"v", c.value(0)},
+                      {"l", c.value(1)},
+                      {"kh", i % 5 == 0 ? "h" : "k"}});
+        if (i % 20000 == 0) std::fprintf(stderr, "\r%d history rows", i);
+    }
+    // Current loans: the first copies, spread over the readers; reader 1 holds 20.
+    db::Statement loan(
+        db,
+        QStringLiteral(
+            "insert into kolcson "
+            "(id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,doktipus,szerzo,cim,lszam,kvtaros) "
+            "values (:id,:o,:v,'0',:k,:l,'Könyv','Minta Szerző','Minta cím',:n,'Minta Mária')"));
+    for (int i = 1; i <= kCurrentLoans; ++i)
+        loan.exec({{"id", i},
+                   {"o", i <= 20 ? 1 : 2 + (i * 13) % (kReaders - 1)},
+                   {"v", copies[size_t(i)].value(0)},
+                   {"k", today.addDays(-(i % 40))},
+                   {"l", today.addDays(21 - (i % 40))},
+                   {"n", copies[size_t(i)].value(1)}});
+    tx.commit();
+    std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                 : QDir::tempPath() + QStringLiteral("/kodrix-bench-lending");
+    const int runs = argc > 2 ? atoi(argv[2]) : 15;
+    QDir().mkpath(dir);
+    db::prepareEmbeddedEngine(dir);
+    db::Database db;
+    db::ConnectionSpec connection;
+    connection.database = db::mainDatabasePath(dir);
+    const bool fresh = !QFileInfo::exists(connection.database);
+    db::openMainDatabase(db, connection, true);
+    const QDate today(2026, 4, 15);
+    if (fresh) generate(db, today);
+    std::printf("copies %lld, readers %lld, history rows %lld, current loans %lld\n\n",
+                db.scalar("select count(*) from kpld").toLongLong(),
+                db.scalar("select count(*) from olvaso").toLongLong(),
+                db.scalar("select count(*) from kolcsdok").toLongLong(),
+                db.scalar("select count(*) from kolcson").toLongLong());
+    std::printf("| %-52s | %8s | %8s |\n|---|---:|---:|\n", "lending desk", "median ms",
+                "worst ms");
+
+    SilentDialogs dialogs;
+    CirculationContext ctx{db, dialogs, today, QStringLiteral("Minta Mária"), dir, QString(), 0};
+    ShownReader shown;
+    LendingDesk desk(ctx, shown);
+    desk.readSettings();
+    const QString borrower =
+        db.selectFirst(QStringLiteral("select vonalkod from olvaso where id=1"))->text("vonalkod");
+    db.exec(QStringLiteral("update olvaso set kat='Felnőtt', beirdatum=:d where id=1"),
+            {{"d", today}});
+
+    measure(
+        "show a reader with 20 loans (search by barcode)", runs, [](int) {},
+        [&](int) { desk.findReader(SearchBy::Barcode, borrower); });
+
+    // Free books of the catalogue, far from the lent ones.
+    const db::Rows free =
+        db.select(QStringLiteral("select first 100 vonalkod from kpld where statusz='3 hét' and "
+                                 "doktipus='Könyv' and sorszam>30000 "
+                                 "order by sorszam"));
+    const auto barcodeOf = [&](int i) { return free.at(size_t(i)).text("vonalkod"); };
+    measure(
+        "scan a free copy: loan and history stored", runs,
+        [&](int) { desk.findReader(SearchBy::Barcode, borrower); },
+        [&](int i) {
+            desk.findDocument(LendingDesk::DocumentBy::Barcode, barcodeOf(i), borrower);
+        });
+
+    // Each of those is now on loan; scanning one brings up its borrower, then it is returned.
+    measure(
+        "scan a lent copy: its borrower with his loans", runs, [&](int) { shown.clear(); },
+        [&](int i) {
+            desk.findDocument(LendingDesk::DocumentBy::Barcode, barcodeOf(i), QString());
+        });
+    measure(
+        "return the scanned copy", runs,
+        [&](int i) {
+            desk.findReader(SearchBy::Barcode, borrower);
+            desk.findDocument(LendingDesk::DocumentBy::Barcode, barcodeOf(i + 30), borrower);
+            desk.findDocument(LendingDesk::DocumentBy::Barcode, barcodeOf(i + 30), QString());
+        },
+        [&](int) { desk.giveBack(); });
+    // Leave the library as generated.
+    db.exec(QStringLiteral("delete from kolcson where id>:n"), {{"n", kCurrentLoans}});
+    db.exec(QStringLiteral("delete from kolcsdok where id>:n"), {{"n", kHistoryRows}});
+    return 0;
+}

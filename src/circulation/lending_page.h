@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app_context.h"
+
+#include <QWidget>
+#include <memory>
+
+class QModelIndex;
+class QPushButton;
+class QTimer;
+
+namespace Ui {
+class LendingPage;
+}
+
+namespace kodrix::circulation {
+
+struct CirculationContext;
+class LendingDesk;
+class LoanModel;
+class ShownReader;
+
+// The "K&ölcsönzés" page: the reader, document and loans panels. The work is done by
+// LendingDesk; the page shows what it holds and hands on what is typed and pressed.
+class LendingPage : public QWidget {
+    Q_OBJECT
+public:
+    LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+                QWidget *parent = nullptr);
+    ~LendingPage() override;
+
+    // Reads the settings, as the window opens.
+    void start();
+    // The page became the current one: the shown reader is shown again with his loans.
+    void enter();
+
+    LendingDesk &desk() const { return *desk_; }
+    QPushButton *command(const QString &caption) const;
+    QWidget *field(const QString &name) const;
+
+public Q_SLOTS:
+    void searchReader();
+    void previousReader();
+    void nextReader();
+    void pay();
+    void showHelp();
+    void printReceipt();
+    void findDocument();
+    void previousCopy();
+    void nextCopy();
+    void saveNote();
+    void lend();
+    void renew();
+    void giveBack();
+    void returnAll();
+    void renewAll();
+
+private:
+    // Runs a command of the desk and shows its outcome.
+    template <typename F> void run(F &&command);
+    void render();
+    void renderReader();
+    void loanChosen(const QModelIndex &index);
+    void setAsideClicked(bool on);
+    void closeWindow();
+
+    AppContext &app_;
+    CirculationContext &ctx_;
+    ShownReader &reader_;
+    std::unique_ptr<Ui::LendingPage> ui;
+    std::unique_ptr<LendingDesk> desk_;
+    LoanModel *model_ = nullptr;
+    QTimer *blink_ = nullptr;
+    int shownRevision_ = -1;
+    int shownLoans_ = -1;
+    int returnPause_ = 0; // counts the returns, so that only the last one's timer ends the pause
+    bool rendering_ = false;
+};
+
+} // namespace kodrix::circulation

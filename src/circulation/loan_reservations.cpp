@@ -1,0 +1,92 @@
+#include "loan_reservations.h"
+
+#include "dialogs.h"
+#include "search_text.h"
+#include "text_cut.h"
+
+namespace kodrix::circulation {
+
+QString LoanReservations::titleKey(const QString &title) {
+    return db::cutText(db::huLower(title).remove(QLatin1Char('\'')), 40);
+}
+
+std::optional<db::Row> LoanReservations::earliest(const QString &title, const QString &loanType) {
+    const QString key = titleKey(title);
+    if (key.isEmpty()) return std::nullopt;
+    // The list of reservations is short; titles are compared here so that a long title and
+    // one with apostrophes match their reservation as the key cuts and cleans both.
+    const db::Rows rows =
+        db_.select(QStringLiteral("Select id, olvid, szerzo, cim, megj from elojegyz where "
+                                  "doktipus=:d order by datum, id;"),
+                   {{QStringLiteral("d"), loanType}});
+    for (const db::Row &r : rows)
+        if (titleKey(r.text(QStringLiteral("cim"))) == key) return r;
+    return std::nullopt;
+}
+
+bool LoanReservations::clearOnLending(const QString &title, const QString &loanType,
+                                      qint64 borrower) {
+    const auto first = earliest(title, loanType);
+    if (!first || first->toLongLong(QStringLiteral("olvid")) != borrower) return false;
+    db_.exec(QStringLiteral("delete from elojegyz where id=:id"),
+             {{QStringLiteral("id"), first->value(QStringLiteral("id"))}});
+    return true;
+}
+
+bool LoanReservations::clearExactTitle(const QString &title, qint64 borrower) {
+    const db::Rows rows = db_.select(
+        QStringLiteral("select id from elojegyz where cim=:c and olvid=:o;"),
+        {{QStringLiteral("c"), db::cutText(title, 50)}, {QStringLiteral("o"), borrower}});
+    if (rows.size() != 1) return false;
+    db_.exec(QStringLiteral("delete from elojegyz where id=:id"),
+             {{QStringLiteral("id"), rows.front().value(QStringLiteral("id"))}});
+    return true;
+}
+
+LoanReservations::Decision LoanReservations::checkOnReturn(const QString &title,
+                                                           const QString &loanType,
+                                                           const QString &shownReaderBarcode) {
+    Decision d;
+    const auto first = earliest(title, loanType);
+    if (!first) return d;
+    d.reservation = first->toLongLong(QStringLiteral("id"));
+    QString reserver;
+    if (first->toLongLong(QStringLiteral("olvid")) > 0) {
+        if (const auto r =
+                db_.selectFirst(QStringLiteral("select vonalkod from olvaso where id=:id"),
+                                {{QStringLiteral("id"), first->value(QStringLiteral("olvid"))}}))
+            reserver = db::cutText(r->text(QStringLiteral("vonalkod")).trimmed(), 15);
+    }
+    if (!reserver.isEmpty() && reserver == shownReaderBarcode.trimmed()) {
+        d.action = Decision::Action::Delete;
+        return d;
+    }
+    QString text;
+    const QString author = first->text(QStringLiteral("szerzo")).trimmed();
+    const QString cim = first->text(QStringLiteral("cim")).trimmed();
+    const QString note = first->text(QStringLiteral("megj")).trimmed();
+    if (!author.isEmpty()) text += author + QStringLiteral(": ");
+    text += cim;
+    if (!note.isEmpty()) text += QLatin1Char(' ') + note;
+    const QString question =
+        QStringLiteral("A(z) ") + text + QStringLiteral("\ndokumentumot előjegyezte: ") +
+        QStringLiteral("\n vonalkód: ") + reserver + QStringLiteral("Ez az a dokumentum?");
+    if (dialogs_.ask(question) == Dialogs::Answer::Yes) d.action = Decision::Action::MarkBack;
+    return d;
+}
+
+void LoanReservations::apply(const Decision &decision) {
+    const db::Params id = {{QStringLiteral("id"), decision.reservation}};
+    switch (decision.action) {
+    case Decision::Action::None:
+        break;
+    case Decision::Action::Delete:
+        db_.exec(QStringLiteral("delete from elojegyz where id=:id"), id);
+        break;
+    case Decision::Action::MarkBack:
+        db_.exec(QStringLiteral("update elojegyz set vissza='1' where id=:id"), id);
+        break;
+    }
+}
+
+} // namespace kodrix::circulation

@@ -1,0 +1,68 @@
+#include "loan_rules.h"
+
+#include <QHash>
+
+namespace kodrix::circulation {
+
+std::optional<QDate> dueDate(const QString &lendingStatus, const QDate &today,
+                             const QDate &schoolYearEnd) {
+    static const QHash<QString, int> days = {{QStringLiteral("Nem kölcsönözhető"), 0},
+                                             {QStringLiteral("3 nap"), 3},
+                                             {QStringLiteral("1 hét"), 7},
+                                             {QStringLiteral("2 hét"), 14},
+                                             {QStringLiteral("3 hét"), 21},
+                                             {QStringLiteral("4 hét"), 28},
+                                             {QStringLiteral("3 hónap"), 90}};
+    const QString status = lendingStatus.trimmed();
+    if (const auto it = days.constFind(status); it != days.constEnd()) return today.addDays(*it);
+    if (status == QStringLiteral("Tanév végéig") && schoolYearEnd.isValid()) return schoolYearEnd;
+    return std::nullopt;
+}
+
+bool anyOverdue(const std::vector<QDate> &dueDates, const QDate &today) {
+    for (const QDate &due : dueDates)
+        if (due.isValid() && due < today) return true;
+    return false;
+}
+
+double lateFee(const LateFeeRule &rule, const std::vector<QDate> &dueDates, int reminders,
+               const QDate &today) {
+    if (rule.mode != QLatin1String("n")) return rule.unit * reminders;
+    qint64 days = 0;
+    for (const QDate &due : dueDates)
+        if (due.isValid() && due < today) days += due.daysTo(today);
+    return rule.unit * double(days);
+}
+
+QString literatureCode(const QString &category) {
+    static const QHash<QString, QString> codes = {
+        {QStringLiteral("Szépirodalom"), QStringLiteral("z")},
+        {QStringLiteral("Szakirodalom"), QStringLiteral("s")},
+        {QStringLiteral("Helyismeret"), QStringLiteral("h")},
+        {QStringLiteral("Ifjúsági"), QStringLiteral("i")},
+        {QStringLiteral("Nemzetiségi"), QStringLiteral("n")},
+        {QStringLiteral("Muzeális"), QStringLiteral("m")}};
+    return codes.value(category.trimmed());
+}
+
+QString issueDesignation(const QString &year, int number, const QString &numberText) {
+    QString out;
+    if (!year.trimmed().isEmpty()) out = year.trimmed() + QStringLiteral(" év. ");
+    if (number > 0)
+        out += QString::number(number) + QStringLiteral(". szám");
+    else if (!numberText.trimmed().isEmpty())
+        out += QLatin1Char(' ') + numberText.trimmed() + QStringLiteral(". szám");
+    return out;
+}
+
+QString withoutFirstApostrophe(QString text) {
+    const int at = text.indexOf(QLatin1Char('\''));
+    if (at >= 0) text.remove(at, 1);
+    return text;
+}
+
+QString withoutApostrophes(QString text) {
+    return text.remove(QLatin1Char('\''));
+}
+
+} // namespace kodrix::circulation
