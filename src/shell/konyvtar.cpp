@@ -1,13 +1,16 @@
 #include "konyvtar.h"
 
+#include "backup_page.h"
 #include "command_guard.h"
 #include "wheel_guard.h"
+#include "year_end.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "library_settings.h"
 #include "list_grid.h"
 #include "list_panel.h"
 #include "money.h"
+#include "reader_lists.h"
 #include "schema_tables.h"
 
 #include <QButtonGroup>
@@ -122,14 +125,15 @@ QWidget* Tkonyvtar::buildSettingsPage() {
     save_ = new QPushButton(QStringLiteral("&Mentés"), page);
     connect(save_, &QPushButton::clicked, this, &Tkonyvtar::saveSettings);
 
-    // Written by the year-end work of the reader file, which this window does not do yet.
     auto* emailRow = new QHBoxLayout;
     emailRow->addWidget(new QLabel(QStringLiteral("Felnőtt olvasói e-mail címek mentése az email.txt fájlba:"), page));
     auto* emailSave = new QPushButton(QStringLiteral("Mentés"), page);
     emailSave->setObjectName(QStringLiteral("emailMentes"));
-    emailSave->setEnabled(false);
+    connect(emailSave, &QPushButton::clicked, this, &Tkonyvtar::saveAdultEmails);
     emailRow->addWidget(emailSave);
-    emailRow->addWidget(new QLabel(QStringLiteral("0 db"), page));
+    emailCount_ = new QLabel(QStringLiteral("0 db"), page);
+    emailCount_->setObjectName(QStringLiteral("emailDb"));
+    emailRow->addWidget(emailCount_);
     emailRow->addStretch();
 
     auto* layout = new QVBoxLayout(page);
@@ -165,7 +169,6 @@ QWidget* Tkonyvtar::buildListsPage() {
     locationsColumn->addWidget(buildGridPanel(locationsGrid_, false));
     locationsColumn->addWidget(new QLabel(QStringLiteral("Lelőhely: ahol a dokumentumok vannak."), page));
 
-    // The year-end work of the reader file comes with its own commands later.
     auto* yearEnd = new QGroupBox(QStringLiteral("Év végi zárás:"), page);
     auto* yearLayout = new QVBoxLayout(yearEnd);
     year_ = new QSpinBox(yearEnd);
@@ -178,11 +181,14 @@ QWidget* Tkonyvtar::buildListsPage() {
     yearRow->addWidget(year_);
     yearRow->addStretch();
     yearLayout->addLayout(yearRow);
-    for (const QString& caption :
-         {QStringLiteral("Osztályok növelése"), QStringLiteral("Éves olvasói lista készítés"),
-          QStringLiteral("Régi olvasók listája"), QStringLiteral("Az 5 évnél régebbi olvasók törlése")}) {
+    const std::pair<QString, void (Tkonyvtar::*)()> commands[] = {
+        {QStringLiteral("Osztályok növelése"), &Tkonyvtar::raiseClasses},
+        {QStringLiteral("Éves olvasói lista készítés"), &Tkonyvtar::writeYearList},
+        {QStringLiteral("Régi olvasók listája"), &Tkonyvtar::writeLapsedList},
+        {QStringLiteral("Az 5 évnél régebbi olvasók törlése"), &Tkonyvtar::startNewYear}};
+    for (const auto& [caption, slot] : commands) {
         auto* b = new QPushButton(caption, yearEnd);
-        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, slot);
         yearLayout->addWidget(b);
     }
     yearLayout->addStretch();
@@ -194,16 +200,7 @@ QWidget* Tkonyvtar::buildListsPage() {
     return page;
 }
 
-QWidget* Tkonyvtar::buildBackupPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    auto* backup = new QPushButton(QStringLiteral("Mentés"), page);
-    backup->setObjectName(QStringLiteral("adatbazisMentes"));
-    backup->setEnabled(false);
-    layout->addWidget(backup, 0, Qt::AlignLeft);
-    layout->addStretch();
-    return page;
-}
+QWidget* Tkonyvtar::buildBackupPage() { return new BackupPage(ctx_, this); }
 
 void Tkonyvtar::saveSettings() {
     LibrarySettingsValues v;
@@ -234,6 +231,33 @@ void Tkonyvtar::saveSettings() {
     // A second click within three seconds must not save again.
     save_->setEnabled(false);
     QTimer::singleShot(kSaveLockMs, save_, [button = save_] { button->setEnabled(true); });
+}
+
+void Tkonyvtar::saveAdultEmails() {
+    guarded(ctx_.dialogs, [&] {
+        circulation::ReaderLists lists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today());
+        emailCount_->setText(QStringLiteral("%1 db").arg(lists.writeAdultEmails()));
+    });
+}
+
+void Tkonyvtar::raiseClasses() {
+    guarded(ctx_.dialogs, [&] { circulation::YearEnd(ctx_.db, ctx_.dialogs).raiseClasses(); });
+}
+
+void Tkonyvtar::writeYearList() {
+    guarded(ctx_.dialogs, [&] {
+        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeYearList(year_->value());
+    });
+}
+
+void Tkonyvtar::writeLapsedList() {
+    guarded(ctx_.dialogs, [&] {
+        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeLapsedList();
+    });
+}
+
+void Tkonyvtar::startNewYear() {
+    guarded(ctx_.dialogs, [&] { circulation::YearEnd(ctx_.db, ctx_.dialogs).startNewYear(); });
 }
 
 } // namespace kodrix

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -37,6 +38,11 @@ public:
 
 public Q_SLOTS:
     void saveSettings();
+    void saveAdultEmails();
+    void raiseClasses();
+    void writeYearList();
+    void writeLapsedList();
+    void startNewYear();
 
 private:
     QWidget* buildSettingsPage();
@@ -55,6 +61,7 @@ private:
     QSpinBox* year_ = nullptr;
     ListGrid* codesGrid_ = nullptr;
     ListGrid* locationsGrid_ = nullptr;
+    QLabel* emailCount_ = nullptr;
 };
 
 } // namespace kodrix
