@@ -20,7 +20,8 @@ using namespace kodrix;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/kodrix-bench-backup"))
+    const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                         : QStringLiteral("/tmp/kodrix-bench-backup"))
                                .absolutePath();
     const qint64 megabytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : 300;
     QDir().mkpath(folder);
@@ -34,12 +35,17 @@ int main(int argc, char** argv) {
     int id = db.scalar(QStringLiteral("select coalesce(max(id), 0) from olvaso")).toInt();
     while (QFileInfo(spec.database).size() < megabytes * 1024 * 1024) {
         db::Transaction tx(db);
-        db::Statement insert(db, QStringLiteral("insert into olvaso (id, nyilvszam, nev, megj) values (:id, :id, :nev, :megj)"));
+        db::Statement insert(
+            db,
+            QStringLiteral(
+                "insert into olvaso (id, nyilvszam, nev, megj) values (:id, :id, :nev, :megj)"));
         for (int i = 0; i < 20000; ++i) {
             QString text(480, Qt::Uninitialized);
-            for (QChar& c : text) c = QChar(u'a' + QRandomGenerator::global()->bounded(26));
+            for (QChar& c : text)
+                c = QChar(u'a' + QRandomGenerator::global()->bounded(26));
             ++id;
-            insert.exec({{QStringLiteral("id"), id}, {QStringLiteral("nev"), QStringLiteral("Olvasó %1").arg(id)},
+            insert.exec({{QStringLiteral("id"), id},
+                         {QStringLiteral("nev"), QStringLiteral("Olvasó %1").arg(id)},
                          {QStringLiteral("megj"), text}});
         }
         tx.commit();
@@ -62,7 +68,8 @@ int main(int argc, char** argv) {
     while (!done) {
         QElapsedTimer t;
         t.start();
-        db.exec(QStringLiteral("insert into olvaso (id, nev) values (:id, 'Írás mentés közben')"), {{QStringLiteral("id"), ++id}});
+        db.exec(QStringLiteral("insert into olvaso (id, nev) values (:id, 'Írás mentés közben')"),
+                {{QStringLiteral("id"), ++id}});
         slowestWrite = std::max(slowestWrite, t.nsecsElapsed() / 1e6);
         ++writes;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -84,8 +91,10 @@ int main(int argc, char** argv) {
     }
     const double unpackMs = total.nsecsElapsed() / 1e6;
 
-    std::printf("| database | archive | backup | progress updates | writes during | slowest write | copy | restore unpack+check |\n");
-    std::printf("| %.0f MB | %.0f MB | %.1f s | %d | %d | %.1f ms | %.1f s | %.1f s |\n", dbMb, zipMb, backupMs / 1000,
-                percentUpdates.load(), writes, slowestWrite, copyMs / 1000, unpackMs / 1000);
+    std::printf("| database | archive | backup | progress updates | writes during | slowest write "
+                "| copy | restore unpack+check |\n");
+    std::printf("| %.0f MB | %.0f MB | %.1f s | %d | %d | %.1f ms | %.1f s | %.1f s |\n", dbMb,
+                zipMb, backupMs / 1000, percentUpdates.load(), writes, slowestWrite, copyMs / 1000,
+                unpackMs / 1000);
     return 0;
 }

@@ -11,16 +11,24 @@
 
 namespace kodrix::circulation {
 
-QString listNumber(int n) { return QStringLiteral("%1.  ").arg(n, 4); }
+QString listNumber(int n) {
+    return QStringLiteral("%1.  ").arg(n, 4);
+}
 
 QString lapsedText(int nyilvszam) {
     switch (nyilvszam) {
-    case 0: return QStringLiteral("tavaly");
-    case -1: return QStringLiteral("2 éve");
-    case -2: return QStringLiteral("3 éve");
-    case -3: return QStringLiteral("4 éve");
-    case -4: return QStringLiteral("5 éve");
-    default: return QString();
+    case 0:
+        return QStringLiteral("tavaly");
+    case -1:
+        return QStringLiteral("2 éve");
+    case -2:
+        return QStringLiteral("3 éve");
+    case -3:
+        return QStringLiteral("4 éve");
+    case -4:
+        return QStringLiteral("5 éve");
+    default:
+        return QString();
     }
 }
 
@@ -54,7 +62,9 @@ QByteArray listRtf(const QStringList& lines) {
 
 namespace {
 
-bool hasName(const db::Row& row) { return !row.text(QStringLiteral("nev")).trimmed().isEmpty(); }
+bool hasName(const db::Row& row) {
+    return !row.text(QStringLiteral("nev")).trimmed().isEmpty();
+}
 
 } // namespace
 
@@ -79,7 +89,8 @@ QStringList ReaderLists::lapsedLines() {
              "order by nyilvszam, nev collate HU_HU_ICU, id;"))) {
         ++n;
         if (hasName(row))
-            lines.append(readerLine(n, row) + QStringLiteral("    ") + lapsedText(row.toInt(QStringLiteral("nyilvszam"))));
+            lines.append(readerLine(n, row) + QStringLiteral("    ") +
+                         lapsedText(row.toInt(QStringLiteral("nyilvszam"))));
     }
     return lines;
 }
@@ -100,31 +111,37 @@ bool ReaderLists::writeList(const QString& name, const QStringList& lines) {
     return true;
 }
 
-bool ReaderLists::writeYearList(int year) { return writeList(kYearFile, yearLines(year)); }
+bool ReaderLists::writeYearList(int year) {
+    return writeList(kYearFile, yearLines(year));
+}
 
-bool ReaderLists::writeLapsedList() { return writeList(kLapsedFile, lapsedLines()); }
+bool ReaderLists::writeLapsedList() {
+    return writeList(kLapsedFile, lapsedLines());
+}
 
 QStringList ReaderLists::adultEmails() {
     QStringList out;
     for (const db::Row& row : db_.select(QStringLiteral(
              "Select email,reszleg,szulido from olvaso where email>'' order by id;"))) {
         const QDate born = row.date(QStringLiteral("szulido"));
-        const bool adult = born.isValid() ? !isChild(born, today_)
-                                          : row.text(QStringLiteral("reszleg")) == QStringLiteral("Felnőtt");
+        const bool adult = born.isValid()
+                               ? !isChild(born, today_)
+                               : row.text(QStringLiteral("reszleg")) == QStringLiteral("Felnőtt");
         if (adult) out.append(row.text(QStringLiteral("email")).trimmed());
     }
     return out;
 }
 
-int ReaderLists::writeAdultEmails() {
-    const QStringList emails = adultEmails();
+bool ReaderLists::writeEmailFile(const QStringList& emails) {
     const QString path = filePath(kEmailFile);
     QString error;
-    if (!writeWin1250File(path, emails.isEmpty() ? QStringList{QString()} : emails, LineEnd::CrLf, &error))
+    if (!writeWin1250File(path, emails.isEmpty() ? QStringList{QString()} : emails, LineEnd::CrLf,
+                          &error)) {
         dialogs_.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
-    else
-        dialogs_.message(QStringLiteral("Az adatok a \"%1\" file-ban találhatók!").arg(path));
-    return int(emails.size());
+        return false;
+    }
+    dialogs_.message(QStringLiteral("Az adatok a \"%1\" file-ban találhatók!").arg(path));
+    return true;
 }
 
 } // namespace kodrix::circulation

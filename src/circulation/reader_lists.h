@@ -36,8 +36,8 @@ public:
     static inline const QString kYearFile = QStringLiteral("olvasok.rtf");
     static inline const QString kLapsedFile = QStringLiteral("olvasokregi.rtf");
     static inline const QString kEmailFile = QStringLiteral("email.txt");
-    static inline const QString kLapsedHeading =
-        QStringLiteral("Sorszám  Név             Lakcím              vonalkód Hány éve iratkozott be?");
+    static inline const QString kLapsedHeading = QStringLiteral(
+        "Sorszám  Név             Lakcím              vonalkód Hány éve iratkozott be?");
 
     // Readers registered on 1 January of `year` or later, by date of registration. A reader
     // without a name takes a number but gives no line.
@@ -54,8 +54,8 @@ public:
     // date is not known counts by his department ("Felnőtt").
     QStringList adultEmails();
     // Writes "email.txt" (Windows-1250, one address a line, an empty line when there are none)
-    // and gives the number of addresses.
-    int writeAdultEmails();
+    // and names it; false (after the message) when it cannot be written.
+    bool writeEmailFile(const QStringList& emails);
 
     QString filePath(const QString& name) const;
 

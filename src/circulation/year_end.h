@@ -29,8 +29,8 @@ public:
 
     struct NewYear {
         int deleted = 0;
-        int keptWithLoans = 0;      // five years lapsed, still holding a loan
-        int keptWithReminders = 0;  // five years lapsed, with an unsettled overdue notice
+        int keptWithLoans = 0;     // five years lapsed, still holding a loan
+        int keptWithReminders = 0; // five years lapsed, with an unsettled overdue notice
     };
     // "Az 5 évnél régebbi olvasók törlése", after the warning: in one transaction the readers
     // five years lapsed (-4) without a loan and without an overdue level are deleted with their

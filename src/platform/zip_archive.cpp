@@ -17,17 +17,22 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
-QString zipErrorText(zip_error_t* error) { return QString::fromLocal8Bit(zip_error_strerror(error)); }
+QString zipErrorText(zip_error_t* error) {
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
 
 ZipError::Kind kindOf(int code) {
     switch (code) {
-    case ZIP_ER_NOZIP: return ZipError::Kind::NotZip;
+    case ZIP_ER_NOZIP:
+        return ZipError::Kind::NotZip;
     case ZIP_ER_INCONS:
     case ZIP_ER_CRC:
     case ZIP_ER_COMPNOTSUPP:
     case ZIP_ER_ZLIB:
-    case ZIP_ER_EOF: return ZipError::Kind::Damaged;
-    default: return ZipError::Kind::Io;
+    case ZIP_ER_EOF:
+        return ZipError::Kind::Damaged;
+    default:
+        return ZipError::Kind::Io;
     }
 }
 
@@ -38,7 +43,9 @@ struct PatchedSource {
     qint64 position = 0;
     zip_error_t error;
 
-    explicit PatchedSource(const ZipEntry& e) : entry(e), file(e.sourceFile) { zip_error_init(&error); }
+    explicit PatchedSource(const ZipEntry& e) : entry(e), file(e.sourceFile) {
+        zip_error_init(&error);
+    }
     ~PatchedSource() { zip_error_fini(&error); }
 };
 
@@ -61,7 +68,7 @@ zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source
             zip_error_set(&s->error, ZIP_ER_READ, errno);
             return -1;
         }
-        if (got == 0) {  // the file is shorter than it was
+        if (got == 0) { // the file is shorter than it was
             zip_error_set(&s->error, ZIP_ER_EOF, 0);
             return -1;
         }
@@ -69,7 +76,9 @@ zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source
         s->position += got;
         return got;
     }
-    case ZIP_SOURCE_CLOSE: s->file.close(); return 0;
+    case ZIP_SOURCE_CLOSE:
+        s->file.close();
+        return 0;
     case ZIP_SOURCE_STAT: {
         auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &s->error);
         if (!st) return -1;
@@ -79,19 +88,28 @@ zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source
         st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
         return sizeof(zip_stat_t);
     }
-    case ZIP_SOURCE_ERROR: return zip_error_to_data(&s->error, data, length);
-    case ZIP_SOURCE_FREE: delete s; return 0;
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&s->error, data, length);
+    case ZIP_SOURCE_FREE:
+        delete s;
+        return 0;
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default: zip_error_set(&s->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              -1);
+    default:
+        zip_error_set(&s->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
     }
 }
 
-void reportProgress(zip_t*, double fraction, void* state) { (*static_cast<const ZipProgress*>(state))(fraction); }
+void reportProgress(zip_t*, double fraction, void* state) {
+    (*static_cast<const ZipProgress*>(state))(fraction);
+}
 
 void syncFolderOf(const QString& path) {
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -127,9 +145,11 @@ Archive openForReading(const QString& path) {
 zip_uint64_t locate(zip_t* z, const QString& archive, const QString& entryName, zip_stat_t* st) {
     const zip_int64_t index = zip_name_locate(z, entryName.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
     if (index < 0)
-        throw ZipError(ZipError::Kind::NoEntry, QStringLiteral("%1: nincs benne %2").arg(archive, entryName));
+        throw ZipError(ZipError::Kind::NoEntry,
+                       QStringLiteral("%1: nincs benne %2").arg(archive, entryName));
     if (zip_stat_index(z, zip_uint64_t(index), 0, st) != 0 || !(st->valid & ZIP_STAT_SIZE))
-        throw ZipError(ZipError::Kind::Damaged, QStringLiteral("%1: %2").arg(archive, zipErrorText(zip_get_error(z))));
+        throw ZipError(ZipError::Kind::Damaged,
+                       QStringLiteral("%1: %2").arg(archive, zipErrorText(zip_get_error(z))));
     return zip_uint64_t(index);
 }
 
@@ -155,24 +175,31 @@ void writeZip(const QString& archive, const ZipEntry& entry, const ZipProgress& 
     }
     zip_error_t sourceError;
     zip_error_init(&sourceError);
-    zip_source_t* source = zip_source_function_create(readPatched, new PatchedSource(entry), &sourceError);
+    zip_source_t* source =
+        zip_source_function_create(readPatched, new PatchedSource(entry), &sourceError);
     if (!source) fail(&sourceError);
     zip_error_fini(&sourceError);
-    const zip_int64_t index =
-        zip_file_add(z, entry.entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    const zip_int64_t index = zip_file_add(z, entry.entryName.toUtf8().constData(), source,
+                                           ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
         fail(zip_get_error(z));
     }
-    if (zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0) fail(zip_get_error(z));
-    if (progress) zip_register_progress_callback_with_state(z, 0.005, reportProgress, nullptr, const_cast<ZipProgress*>(&progress));
+    if (zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0)
+        fail(zip_get_error(z));
+    if (progress)
+        zip_register_progress_callback_with_state(z, 0.005, reportProgress, nullptr,
+                                                  const_cast<ZipProgress*>(&progress));
     if (zip_close(z) != 0) fail(zip_get_error(z));
     z = nullptr;
     if (!syncFile(building)) {
         QFile::remove(building);
-        throw ZipError(ZipError::Kind::Io, QStringLiteral("%1: %2").arg(building, QString::fromLocal8Bit(std::strerror(errno))));
+        throw ZipError(
+            ZipError::Kind::Io,
+            QStringLiteral("%1: %2").arg(building, QString::fromLocal8Bit(std::strerror(errno))));
     }
-    if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(archive).constData()) != 0) {
+    if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(archive).constData()) !=
+        0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(building);
         throw ZipError(ZipError::Kind::Io, QStringLiteral("%1: %2").arg(archive, reason));
@@ -192,10 +219,12 @@ void extractZipEntry(const QString& archive, const QString& entryName, const QSt
     Archive z = openForReading(archive);
     zip_stat_t st;
     const zip_uint64_t index = locate(z.get(), archive, entryName, &st);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> in(zip_fopen_index(z.get(), index, 0), zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> in(zip_fopen_index(z.get(), index, 0),
+                                                         zip_fclose);
     if (!in) {
         const int code = zip_error_code_zip(zip_get_error(z.get()));
-        throw ZipError(kindOf(code), QStringLiteral("%1: %2").arg(archive, zipErrorText(zip_get_error(z.get()))));
+        throw ZipError(kindOf(code),
+                       QStringLiteral("%1: %2").arg(archive, zipErrorText(zip_get_error(z.get()))));
     }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -232,7 +261,8 @@ void extractZipEntry(const QString& archive, const QString& entryName, const QSt
     out.close();
     if (done != qint64(st.size)) {
         QFile::remove(target);
-        throw ZipError(ZipError::Kind::Damaged, QStringLiteral("%1: %2 hiányos").arg(archive, entryName));
+        throw ZipError(ZipError::Kind::Damaged,
+                       QStringLiteral("%1: %2 hiányos").arg(archive, entryName));
     }
 }
 

@@ -10,12 +10,13 @@ namespace kodrix {
 class ZipError : public std::runtime_error {
 public:
     enum class Kind {
-        NotZip,   // the file is not a ZIP archive
-        Damaged,  // a ZIP archive whose content does not check out (CRC, sizes, structure)
-        NoEntry,  // the archive lacks the entry asked for
-        Io,       // a file could not be opened, read or written
+        NotZip,  // the file is not a ZIP archive
+        Damaged, // a ZIP archive whose content does not check out (CRC, sizes, structure)
+        NoEntry, // the archive lacks the entry asked for
+        Io,      // a file could not be opened, read or written
     };
-    ZipError(Kind kind, const QString& text) : std::runtime_error(text.toStdString()), kind_(kind), text_(text) {}
+    ZipError(Kind kind, const QString& text)
+        : std::runtime_error(text.toStdString()), kind_(kind), text_(text) {}
     Kind kind() const { return kind_; }
     QString text() const { return text_; }
 
@@ -37,7 +38,7 @@ struct ZipEntry {
     QString entryName;
     QString sourceFile;
     qint64 size = 0;
-    ZipPatch patch;  // optional
+    ZipPatch patch; // optional
 };
 
 // Writes an archive of one entry with the fastest compression. It is built under a temporary

@@ -20,11 +20,12 @@ namespace kodrix {
 
 BackupPage::BackupPage(AppContext& context, QWidget* parent)
     : QWidget(parent), ctx_(context), backup_(new QPushButton(QStringLiteral("Mentés"), this)),
-      restore_(new QPushButton(QStringLiteral("&Visszatöltés mentésből…"), this)), progress_(new QProgressBar(this)),
-      state_(new QLabel(this)), poll_(new QTimer(this)) {
+      restore_(new QPushButton(QStringLiteral("&Visszatöltés mentésből…"), this)),
+      progress_(new QProgressBar(this)), state_(new QLabel(this)), poll_(new QTimer(this)) {
     backup_->setObjectName(QStringLiteral("adatbazisMentes"));
-    backup_->setToolTip(QStringLiteral("Az adatbázis mentése a(z) %1 fájlba, majd másolása a választott helyre")
-                            .arg(DatabaseBackup::kArchiveName));
+    backup_->setToolTip(
+        QStringLiteral("Az adatbázis mentése a(z) %1 fájlba, majd másolása a választott helyre")
+            .arg(DatabaseBackup::kArchiveName));
     restore_->setObjectName(QStringLiteral("visszatoltes"));
     restore_->setToolTip(QStringLiteral("Az adatbázis visszatöltése egy korábbi mentésből"));
     progress_->setRange(0, 100);
@@ -36,7 +37,9 @@ BackupPage::BackupPage(AppContext& context, QWidget* parent)
     connect(poll_, &QTimer::timeout, this, [this] { progress_->setValue(percent_.load()); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("A mentésre javaslunk vagy pendrive-ot, vagy hálózati meghajtót használni!"), this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("A mentésre javaslunk vagy pendrive-ot, vagy hálózati meghajtót használni!"),
+        this));
     layout->addWidget(backup_, 0, Qt::AlignLeft);
     layout->addWidget(progress_);
     layout->addWidget(state_);
@@ -92,7 +95,8 @@ void BackupPage::setBusy(bool busy, const QString& what) {
     }
 }
 
-void BackupPage::runInBackground(const QString& what, Work work, std::function<void(const QString&)> done) {
+void BackupPage::runInBackground(const QString& what, Work work,
+                                 std::function<void(const QString&)> done) {
     percent_ = 0;
     progress_->setValue(0);
     auto failure = std::make_shared<QString>();
@@ -124,32 +128,36 @@ void BackupPage::backup() {
     if (isBusy()) return;
     auto job = std::make_shared<DatabaseBackup>(ctx_.db.connectionSpec(), ctx_.dataDir);
     runInBackground(
-        QStringLiteral("Az adatbázis mentése: %1").arg(QDir::toNativeSeparators(job->archivePath())),
+        QStringLiteral("Az adatbázis mentése: %1")
+            .arg(QDir::toNativeSeparators(job->archivePath())),
         [job](const BackupProgress& progress) { job->makeArchive(progress); },
         [this, job](const QString& failure) {
             if (!failure.isEmpty()) {
                 ctx_.dialogs.error(failure);
                 return;
             }
-            QString target = ctx_.dialogs.saveFileName(QStringLiteral("A mentés helye"),
-                                                       QDir::home().filePath(DatabaseBackup::kArchiveName),
-                                                       QStringLiteral("zip (*.zip)"));
+            QString target = ctx_.dialogs.saveFileName(
+                QStringLiteral("A mentés helye"),
+                QDir::home().filePath(DatabaseBackup::kArchiveName), QStringLiteral("zip (*.zip)"));
             if (target.isEmpty()) {
                 QApplication::beep();
                 closeWindow();
                 return;
             }
             if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".zip");
-            runInBackground(QStringLiteral("A mentés másolása: %1").arg(QDir::toNativeSeparators(target)),
-                            [job, target](const BackupProgress& progress) { job->copyArchive(target, progress); },
-                            [this](const QString& failure) {
-                                if (!failure.isEmpty()) {
-                                    ctx_.dialogs.error(failure);
-                                    return;
-                                }
-                                QApplication::beep();
-                                closeWindow();
-                            });
+            runInBackground(
+                QStringLiteral("A mentés másolása: %1").arg(QDir::toNativeSeparators(target)),
+                [job, target](const BackupProgress& progress) {
+                    job->copyArchive(target, progress);
+                },
+                [this](const QString& failure) {
+                    if (!failure.isEmpty()) {
+                        ctx_.dialogs.error(failure);
+                        return;
+                    }
+                    QApplication::beep();
+                    closeWindow();
+                });
         });
 }
 
@@ -160,8 +168,8 @@ void BackupPage::restore() {
         ctx_.dialogs.message(othersOpen);
         return;
     }
-    const QString archive = ctx_.dialogs.openFileName(QStringLiteral("Visszatöltés mentésből"), QDir::homePath(),
-                                                      QStringLiteral("zip (*.zip)"));
+    const QString archive = ctx_.dialogs.openFileName(
+        QStringLiteral("Visszatöltés mentésből"), QDir::homePath(), QStringLiteral("zip (*.zip)"));
     if (archive.isEmpty()) return;
     auto job = std::make_shared<DatabaseRestore>(ctx_.db.connectionSpec());
     runInBackground(
@@ -172,18 +180,26 @@ void BackupPage::restore() {
                 ctx_.dialogs.error(failure);
                 return;
             }
-            if (ctx_.dialogs.ask(QStringLiteral("A visszatöltés a jelenlegi adatbázist a mentésben lévőre cseréli.\n"
-                                                "A jelenlegi adatbázis dátummal ellátott néven megmarad a mappájában.\n\n"
-                                                "Visszatölti a mentést?")) != Dialogs::Answer::Yes)
+            // Replacing the database is not the default answer.
+            if (!ctx_.dialogs.confirmWith(
+                    QStringLiteral(
+                        "A visszatöltés a jelenlegi adatbázist a mentésben lévőre cseréli.\n"
+                        "A jelenlegi adatbázis dátummal ellátott néven megmarad a mappájában.\n\n"
+                        "Visszatölti a mentést?"),
+                    QStringLiteral("Igen"), QStringLiteral("Nem")))
                 return;
             if (otherWindowsOpen()) {
                 ctx_.dialogs.message(othersOpen);
                 return;
             }
             QString kept;
-            if (!guarded(ctx_.dialogs, [&] { kept = job->install(ctx_.db, QDateTime::currentDateTime()); })) return;
-            ctx_.dialogs.message(QStringLiteral("A mentés visszatöltve.\nA korábbi adatbázis megmaradt ezen a néven:\n%1")
-                                     .arg(QDir::toNativeSeparators(kept)));
+            if (!guarded(ctx_.dialogs,
+                         [&] { kept = job->install(ctx_.db, QDateTime::currentDateTime()); }))
+                return;
+            ctx_.dialogs.message(
+                QStringLiteral(
+                    "A mentés visszatöltve.\nA korábbi adatbázis megmaradt ezen a néven:\n%1")
+                    .arg(QDir::toNativeSeparators(kept)));
             closeWindow();
         });
 }

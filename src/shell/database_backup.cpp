@@ -30,18 +30,25 @@ constexpr quint16 kBackupMask = 0x0C00;
 constexpr quint16 kBackupLocked = 0x0400;
 constexpr int kHeaderBytes = 64;
 
-quint16 le16(const QByteArray& b, int at) { return quint16(uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8)); }
+quint16 le16(const QByteArray& b, int at) {
+    return quint16(uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8));
+}
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 // A connection of its own, so that the work may run on another thread than the program's.
 QString privateConnectionName(const char* purpose) {
     static QAtomicInt counter;
-    return QStringLiteral("kodrix-%1-%2").arg(QLatin1String(purpose)).arg(counter.fetchAndAddRelaxed(1));
+    return QStringLiteral("kodrix-%1-%2")
+        .arg(QLatin1String(purpose))
+        .arg(counter.fetchAndAddRelaxed(1));
 }
 
 void syncFolderOf(const QString& path) {
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -59,7 +66,8 @@ std::atomic<bool> backupRunning{false};
 class RunningMark {
 public:
     RunningMark() {
-        if (backupRunning.exchange(true)) throw BackupError(QStringLiteral("Már folyamatban van egy mentés."));
+        if (backupRunning.exchange(true))
+            throw BackupError(QStringLiteral("Már folyamatban van egy mentés."));
     }
     ~RunningMark() { backupRunning = false; }
 };
@@ -69,7 +77,8 @@ class BackupLock {
 public:
     explicit BackupLock(db::Database& db) : db_(db) {
         // A lock left behind by a program stopped in the middle of a backup is ended first.
-        if (db_.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt() != 0) end();
+        if (db_.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt() != 0)
+            end();
         db_.exec(QStringLiteral("alter database begin backup"));
         held_ = true;
     }
@@ -96,12 +105,15 @@ private:
 
 void checkLockedHeader(const QByteArray& firstBytes) {
     const auto unknown = [] {
-        return BackupError(QStringLiteral("Az adatbázisfájl formája ismeretlen, a mentés nem készíthető el."));
+        return BackupError(
+            QStringLiteral("Az adatbázisfájl formája ismeretlen, a mentés nem készíthető el."));
     };
-    if (firstBytes.size() < kHeaderBytes || uchar(firstBytes.at(0)) != kHeaderPageType) throw unknown();
+    if (firstBytes.size() < kHeaderBytes || uchar(firstBytes.at(0)) != kHeaderPageType)
+        throw unknown();
     if ((le16(firstBytes, kOdsOffset) & 0x7FFF) != kKnownOds) throw unknown();
     if ((le16(firstBytes, kFlagsOffset) & kBackupMask) != kBackupLocked)
-        throw BackupError(QStringLiteral("Az adatbázis nem került mentési zárolás alá, a mentés nem készíthető el."));
+        throw BackupError(QStringLiteral(
+            "Az adatbázis nem került mentési zárolás alá, a mentés nem készíthető el."));
 }
 
 void clearBackupLock(qint64 offset, char* data, qint64 length) noexcept {
@@ -110,14 +122,19 @@ void clearBackupLock(qint64 offset, char* data, qint64 length) noexcept {
     if (at >= 0 && at < length) data[at] = char(uchar(data[at]) & ~uchar(kBackupMask >> 8));
 }
 
-QString DatabaseBackup::archivePath() const { return QDir(dataDir_).filePath(kArchiveName); }
+QString DatabaseBackup::archivePath() const {
+    return QDir(dataDir_).filePath(kArchiveName);
+}
 
 void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
     if (connection_.isServer())
-        throw BackupError(QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1")
-                              .arg(connection_.database));
+        throw BackupError(
+            QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1")
+                .arg(connection_.database));
     const QString path = connection_.database;
-    const auto missing = [&] { return BackupError(QStringLiteral("Nincs meg a fájl!\n%1").arg(path)); };
+    const auto missing = [&] {
+        return BackupError(QStringLiteral("Nincs meg a fájl!\n%1").arg(path));
+    };
     {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) throw missing();
@@ -129,7 +146,8 @@ void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
         try {
             db.open(connection_);
         } catch (const db::DbError& e) {
-            throw BackupError(QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1").arg(e.text()));
+            throw BackupError(
+                QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1").arg(e.text()));
         }
         BackupLock lock(db);
         // The size at the moment of the lock: the engine adds nothing to the file until it ends.
@@ -143,16 +161,20 @@ void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
         if (progress) progress(0);
         try {
             writeZip(archivePath(), ZipEntry{kEntryName, path, size, clearBackupLock},
-                     [&](double f) { if (progress) progress(qBound(0, int(f * 100), 100)); });
+                     [&](double f) {
+                         if (progress) progress(qBound(0, int(f * 100), 100));
+                     });
         } catch (const ZipError& e) {
             throw BackupError(QStringLiteral("Nincs meg a fájl!\n%1").arg(e.text()));
         }
         lock.release();
         db.close();
         try {
-            if (zipEntrySize(archivePath(), kEntryName) != size) throw ZipError(ZipError::Kind::Damaged, archivePath());
+            if (zipEntrySize(archivePath(), kEntryName) != size)
+                throw ZipError(ZipError::Kind::Damaged, archivePath());
         } catch (const ZipError& e) {
-            throw BackupError(QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1").arg(e.text()));
+            throw BackupError(
+                QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1").arg(e.text()));
         }
     }
     if (progress) progress(100);
@@ -162,7 +184,8 @@ void DatabaseBackup::copyArchive(const QString& target, const BackupProgress& pr
     const QString source = archivePath();
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) return;
     const auto failed = [&](const QString& reason) {
-        return BackupError(QStringLiteral("A mentés nem másolható ide: %1\n%2").arg(target, reason));
+        return BackupError(
+            QStringLiteral("A mentés nem másolható ide: %1\n%2").arg(target, reason));
     };
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) throw failed(in.errorString());
@@ -198,7 +221,8 @@ void DatabaseBackup::copyArchive(const QString& target, const BackupProgress& pr
     if (!out.commit()) throw failed(out.errorString());
     syncFolderOf(target);
     try {
-        if (QFileInfo(target).size() != total || zipEntrySize(target, kEntryName) != zipEntrySize(source, kEntryName))
+        if (QFileInfo(target).size() != total ||
+            zipEntrySize(target, kEntryName) != zipEntrySize(source, kEntryName))
             throw failed(QStringLiteral("a másolat eltér a mentéstől"));
     } catch (const ZipError& e) {
         throw failed(e.text());
@@ -209,26 +233,35 @@ DatabaseRestore::~DatabaseRestore() {
     if (unpacked_) QFile::remove(unpackedPath());
 }
 
-QString DatabaseRestore::unpackedPath() const { return connection_.database + QStringLiteral(".restore"); }
+QString DatabaseRestore::unpackedPath() const {
+    return connection_.database + QStringLiteral(".restore");
+}
 
 void DatabaseRestore::unpack(const QString& archive, const BackupProgress& progress) {
     if (connection_.isServer())
-        throw BackupError(QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell visszatölteni:\n%1")
-                              .arg(connection_.database));
+        throw BackupError(
+            QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell visszatölteni:\n%1")
+                .arg(connection_.database));
     const QString target = unpackedPath();
     unpacked_ = true;
     try {
-        extractZipEntry(archive, DatabaseBackup::kEntryName, target,
-                        [&](double f) { if (progress) progress(qBound(0, int(f * 95), 95)); });
+        extractZipEntry(archive, DatabaseBackup::kEntryName, target, [&](double f) {
+            if (progress) progress(qBound(0, int(f * 95), 95));
+        });
     } catch (const ZipError& e) {
         switch (e.kind()) {
         case ZipError::Kind::NotZip:
-            throw BackupError(QStringLiteral("A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):\n%1").arg(archive));
+            throw BackupError(
+                QStringLiteral(
+                    "A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):\n%1")
+                    .arg(archive));
         case ZipError::Kind::NoEntry:
-            throw BackupError(QStringLiteral("A kiválasztott fájl nem Kodrix-mentés, nincs benne %1:\n%2")
-                                  .arg(DatabaseBackup::kEntryName, archive));
+            throw BackupError(
+                QStringLiteral("A kiválasztott fájl nem Kodrix-mentés, nincs benne %1:\n%2")
+                    .arg(DatabaseBackup::kEntryName, archive));
         case ZipError::Kind::Damaged:
-            throw BackupError(QStringLiteral("A mentés sérült, nem tölthető vissza:\n%1\n\n%2").arg(archive, e.text()));
+            throw BackupError(QStringLiteral("A mentés sérült, nem tölthető vissza:\n%1\n\n%2")
+                                  .arg(archive, e.text()));
         case ZipError::Kind::Io:
             throw BackupError(QStringLiteral("A mentés nem bontható ki:\n%1").arg(e.text()));
         }
@@ -241,13 +274,18 @@ void DatabaseRestore::unpack(const QString& archive, const BackupProgress& progr
         check.close();
     } catch (const db::RefusedDatabase& e) {
         if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)
-            throw BackupError(QStringLiteral("Ezt a mentést a Kodrix újabb változata készítette, ez a program nem "
-                                             "tölti vissza:\n%1\n\n%2")
-                                  .arg(archive, e.text()));
-        throw BackupError(QStringLiteral("A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
-                              .arg(archive, e.text()));
+            throw BackupError(
+                QStringLiteral(
+                    "Ezt a mentést a Kodrix újabb változata készítette, ez a program nem "
+                    "tölti vissza:\n%1\n\n%2")
+                    .arg(archive, e.text()));
+        throw BackupError(
+            QStringLiteral(
+                "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
+                .arg(archive, e.text()));
     } catch (const db::DbError& e) {
-        throw BackupError(QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2").arg(archive, e.text()));
+        throw BackupError(QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2")
+                              .arg(archive, e.text()));
     }
     if (progress) progress(100);
 }
@@ -260,15 +298,18 @@ QString DatabaseRestore::install(db::Database& db, const QDateTime& now) {
     for (int n = 1;; ++n) {
         kept = info.dir().filePath(QStringLiteral("%1-%2%3.%4")
                                        .arg(info.completeBaseName(), stamp,
-                                            n > 1 ? QStringLiteral("-%1").arg(n) : QString(), info.suffix()));
+                                            n > 1 ? QStringLiteral("-%1").arg(n) : QString(),
+                                            info.suffix()));
         if (!QFileInfo::exists(kept)) break;
     }
+    QFile::setPermissions(unpackedPath(), QFile::permissions(current));
     db.close();
     const auto reopenPrevious = [&](const QString& reason) {
         db::openMainDatabase(db, connection_, false);
         return BackupError(QStringLiteral("A mentés nem tölthető vissza:\n%1").arg(reason));
     };
-    if (!renameFile(current, kept)) throw reopenPrevious(QStringLiteral("%1: %2").arg(current, systemError()));
+    if (!renameFile(current, kept))
+        throw reopenPrevious(QStringLiteral("%1: %2").arg(current, systemError()));
     if (!renameFile(unpackedPath(), current)) {
         const QString reason = QStringLiteral("%1: %2").arg(unpackedPath(), systemError());
         renameFile(kept, current);

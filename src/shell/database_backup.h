@@ -12,7 +12,8 @@ namespace kodrix {
 // A backup or restore that did not happen; text() is what the librarian is told.
 class BackupError : public std::runtime_error {
 public:
-    explicit BackupError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    explicit BackupError(const QString& text)
+        : std::runtime_error(text.toStdString()), text_(text) {}
     QString text() const { return text_; }
 
 private:

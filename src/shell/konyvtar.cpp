@@ -236,7 +236,9 @@ void Tkonyvtar::saveSettings() {
 void Tkonyvtar::saveAdultEmails() {
     guarded(ctx_.dialogs, [&] {
         circulation::ReaderLists lists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today());
-        emailCount_->setText(QStringLiteral("%1 db").arg(lists.writeAdultEmails()));
+        const QStringList emails = lists.adultEmails();
+        emailCount_->setText(QStringLiteral("%1 db").arg(emails.size()));
+        lists.writeEmailFile(emails);
     });
 }
 

@@ -48,8 +48,9 @@ class BackupTest : public test::DbTest {
 protected:
     void addReaders(int from, int count) {
         db::Transaction tx(db);
-        db::Statement insert(db, QStringLiteral("insert into olvaso (id, nyilvszam, nev, allcim, megj) values "
-                                                "(:id, :id, :nev, :cim, :megj)"));
+        db::Statement insert(
+            db, QStringLiteral("insert into olvaso (id, nyilvszam, nev, allcim, megj) values "
+                               "(:id, :id, :nev, :cim, :megj)"));
         for (int i = from; i < from + count; ++i)
             insert.exec({{QStringLiteral("id"), i},
                          {QStringLiteral("nev"), QStringLiteral("Olvasó %1").arg(i)},
@@ -72,14 +73,14 @@ protected:
         const QString list = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip}, &code);
         EXPECT_EQ(list, DatabaseBackup::kEntryName);
         const QString out = unpacked.filePath(QStringLiteral("n%1").arg(++unpackCount));
-        const QString unzipped =
-            runTool(QStringLiteral("unzip"), {QStringLiteral("-o"), zip, QStringLiteral("-d"), out}, &code);
+        const QString unzipped = runTool(
+            QStringLiteral("unzip"), {QStringLiteral("-o"), zip, QStringLiteral("-d"), out}, &code);
         EXPECT_EQ(code, 0) << unzipped.toStdString();
         const QString file = QDir(out).filePath(DatabaseBackup::kEntryName);
-        const QString validated = runTool(
-            QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
-                                     QStringLiteral("SYSDBA"), file},
-            &code);
+        const QString validated = runTool(QStringLiteral("gfix"),
+                                          {QStringLiteral("-v"), QStringLiteral("-full"),
+                                           QStringLiteral("-user"), QStringLiteral("SYSDBA"), file},
+                                          &code);
         EXPECT_EQ(code, 0) << validated.toStdString();
         EXPECT_TRUE(validated.isEmpty()) << validated.toStdString();
         return code == 0 && validated.isEmpty() ? file : QString();
@@ -147,7 +148,8 @@ TEST_F(BackupTest, BackupWhileRowsAreWrittenHoldsWhatWasCommittedBefore) {
     // the backup lock again.
     EXPECT_EQ(readers(), before + 50 - 10 + (next - 100050));
     EXPECT_EQ(db.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt(), 0);
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from olvaso where nev = 'Átírt'")).toInt(), 100);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from olvaso where nev = 'Átírt'")).toInt(),
+              100);
 }
 
 TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
@@ -162,7 +164,8 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
         DatabaseBackup(gone, data.path()).makeArchive();
         ADD_FAILURE() << "no error";
     } catch (const BackupError& e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!")))
+            << e.text().toStdString();
     }
     EXPECT_EQ(fileHash(archive()), first);
     EXPECT_FALSE(QFile::exists(archive() + QStringLiteral(".part")));
@@ -175,7 +178,8 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
         backup.copyArchive(unpacked.filePath(QStringLiteral("nincs/ilyen/mappa.zip")));
         ADD_FAILURE() << "no error";
     } catch (const BackupError& e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("A mentés nem másolható ide:"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("A mentés nem másolható ide:")))
+            << e.text().toStdString();
     }
 }
 
@@ -190,7 +194,8 @@ TEST_F(BackupTest, RestoreRoundTripKeepsThePreviousDatabase) {
     restore.unpack(archive(), [&](int p) { lastPercent = p; });
     EXPECT_EQ(lastPercent, 100);
     const QString kept = restore.install(db, QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
-    EXPECT_EQ(QFileInfo(kept).fileName(), QFileInfo(dbFile).completeBaseName() + QStringLiteral("-2024.03.15-10.20.30.fdb"));
+    EXPECT_EQ(QFileInfo(kept).fileName(),
+              QFileInfo(dbFile).completeBaseName() + QStringLiteral("-2024.03.15-10.20.30.fdb"));
     EXPECT_TRUE(db.isOpen());
     EXPECT_EQ(db.connectionSpec().database, dbFile);
     EXPECT_EQ(readers(), 20);
@@ -213,7 +218,8 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.seek(f.size() / 2);
         QByteArray b = f.read(64);
-        for (char& c : b) c = char(~c);
+        for (char& c : b)
+            c = char(~c);
         f.seek(f.size() / 2);
         f.write(b);
     }
@@ -227,9 +233,10 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(10000, 'x'));
     }
-    writeZip(dir + QStringLiteral("/other.zip"), {QStringLiteral("readme.txt"), dir + QStringLiteral("/readme.txt"), 10000});
+    writeZip(dir + QStringLiteral("/other.zip"),
+             {QStringLiteral("readme.txt"), dir + QStringLiteral("/readme.txt"), 10000, {}});
     writeZip(dir + QStringLiteral("/notadb.zip"),
-             {DatabaseBackup::kEntryName, dir + QStringLiteral("/readme.txt"), 10000});
+             {DatabaseBackup::kEntryName, dir + QStringLiteral("/readme.txt"), 10000, {}});
     {
         // A backup from a program that knows a newer schema.
         const QString newer = dir + QStringLiteral("/newer.fdb");
@@ -241,7 +248,8 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         other.exec(QStringLiteral("insert into schema_version (version) values (:v)"),
                    {{QStringLiteral("v"), db::latestSchemaVersion() + 1}});
         other.close();
-        writeZip(dir + QStringLiteral("/newer.zip"), {DatabaseBackup::kEntryName, newer, QFileInfo(newer).size()});
+        writeZip(dir + QStringLiteral("/newer.zip"),
+                 {DatabaseBackup::kEntryName, newer, QFileInfo(newer).size(), {}});
     }
 
     const struct {
@@ -252,7 +260,8 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         {"/other.zip", "A kiválasztott fájl nem Kodrix-mentés, nincs benne KODRIXFB3.FDB:"},
         {"/damaged.zip", "A mentés sérült, nem tölthető vissza:"},
         {"/notadb.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
-        {"/newer.zip", "Ezt a mentést a Kodrix újabb változata készítette, ez a program nem tölti vissza:"},
+        {"/newer.zip",
+         "Ezt a mentést a Kodrix újabb változata készítette, ez a program nem tölti vissza:"},
         {"/nincs.zip", "A mentés nem bontható ki:"},
     };
     const int count = readers();
@@ -265,7 +274,8 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
             restore.unpack(dir + QLatin1String(c.file));
             ADD_FAILURE() << "no error";
         } catch (const BackupError& e) {
-            EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message)))
+                << e.text().toStdString();
         }
         EXPECT_FALSE(QFile::exists(unpackedFile));
         EXPECT_EQ(readers(), count);
@@ -293,8 +303,11 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     EXPECT_TRUE(page->isBusy());
     EXPECT_FALSE(page->backupButton()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 120000);
-    ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1) << dialogs.texts().join(' ').toStdString();
-    EXPECT_TRUE(dialogs.texts(QStringLiteral("error")).first().startsWith(QStringLiteral("A mentés nem másolható ide:")));
+    ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1)
+        << dialogs.texts().join(' ').toStdString();
+    EXPECT_TRUE(dialogs.texts(QStringLiteral("error"))
+                    .first()
+                    .startsWith(QStringLiteral("A mentés nem másolható ide:")));
     EXPECT_EQ(openWindows<Tkonyvtar>().size(), 1);
     EXPECT_TRUE(QFile::exists(QDir(test::scratchDir()).filePath(DatabaseBackup::kArchiveName)));
 
@@ -304,7 +317,9 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A mentés helye")});
     int code = 0;
-    const QString tested = runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), target.filePath(QStringLiteral("mentes.zip"))}, &code);
+    const QString tested =
+        runTool(QStringLiteral("unzip"),
+                {QStringLiteral("-t"), target.filePath(QStringLiteral("mentes.zip"))}, &code);
     EXPECT_EQ(code, 0) << tested.toStdString();
 }
 
@@ -324,7 +339,8 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     ASSERT_TRUE(page);
     dialogs.clear();
     QTest::mouseClick(page->restoreButton(), Qt::LeftButton);
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!")});
     for (QMdiSubWindow* s : window->workArea()->subWindowList())
         if (!s->isAncestorOf(page)) s->close();
     settle();
@@ -336,8 +352,10 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
     const QStringList shown = dialogs.texts(QStringLiteral("message"));
     ASSERT_EQ(shown.size(), 1) << dialogs.texts().join(' ').toStdString();
-    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("A mentés visszatöltve."))) << shown.first().toStdString();
-    EXPECT_EQ(db.scalar(QStringLiteral("select nev from olvaso where id = 1")).toString(), QStringLiteral("Mentett Margit"));
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("A mentés visszatöltve.")))
+        << shown.first().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("select nev from olvaso where id = 1")).toString(),
+              QStringLiteral("Mentett Margit"));
     const QString kept = shown.first().section(QLatin1Char('\n'), 2);
     EXPECT_TRUE(QFile::exists(kept));
     QFile::remove(kept);

@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTemporaryDir>
 
 using namespace kodrix;
 using circulation::ReaderLists;
@@ -27,7 +27,8 @@ protected:
     int addReader(const QString& name, const db::Params& extra = {}) {
         db::Params p{{QStringLiteral("id"), ++lastId},
                      {QStringLiteral("nyilvszam"), lastId},
-                     {QStringLiteral("vonalkod"), QStringLiteral("V%1").arg(lastId, 4, 10, QLatin1Char('0'))},
+                     {QStringLiteral("vonalkod"),
+                      QStringLiteral("V%1").arg(lastId, 4, 10, QLatin1Char('0'))},
                      {QStringLiteral("nev"), name},
                      {QStringLiteral("allvaros"), QStringLiteral("Budapest")},
                      {QStringLiteral("allcim"), QStringLiteral("Fő utca %1.").arg(lastId)},
@@ -37,20 +38,25 @@ protected:
                      {QStringLiteral("keskod"), 0},
                      {QStringLiteral("email"), QVariant()},
                      {QStringLiteral("reszleg"), QVariant()}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it) p.insert(it.key(), it.value());
-        db.exec(QStringLiteral("insert into olvaso (id,nyilvszam,vonalkod,nev,allvaros,allcim,beirdatum,szulido,oszt1,"
-                               "keskod,email,reszleg) values (:id,:nyilvszam,:vonalkod,:nev,:allvaros,:allcim,"
-                               ":beirdatum,:szulido,:oszt1,:keskod,:email,:reszleg)"),
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            p.insert(it.key(), it.value());
+        db.exec(QStringLiteral(
+                    "insert into olvaso "
+                    "(id,nyilvszam,vonalkod,nev,allvaros,allcim,beirdatum,szulido,oszt1,"
+                    "keskod,email,reszleg) values (:id,:nyilvszam,:vonalkod,:nev,:allvaros,:allcim,"
+                    ":beirdatum,:szulido,:oszt1,:keskod,:email,:reszleg)"),
                 p);
         return lastId;
     }
     void addLoan(int reader) {
-        db.exec(QStringLiteral("insert into kolcson (id, olvid, vonalkod, kolcsdatum) values (:id, :o, 'K1', '2024.03.01')"),
+        db.exec(QStringLiteral("insert into kolcson (id, olvid, vonalkod, kolcsdatum) values (:id, "
+                               ":o, 'K1', '2024.03.01')"),
                 {{QStringLiteral("id"), ++lastLoan}, {QStringLiteral("o"), reader}});
     }
     QVariant column(int reader, const char* name) {
-        return db.scalar(QStringLiteral("select %1 from olvaso where id = :id").arg(QLatin1String(name)),
-                         {{QStringLiteral("id"), reader}});
+        return db.scalar(
+            QStringLiteral("select %1 from olvaso where id = :id").arg(QLatin1String(name)),
+            {{QStringLiteral("id"), reader}});
     }
     bool exists(int reader) { return column(reader, "id").isValid(); }
 
@@ -64,7 +70,8 @@ protected:
         QTextDocument doc;
         if (!readRtf(f.readAll(), doc)) return {QStringLiteral("<not rtf>")};
         QStringList out;
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) out.append(b.text());
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            out.append(b.text());
         if (pointSize) *pointSize = QTextCursor(doc.begin()).charFormat().fontPointSize();
         return out;
     }
@@ -95,7 +102,8 @@ TEST_F(YearEndTest, ClassRaiseWithoutPupilsChangesNothingAndSaysDone) {
 }
 
 TEST_F(YearEndTest, YearListNumbersEveryRegistrationFromTheFirstOfJanuary) {
-    addReader(QStringLiteral("Tavalyi Tamás"), {{QStringLiteral("beirdatum"), QDate(2023, 12, 31)}});
+    addReader(QStringLiteral("Tavalyi Tamás"),
+              {{QStringLiteral("beirdatum"), QDate(2023, 12, 31)}});
     addReader(QStringLiteral("Újévi Üdvöske"), {{QStringLiteral("beirdatum"), QDate(2024, 1, 1)}});
     for (int i = 2; i <= 13; ++i) {
         db::Params extra{{QStringLiteral("beirdatum"), QDate(2024, 1, 1).addDays(i)}};
@@ -104,24 +112,27 @@ TEST_F(YearEndTest, YearListNumbersEveryRegistrationFromTheFirstOfJanuary) {
     }
     // One with only a name: nothing else goes on the line.
     addReader(QStringLiteral("Csak Név"), {{QStringLiteral("beirdatum"), QDate(2024, 3, 1)},
-                                            {QStringLiteral("allvaros"), QVariant()},
-                                            {QStringLiteral("allcim"), QVariant()},
-                                            {QStringLiteral("vonalkod"), QVariant()}});
+                                           {QStringLiteral("allvaros"), QVariant()},
+                                           {QStringLiteral("allcim"), QVariant()},
+                                           {QStringLiteral("vonalkod"), QVariant()}});
 
     const QStringList lines = lists().yearLines(2024);
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines.at(0), QStringLiteral("   1.  Újévi Üdvöske   Budapest, Fő utca 2.    V0002"));
     EXPECT_EQ(lines.at(3), QStringLiteral("   4.  Olvasó 4   Budapest, Fő utca 5.    V0005"));
     EXPECT_EQ(lines.at(4), QStringLiteral("   6.  Olvasó 6   Budapest, Fő utca 7.    V0007"));
-    EXPECT_TRUE(lines.at(10).startsWith(QStringLiteral("  12.  Olvasó 12   "))) << lines.at(10).toStdString();
+    EXPECT_TRUE(lines.at(10).startsWith(QStringLiteral("  12.  Olvasó 12   ")))
+        << lines.at(10).toStdString();
     EXPECT_EQ(lines.at(12), QStringLiteral("  14.  Csak Név"));
 
     ASSERT_TRUE(lists().writeYearList(2024));
     double size = 0;
     EXPECT_EQ(readList(QStringLiteral("olvasok.rtf"), &size), lines);
     EXPECT_EQ(size, 10);
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A lista az \"olvasok.rtf\" file-ba elmentve a %1 könyvtárba!")
-                                               .arg(QDir::toNativeSeparators(work.path()))});
+    EXPECT_EQ(
+        dialogs.texts(),
+        QStringList{QStringLiteral("A lista az \"olvasok.rtf\" file-ba elmentve a %1 könyvtárba!")
+                        .arg(QDir::toNativeSeparators(work.path()))});
 }
 
 TEST_F(YearEndTest, LapsedListShowsHowLongAgoTheFiveYearLapsedFirst) {
@@ -143,8 +154,10 @@ TEST_F(YearEndTest, LapsedListShowsHowLongAgoTheFiveYearLapsedFirst) {
         QStringLiteral("   5.  Kétéves Kata   Budapest, Fő utca 6.    V0006    2 éve"),
         QStringLiteral("   6.  Tavalyi Tamás   Budapest, Fő utca 2.    V0002    tavaly")};
     EXPECT_EQ(readList(QStringLiteral("olvasokregi.rtf")), expected);
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A lista az \"olvasokregi.rtf\" file-ba elmentve a %1 könyvtárba!")
-                                               .arg(QDir::toNativeSeparators(work.path()))});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{
+                  QStringLiteral("A lista az \"olvasokregi.rtf\" file-ba elmentve a %1 könyvtárba!")
+                      .arg(QDir::toNativeSeparators(work.path()))});
 }
 
 TEST_F(YearEndTest, ListThatCannotBeWrittenIsReportedNotAnnounced) {
@@ -156,18 +169,25 @@ TEST_F(YearEndTest, ListThatCannotBeWrittenIsReportedNotAnnounced) {
 
 TEST_F(YearEndTest, NewYearDeletesTheFreeFiveYearLapsedAndShiftsEveryNumber) {
     const int free = addReader(QStringLiteral("Ötéves Ödön"), {{QStringLiteral("nyilvszam"), -4}});
-    const int borrowing = addReader(QStringLiteral("Kölcsönző Kálmán"), {{QStringLiteral("nyilvszam"), -4}});
-    const int reminded = addReader(QStringLiteral("Felszólított Flóra"),
-                                   {{QStringLiteral("nyilvszam"), -4}, {QStringLiteral("keskod"), 1}});
-    const int unsetLevel = addReader(QStringLiteral("Üres Szintű"),
-                                     {{QStringLiteral("nyilvszam"), -4}, {QStringLiteral("keskod"), QVariant()}});
+    const int borrowing =
+        addReader(QStringLiteral("Kölcsönző Kálmán"), {{QStringLiteral("nyilvszam"), -4}});
+    const int reminded =
+        addReader(QStringLiteral("Felszólított Flóra"),
+                  {{QStringLiteral("nyilvszam"), -4}, {QStringLiteral("keskod"), 1}});
+    const int unsetLevel =
+        addReader(QStringLiteral("Üres Szintű"),
+                  {{QStringLiteral("nyilvszam"), -4}, {QStringLiteral("keskod"), QVariant()}});
     const int current = addReader(QStringLiteral("Idei Ida"), {{QStringLiteral("nyilvszam"), 12}});
-    const int lastYear = addReader(QStringLiteral("Tavalyi Tamás"), {{QStringLiteral("nyilvszam"), 0}});
-    const int fourYears = addReader(QStringLiteral("Négyéves Nóra"), {{QStringLiteral("nyilvszam"), -3}});
+    const int lastYear =
+        addReader(QStringLiteral("Tavalyi Tamás"), {{QStringLiteral("nyilvszam"), 0}});
+    const int fourYears =
+        addReader(QStringLiteral("Négyéves Nóra"), {{QStringLiteral("nyilvszam"), -3}});
     addLoan(borrowing);
-    db.exec(QStringLiteral("insert into elojegyz (id, olvid, cim) values (1, :o, 'Egri csillagok')"),
+    db.exec(
+        QStringLiteral("insert into elojegyz (id, olvid, cim) values (1, :o, 'Egri csillagok')"),
+        {{QStringLiteral("o"), free}});
+    db.exec(QStringLiteral("insert into kolcsdok (id, olvid, cim) values (1, :o, 'Toldi')"),
             {{QStringLiteral("o"), free}});
-    db.exec(QStringLiteral("insert into kolcsdok (id, olvid, cim) values (1, :o, 'Toldi')"), {{QStringLiteral("o"), free}});
 
     // "&No" first: nothing changes.
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
@@ -195,30 +215,41 @@ TEST_F(YearEndTest, NewYearDeletesTheFreeFiveYearLapsedAndShiftsEveryNumber) {
 }
 
 TEST_F(YearEndTest, AdultEmailListIsWindows1250WithCrLf) {
-    addReader(QStringLiteral("Felnőtt Ferenc"), {{QStringLiteral("email"), QStringLiteral("ferenc@példa.hu")}});
-    addReader(QStringLiteral("Gyerek Gábor"), {{QStringLiteral("email"), QStringLiteral("gabor@pelda.hu")},
-                                               {QStringLiteral("szulido"), QDate(2010, 1, 1)}});
+    addReader(QStringLiteral("Felnőtt Ferenc"),
+              {{QStringLiteral("email"), QStringLiteral("ferenc@példa.hu")}});
+    addReader(QStringLiteral("Gyerek Gábor"),
+              {{QStringLiteral("email"), QStringLiteral("gabor@pelda.hu")},
+               {QStringLiteral("szulido"), QDate(2010, 1, 1)}});
     // Fifteen by year from 1 January.
-    addReader(QStringLiteral("Tizenöt Tünde"), {{QStringLiteral("email"), QStringLiteral("tunde@pelda.hu")},
-                                                {QStringLiteral("szulido"), QDate(2009, 12, 31)}});
+    addReader(QStringLiteral("Tizenöt Tünde"),
+              {{QStringLiteral("email"), QStringLiteral("tunde@pelda.hu")},
+               {QStringLiteral("szulido"), QDate(2009, 12, 31)}});
     addReader(QStringLiteral("Cím Nélküli"));
-    addReader(QStringLiteral("Régi Rezső"), {{QStringLiteral("email"), QStringLiteral("rezso@pelda.hu")},
-                                             {QStringLiteral("szulido"), QVariant()},
-                                             {QStringLiteral("reszleg"), QStringLiteral("Felnőtt")}});
-    addReader(QStringLiteral("Ismeretlen Ilona"), {{QStringLiteral("email"), QStringLiteral("ilona@pelda.hu")},
-                                                   {QStringLiteral("szulido"), QVariant()}});
+    addReader(QStringLiteral("Régi Rezső"),
+              {{QStringLiteral("email"), QStringLiteral("rezso@pelda.hu")},
+               {QStringLiteral("szulido"), QVariant()},
+               {QStringLiteral("reszleg"), QStringLiteral("Felnőtt")}});
+    addReader(QStringLiteral("Ismeretlen Ilona"),
+              {{QStringLiteral("email"), QStringLiteral("ilona@pelda.hu")},
+               {QStringLiteral("szulido"), QVariant()}});
 
-    EXPECT_EQ(lists().writeAdultEmails(), 3);
+    const QStringList emails = lists().adultEmails();
+    EXPECT_EQ(emails.size(), 3);
+    ASSERT_TRUE(lists().writeEmailFile(emails));
     QFile f(work.filePath(QStringLiteral("email.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("ferenc@p\xE9lda.hu\r\ntunde@pelda.hu\r\nrezso@pelda.hu\r\n"));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("ferenc@p\xE9lda.hu\r\ntunde@pelda.hu\r\nrezso@pelda.hu\r\n"));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Az adatok a \"%1\" file-ban találhatók!")
-                                               .arg(QDir::toNativeSeparators(work.filePath(QStringLiteral("email.txt"))))});
+                                               .arg(QDir::toNativeSeparators(
+                                                   work.filePath(QStringLiteral("email.txt"))))});
 }
 
 TEST_F(YearEndTest, EmptyAdultEmailListIsOneEmptyLine) {
     addReader(QStringLiteral("Cím Nélküli"));
-    EXPECT_EQ(lists().writeAdultEmails(), 0);
+    const QStringList emails = lists().adultEmails();
+    EXPECT_TRUE(emails.isEmpty());
+    ASSERT_TRUE(lists().writeEmailFile(emails));
     QFile f(work.filePath(QStringLiteral("email.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\r\n"));
@@ -233,12 +264,15 @@ protected:
 };
 
 TEST_F(YearEndWindowTest, CommandsRunFromTheWindow) {
-    db.exec(QStringLiteral("insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
-                           "(1, -4, 'Ötéves Ödön', '1970.01.01', null, 0, null, '2019.09.01')"));
-    db.exec(QStringLiteral("insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
-                           "(2, 7, 'Kis Pál', '2014.02.02', 3, 0, 'pal@pelda.hu', '2024.01.10')"));
-    db.exec(QStringLiteral("insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
-                           "(3, 8, 'Nagy Anna', '1990.02.02', null, 0, 'anna@pelda.hu', '2024.01.11')"));
+    db.exec(QStringLiteral(
+        "insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
+        "(1, -4, 'Ötéves Ödön', '1970.01.01', null, 0, null, '2019.09.01')"));
+    db.exec(QStringLiteral(
+        "insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
+        "(2, 7, 'Kis Pál', '2014.02.02', 3, 0, 'pal@pelda.hu', '2024.01.10')"));
+    db.exec(QStringLiteral(
+        "insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
+        "(3, 8, 'Nagy Anna', '1990.02.02', null, 0, 'anna@pelda.hu', '2024.01.11')"));
     Tkonyvtar* w = openWindow();
     ASSERT_TRUE(w);
 
@@ -256,7 +290,8 @@ TEST_F(YearEndWindowTest, CommandsRunFromTheWindow) {
 
     dialogs.clear();
     dialogs.answers = {Dialogs::Answer::Yes};
-    QTest::mouseClick(button(w, QStringLiteral("Az 5 évnél régebbi olvasók törlése")), Qt::LeftButton);
+    QTest::mouseClick(button(w, QStringLiteral("Az 5 évnél régebbi olvasók törlése")),
+                      Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(), QStringList{YearEnd::kNewYearWarning});
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from olvaso")).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select max(nyilvszam) from olvaso")).toInt(), 0);
