@@ -302,6 +302,9 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     QTest::mouseClick(page->backupButton(), Qt::LeftButton);
     EXPECT_TRUE(page->isBusy());
     EXPECT_FALSE(page->backupButton()->isEnabled());
+    // The window waits for its work.
+    ASSERT_EQ(openWindows<Tkonyvtar>().size(), 1);
+    EXPECT_FALSE(openWindows<Tkonyvtar>().first()->close());
     QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 120000);
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1)
         << dialogs.texts().join(' ').toStdString();
