@@ -169,6 +169,17 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
     }
     EXPECT_EQ(fileHash(archive()), first);
     EXPECT_FALSE(QFile::exists(archive() + QStringLiteral(".part")));
+    // An archive that cannot be written: reported, the old one kept, the lock ended.
+    ASSERT_TRUE(QDir().mkdir(archive() + QStringLiteral(".part")));
+    try {
+        backup.makeArchive();
+        ADD_FAILURE() << "no error";
+    } catch (const BackupError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!"))) << e.text().toStdString();
+    }
+    QDir().rmdir(archive() + QStringLiteral(".part"));
+    EXPECT_EQ(fileHash(archive()), first);
+    EXPECT_EQ(db.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt(), 0);
 
     // The copy where the librarian wants it; one that cannot be written is reported.
     const QString target = unpacked.filePath(QStringLiteral("pendrive.zip"));
