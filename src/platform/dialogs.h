@@ -23,6 +23,13 @@ public:
     virtual bool confirmDelete(const QString& question = kDeleteQuestion) = 0;
     // A question with Yes and No (and Cancel when asked for).
     virtual Answer ask(const QString& text, bool withCancel = false) = 0;
+    // A warning with two buttons of the given captions, the second one the default; true for
+    // the first. Without its own box it is a Yes/No question.
+    virtual bool confirmWith(const QString& text, const QString& accept, const QString& reject) {
+        (void)accept;
+        (void)reject;
+        return ask(text) == Answer::Yes;
+    }
     // A choice from a list, the first item selected; the chosen index, or -1 for "Mégsem".
     virtual int choose(const QString& caption, const QString& prompt, const QStringList& items) = 0;
     // File choosers; an empty text when the user cancels.

@@ -47,6 +47,16 @@ Dialogs::Answer QtDialogs::ask(const QString& text, bool withCancel) {
     return withCancel ? Answer::Cancel : Answer::No;
 }
 
+bool QtDialogs::confirmWith(const QString& text, const QString& accept, const QString& reject) {
+    QMessageBox box(QMessageBox::Information, title(), text, QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(reject, QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 int QtDialogs::choose(const QString& caption, const QString& prompt, const QStringList& items) {
     Tvalaszto chooser(caption, prompt, items, parent_);
     return chooser.exec() == QDialog::Accepted ? chooser.chosen() : -1;

@@ -16,6 +16,7 @@ public:
     void error(const QString& text) override;
     bool confirmDelete(const QString& question) override;
     Answer ask(const QString& text, bool withCancel) override;
+    bool confirmWith(const QString& text, const QString& accept, const QString& reject) override;
     int choose(const QString& caption, const QString& prompt, const QStringList& items) override;
     QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& dir, const QString& filter) override;

@@ -1,7 +1,9 @@
 #include "konyvtar.h"
 #include "ui_konyvtar.h"
 
+#include "backup_page.h"
 #include "command_guard.h"
+#include "year_end.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "library_lists.h"
@@ -9,6 +11,7 @@
 #include "list_grid.h"
 #include "list_panel.h"
 #include "money.h"
+#include "reader_lists.h"
 #include "schema_tables.h"
 #include "wheel_guard.h"
 
@@ -53,6 +56,17 @@ Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
     }
 
     connect(ui->mentes, &QPushButton::clicked, this, &Tkonyvtar::saveSettings);
+    connect(ui->emailMentes, &QPushButton::clicked, this, &Tkonyvtar::saveAdultEmails);
+    connect(ui->osztalyokNovelese, &QPushButton::clicked, this, &Tkonyvtar::raiseClasses);
+    connect(ui->evesOlvasoiLista, &QPushButton::clicked, this, &Tkonyvtar::writeYearList);
+    connect(ui->regiOlvasok, &QPushButton::clicked, this, &Tkonyvtar::writeLapsedList);
+    connect(ui->regiOlvasokTorlese, &QPushButton::clicked, this, &Tkonyvtar::startNewYear);
+    for (QPushButton* b : {ui->emailMentes, ui->osztalyokNovelese, ui->evesOlvasoiLista, ui->regiOlvasok,
+                           ui->regiOlvasokTorlese})
+        b->setEnabled(true);
+    // The backup page: the backup with its progress, and the restore.
+    ui->adatbazisMentes->hide();
+    ui->backupLayout->insertWidget(0, new BackupPage(ctx_, ui->backupPage));
     connect(ui->bezar, &QPushButton::clicked, this, &QWidget::close);
 
     guarded(ctx_.dialogs, [&] {
@@ -125,6 +139,35 @@ void Tkonyvtar::saveSettings() {
     ui->mentes->setEnabled(false);
     QTimer::singleShot(kSaveLockMs, ui->mentes,
                        [button = ui->mentes] { button->setEnabled(true); });
+}
+
+void Tkonyvtar::saveAdultEmails() {
+    guarded(ctx_.dialogs, [&] {
+        circulation::ReaderLists lists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today());
+        const QStringList emails = lists.adultEmails();
+        ui->emailDarab->setText(QStringLiteral("%1 db").arg(emails.size()));
+        lists.writeEmailFile(emails);
+    });
+}
+
+void Tkonyvtar::raiseClasses() {
+    guarded(ctx_.dialogs, [&] { circulation::YearEnd(ctx_.db, ctx_.dialogs).raiseClasses(); });
+}
+
+void Tkonyvtar::writeYearList() {
+    guarded(ctx_.dialogs, [&] {
+        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeYearList(ui->ev->value());
+    });
+}
+
+void Tkonyvtar::writeLapsedList() {
+    guarded(ctx_.dialogs, [&] {
+        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeLapsedList();
+    });
+}
+
+void Tkonyvtar::startNewYear() {
+    guarded(ctx_.dialogs, [&] { circulation::YearEnd(ctx_.db, ctx_.dialogs).startNewYear(); });
 }
 
 } // namespace kodrix

@@ -27,6 +27,11 @@ public:
 
 public Q_SLOTS:
     void saveSettings();
+    void saveAdultEmails();
+    void raiseClasses();
+    void writeYearList();
+    void writeLapsedList();
+    void startNewYear();
 
 private:
     void loadSettings();

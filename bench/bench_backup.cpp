@@ -1,0 +1,100 @@
+// Times the database backup on a large database while the program goes on writing, the copy
+// of the archive, and the unpacking and check of a restore.
+//   bench_backup [data-folder] [megabytes]
+// The database is generated into the folder once (300 MB by default) and reused.
+#include "database_backup.h"
+#include "main_database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+using namespace kodrix;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                         : QStringLiteral("/tmp/kodrix-bench-backup"))
+                               .absolutePath();
+    const qint64 megabytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : 300;
+    QDir().mkpath(folder);
+    db::prepareEmbeddedEngine(folder);
+    db::ConnectionSpec spec;
+    spec.database = db::mainDatabasePath(folder);
+    db::Database db;
+    db::openMainDatabase(db, spec, true);
+
+    // Readers with long remarks of random letters, which the engine cannot compress.
+    int id = db.scalar(QStringLiteral("select coalesce(max(id), 0) from olvaso")).toInt();
+    while (QFileInfo(spec.database).size() < megabytes * 1024 * 1024) {
+        db::Transaction tx(db);
+        db::Statement insert(
+            db,
+            QStringLiteral(
+                "insert into olvaso (id, nyilvszam, nev, megj) values (:id, :id, :nev, :megj)"));
+        for (int i = 0; i < 20000; ++i) {
+            QString text(480, Qt::Uninitialized);
+            for (QChar& c : text)
+                c = QChar(u'a' + QRandomGenerator::global()->bounded(26));
+            ++id;
+            insert.exec({{QStringLiteral("id"), id},
+                         {QStringLiteral("nev"), QStringLiteral("Olvasó %1").arg(id)},
+                         {QStringLiteral("megj"), text}});
+        }
+        tx.commit();
+    }
+    const double dbMb = QFileInfo(spec.database).size() / 1048576.0;
+
+    // The program writes one row after the other while the backup runs; the slowest write
+    // shows whether the backup holds it up.
+    DatabaseBackup backup(spec, folder);
+    std::atomic<bool> done{false};
+    std::atomic<int> percentUpdates{0};
+    QElapsedTimer total;
+    total.start();
+    std::thread worker([&] {
+        backup.makeArchive([&](int) { ++percentUpdates; });
+        done = true;
+    });
+    double slowestWrite = 0;
+    int writes = 0;
+    while (!done) {
+        QElapsedTimer t;
+        t.start();
+        db.exec(QStringLiteral("insert into olvaso (id, nev) values (:id, 'Írás mentés közben')"),
+                {{QStringLiteral("id"), ++id}});
+        slowestWrite = std::max(slowestWrite, t.nsecsElapsed() / 1e6);
+        ++writes;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    worker.join();
+    const double backupMs = total.nsecsElapsed() / 1e6;
+    const double zipMb = QFileInfo(backup.archivePath()).size() / 1048576.0;
+
+    const QString copy = folder + QStringLiteral("/copy/Kodrix3fdb.zip");
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    total.restart();
+    backup.copyArchive(copy);
+    const double copyMs = total.nsecsElapsed() / 1e6;
+
+    total.restart();
+    {
+        DatabaseRestore restore(spec);
+        restore.unpack(backup.archivePath());
+    }
+    const double unpackMs = total.nsecsElapsed() / 1e6;
+
+    std::printf("| database | archive | backup | progress updates | writes during | slowest write "
+                "| copy | restore unpack+check |\n");
+    std::printf("| %.0f MB | %.0f MB | %.1f s | %d | %d | %.1f ms | %.1f s | %.1f s |\n", dbMb,
+                zipMb, backupMs / 1000, percentUpdates.load(), writes, slowestWrite, copyMs / 1000,
+                unpackMs / 1000);
+    return 0;
+}

@@ -1,0 +1,378 @@
+// The backup of the open database into a ZIP archive, checked by unzip and by the engine,
+// and the restore from such an archive.
+#include "backup_page.h"
+#include "database_backup.h"
+#include "konyvtar.h"
+#include "main_database.h"
+#include "schema.h"
+#include "shell_fixture.h"
+#include "zip_archive.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSemaphore>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+using namespace kodrix;
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& args, int* exitCode) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(120000)) {
+        *exitCode = -1;
+        return QStringLiteral("%1 did not finish").arg(program);
+    }
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll()).trimmed();
+}
+
+QByteArray fileHash(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(&f);
+    return h.result();
+}
+
+class BackupTest : public test::DbTest {
+protected:
+    void addReaders(int from, int count) {
+        db::Transaction tx(db);
+        db::Statement insert(
+            db, QStringLiteral("insert into olvaso (id, nyilvszam, nev, allcim, megj) values "
+                               "(:id, :id, :nev, :cim, :megj)"));
+        for (int i = from; i < from + count; ++i)
+            insert.exec({{QStringLiteral("id"), i},
+                         {QStringLiteral("nev"), QStringLiteral("Olvasó %1").arg(i)},
+                         {QStringLiteral("cim"), QStringLiteral("Árvíztűrő utca %1.").arg(i)},
+                         {QStringLiteral("megj"), QString(400, QLatin1Char('a' + i % 26))}});
+        tx.commit();
+    }
+    int readers() { return db.scalar(QStringLiteral("select count(*) from olvaso")).toInt(); }
+
+    db::ConnectionSpec spec() const { return db.connectionSpec(); }
+    QString archive() const { return QDir(data.path()).filePath(DatabaseBackup::kArchiveName); }
+
+    // Unpacks the archive with unzip and checks the database in it with the engine's own
+    // validation; the unpacked file's path, or empty after a failed expectation.
+    QString unpackAndValidate(const QString& zip) {
+        int code = 0;
+        const QString tested = runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), zip}, &code);
+        EXPECT_EQ(code, 0) << tested.toStdString();
+        EXPECT_TRUE(tested.contains(QStringLiteral("No errors detected"))) << tested.toStdString();
+        const QString list = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip}, &code);
+        EXPECT_EQ(list, DatabaseBackup::kEntryName);
+        const QString out = unpacked.filePath(QStringLiteral("n%1").arg(++unpackCount));
+        const QString unzipped = runTool(
+            QStringLiteral("unzip"), {QStringLiteral("-o"), zip, QStringLiteral("-d"), out}, &code);
+        EXPECT_EQ(code, 0) << unzipped.toStdString();
+        const QString file = QDir(out).filePath(DatabaseBackup::kEntryName);
+        const QString validated = runTool(QStringLiteral("gfix"),
+                                          {QStringLiteral("-v"), QStringLiteral("-full"),
+                                           QStringLiteral("-user"), QStringLiteral("SYSDBA"), file},
+                                          &code);
+        EXPECT_EQ(code, 0) << validated.toStdString();
+        EXPECT_TRUE(validated.isEmpty()) << validated.toStdString();
+        return code == 0 && validated.isEmpty() ? file : QString();
+    }
+
+    int readersIn(const QString& file) {
+        db::Database other(QStringLiteral("other-%1").arg(++unpackCount));
+        db::ConnectionSpec s;
+        s.database = file;
+        other.open(s);
+        return other.scalar(QStringLiteral("select count(*) from olvaso")).toInt();
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir unpacked;
+    int unpackCount = 0;
+};
+
+TEST_F(BackupTest, BackupWhileRowsAreWrittenHoldsWhatWasCommittedBefore) {
+    addReaders(1, 3000);
+    const int before = readers();
+    std::atomic<bool> finished{false};
+    QSemaphore locked, written;
+    QString failure;
+    std::atomic<int> calls{0};
+    int lastPercent = -1;
+    bool ordered = true;
+    std::thread worker([&] {
+        try {
+            DatabaseBackup(spec(), data.path()).makeArchive([&](int percent) {
+                if (calls++ == 0) {
+                    // The file is locked: let the program write before the archiver reads on.
+                    locked.release();
+                    written.tryAcquire(1, 60000);
+                }
+                if (percent < lastPercent) ordered = false;
+                lastPercent = percent;
+            });
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+            locked.release();
+        }
+        finished = true;
+    });
+    ASSERT_TRUE(locked.tryAcquire(1, 60000));
+    int next = 100000;
+    addReaders(next, 50);
+    next += 50;
+    db.exec(QStringLiteral("update olvaso set nev = 'Átírt' where id <= 100"));
+    db.exec(QStringLiteral("delete from olvaso where id between 200 and 209"));
+    written.release();
+    while (!finished) {
+        addReaders(next++, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    worker.join();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(lastPercent, 100);
+
+    const QString file = unpackAndValidate(archive());
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(readersIn(file), before);
+    // What was written during the backup stays in the program's database, which is out of
+    // the backup lock again.
+    EXPECT_EQ(readers(), before + 50 - 10 + (next - 100050));
+    EXPECT_EQ(db.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from olvaso where nev = 'Átírt'")).toInt(),
+              100);
+}
+
+TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
+    addReaders(1, 10);
+    DatabaseBackup backup(spec(), data.path());
+    backup.makeArchive();
+    const QByteArray first = fileHash(archive());
+    // A database file that has gone: the old archive stays as it was.
+    db::ConnectionSpec gone = spec();
+    gone.database = QDir(data.path()).filePath(QStringLiteral("nincs.fdb"));
+    try {
+        DatabaseBackup(gone, data.path()).makeArchive();
+        ADD_FAILURE() << "no error";
+    } catch (const BackupError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(fileHash(archive()), first);
+    EXPECT_FALSE(QFile::exists(archive() + QStringLiteral(".part")));
+    // An archive that cannot be written: reported, the old one kept, the lock ended.
+    ASSERT_TRUE(QDir().mkdir(archive() + QStringLiteral(".part")));
+    try {
+        backup.makeArchive();
+        ADD_FAILURE() << "no error";
+    } catch (const BackupError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!"))) << e.text().toStdString();
+    }
+    QDir().rmdir(archive() + QStringLiteral(".part"));
+    EXPECT_EQ(fileHash(archive()), first);
+    EXPECT_EQ(db.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt(), 0);
+
+    // The copy where the librarian wants it; one that cannot be written is reported.
+    const QString target = unpacked.filePath(QStringLiteral("pendrive.zip"));
+    backup.copyArchive(target);
+    EXPECT_EQ(fileHash(target), first);
+    try {
+        backup.copyArchive(unpacked.filePath(QStringLiteral("nincs/ilyen/mappa.zip")));
+        ADD_FAILURE() << "no error";
+    } catch (const BackupError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("A mentés nem másolható ide:")))
+            << e.text().toStdString();
+    }
+}
+
+TEST_F(BackupTest, RestoreRoundTripKeepsThePreviousDatabase) {
+    addReaders(1, 20);
+    DatabaseBackup(spec(), data.path()).makeArchive();
+    db.exec(QStringLiteral("delete from olvaso where id > 5"));
+    addReaders(500, 1);
+
+    DatabaseRestore restore(spec());
+    int lastPercent = 0;
+    restore.unpack(archive(), [&](int p) { lastPercent = p; });
+    EXPECT_EQ(lastPercent, 100);
+    const QString kept = restore.install(db, QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
+    EXPECT_EQ(QFileInfo(kept).fileName(),
+              QFileInfo(dbFile).completeBaseName() + QStringLiteral("-2024.03.15-10.20.30.fdb"));
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_EQ(db.connectionSpec().database, dbFile);
+    EXPECT_EQ(readers(), 20);
+    EXPECT_FALSE(db.selectFirst(QStringLiteral("select id from olvaso where id = 500")));
+    addReaders(600, 1);
+    EXPECT_EQ(readersIn(kept), 6);
+    EXPECT_FALSE(QFile::exists(restore.unpackedPath()));
+    QFile::remove(kept);
+}
+
+TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
+    addReaders(1, 5);
+    DatabaseBackup(spec(), data.path()).makeArchive();
+    const QString dir = data.path();
+
+    QFile::copy(archive(), dir + QStringLiteral("/damaged.zip"));
+    {
+        // Bytes in the middle of the compressed database changed.
+        QFile f(dir + QStringLiteral("/damaged.zip"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() / 2);
+        QByteArray b = f.read(64);
+        for (char& c : b)
+            c = char(~c);
+        f.seek(f.size() / 2);
+        f.write(b);
+    }
+    {
+        QFile f(dir + QStringLiteral("/text.zip"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Ez nem ZIP-fájl.\n");
+    }
+    {
+        QFile f(dir + QStringLiteral("/readme.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(10000, 'x'));
+    }
+    writeZip(dir + QStringLiteral("/other.zip"),
+             {QStringLiteral("readme.txt"), dir + QStringLiteral("/readme.txt"), 10000, {}});
+    writeZip(dir + QStringLiteral("/notadb.zip"),
+             {DatabaseBackup::kEntryName, dir + QStringLiteral("/readme.txt"), 10000, {}});
+    {
+        // A backup from a program that knows a newer schema.
+        const QString newer = dir + QStringLiteral("/newer.fdb");
+        QFile::copy(test::freshDatabaseFile(), newer);
+        db::Database other(QStringLiteral("newer"));
+        db::ConnectionSpec s;
+        s.database = newer;
+        other.open(s);
+        other.exec(QStringLiteral("insert into schema_version (version) values (:v)"),
+                   {{QStringLiteral("v"), db::latestSchemaVersion() + 1}});
+        other.close();
+        writeZip(dir + QStringLiteral("/newer.zip"),
+                 {DatabaseBackup::kEntryName, newer, QFileInfo(newer).size(), {}});
+    }
+
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"/text.zip", "A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):"},
+        {"/other.zip", "A kiválasztott fájl nem Kodrix-mentés, nincs benne KODRIXFB3.FDB:"},
+        {"/damaged.zip", "A mentés sérült, nem tölthető vissza:"},
+        {"/notadb.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
+        {"/newer.zip",
+         "Ezt a mentést a Kodrix újabb változata készítette, ez a program nem tölti vissza:"},
+        {"/nincs.zip", "A mentés nem bontható ki:"},
+    };
+    const int count = readers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QString unpackedFile;
+        try {
+            DatabaseRestore restore(spec());
+            unpackedFile = restore.unpackedPath();
+            restore.unpack(dir + QLatin1String(c.file));
+            ADD_FAILURE() << "no error";
+        } catch (const BackupError& e) {
+            EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message)))
+                << e.text().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(unpackedFile));
+        EXPECT_EQ(readers(), count);
+    }
+}
+
+class BackupWindowTest : public test::ShellTest {
+protected:
+    BackupPage* openPage() {
+        window->showGroupsForRights(QStringLiteral("11111"));
+        auto* w = open<Tkonyvtar>(cmd::LibraryData);
+        if (!w) return nullptr;
+        w->findChild<QTabWidget*>()->setCurrentIndex(2);
+        return w->findChild<BackupPage*>();
+    }
+    QTemporaryDir target;
+};
+
+TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
+    BackupPage* page = openPage();
+    ASSERT_TRUE(page);
+    // A place that cannot be written: reported, the window stays.
+    dialogs.files = {target.filePath(QStringLiteral("nincs/mentes"))};
+    QTest::mouseClick(page->backupButton(), Qt::LeftButton);
+    EXPECT_TRUE(page->isBusy());
+    EXPECT_FALSE(page->backupButton()->isEnabled());
+    // The window waits for its work.
+    ASSERT_EQ(openWindows<Tkonyvtar>().size(), 1);
+    EXPECT_FALSE(openWindows<Tkonyvtar>().first()->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 120000);
+    ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1)
+        << dialogs.texts().join(' ').toStdString();
+    EXPECT_TRUE(dialogs.texts(QStringLiteral("error"))
+                    .first()
+                    .startsWith(QStringLiteral("A mentés nem másolható ide:")));
+    EXPECT_EQ(openWindows<Tkonyvtar>().size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(test::scratchDir()).filePath(DatabaseBackup::kArchiveName)));
+
+    dialogs.clear();
+    dialogs.files = {target.filePath(QStringLiteral("mentes"))};
+    QTest::mouseClick(page->backupButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A mentés helye")});
+    int code = 0;
+    const QString tested =
+        runTool(QStringLiteral("unzip"),
+                {QStringLiteral("-t"), target.filePath(QStringLiteral("mentes.zip"))}, &code);
+    EXPECT_EQ(code, 0) << tested.toStdString();
+}
+
+TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
+    db.exec(QStringLiteral("insert into olvaso (id, nev) values (1, 'Mentett Margit')"));
+    BackupPage* page = openPage();
+    ASSERT_TRUE(page);
+    dialogs.files = {QString()};
+    QTest::mouseClick(page->backupButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
+    db.exec(QStringLiteral("delete from olvaso"));
+
+    // Not while another window works on the database.
+    window->showGroupsForRights(QStringLiteral("11111"));
+    open<QWidget>(cmd::ReaderStatuses);
+    page = openPage();
+    ASSERT_TRUE(page);
+    dialogs.clear();
+    QTest::mouseClick(page->restoreButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!")});
+    for (QMdiSubWindow* s : window->workArea()->subWindowList())
+        if (!s->isAncestorOf(page)) s->close();
+    settle();
+
+    dialogs.clear();
+    dialogs.files = {QDir(test::scratchDir()).filePath(DatabaseBackup::kArchiveName)};
+    dialogs.answers = {Dialogs::Answer::Yes};
+    QTest::mouseClick(page->restoreButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
+    const QStringList shown = dialogs.texts(QStringLiteral("message"));
+    ASSERT_EQ(shown.size(), 1) << dialogs.texts().join(' ').toStdString();
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("A mentés visszatöltve.")))
+        << shown.first().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("select nev from olvaso where id = 1")).toString(),
+              QStringLiteral("Mentett Margit"));
+    const QString kept = shown.first().section(QLatin1Char('\n'), 2);
+    EXPECT_TRUE(QFile::exists(kept));
+    QFile::remove(kept);
+}
+
+} // namespace
