@@ -20,6 +20,7 @@
 #include "ui_kat_kv_description.h"
 #include "wheel_guard.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QScrollBar>
 
@@ -173,6 +174,10 @@ QWidget* Tkatkv::buildDescriptionPage() {
     ui_->szerzo->installEventFilter(this);
 
     connect(recordForm_, &RecordForm::edited, this, &Tkatkv::recordEdited);
+    // On a small screen the form scrolls: the field that takes the focus is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && ui_->descriptionFields->isAncestorOf(now)) ui_->descriptionScroll->ensureWidgetVisible(now);
+    });
     connect(ui_->szemtest, &QComboBox::currentIndexChanged, this, [this] {
         if (!recordForm_->isLoading()) recordEdited(QStringLiteral("szemtest"));
     });

@@ -25,11 +25,16 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("Tbeiratk"));
 
-    // Today's date and the librarian stay as they were when the window opened.
+    // Today's date stays as it was when the window opened; the librarian follows each login,
+    // so what the window stores names the one logged in at that moment.
     auto* today = new QLabel(QStringLiteral("Dátum: %1").arg(ctx_->todayText()), this);
     today->setObjectName(QStringLiteral("datum"));
     auto* librarian = new QLabel(QStringLiteral("Könyvtáros: %1").arg(ctx_->librarian), this);
     librarian->setObjectName(QStringLiteral("konyvtaros"));
+    connect(context.session.events.get(), &SessionEvents::loginChanged, librarian, [this, librarian, &context] {
+        ctx_->librarian = context.session.librarianName;
+        librarian->setText(QStringLiteral("Könyvtáros: %1").arg(context.session.shownLibrarian()));
+    });
     auto* top = new QHBoxLayout;
     top->addWidget(today);
     top->addSpacing(24);

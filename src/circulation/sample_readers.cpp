@@ -96,7 +96,7 @@ void SampleReaders::fill(db::Database& db) const {
         const bool current = lastYear >= today.addYears(-1);
         const int town = rnd.below(int(kTowns.size()));
         const QString category = child ? QStringLiteral("Diák") : rnd.pick(kCategories);
-        const QString barcode = category == QLatin1String("Regisztrált tag")
+        const QString barcode = category == QStringLiteral("Regisztrált tag")
                                     ? QStringLiteral("R%1").arg(id, 5, 10, QLatin1Char('0'))
                                     : QStringLiteral("O%1").arg(id, 6, 10, QLatin1Char('0'));
         const QString email = rnd.chance(0.5) ? asciiFold(name).toLower().replace(QLatin1Char(' '), QLatin1Char('.')) +
@@ -122,7 +122,7 @@ void SampleReaders::fill(db::Database& db) const {
                      {"mhely", rnd.chance(0.5) ? rnd.pick(kWorkplaces) : QString()},
                      {"oszt1", child ? QVariant(std::max(1, today.year() - born.year() - 6)) : QVariant()},
                      {"oszt2", child ? QStringLiteral("a") : QString()},
-                     {"av", current && category != QLatin1String("Regisztrált tag")},
+                     {"av", current && category != QStringLiteral("Regisztrált tag")},
                      {"avbeir", current ? lastYear.toString(QStringLiteral("yyyy.MM.dd")) : QString()},
                      {"hirlevel", rnd.chance(0.7) ? "i" : "n"}});
         if (progress && (n + 1) % 5000 == 0) progress(n + 1);

@@ -15,6 +15,8 @@
 #include "schema_tables.h"
 #include "wheel_guard.h"
 
+#include <QRadioButton>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace kodrix {
@@ -78,6 +80,17 @@ Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
     });
     ui->ev->setValue(ctx_.clock.today().year());
     guardWheel(this);
+    // Closing with typed settings or grid rows asks first.
+    for (QLineEdit* field : {ui->kvtnev, ui->kvtkod, ui->email, ui->kolcsdatum, ui->kesdij, ui->pnem, ui->alell})
+        connect(field, &QLineEdit::textEdited, this, [this] { settingsEdited_ = true; });
+    for (QRadioButton* mode : {ui->kesNap, ui->kesFelszolito})
+        connect(mode, &QRadioButton::clicked, this, [this] { settingsEdited_ = true; });
+    guardClose(
+        ctx_.dialogs, [this] { return settingsEdited_; },
+        [this] {
+            if (settingsEdited_) saveSettings();
+            return !settingsEdited_;
+        });
 }
 
 Tkonyvtar::~Tkonyvtar() = default;
@@ -135,6 +148,7 @@ void Tkonyvtar::saveSettings() {
     v.pnem = ui->pnem->text();
     v.alell = ui->alell->text();
     if (!guarded(ctx_.dialogs, [&] { LibrarySettings(ctx_.db).save(v); })) return;
+    settingsEdited_ = false;
     // A second click within three seconds must not save again.
     ui->mentes->setEnabled(false);
     QTimer::singleShot(kSaveLockMs, ui->mentes,

@@ -44,6 +44,7 @@ private:
     std::unique_ptr<db::ListEditor> locations_;
     ListGrid* codesGrid_ = nullptr;
     ListGrid* locationsGrid_ = nullptr;
+    bool settingsEdited_ = false;
 };
 
 } // namespace kodrix

@@ -63,6 +63,8 @@ Tolvstatus::Tolvstatus(AppContext& context, QWidget* parent)
         lists_->loadAll();
         for (ListGrid* grid : grids_) grid->refresh();
     });
+    // Closing with typed rows in a list asks first.
+    guardClose(ctx_.dialogs);
 }
 
 Tolvstatus::~Tolvstatus() = default;

@@ -4,6 +4,7 @@
 #include "list_grid.h"
 #include "shell_fixture.h"
 
+#include <QPointer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -152,6 +153,34 @@ TEST_F(LibraryDataTest, AKeyAlreadyUsedIsRefusedInHungarian) {
     edit(places, 1, 0, QStringLiteral("4"));
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     EXPECT_EQ(rows("lhely"), 2);
+}
+
+TEST_F(LibraryDataTest, ClosingWithTypedSettingsOrRowsAsksFirst) {
+    QPointer<Tkonyvtar> w = openWindow();
+    ASSERT_TRUE(w);
+    typeText(field(w, "kvtnev"), QStringLiteral("Városi Könyvtár"));
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    w->close();
+    settle();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
+    dialogs.answers = {Dialogs::Answer::Yes};
+    w->close();
+    settle();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(db.scalar(QStringLiteral("select kvtnev from konyvtar")).toString(), QStringLiteral("Városi Könyvtár"));
+
+    // A typed grid row counts too; "Nem" leaves it.
+    w = openWindow();
+    dialogs.clear();
+    QTest::mouseClick(button(grid(w, "lelohelyek")->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
+    edit(grid(w, "lelohelyek"), 0, 1, QStringLiteral("Zenei részleg"));
+    dialogs.answers = {Dialogs::Answer::No};
+    w->close();
+    settle();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")).size(), 1);
+    EXPECT_EQ(rows("lhely"), 0);
 }
 
 } // namespace
