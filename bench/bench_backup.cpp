@@ -26,14 +26,14 @@ int main(int argc, char** argv) {
     const qint64 megabytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : 300;
     QDir().mkpath(folder);
     db::prepareEmbeddedEngine(folder);
-    db::ConnectionSpec spec;
-    spec.database = db::mainDatabasePath(folder);
+    db::ConnectionSpec connection;
+    connection.database = db::mainDatabasePath(folder);
     db::Database db;
-    db::openMainDatabase(db, spec, true);
+    db::openMainDatabase(db, connection, true);
 
     // Readers with long remarks of random letters, which the engine cannot compress.
     int id = db.scalar(QStringLiteral("select coalesce(max(id), 0) from olvaso")).toInt();
-    while (QFileInfo(spec.database).size() < megabytes * 1024 * 1024) {
+    while (QFileInfo(connection.database).size() < megabytes * 1024 * 1024) {
         db::Transaction tx(db);
         db::Statement insert(
             db,
@@ -50,11 +50,11 @@ int main(int argc, char** argv) {
         }
         tx.commit();
     }
-    const double dbMb = QFileInfo(spec.database).size() / 1048576.0;
+    const double dbMb = QFileInfo(connection.database).size() / 1048576.0;
 
     // The program writes one row after the other while the backup runs; the slowest write
     // shows whether the backup holds it up.
-    DatabaseBackup backup(spec, folder);
+    DatabaseBackup backup(connection, folder);
     std::atomic<bool> done{false};
     std::atomic<int> percentUpdates{0};
     QElapsedTimer total;
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
     total.restart();
     {
-        DatabaseRestore restore(spec);
+        DatabaseRestore restore(connection);
         restore.unpack(backup.archivePath());
     }
     const double unpackMs = total.nsecsElapsed() / 1e6;

@@ -59,10 +59,10 @@ void createComplete(Database& db, const ConnectionSpec& connection, const std::f
     const QString building = connection.database + QStringLiteral(".new");
     QFile::remove(building);
     Database::createFile(building, connection.user);
-    ConnectionSpec spec = connection;
-    spec.database = building;
+    ConnectionSpec fresh = connection;
+    fresh.database = building;
     try {
-        db.open(spec);
+        db.open(fresh);
         upgradeSchema(db);
         if (fillNew) fillNew(db);
         db.close();

@@ -266,11 +266,11 @@ void DatabaseRestore::unpack(const QString& archive, const BackupProgress& progr
             throw BackupError(QStringLiteral("A mentés nem bontható ki:\n%1").arg(e.text()));
         }
     }
-    db::ConnectionSpec spec = connection_;
-    spec.database = target;
+    db::ConnectionSpec unpacked = connection_;
+    unpacked.database = target;
     db::Database check(privateConnectionName("restore-check"));
     try {
-        db::openMainDatabase(check, spec, false);
+        db::openMainDatabase(check, unpacked, false);
         check.close();
     } catch (const db::RefusedDatabase& e) {
         if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)

@@ -60,7 +60,7 @@ protected:
     }
     int readers() { return db.scalar(QStringLiteral("select count(*) from olvaso")).toInt(); }
 
-    db::ConnectionSpec spec() const { return db.connectionSpec(); }
+    db::ConnectionSpec connection() const { return db.connectionSpec(); }
     QString archive() const { return QDir(data.path()).filePath(DatabaseBackup::kArchiveName); }
 
     // Unpacks the archive with unzip and checks the database in it with the engine's own
@@ -110,7 +110,7 @@ TEST_F(BackupTest, BackupWhileRowsAreWrittenHoldsWhatWasCommittedBefore) {
     bool ordered = true;
     std::thread worker([&] {
         try {
-            DatabaseBackup(spec(), data.path()).makeArchive([&](int percent) {
+            DatabaseBackup(connection(), data.path()).makeArchive([&](int percent) {
                 if (calls++ == 0) {
                     // The file is locked: let the program write before the archiver reads on.
                     locked.release();
@@ -154,11 +154,11 @@ TEST_F(BackupTest, BackupWhileRowsAreWrittenHoldsWhatWasCommittedBefore) {
 
 TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
     addReaders(1, 10);
-    DatabaseBackup backup(spec(), data.path());
+    DatabaseBackup backup(connection(), data.path());
     backup.makeArchive();
     const QByteArray first = fileHash(archive());
     // A database file that has gone: the old archive stays as it was.
-    db::ConnectionSpec gone = spec();
+    db::ConnectionSpec gone = connection();
     gone.database = QDir(data.path()).filePath(QStringLiteral("nincs.fdb"));
     try {
         DatabaseBackup(gone, data.path()).makeArchive();
@@ -196,11 +196,11 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
 
 TEST_F(BackupTest, RestoreRoundTripKeepsThePreviousDatabase) {
     addReaders(1, 20);
-    DatabaseBackup(spec(), data.path()).makeArchive();
+    DatabaseBackup(connection(), data.path()).makeArchive();
     db.exec(QStringLiteral("delete from olvaso where id > 5"));
     addReaders(500, 1);
 
-    DatabaseRestore restore(spec());
+    DatabaseRestore restore(connection());
     int lastPercent = 0;
     restore.unpack(archive(), [&](int p) { lastPercent = p; });
     EXPECT_EQ(lastPercent, 100);
@@ -219,7 +219,7 @@ TEST_F(BackupTest, RestoreRoundTripKeepsThePreviousDatabase) {
 
 TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
     addReaders(1, 5);
-    DatabaseBackup(spec(), data.path()).makeArchive();
+    DatabaseBackup(connection(), data.path()).makeArchive();
     const QString dir = data.path();
 
     QFile::copy(archive(), dir + QStringLiteral("/damaged.zip"));
@@ -280,7 +280,7 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         SCOPED_TRACE(c.file);
         QString unpackedFile;
         try {
-            DatabaseRestore restore(spec());
+            DatabaseRestore restore(connection());
             unpackedFile = restore.unpackedPath();
             restore.unpack(dir + QLatin1String(c.file));
             ADD_FAILURE() << "no error";
