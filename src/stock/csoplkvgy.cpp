@@ -31,7 +31,8 @@ public:
         const QVariant v = ListModel::data(index, role);
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
             if (role == Qt::TextAlignmentRole && index.isValid() &&
-                rows().columns().at(index.column()).kind == db::ListColumn::Kind::Integer)
+                (rows().columns().at(index.column()).kind == db::ListColumn::Kind::Integer ||
+                 rows().columns().at(index.column()).name == QLatin1String("ar")))
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
             return v;
         }
@@ -112,7 +113,7 @@ std::optional<Period> readPeriod(Dialogs &dialogs, QSpinBox *year, QSpinBox *qua
     return Period::read(dialogs, year->cleanText(), quarter->cleanText());
 }
 
-const QList<int> kRegisterWidths = {50, 62, 58, 80, 105, 80, 90, 40, 45,
+const QList<int> kRegisterWidths = {50, 72, 58, 80, 105, 80, 90, 40, 45,
                                     55, 48, 48, 50, 40,  45, 58, 80, 48};
 
 } // namespace
@@ -252,7 +253,7 @@ CslkvWithdrawalPage::CslkvWithdrawalPage(AppContext &context, QWidget *parent)
     ui->setupUi(this);
     ui->yearSpin->setValue(ctx_.clock.today().year());
     setUpGrid(ui->registerGrid, model_,
-              {50, 62, 58, 80, 105, 90, 40, 60, 60, 60, 60, 65, 60, 48, 50, 40, 45, 58, 80, 48});
+              {50, 72, 58, 80, 105, 90, 40, 60, 60, 60, 60, 65, 60, 48, 50, 40, 45, 58, 80, 48});
     setUpSummary(ui->summaryGrid, summary_);
 
     connect(ui->listButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::listRows);
@@ -347,7 +348,7 @@ CslkvBalancePage::CslkvBalancePage(AppContext &context, QWidget *parent)
       model_(new RegisterModel(balance_.editor(), this)) {
     ui->setupUi(this);
     ui->yearSpin->setValue(ctx_.clock.today().year());
-    setUpGrid(ui->balanceGrid, model_, {50, 62, 130, 120, 60, 60, 60, 70, 60, 60, 100, 50});
+    setUpGrid(ui->balanceGrid, model_, {50, 72, 130, 120, 60, 60, 60, 70, 60, 60, 100, 50});
 
     connect(ui->listButton, &QPushButton::clicked, this, &CslkvBalancePage::listRows);
     connect(ui->closeQuarterButton, &QPushButton::clicked, this, &CslkvBalancePage::closeQuarter);
