@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "beiratkozas.h"
+#include "csoplkvgy.h"
 #include "dialogs.h"
 #include "fomenu.h"
 #include "fbill.h"
@@ -106,6 +107,7 @@ void registerModules(Tfomenu& mainWindow) {
     mainWindow.setWindowFactory(cmd::FunctionKeys, [](AppContext& c) -> QWidget* { return new Tfbill(c); });
     mainWindow.setWindowFactory(cmd::Circulation, [](AppContext& c) -> QWidget* { return new Tbeiratk(c); });
     mainWindow.setWindowFactory(cmd::InventoryBook, [](AppContext& c) -> QWidget* { return new Tleltkv(c); });
+    mainWindow.setWindowFactory(cmd::GroupRegisters, [](AppContext& c) -> QWidget* { return new Tcslkv(c); });
     mainWindow.setWindowFactory(cmd::DiscardLists, [](AppContext& c) -> QWidget* { return new Tselejtjegyzek(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
     for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,

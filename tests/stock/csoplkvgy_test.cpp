@@ -1,0 +1,185 @@
+// The group registers window, opened through the menu and driven from the keyboard.
+#include "csoplkvgy.h"
+#include "shell_fixture.h"
+#include "stock_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace kodrix;
+
+namespace {
+
+class CslkvTest : public test::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        test::insertRow(db, QStringLiteral("konyvtar"), {{"id", 1}, {"pnem", "Ft"}});
+        test::addRecord(db, 1, {{"szakj", "894"}, {"ar", 1000}});
+        test::addRecord(db, 2, {{"ar", 500}});
+        test::addCopy(db, 1, 1, {{"gynyt", "2024/1"}, {"lszam", 10}, {"beszmod", "Vétel"}});
+        test::addCopy(db, 2, 1, {{"gynyt", "2024/1"}, {"lszam", 10}, {"beszmod", "Vétel"}});
+        test::addCopy(db, 3, 2, {{"gynyt", "2024/1"}, {"lszam", 11}, {"beszmod", "Ajándék"}});
+        test::insertRow(db, QStringLiteral("selejtj"),
+                        {{"id", 1},
+                         {"jegyzek", "S/1"},
+                         {"db", 2},
+                         {"torles", "Elavulás"},
+                         {"ar", 250.5},
+                         {"doktipus", "Könyv"}});
+        w = open<Tcslkv>(cmd::GroupRegisters);
+        ASSERT_TRUE(w) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
+    }
+    template <typename T> T *field(QWidget *page, const char *name) const {
+        T *f = page->findChild<T *>(QLatin1String(name));
+        EXPECT_TRUE(f) << name;
+        return f;
+    }
+    void press(QWidget *page, const QString &caption) {
+        QPushButton *b = button(page, caption);
+        ASSERT_TRUE(b) << caption.toStdString();
+        ASSERT_TRUE(b->isEnabled()) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    void typeAndEnter(QWidget *page, const char *name, const QString &value) {
+        auto *edit = field<QLineEdit>(page, name);
+        edit->setFocus();
+        edit->clear();
+        typeText(edit, value);
+        QTest::keyClick(edit, Qt::Key_Return);
+        settle();
+    }
+    static QStringList row(QTableView *grid, int r) {
+        QStringList out;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            out.append(grid->model()->index(r, c).data().toString());
+        return out;
+    }
+    int stored(const QString &table) {
+        return db.scalar(QStringLiteral("select count(*) from ") + table).toInt();
+    }
+    Tcslkv *w = nullptr;
+};
+
+TEST_F(CslkvTest, OpensWithItsPagesCaptionsAndHelp) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Csoportos leltárkönyv"));
+    QStringList tabs;
+    for (int i = 0; i < w->pages()->count(); ++i)
+        tabs.append(w->pages()->tabText(i));
+    EXPECT_EQ(tabs, QStringList({"Gyarapodás", "Törlés", "Állománymérleg"}));
+    const struct {
+        QWidget *page;
+        QStringList buttons;
+    } pages[] = {{w->accessionPage(),
+                  {"Lista", "Nyomtatás", "Új tétel", "Mentés", "Törlés", "Súgó", "Import",
+                   "Összesítés", "Összesítés nyomtatása"}},
+                 {w->withdrawalPage(),
+                  {"Lista", "Új tétel", "Mentés", "Törlés", "Összesen", "Súgó", "Import"}},
+                 {w->balancePage(),
+                  {"Lista", "N. év zárás", "Év összesítés", "Állomány összesítés", "Nyomtat",
+                   "Új tétel", "Mentés", "Törlés", "Súgó"}}};
+    for (const auto &p : pages) {
+        for (const QString &caption : p.buttons)
+            EXPECT_TRUE(button(p.page, caption)) << caption.toStdString();
+        EXPECT_EQ(field<QSpinBox>(p.page, "yearSpin")->value(), 2024);
+        EXPECT_EQ(field<QSpinBox>(p.page, "quarterSpin")->value(), 1);
+        EXPECT_EQ(field<QSpinBox>(p.page, "quarterSpin")->toolTip(),
+                  QStringLiteral("Ha 0-át választ, akkor az egész évet listázza!"));
+        for (QLabel *l : p.page->findChildren<QLabel *>())
+            if (l->text().endsWith(QLatin1Char(':')))
+                EXPECT_TRUE(l->buddy()) << l->objectName().toStdString();
+    }
+    EXPECT_EQ(field<QLineEdit>(w->accessionPage(), "gynytEdit")->maxLength(), 8);
+    EXPECT_EQ(field<QLineEdit>(w->withdrawalPage(), "numberEdit")->maxLength(), 16);
+
+    press(w->accessionPage(), QStringLiteral("Súgó"));
+    EXPECT_EQ(dialogs.texts(), QStringList{GroupRegister::helpText()});
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        QStringLiteral("Először adja meg az évet és a negyedévet.\nHa az egész évet")));
+
+    // The print command of the register needs a quarter.
+    auto *quarter = field<QSpinBox>(w->accessionPage(), "quarterSpin");
+    quarter->setFocus();
+    QTest::keyClick(quarter, Qt::Key_Down);
+    EXPECT_EQ(quarter->value(), 0);
+    EXPECT_FALSE(button(w->accessionPage(), QStringLiteral("Nyomtatás"))->isEnabled());
+
+    // Choosing the withdrawals puts the focus on the list number.
+    w->pages()->setCurrentIndex(1);
+    settle();
+    EXPECT_TRUE(field<QLineEdit>(w->withdrawalPage(), "numberEdit")->hasFocus());
+}
+
+TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
+    QWidget *acc = w->accessionPage();
+    auto *grid = field<QTableView>(acc, "registerGrid");
+    typeAndEnter(acc, "gynytEdit", QStringLiteral("2024/1"));
+    EXPECT_EQ(field<QLabel>(acc, "countLabel")->text(), QStringLiteral("3 db"));
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(row(grid, 0).mid(0, 8),
+              QStringList({"2024", "1", "1", "2024.03.15", "Ajándék", "2024/1", "Könyv", "3"}));
+    EXPECT_EQ(row(grid, 0).at(16), QStringLiteral("1500"));
+
+    // Enter again asks before the batch goes in a second time.
+    dialogs.answers = {Dialogs::Answer::No};
+    QTest::keyClick(field<QLineEdit>(acc, "gynytEdit"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")).size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("csoplkvgy")), 1);
+
+    press(acc, QStringLiteral("Összesítés"));
+    auto *summary = field<QTableView>(acc, "summaryGrid");
+    ASSERT_EQ(summary->model()->rowCount(), 9);
+    EXPECT_EQ(row(summary, 0),
+              QStringList({"Könyv", "2", "1", "0", "2", "1", "0", "0", "0", "3", "1500"}));
+    EXPECT_EQ(row(summary, 8).first(), QStringLiteral("Összesen"));
+
+    // A row typed by hand: new row, values, save.
+    press(acc, QStringLiteral("Új tétel"));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(row(grid, 1).mid(0, 2), QStringList({"2024", "1"}));
+    grid->model()->setData(grid->model()->index(1, 5), QStringLiteral("kézi"));
+    grid->model()->setData(grid->model()->index(1, 7), QStringLiteral("2"));
+    grid->model()->setData(grid->model()->index(1, 16), QStringLiteral("99,5"));
+    press(acc, QStringLiteral("Mentés"));
+    EXPECT_EQ(stored(QStringLiteral("csoplkvgy")), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("select ar from csoplkvgy where jegyzek='kézi'")).toDouble(),
+              99.5);
+    // Deleting needs no confirmation.
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    dialogs.clear();
+    press(acc, QStringLiteral("Törlés"));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("csoplkvgy")), 1);
+
+    w->pages()->setCurrentIndex(1);
+    settle();
+    QWidget *wd = w->withdrawalPage();
+    typeAndEnter(wd, "numberEdit", QStringLiteral("S/1"));
+    ASSERT_EQ(field<QTableView>(wd, "registerGrid")->model()->rowCount(), 1);
+    press(wd, QStringLiteral("Összesen"));
+    EXPECT_EQ(row(field<QTableView>(wd, "summaryGrid"), 0),
+              QStringList(
+                  {"Könyv", "0", "2", "0", "0", "0", "0", "0", "2", "0", "0", "0", "2", "250,5"}));
+
+    w->pages()->setCurrentIndex(2);
+    settle();
+    QWidget *bal = w->balancePage();
+    dialogs.clear();
+    press(bal, QStringLiteral("N. év zárás"));
+    EXPECT_EQ(dialogs.texts(), QStringList{StockBalance::kQuarterDone});
+    auto *balanceGrid = field<QTableView>(bal, "balanceGrid");
+    ASSERT_EQ(balanceGrid->model()->rowCount(), 24);
+    EXPECT_EQ(row(balanceGrid, 16), QStringList({"2024", "1", "Összesen", "Könyv", "1", "2", "-1",
+                                                 "0", "0", "0", "1249,5", "Ft"}));
+    dialogs.clear();
+    press(bal, QStringLiteral("N. év zárás"));
+    EXPECT_EQ(dialogs.texts(), QStringList{StockBalance::kQuarterClosed});
+    EXPECT_EQ(stored(QStringLiteral("csoplkvossz")), 24);
+}
+
+} // namespace
