@@ -88,7 +88,9 @@ public:
     // "Olvasónak félretéve" ticked or unticked for the selected loan. Ticking it prepares the
     // reservation notice to the reader, which the page sends (takeNotice).
     void setAside(bool on);
-    std::optional<ReservationNotice::Notice> takeNotice() { return std::exchange(notice_, std::nullopt); }
+    std::optional<ReservationNotice::Notice> takeNotice() {
+        return std::exchange(notice_, std::nullopt);
+    }
     // The pause after a return is over.
     void endReturnPause();
 

@@ -30,7 +30,8 @@ QString listQuery(ReservationOrder order, bool withLetters) {
         return sql + QStringLiteral(" order by olvaso.nev collate HU_HU_ICU, "
                                     "elojegyz.szerzo collate HU_HU_ICU");
     case ReservationOrder::InLibrary:
-        return sql + QStringLiteral(" and elojegyz.vissza='1' order by elojegyz.cim collate HU_HU_ICU");
+        return sql +
+               QStringLiteral(" and elojegyz.vissza='1' order by elojegyz.cim collate HU_HU_ICU");
     case ReservationOrder::Newest:
         break;
     }
@@ -115,9 +116,10 @@ std::optional<ReservationReader> ReservationDesk::findReader(const QString &barc
         return std::nullopt;
     }
     if (rows.size() > 1) {
-        ctx_.dialogs.message(barcode.trimmed().isEmpty()
-                                 ? QStringLiteral("Több ilyen nevű olvasó van, keresse a vonalkódja szerint!")
-                                 : QStringLiteral("Több olvasónak ez a vonalkódja!"));
+        ctx_.dialogs.message(
+            barcode.trimmed().isEmpty()
+                ? QStringLiteral("Több ilyen nevű olvasó van, keresse a vonalkódja szerint!")
+                : QStringLiteral("Több olvasónak ez a vonalkódja!"));
         return std::nullopt;
     }
     reader_ = readerOf(rows.front());
@@ -158,7 +160,8 @@ bool ReservationDesk::fillFromTitle(ReservationForm &form) {
     const auto row = ctx_.db.selectFirst(QStringLiteral("select szerzo,ac from konyv where fc=:f;"),
                                          {{QStringLiteral("f"), form.cim.trimmed()}});
     if (!row) return false;
-    if (const QString a = row->text(QStringLiteral("szerzo")).trimmed(); !a.isEmpty()) form.szerzo = a;
+    if (const QString a = row->text(QStringLiteral("szerzo")).trimmed(); !a.isEmpty())
+        form.szerzo = a;
     if (const QString s = row->text(QStringLiteral("ac")).trimmed(); !s.isEmpty()) form.alcim = s;
     return true;
 }
@@ -207,16 +210,18 @@ bool ReservationDesk::save(const ReservationForm &form, const QString &readerBar
         // The date of recording places the reservation in the queue of its title; editing
         // it later keeps its place.
         p.insert(QStringLiteral("datum"), ctx_.today);
-        ctx_.db.exec(QStringLiteral(
-                         "insert into elojegyz (id,olvid,szerzo,cim,alcim,kotet,doktipus,megj,datum,"
-                         "vissza) values (:id,:olvid,:szerzo,:cim,:alcim,:kotet,:doktipus,:megj,"
-                         ":datum,:vissza)"),
-                     p);
+        ctx_.db.exec(
+            QStringLiteral(
+                "insert into elojegyz (id,olvid,szerzo,cim,alcim,kotet,doktipus,megj,datum,"
+                "vissza) values (:id,:olvid,:szerzo,:cim,:alcim,:kotet,:doktipus,:megj,"
+                ":datum,:vissza)"),
+            p);
     } else {
-        ctx_.db.exec(QStringLiteral(
-                         "update elojegyz set olvid=:olvid, szerzo=:szerzo, cim=:cim, alcim=:alcim, "
-                         "kotet=:kotet, doktipus=:doktipus, megj=:megj, vissza=:vissza where id=:id"),
-                     p);
+        ctx_.db.exec(
+            QStringLiteral(
+                "update elojegyz set olvid=:olvid, szerzo=:szerzo, cim=:cim, alcim=:alcim, "
+                "kotet=:kotet, doktipus=:doktipus, megj=:megj, vissza=:vissza where id=:id"),
+            p);
     }
     newMode_ = false;
     loadedId_ = id;
@@ -227,8 +232,9 @@ bool ReservationDesk::save(const ReservationForm &form, const QString &readerBar
 std::optional<ReservationDesk::Loaded> ReservationDesk::select(int row) {
     if (row < 0 || row >= int(rows_.size())) return std::nullopt;
     const db::Row &listed = rows_[size_t(row)];
-    const auto r = ctx_.db.selectFirst(QStringLiteral("select * from elojegyz where id=:id;"),
-                                       {{QStringLiteral("id"), listed.value(QStringLiteral("id"))}});
+    const auto r =
+        ctx_.db.selectFirst(QStringLiteral("select * from elojegyz where id=:id;"),
+                            {{QStringLiteral("id"), listed.value(QStringLiteral("id"))}});
     if (!r) return std::nullopt;
     Loaded loaded;
     loaded.form.szerzo = r->text(QStringLiteral("szerzo"));
@@ -242,7 +248,7 @@ std::optional<ReservationDesk::Loaded> ReservationDesk::select(int row) {
     loadedId_ = r->toLongLong(QStringLiteral("id"));
     // Editing keeps what the reservation knows of the title until the title is changed.
     mark_ = r->text(QStringLiteral("vissza")).trimmed() == QLatin1String("1") ? QStringLiteral("1")
-                                                                               : QStringLiteral("0");
+                                                                              : QStringLiteral("0");
     markTitle_ = loaded.form.cim.trimmed();
     marked_ = true;
     const auto who = readerByBarcode(loaded.readerBarcode);

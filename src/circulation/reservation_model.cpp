@@ -9,9 +9,9 @@ namespace {
 const struct {
     const char *caption;
     const char *column;
-} kColumns[] = {{"Név", "nev"},       {"Szerző", "szerzo"}, {"Cím", "cim"},
-                {"Dok. típus", "doktipus"}, {"Kötet", "kotet"}, {"Dátum", "datum"},
-                {"Vissza", "vissza"}};
+} kColumns[] = {
+    {"Név", "nev"},     {"Szerző", "szerzo"}, {"Cím", "cim"},      {"Dok. típus", "doktipus"},
+    {"Kötet", "kotet"}, {"Dátum", "datum"},   {"Vissza", "vissza"}};
 constexpr int kColumnCount = int(std::size(kColumns));
 
 } // namespace
@@ -34,7 +34,8 @@ QVariant ReservationModel::data(const QModelIndex &index, int role) const {
     const db::Row &row = rows_[size_t(index.row())];
     const QString column = QString::fromLatin1(kColumns[index.column()].column);
     const QVariant v = row.value(column);
-    if (v.typeId() == QMetaType::QDate) return v.toDate().isValid() ? db::dateText(v.toDate()) : QString();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().isValid() ? db::dateText(v.toDate()) : QString();
     return v.toString().trimmed();
 }
 

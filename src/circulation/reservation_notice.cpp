@@ -6,9 +6,8 @@
 
 namespace kodrix::circulation {
 
-std::optional<ReservationNotice::Notice> ReservationNotice::compose(qint64 reader,
-                                                                   const QString &loanAuthor,
-                                                                   const QString &loanTitle) {
+std::optional<ReservationNotice::Notice>
+ReservationNotice::compose(qint64 reader, const QString &loanAuthor, const QString &loanTitle) {
     const auto who = db_.selectFirst(QStringLiteral("select nev, email from olvaso where id=:id"),
                                      {{QStringLiteral("id"), reader}});
     if (!who) return std::nullopt;

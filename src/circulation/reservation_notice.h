@@ -25,7 +25,8 @@ public:
         mail::Message message;
         db::MailSettings settings;
     };
-    std::optional<Notice> compose(qint64 reader, const QString &loanAuthor, const QString &loanTitle);
+    std::optional<Notice> compose(qint64 reader, const QString &loanAuthor,
+                                  const QString &loanTitle);
 
     static QString body(const QString &reservation);
     // The status line while the notice is on its way, and once it has gone.

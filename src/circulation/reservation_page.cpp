@@ -33,8 +33,7 @@ void showValue(QLineEdit *edit, const QString &text) {
 ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                                  QWidget *parent)
     : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
-      ui(std::make_unique<Ui::ReservationPage>()),
-      desk_(std::make_unique<ReservationDesk>(ctx)) {
+      ui(std::make_unique<Ui::ReservationPage>()), desk_(std::make_unique<ReservationDesk>(ctx)) {
     ui->setupUi(this);
     ui->doktipus->addItems(reservationTypes());
     ui->byDate->setChecked(true);
@@ -126,7 +125,8 @@ void ReservationPage::showList() {
 
 void ReservationPage::enter() {
     guarded(ctx_.dialogs, [&] {
-        desk_->list(desk_->order() == ReservationOrder::Newest ? ReservationOrder::Date : desk_->order(),
+        desk_->list(desk_->order() == ReservationOrder::Newest ? ReservationOrder::Date
+                                                               : desk_->order(),
                     ui->letters->text());
         showList();
         ui->doktipus->setCurrentIndex(0);

@@ -17,7 +17,7 @@ QString MailSettings::missing() const {
     return QString();
 }
 
-MailSettings readMailSettings(Database& db) {
+MailSettings readMailSettings(Database &db) {
     MailSettings s;
     const auto row = db.selectFirst(QStringLiteral("select * from konyvtar where id=1"));
     if (!row) return s;

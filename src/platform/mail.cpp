@@ -21,7 +21,7 @@ constexpr int kConnectTimeoutSeconds = 15;
 constexpr int kWordBytes = 45;
 constexpr int kLineLength = 76;
 
-bool isPlainAscii(const QString& text) {
+bool isPlainAscii(const QString &text) {
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
     return true;
@@ -38,8 +38,8 @@ struct Upload {
     qsizetype offset = 0;
 };
 
-size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
-    auto* upload = static_cast<Upload*>(user);
+size_t readUpload(char *buffer, size_t size, size_t count, void *user) {
+    auto *upload = static_cast<Upload *>(user);
     const qsizetype room = qsizetype(size * count);
     const qsizetype n = std::min(room, upload->data.size() - upload->offset);
     if (n <= 0) return 0;
@@ -49,16 +49,17 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
 }
 
 // The server's replies, kept to tell the librarian what a refusing server said.
-int keepReplies(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+int keepReplies(CURL *, curl_infotype type, char *data, size_t size, void *user) {
     if (type == CURLINFO_HEADER_IN)
-        static_cast<QStringList*>(user)->append(QString::fromUtf8(data, qsizetype(size)).trimmed());
+        static_cast<QStringList *>(user)->append(
+            QString::fromUtf8(data, qsizetype(size)).trimmed());
     return 0;
 }
 
 // The last reply that refused something (4xx or 5xx), with its continuation lines.
-QString refusal(const QStringList& replies) {
+QString refusal(const QStringList &replies) {
     for (qsizetype i = replies.size() - 1; i >= 0; --i) {
-        const QString& r = replies.at(i);
+        const QString &r = replies.at(i);
         if (r.size() >= 3 && (r.at(0) == QLatin1Char('4') || r.at(0) == QLatin1Char('5')) &&
             r.at(1).isDigit() && r.at(2).isDigit())
             return r;
@@ -66,7 +67,7 @@ QString refusal(const QStringList& replies) {
     return QString();
 }
 
-QString failureText(CURLcode code, const db::MailSettings& s) {
+QString failureText(CURLcode code, const db::MailSettings &s) {
     const QString server = QStringLiteral("%1:%2").arg(s.host).arg(s.port);
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -92,13 +93,13 @@ QString failureText(CURLcode code, const db::MailSettings& s) {
 }
 
 struct CurlList {
-    curl_slist* list = nullptr;
+    curl_slist *list = nullptr;
     ~CurlList() { curl_slist_free_all(list); }
 };
 
 } // namespace
 
-QByteArray encodedWords(const QString& text) {
+QByteArray encodedWords(const QString &text) {
     if (isPlainAscii(text)) return text.toUtf8();
     // Words are cut between characters, never inside one character's bytes.
     QByteArray out;
@@ -121,21 +122,23 @@ QByteArray encodedWords(const QString& text) {
     return out;
 }
 
-QByteArray addressHeader(const QString& name, const QString& address) {
+QByteArray addressHeader(const QString &name, const QString &address) {
     const QByteArray angle = "<" + address.trimmed().toUtf8() + ">";
     const QString n = name.trimmed();
     if (n.isEmpty()) return angle;
     if (isPlainAscii(n)) {
         QString quoted = n;
-        quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+            .replace(QLatin1Char('"'), QStringLiteral("\\\""));
         return "\"" + quoted.toUtf8() + "\" " + angle;
     }
     return encodedWords(n) + " " + angle;
 }
 
-QByteArray quotedPrintable(const QString& body) {
+QByteArray quotedPrintable(const QString &body) {
     QString text = body;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QByteArray out;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype l = 0; l < lines.size(); ++l) {
@@ -165,7 +168,7 @@ QByteArray quotedPrintable(const QString& body) {
     return out + "\r\n";
 }
 
-QByteArray compose(const db::MailSettings& settings, const Message& message, const QDateTime& now) {
+QByteArray compose(const db::MailSettings &settings, const Message &message, const QDateTime &now) {
     const QString domain = settings.sender.section(QLatin1Char('@'), 1).trimmed();
     const QByteArray id = QByteArray::number(now.toSecsSinceEpoch()) + "." +
                           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "@" +
@@ -175,7 +178,8 @@ QByteArray compose(const db::MailSettings& settings, const Message& message, con
     const QByteArray zone = (offset < 0 ? "-" : "+") +
                             QByteArray::number(std::abs(offset) / 60).rightJustified(2, '0') +
                             QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0');
-    m += "Date: " + QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1() +
+    m += "Date: " +
+         QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1() +
          zone + "\r\n";
     m += "From: " + addressHeader(settings.senderName, settings.sender) + "\r\n";
     m += "To: " + addressHeader(message.toName, message.to) + "\r\n";
@@ -189,7 +193,7 @@ QByteArray compose(const db::MailSettings& settings, const Message& message, con
     return m;
 }
 
-Outcome send(const db::MailSettings& settings, const Message& message) {
+Outcome send(const db::MailSettings &settings, const Message &message) {
     Outcome outcome;
     if (const QString missing = settings.missing(); !missing.isEmpty()) {
         outcome.error = missing;
@@ -205,11 +209,12 @@ Outcome send(const db::MailSettings& settings, const Message& message) {
         outcome.error = QStringLiteral("A levélküldés nem indítható el.");
         return outcome;
     }
-    CURL* c = curl.get();
+    CURL *c = curl.get();
     // Port 465 speaks TLS from the first byte; the others start plain and turn to TLS with
     // STARTTLS when the server offers it (always, when the settings require it).
     const QByteArray scheme = settings.port == 465 ? "smtps://" : "smtp://";
-    const QByteArray url = scheme + settings.host.toUtf8() + ":" + QByteArray::number(settings.port);
+    const QByteArray url =
+        scheme + settings.host.toUtf8() + ":" + QByteArray::number(settings.port);
     const QByteArray from = "<" + settings.sender.toUtf8() + ">";
     const QByteArray to = "<" + message.to.trimmed().toUtf8() + ">";
     const QByteArray user = settings.user.toUtf8();
@@ -221,7 +226,8 @@ Outcome send(const db::MailSettings& settings, const Message& message) {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(settings.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_USE_SSL,
+                     long(settings.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (!user.isEmpty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
@@ -232,7 +238,8 @@ Outcome send(const db::MailSettings& settings, const Message& message) {
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::min(kConnectTimeoutSeconds, settings.timeoutSeconds)));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT,
+                     long(std::min(kConnectTimeoutSeconds, settings.timeoutSeconds)));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(settings.timeoutSeconds));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -250,17 +257,18 @@ Outcome send(const db::MailSettings& settings, const Message& message) {
     if (!refused.isEmpty())
         outcome.error += QStringLiteral("\nA levelezőszerver válasza: ") + refused;
     else if (errorBuffer[0])
-        outcome.error += QStringLiteral("\n(") + QString::fromUtf8(errorBuffer).trimmed() + QLatin1Char(')');
+        outcome.error +=
+            QStringLiteral("\n(") + QString::fromUtf8(errorBuffer).trimmed() + QLatin1Char(')');
     return outcome;
 }
 
-SendJob::SendJob(db::MailSettings settings, Message message, QObject* parent)
+SendJob::SendJob(db::MailSettings settings, Message message, QObject *parent)
     : QObject(parent), settings_(std::move(settings)), message_(std::move(message)) {}
 
 void SendJob::start() {
     initCurl();
     auto result = std::make_shared<Outcome>();
-    QThread* thread = QThread::create(
+    QThread *thread = QThread::create(
         [settings = settings_, message = message_, result] { *result = send(settings, message); });
     // The thread object goes once its work is over, even when the job's window closed first.
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -31,20 +31,20 @@ TEST_F(ReservationMailTest, NoticeTextOfTheReservationOrOfTheLoan) {
     db.exec(QStringLiteral("insert into elojegyz (id,olvid,szerzo,cim,megj,doktipus,datum,vissza) "
                            "values (1,1,'Gárdonyi G.','Egri csillagok','2. kötet','Könyv',"
                            "'2024.03.01','1')"));
-    const QString lines = QStringLiteral(
-        "Tisztelt Olvasónk!\n\nÉrtesítjük, hogy az Ön által előjegyzett\n%1\n"
-        "című dokumentumot visszahozták. Kérjük 3 napon belül fáradjon be érte.\n\n"
-        "Üdvözlettel: könyvtárosok");
+    const QString lines =
+        QStringLiteral("Tisztelt Olvasónk!\n\nÉrtesítjük, hogy az Ön által előjegyzett\n%1\n"
+                       "című dokumentumot visszahozták. Kérjük 3 napon belül fáradjon be érte.\n\n"
+                       "Üdvözlettel: könyvtárosok");
     const struct {
         qint64 reader;
         const char *loanTitle;
-        const char *named;  // empty: no notice
+        const char *named; // empty: no notice
     } cases[] = {
         {1, "Egri csillagok", "Gárdonyi G.: Egri csillagok 2. kötet"},
         {1, "EGRI csillagok", "Gárdonyi G.: Egri csillagok 2. kötet"},
         // Lending took the reservation off the list: the loan names the document.
         {1, "Abigél", "Gárdonyi Géza: Abigél"},
-        {2, "Egri csillagok", ""},  // no e-mail address
+        {2, "Egri csillagok", ""}, // no e-mail address
     };
     for (const auto &c : cases) {
         const auto n = ReservationNotice(db).compose(c.reader, QStringLiteral("Gárdonyi Géza"),
@@ -109,7 +109,8 @@ TEST_F(ReservationMailTest, NoticeDeliveredByARealServer) {
 
     const QJsonObject second = got.at(1);
     EXPECT_EQ(second.value("subject").toString(), other.subject);
-    EXPECT_EQ(second.value("to").toString(), QStringLiteral("\"Tóth \\\"Öcsi\\\" Béla\" <bela@example.hu>"));
+    EXPECT_EQ(second.value("to").toString(),
+              QStringLiteral("\"Tóth \\\"Öcsi\\\" Béla\" <bela@example.hu>"));
     EXPECT_EQ(second.value("body").toString(), other.body + QLatin1Char('\n'));
 }
 
@@ -145,7 +146,8 @@ TEST_F(ReservationMailTest, NothingSentSaysWhy) {
         c.change(settings, message);
         const mail::Outcome outcome = mail::send(settings, message);
         EXPECT_FALSE(outcome.sent) << c.what;
-        EXPECT_TRUE(outcome.error.contains(c.says)) << c.what << ": " << outcome.error.toStdString();
+        EXPECT_TRUE(outcome.error.contains(c.says))
+            << c.what << ": " << outcome.error.toStdString();
     }
     EXPECT_TRUE(sink.messages().isEmpty());
 }

@@ -64,13 +64,17 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
-    QTableView *grid() const { return page->findChild<QTableView *>(QStringLiteral("reservationGrid")); }
+    QTableView *grid() const {
+        return page->findChild<QTableView *>(QStringLiteral("reservationGrid"));
+    }
     void clickRow(int row) {
         const QRect cell = grid()->visualRect(grid()->model()->index(row, 0));
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
         settle();
     }
-    int reservations() { return db.scalar(QStringLiteral("select count(*) from elojegyz")).toInt(); }
+    int reservations() {
+        return db.scalar(QStringLiteral("select count(*) from elojegyz")).toInt();
+    }
 
     Tbeiratk *w = nullptr;
     ReservationPage *page = nullptr;
@@ -186,7 +190,8 @@ TEST_F(ReservationPageTest, SetAsideNoticeSentWhileTheWindowWorks) {
     w->pages()->setCurrentIndex(Tbeiratk::Lending);
     settle();
     circulation::LendingPage *lending = w->lendingPage();
-    auto *readerField = qobject_cast<QLineEdit *>(lending->field(QStringLiteral("readerSearchText")));
+    auto *readerField =
+        qobject_cast<QLineEdit *>(lending->field(QStringLiteral("readerSearchText")));
     typeText(readerField, QStringLiteral("A1"));
     QTest::keyClick(readerField, Qt::Key_Return);
     settle();
@@ -215,8 +220,9 @@ TEST_F(ReservationPageTest, SetAsideNoticeSentWhileTheWindowWorks) {
     QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
     QTRY_COMPARE_WITH_TIMEOUT(lending->noticesSending(), 0, 10000);
     ASSERT_EQ(dialogs.texts().size(), 1);
-    EXPECT_TRUE(dialogs.texts().front().startsWith(QStringLiteral(
-        "Az előjegyzés értesítést nem sikerült elküldeni (olvaso1@example.hu).\nA levelezőszerver")))
+    EXPECT_TRUE(dialogs.texts().front().startsWith(
+        QStringLiteral("Az előjegyzés értesítést nem sikerült elküldeni (olvaso1@example.hu).\nA "
+                       "levelezőszerver")))
         << dialogs.texts().front().toStdString();
     EXPECT_TRUE(window->statusText().isEmpty());
     EXPECT_EQ(sink.messages().size(), 1);

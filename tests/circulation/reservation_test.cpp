@@ -30,7 +30,8 @@ protected:
     }
     QList<int> listed() const {
         QList<int> ids;
-        for (const db::Row &r : reservations->rows()) ids.append(r.toInt("id"));
+        for (const db::Row &r : reservations->rows())
+            ids.append(r.toInt("id"));
         return ids;
     }
     std::optional<db::Row> reservation(int id) {
@@ -44,10 +45,11 @@ TEST(ReservationRules, InitialLettersGiveAtMostTwoLetters) {
     const struct {
         const char *typed;
         const char *pattern;
-    } cases[] = {{"", ""}, {"  ", ""}, {"k", "k%"}, {"Ko", "ko%"}, {"kov", "ko%"},
-                 {"KOVÁCS", "ko%"}, {"Őr", "őr%"}, {" sz ", "sz%"}};
+    } cases[] = {{"", ""},       {"  ", ""},        {"k", "k%"},   {"Ko", "ko%"},
+                 {"kov", "ko%"}, {"KOVÁCS", "ko%"}, {"Őr", "őr%"}, {" sz ", "sz%"}};
     for (const auto &c : cases)
-        EXPECT_EQ(ReservationDesk::initialPattern(QString::fromUtf8(c.typed)), QString::fromUtf8(c.pattern))
+        EXPECT_EQ(ReservationDesk::initialPattern(QString::fromUtf8(c.typed)),
+                  QString::fromUtf8(c.pattern))
             << c.typed;
 }
 
@@ -62,7 +64,8 @@ TEST_F(ReservationTest, ListInItsFiveOrdersWithInitialLetters) {
     reserve(3, 3, QStringLiteral("Cseh Tamás"), QStringLiteral("Csillagok"), "2024.02.20");
     reserve(4, 4, QStringLiteral("Cukor György"), QStringLiteral("Cukor"), "2024.03.10", "1");
     reserve(5, 5, QStringLiteral("Kosztolányi Dezső"), QStringLiteral("Édes Anna"), "2024.03.02");
-    reserve(6, 1, QStringLiteral("Kosztolányi Dezső"), QStringLiteral("Aranysárkány"), "2024.03.03");
+    reserve(6, 1, QStringLiteral("Kosztolányi Dezső"), QStringLiteral("Aranysárkány"),
+            "2024.03.03");
     // A reservation whose reader is gone is not listed.
     reserve(7, 99, QStringLiteral("Senki"), QStringLiteral("Sehol"), "2024.03.11");
 
@@ -73,7 +76,7 @@ TEST_F(ReservationTest, ListInItsFiveOrdersWithInitialLetters) {
         QList<int> ids;
     } cases[] = {
         {O::Date, "", {4, 2, 6, 5, 1, 3}},
-        {O::Date, "ko", {4, 2, 6, 5, 1, 3}},  // the date order takes no letters
+        {O::Date, "ko", {4, 2, 6, 5, 1, 3}}, // the date order takes no letters
         // Hungarian order: Cukor before Csáth and Cseh, Kosztolányi's titles by title.
         {O::Author, "", {4, 2, 3, 6, 5, 1}},
         {O::Author, "cs", {2, 3}},
@@ -82,7 +85,7 @@ TEST_F(ReservationTest, ListInItsFiveOrdersWithInitialLetters) {
         {O::Title, "é", {5}},
         {O::Reader, "", {4, 3, 5, 6, 1, 2}},
         {O::Reader, "ko", {5, 6, 1}},
-        {O::Reader, "kov", {5, 6, 1}},  // two letters at most take effect
+        {O::Reader, "kov", {5, 6, 1}}, // two letters at most take effect
         {O::Reader, "x", {}},
         {O::InLibrary, "", {4, 2}},
         {O::Newest, "", {6, 5, 4, 3, 2, 1}},
@@ -100,24 +103,26 @@ TEST_F(ReservationTest, ListInItsFiveOrdersWithInitialLetters) {
 
 TEST_F(ReservationTest, ReaderFoundByBarcodeOrExactName) {
     addReader(1, QStringLiteral("Kovács Anna"),
-              {{"allvaros", QStringLiteral("Kiskőrös")}, {"allcim", QStringLiteral("Petőfi u. 3.")},
-               {"email", QStringLiteral("anna@example.hu")}, {"megj", QStringLiteral("tanár")}});
+              {{"allvaros", QStringLiteral("Kiskőrös")},
+               {"allcim", QStringLiteral("Petőfi u. 3.")},
+               {"email", QStringLiteral("anna@example.hu")},
+               {"megj", QStringLiteral("tanár")}});
     addReader(2, QStringLiteral("Tóth Béla"), {{"allvaros", QStringLiteral("Soltvadkert")}});
     addReader(3, QStringLiteral("Nagy Éva"));
     addReader(4, QStringLiteral("Nagy Éva"));
     const struct {
         const char *barcode;
         const char *name;
-        qint64 id;  // 0: nobody shown
+        qint64 id; // 0: nobody shown
         const char *address;
         const char *message;
     } cases[] = {
         {"B1", "", 1, "Kiskőrös, Petőfi u. 3.", ""},
-        {"B1", "Tóth Béla", 1, "Kiskőrös, Petőfi u. 3.", ""},  // the barcode wins
+        {"B1", "Tóth Béla", 1, "Kiskőrös, Petőfi u. 3.", ""}, // the barcode wins
         {"", "Tóth Béla", 2, "Soltvadkert", ""},
         {"", "Nagy Éva", 0, "", "Több ilyen nevű olvasó van, keresse a vonalkódja szerint!"},
         {"B3", "", 3, "Az olvasónak hiányzik a lakcíme!", ""},
-        {"", "Tóth", 0, "", "Az olvasó nem található az adatbázisban!"},  // the exact name only
+        {"", "Tóth", 0, "", "Az olvasó nem található az adatbázisban!"}, // the exact name only
         {"B9", "", 0, "", "Az olvasó nem található az adatbázisban!"},
         {"", "", 0, "", ""},
     };
@@ -130,7 +135,8 @@ TEST_F(ReservationTest, ReaderFoundByBarcodeOrExactName) {
             EXPECT_EQ(found->lakcim, QString::fromUtf8(c.address));
             EXPECT_EQ(found->vonalkod, QStringLiteral("B%1").arg(c.id));
         }
-        EXPECT_EQ(dialogs.texts().join(QString()), QString::fromUtf8(c.message)) << c.barcode << c.name;
+        EXPECT_EQ(dialogs.texts().join(QString()), QString::fromUtf8(c.message))
+            << c.barcode << c.name;
     }
     const auto anna = reservations->findReader(QStringLiteral("B1"), QString());
     EXPECT_EQ(anna->email, QStringLiteral("anna@example.hu"));
@@ -144,7 +150,8 @@ TEST_F(ReservationTest, FillFromACopyAndFromTheTitle) {
     db.exec(QStringLiteral("insert into kpld (sorszam,id,vonalkod,kotszam,statusz) values "
                            "(1,1,'K1','2. köt.','2 hét')"));
     db.exec(QStringLiteral("insert into konyv (id,doktipus,fc) values (2,'Könyv','Névtelen')"));
-    db.exec(QStringLiteral("insert into kpld (sorszam,id,vonalkod,statusz) values (2,2,'K2','2 hét')"));
+    db.exec(
+        QStringLiteral("insert into kpld (sorszam,id,vonalkod,statusz) values (2,2,'K2','2 hét')"));
 
     ReservationForm form = reservations->startNew();
     EXPECT_EQ(form.doktipus, QStringLiteral("Könyv"));
@@ -158,14 +165,15 @@ TEST_F(ReservationTest, FillFromACopyAndFromTheTitle) {
     EXPECT_EQ(form.cim, QStringLiteral("Névtelen"));
     EXPECT_EQ(form.szerzo, QStringLiteral("Gárdonyi Géza"));
     EXPECT_FALSE(reservations->fillFromCopy(QStringLiteral("K9"), form));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A dokumentum nem található az adatbázisban!")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("A dokumentum nem található az adatbázisban!")});
 
     ReservationForm typed;
     typed.cim = QStringLiteral("Egri csillagok");
     ASSERT_TRUE(reservations->fillFromTitle(typed));
     EXPECT_EQ(typed.szerzo, QStringLiteral("Gárdonyi Géza"));
     EXPECT_EQ(typed.alcim, QStringLiteral("regény"));
-    typed.cim = QStringLiteral("Egri");  // the exact title only
+    typed.cim = QStringLiteral("Egri"); // the exact title only
     typed.szerzo.clear();
     EXPECT_FALSE(reservations->fillFromTitle(typed));
     EXPECT_TRUE(typed.szerzo.isEmpty());
@@ -173,8 +181,9 @@ TEST_F(ReservationTest, FillFromACopyAndFromTheTitle) {
 
 TEST_F(ReservationTest, TitleOnLoanMarksTheReservationAway) {
     addReader(1, QStringLiteral("Kovács Anna"));
-    const QString longTitle = QStringLiteral("Az ember tragédiája: drámai költemény tizenöt színben, "
-                                             "jegyzetekkel és magyarázatokkal");
+    const QString longTitle =
+        QStringLiteral("Az ember tragédiája: drámai költemény tizenöt színben, "
+                       "jegyzetekkel és magyarázatokkal");
     const QString apostrophe = QStringLiteral("O'Brien regénye");
     for (const QString &title : {QStringLiteral("Egri csillagok"), longTitle, apostrophe}) {
         db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,cim) values "
@@ -187,20 +196,21 @@ TEST_F(ReservationTest, TitleOnLoanMarksTheReservationAway) {
         const char *mark;
     } cases[] = {
         {QStringLiteral("Egri csillagok"), "0"},
-        {QStringLiteral("  Egri  "), "0"},  // the beginning of a loan's title
+        {QStringLiteral("  Egri  "), "0"}, // the beginning of a loan's title
         {QStringLiteral("Egri csillagok II."), "1"},
         {QStringLiteral("Abigél"), "1"},
         {longTitle, "0"},
         {apostrophe, "0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(reservations->titleEntered(c.title), QString::fromLatin1(c.mark)) << c.title.toStdString();
+        EXPECT_EQ(reservations->titleEntered(c.title), QString::fromLatin1(c.mark))
+            << c.title.toStdString();
 }
 
 TEST_F(ReservationTest, SaveNeedsTitleAndAKnownReaderAndKeepsTheQueueDate) {
     addReader(1, QStringLiteral("Kovács Anna"));
     addReader(2, QStringLiteral("Tóth Béla"));
-    addLoan(1, 2, QStringLiteral("K1"), 5);  // "Cím 1" is on loan
+    addLoan(1, 2, QStringLiteral("K1"), 5); // "Cím 1" is on loan
     ReservationForm form = reservations->startNew();
     form.cim = QStringLiteral("Cím 1");
 
@@ -227,7 +237,7 @@ TEST_F(ReservationTest, SaveNeedsTitleAndAKnownReaderAndKeepsTheQueueDate) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->toInt("olvid"), 1);
     EXPECT_EQ(saved->date("datum"), clock.today());
-    EXPECT_EQ(saved->text("vissza"), QStringLiteral("0"));  // on loan
+    EXPECT_EQ(saved->text("vissza"), QStringLiteral("0")); // on loan
     EXPECT_EQ(saved->text("doktipus"), QStringLiteral("Könyv"));
     EXPECT_EQ(saved->text("megj"), QStringLiteral("sürgős"));
     EXPECT_FALSE(reservations->isNew());
@@ -239,7 +249,7 @@ TEST_F(ReservationTest, SaveNeedsTitleAndAKnownReaderAndKeepsTheQueueDate) {
     form.cim = QStringLiteral("Abigél");
     ASSERT_TRUE(reservations->save(form, QStringLiteral("B2")));
     EXPECT_EQ(reservation(2)->text("vissza"), QStringLiteral("1"));
-    EXPECT_EQ(listed(), (QList<int>{2, 1}));  // newest first
+    EXPECT_EQ(listed(), (QList<int>{2, 1})); // newest first
 
     // Editing the first one keeps its date, so it stays ahead of the later reservation.
     ctx->today = clock.today().addDays(5);
@@ -271,7 +281,7 @@ TEST_F(ReservationTest, SaveNeedsTitleAndAKnownReaderAndKeepsTheQueueDate) {
     EXPECT_TRUE(reservations->remove());
     EXPECT_FALSE(reservation(2));
     EXPECT_EQ(listed(), QList<int>{1});
-    EXPECT_FALSE(reservations->remove());  // nothing loaded any more
+    EXPECT_FALSE(reservations->remove()); // nothing loaded any more
     EXPECT_TRUE(dialogs.texts("ask").isEmpty());
 }
 

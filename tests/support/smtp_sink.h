@@ -33,7 +33,9 @@ public:
                           "    async def handle_RCPT(self, server, session, envelope, address,"
                           " rcpt_options):\n"
                           "        if address.startswith('nincs'):\n"
-                          "            return '" + kRefusal.toUtf8() + "'\n"
+                          "            return '" +
+                          kRefusal.toUtf8() +
+                          "'\n"
                           "        envelope.rcpt_tos.append(address)\n"
                           "        return '250 OK'\n");
         handler.close();
@@ -47,7 +49,8 @@ public:
                        QStringLiteral("-l"), QStringLiteral("127.0.0.1:%1").arg(port_),
                        QStringLiteral("-c"), QStringLiteral("kodrix_sink.Sink"), mailDir()});
         server_.waitForStarted(5000);
-        for (int i = 0; i < 100 && !accepts(port_); ++i) QThread::msleep(50);
+        for (int i = 0; i < 100 && !accepts(port_); ++i)
+            QThread::msleep(50);
     }
     ~SmtpSink() { stop(); }
 
@@ -65,10 +68,11 @@ public:
     QList<QJsonObject> messages() const {
         QList<QJsonObject> out;
         const QDir box(mailDir() + QStringLiteral("/new"));
-        for (const QString& name : box.entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
+        for (const QString &name : box.entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
             QProcess reader;
-            reader.start(QStringLiteral("/usr/bin/python3"),
-                         {QStringLiteral("-c"), QString::fromLatin1(kReadMessage), box.filePath(name)});
+            reader.start(
+                QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QString::fromLatin1(kReadMessage), box.filePath(name)});
             reader.waitForFinished(5000);
             out.append(QJsonDocument::fromJson(reader.readAllStandardOutput()).object());
         }
@@ -81,18 +85,19 @@ public:
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
         socklen_t len = sizeof a;
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len);
         ::close(s);
         return ntohs(a.sin_port);
     }
 
 private:
-    static constexpr const char* kReadMessage =
+    static constexpr const char *kReadMessage =
         "import email, email.policy, json, sys\n"
         "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
-        "print(json.dumps({'rcpt': m['X-RcptTo'], 'mailfrom': m['X-MailFrom'], 'to': str(m['To']),\n"
+        "print(json.dumps({'rcpt': m['X-RcptTo'], 'mailfrom': m['X-MailFrom'], 'to': "
+        "str(m['To']),\n"
         "  'from': str(m['From']), 'subject': str(m['Subject']),\n"
         "  'charset': m.get_content_charset(), 'body': m.get_content()}))\n";
 
@@ -102,7 +107,7 @@ private:
         a.sin_family = AF_INET;
         a.sin_port = htons(uint16_t(port));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        const bool ok = ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
         ::close(s);
         return ok;
     }
