@@ -7,6 +7,7 @@
 #include "lending_page.h"
 #include "placeholder_page.h"
 #include "registration_page.h"
+#include "reservation_page.h"
 #include "shown_reader.h"
 #include "wheel_guard.h"
 
@@ -45,12 +46,16 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     pages_->addTab(registration_, QStringLiteral("&Beiratkozás"));
     lending_ = new circulation::LendingPage(context, *ctx_, *reader_, pages_);
     pages_->addTab(lending_, QStringLiteral("K&ölcsönzés"));
-    for (const QString& caption :
-         {QStringLiteral("&Olvasott dok."), QStringLiteral("&Előjegyzés"),
-          QStringLiteral("&Internet"), QStringLiteral("&Postakönyv"), QStringLiteral("Lejárt kölcsönzés")}) {
+    const auto placeholder = [this](const QString& caption) {
         const int index = pages_->addTab(new circulation::PlaceholderPage(caption, pages_), caption);
         pages_->setTabEnabled(index, false);
-    }
+    };
+    placeholder(QStringLiteral("&Olvasott dok."));
+    reservations_ = new circulation::ReservationPage(context, *ctx_, *reader_, pages_);
+    pages_->addTab(reservations_, QStringLiteral("&Előjegyzés"));
+    for (const QString& caption :
+         {QStringLiteral("&Internet"), QStringLiteral("&Postakönyv"), QStringLiteral("Lejárt kölcsönzés")})
+        placeholder(caption);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -60,6 +65,7 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     lending_->start();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == Lending) lending_->enter();
+        if (index == Reservations) reservations_->enter();
     });
     guardWheel(this);
     setWindowState(Qt::WindowMaximized);

@@ -15,6 +15,7 @@ struct CirculationContext;
 class ShownReader;
 class RegistrationPage;
 class LendingPage;
+class ReservationPage;
 } // namespace circulation
 
 // The circulation window: registration, lending, reading history, reservations, internet
@@ -31,6 +32,7 @@ public:
     QTabWidget* pages() const { return pages_; }
     circulation::RegistrationPage* registrationPage() const { return registration_; }
     circulation::LendingPage* lendingPage() const { return lending_; }
+    circulation::ReservationPage* reservationPage() const { return reservations_; }
     circulation::ShownReader& shownReader() const { return *reader_; }
     circulation::CirculationContext& circulationContext() const { return *ctx_; }
 
@@ -40,6 +42,7 @@ private:
     QTabWidget* pages_;
     circulation::RegistrationPage* registration_ = nullptr;
     circulation::LendingPage* lending_ = nullptr;
+    circulation::ReservationPage* reservations_ = nullptr;
 };
 
 } // namespace kodrix

@@ -855,9 +855,12 @@ void LendingDesk::setAside(bool on) {
     if (!current || current->elteve == on) return;
     Loan loan = *current;
     if (on) {
-        // The reader is told by the reservation notice, which needs a mail connection.
         ctx_.db.exec(QStringLiteral("update kolcson set elteve='i' where id=:id"),
                      {{QStringLiteral("id"), loan.id}});
+        // The reader is told by e-mail that the document waits for him.
+        notice_ = ReservationNotice(ctx_.db).compose(loan.olvid, loan.szerzo, loan.cim);
+        if (!notice_ && status)
+            status(QStringLiteral("Az olvasónak nincs e-mail címe, az értesítés nem ment el."));
     } else {
         if (loan.isIssue()) {
             loan.lejardatum = ctx_.today.addDays(kIssueLoanDays);

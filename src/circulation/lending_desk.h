@@ -7,10 +7,12 @@
 #include "loan_rules.h"
 #include "reader_display.h"
 #include "reader_search.h"
+#include "reservation_notice.h"
 #include "shown_reader.h"
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kodrix::circulation {
@@ -83,8 +85,12 @@ public:
     void renewAll();
     void giveBack();
     void returnAll();
-    // "Olvasónak félretéve" ticked or unticked for the selected loan.
+    // "Olvasónak félretéve" ticked or unticked for the selected loan. Ticking it prepares the
+    // reservation notice to the reader, which the page sends (takeNotice).
     void setAside(bool on);
+    std::optional<ReservationNotice::Notice> takeNotice() {
+        return std::exchange(notice_, std::nullopt);
+    }
     // The pause after a return is over.
     void endReturnPause();
 
@@ -177,6 +183,7 @@ private:
     bool warning_ = false;
     bool returnPaused_ = false;
     Focus focus_ = Focus::None;
+    std::optional<ReservationNotice::Notice> notice_;
 };
 
 } // namespace kodrix::circulation

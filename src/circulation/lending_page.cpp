@@ -328,6 +328,31 @@ void LendingPage::loanChosen(const QModelIndex &index) {
 
 void LendingPage::setAsideClicked(bool on) {
     run([&] { desk_->setAside(on); });
+    if (auto notice = desk_->takeNotice()) sendNotice(std::move(*notice));
+}
+
+void LendingPage::sendNotice(ReservationNotice::Notice notice) {
+    const QString address = notice.message.to;
+    // A missing setting is said at once; nothing is tried.
+    if (const QString missing = notice.settings.missing(); !missing.isEmpty()) {
+        ctx_.dialogs.message(ReservationNotice::failureText(address, missing));
+        return;
+    }
+    // The server may take its time: the message goes from a worker thread while the page
+    // keeps working, and the status bar says that it is on its way.
+    app_.shell.setStatusText(ReservationNotice::sendingText(address));
+    ++noticesSending_;
+    auto *job = new mail::SendJob(notice.settings, notice.message, this);
+    connect(job, &mail::SendJob::finished, this, [this, address](const mail::Outcome &outcome) {
+        --noticesSending_;
+        if (outcome.sent) {
+            app_.shell.setStatusText(ReservationNotice::sentText(address));
+        } else {
+            app_.shell.setStatusText(QString());
+            ctx_.dialogs.message(ReservationNotice::failureText(address, outcome.error));
+        }
+    });
+    job->start();
 }
 
 void LendingPage::closeWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_context.h"
+#include "reservation_notice.h"
 
 #include <QWidget>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     void enter();
 
     LendingDesk &desk() const { return *desk_; }
+    // Reservation notices handed to the mail server and not answered yet.
+    int noticesSending() const { return noticesSending_; }
     QPushButton *command(const QString &caption) const;
     QWidget *field(const QString &name) const;
 
@@ -62,6 +65,7 @@ private:
     void renderReader();
     void loanChosen(const QModelIndex &index);
     void setAsideClicked(bool on);
+    void sendNotice(ReservationNotice::Notice notice);
     void closeWindow();
 
     AppContext &app_;
@@ -75,6 +79,7 @@ private:
     int shownLoans_ = -1;
     int returnPause_ = 0; // counts the returns, so that only the last one's timer ends the pause
     bool rendering_ = false;
+    int noticesSending_ = 0;
 };
 
 } // namespace kodrix::circulation

@@ -6,6 +6,14 @@
 
 namespace kodrix::circulation {
 
+QString reservationText(const QString &author, const QString &title, const QString &remark) {
+    QString text;
+    if (!author.trimmed().isEmpty()) text += author.trimmed() + QStringLiteral(": ");
+    text += title.trimmed();
+    if (!remark.trimmed().isEmpty()) text += QLatin1Char(' ') + remark.trimmed();
+    return text;
+}
+
 QString LoanReservations::titleKey(const QString &title) {
     return db::cutText(db::huLower(title).remove(QLatin1Char('\'')), 40);
 }
@@ -61,13 +69,9 @@ LoanReservations::Decision LoanReservations::checkOnReturn(const QString &title,
         d.action = Decision::Action::Delete;
         return d;
     }
-    QString text;
-    const QString author = first->text(QStringLiteral("szerzo")).trimmed();
-    const QString cim = first->text(QStringLiteral("cim")).trimmed();
-    const QString note = first->text(QStringLiteral("megj")).trimmed();
-    if (!author.isEmpty()) text += author + QStringLiteral(": ");
-    text += cim;
-    if (!note.isEmpty()) text += QLatin1Char(' ') + note;
+    const QString text =
+        reservationText(first->text(QStringLiteral("szerzo")), first->text(QStringLiteral("cim")),
+                        first->text(QStringLiteral("megj")));
     const QString question =
         QStringLiteral("A(z) ") + text + QStringLiteral("\ndokumentumot előjegyezte: ") +
         QStringLiteral("\n vonalkód: ") + reserver + QStringLiteral("Ez az a dokumentum?");

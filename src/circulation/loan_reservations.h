@@ -8,6 +8,10 @@ class Dialogs;
 
 namespace kodrix::circulation {
 
+// How a reservation is named to the librarian and to the reader: the author and ": " (when
+// there is one), the title, and one space and the remark (when there is one).
+QString reservationText(const QString &author, const QString &title, const QString &remark);
+
 // What the lending page does with the reservations of a title: a lending clears the
 // borrower's own reservation, a return or a renewal settles the earliest reservation of the
 // title. Reservations are kept by title and document type.

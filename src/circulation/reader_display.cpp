@@ -41,6 +41,21 @@ void ReaderDisplay::show(const Record& loaded) {
         reader_.update(row);
     }
 
+    // Titles he reserved that are in the library: the librarian can hand them over now. The
+    // reservations stay; lending the title takes them off the list.
+    const db::Rows reserved = ctx_.db.select(
+        QStringLiteral(
+            "Select cim from elojegyz where olvid=:id and vissza='1' order by datum, id;"),
+        {{QStringLiteral("id"), row.value(QStringLiteral("id"))}});
+    if (!reserved.empty()) {
+        QStringList titles;
+        for (const db::Row& r : reserved)
+            titles << r.text(QStringLiteral("cim")).trimmed();
+        ctx_.dialogs.message(QStringLiteral("Az olvasó előjegyezte a(z) ") +
+                             titles.join(QStringLiteral("; ")) +
+                             QStringLiteral(" című könyve(ke)t!"));
+    }
+
     const QString category = row.value(QStringLiteral("kat")).toString();
     if (!category.isEmpty()) {
         if (const auto kat = ctx_.db.selectFirst(QStringLiteral("Select * from olvkat where katnev=:k;"),

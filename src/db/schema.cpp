@@ -83,12 +83,19 @@ void refileLettersAndIndexCutter(Database& db) {
     db.exec(QStringLiteral("create descending index dx_cutter_kod2 on cutter (kod2)"));
 }
 
+// Whether mail may only leave over an encrypted connection; otherwise it is encrypted when the
+// server offers it.
+void addMailTlsSetting(Database& db) {
+    db.exec(QStringLiteral("alter table konyvtar add smtptls boolean"));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
     {3, "Cutter tables", loadCutterTables},
     {4, "stock register indexes", addStockIndexes},
     {5, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
+    {7, "setting that requires an encrypted mail connection", addMailTlsSetting},
 };
 
 } // namespace

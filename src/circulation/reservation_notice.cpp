@@ -1,0 +1,64 @@
+#include "reservation_notice.h"
+
+#include "database.h"
+#include "loan_reservations.h"
+#include "text_cut.h"
+
+namespace kodrix::circulation {
+
+std::optional<ReservationNotice::Notice>
+ReservationNotice::compose(qint64 reader, const QString &loanAuthor, const QString &loanTitle) {
+    const auto who = db_.selectFirst(QStringLiteral("select nev, email from olvaso where id=:id"),
+                                     {{QStringLiteral("id"), reader}});
+    if (!who) return std::nullopt;
+    const QString address = db::cutText(who->text(QStringLiteral("email")).trimmed(), 50);
+    if (address.isEmpty()) return std::nullopt;
+
+    // The reader's reservation of the title, compared as the lending page compares titles.
+    QString text = reservationText(loanAuthor, loanTitle, QString());
+    const QString key = LoanReservations::titleKey(loanTitle);
+    const db::Rows rows = db_.select(
+        QStringLiteral("select szerzo, cim, megj from elojegyz where olvid=:o order by datum, id"),
+        {{QStringLiteral("o"), reader}});
+    for (const db::Row &r : rows) {
+        if (LoanReservations::titleKey(r.text(QStringLiteral("cim"))) != key) continue;
+        text = reservationText(r.text(QStringLiteral("szerzo")), r.text(QStringLiteral("cim")),
+                               r.text(QStringLiteral("megj")));
+        break;
+    }
+    Notice n;
+    n.message.to = address;
+    n.message.toName = who->text(QStringLiteral("nev")).trimmed();
+    n.message.subject = kSubject;
+    n.message.body = body(text);
+    n.settings = db::readMailSettings(db_);
+    return n;
+}
+
+QString ReservationNotice::body(const QString &reservation) {
+    return QStringList{QStringLiteral("Tisztelt Olvasónk!"),
+                       QString(),
+                       QStringLiteral("Értesítjük, hogy az Ön által előjegyzett"),
+                       reservation,
+                       QStringLiteral("című dokumentumot visszahozták. Kérjük 3 napon belül "
+                                      "fáradjon be érte."),
+                       QString(),
+                       QStringLiteral("Üdvözlettel: könyvtárosok")}
+        .join(QLatin1Char('\n'));
+}
+
+QString ReservationNotice::sendingText(const QString &address) {
+    return QStringLiteral("Előjegyzés értesítés küldése: %1 …").arg(address);
+}
+
+QString ReservationNotice::sentText(const QString &address) {
+    return QStringLiteral("Az előjegyzés értesítés elment: %1").arg(address);
+}
+
+QString ReservationNotice::failureText(const QString &address, const QString &reason) {
+    return QStringLiteral("Az előjegyzés értesítést nem sikerült elküldeni (%1).\n%2\n"
+                          "Az olvasót más módon értesítse!")
+        .arg(address, reason);
+}
+
+} // namespace kodrix::circulation

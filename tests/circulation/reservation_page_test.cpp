@@ -1,0 +1,231 @@
+// The reservation page used as the librarian does, and the set-aside notice sent from the
+// lending page while the window keeps working.
+#include "beiratkozas.h"
+#include "lending_page.h"
+#include "reservation_desk.h"
+#include "reservation_page.h"
+#include "shell_fixture.h"
+#include "smtp_sink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace kodrix;
+using circulation::ReservationPage;
+
+namespace {
+
+class ReservationPageTest : public test::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        db.exec(QStringLiteral(
+            "insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (1,'Felnőtt',800,5,'i')"));
+        for (const auto &[id, name, town] :
+             {std::tuple{1, "Kovács Anna", "Kiskőrös"}, std::tuple{2, "Tóth Béla", ""}}) {
+            db.exec(QStringLiteral(
+                        "insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,regdatum,"
+                        "av,keskod,allvaros,email) values (:id,:n,:v,'1980.01.01','n','Felnőtt',"
+                        "'2024.03.01','2020.01.01',false,0,:t,:e)"),
+                    {{"id", id},
+                     {"n", QString::fromUtf8(name)},
+                     {"v", QStringLiteral("A%1").arg(id)},
+                     {"t", *town ? QVariant(QString::fromUtf8(town)) : QVariant()},
+                     {"e", QStringLiteral("olvaso%1@example.hu").arg(id)}});
+        }
+        db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc,ac) values "
+                               "(1,'Könyv','Gárdonyi Géza','Egri csillagok','regény')"));
+        db.exec(QStringLiteral("insert into kpld (sorszam,id,vonalkod,statusz,doktipus) values "
+                               "(1,1,'K1','2 hét','Könyv')"));
+        db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,email) values "
+                               "(1,'Városi Könyvtár','konyvtar@varosi.example')"));
+        window->session().librarianName = QStringLiteral("Kiss Anna");
+        window->showGroupsForRights(QStringLiteral("00100"));
+        w = open<Tbeiratk>(cmd::Circulation);
+        ASSERT_TRUE(w);
+        window->activateWindow();
+        page = w->reservationPage();
+    }
+    void enterPage() {
+        w->pages()->setCurrentIndex(Tbeiratk::Reservations);
+        settle();
+    }
+    QLineEdit *edit(const char *name) const {
+        return qobject_cast<QLineEdit *>(page->field(QString::fromLatin1(name)));
+    }
+    void click(const char *caption) {
+        QPushButton *b = page->command(QString::fromUtf8(caption));
+        ASSERT_TRUE(b) << caption;
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    QTableView *grid() const {
+        return page->findChild<QTableView *>(QStringLiteral("reservationGrid"));
+    }
+    void clickRow(int row) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, 0));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+    }
+    int reservations() {
+        return db.scalar(QStringLiteral("select count(*) from elojegyz")).toInt();
+    }
+
+    Tbeiratk *w = nullptr;
+    ReservationPage *page = nullptr;
+};
+
+TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
+    EXPECT_TRUE(w->pages()->isTabEnabled(Tbeiratk::Reservations));
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->objectName().endsWith(QLatin1String("Label"))) {
+            EXPECT_TRUE(label->buddy()) << label->objectName().toStdString();
+        }
+    }
+    enterPage();
+    EXPECT_EQ(grid()->model()->rowCount(), 0);
+    EXPECT_EQ(grid()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Vissza"));
+
+    click("Új előjegyzés");
+    EXPECT_TRUE(edit("szerzo")->hasFocus());
+    auto *type = page->findChild<QComboBox *>(QStringLiteral("doktipus"));
+    EXPECT_EQ(type->currentText(), QStringLiteral("Könyv"));
+    // The title typed, then the cursor leaves it: the title is not on loan.
+    QTest::keyClick(edit("szerzo"), Qt::Key_Tab);
+    typeText(edit("cim"), QStringLiteral("Egri csillagok"));
+    QTest::keyClick(edit("cim"), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("statusText"))->text(),
+              QStringLiteral("A dokumentum nincs kikölcsönözve."));
+    click("Kitölt");
+    EXPECT_EQ(edit("szerzo")->text(), QStringLiteral("Gárdonyi Géza"));
+    EXPECT_EQ(edit("alcim")->text(), QStringLiteral("regény"));
+
+    // The reader by his exact name: the barcode comes with him.
+    typeText(edit("readerName"), QStringLiteral("Kovács Anna"));
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("readerFind")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(edit("readerBarcode")->text(), QStringLiteral("A1"));
+    EXPECT_EQ(edit("lakcim")->text(), QStringLiteral("Kiskőrös"));
+    EXPECT_EQ(edit("email")->text(), QStringLiteral("olvaso1@example.hu"));
+    EXPECT_EQ(edit("readerId")->text(), QStringLiteral("1"));
+
+    click("Mentés");
+    EXPECT_EQ(reservations(), 1);
+    const auto row = db.selectFirst(QStringLiteral("select * from elojegyz where id=1"));
+    EXPECT_EQ(row->toInt("olvid"), 1);
+    EXPECT_EQ(row->text("vissza"), QStringLiteral("1"));
+    EXPECT_EQ(row->text("szerzo"), QStringLiteral("Gárdonyi Géza"));
+    EXPECT_FALSE(page->command(QStringLiteral("Mentés"))->isEnabled());
+    EXPECT_TRUE(edit("readerBarcode")->text().isEmpty());
+    EXPECT_EQ(grid()->model()->rowCount(), 1);
+    EXPECT_EQ(grid()->model()->index(0, 0).data().toString(), QStringLiteral("Kovács Anna"));
+    EXPECT_EQ(grid()->model()->index(0, 5).data().toString(), QStringLiteral("2024.03.15"));
+
+    // A second one, filled from a copy, for the other reader.
+    click("Új előjegyzés");
+    EXPECT_TRUE(edit("cim")->text().isEmpty());
+    typeText(edit("copyBarcode"), QStringLiteral("K1"));
+    QTest::keyClick(edit("copyBarcode"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(edit("cim")->text(), QStringLiteral("Egri csillagok"));
+    typeText(edit("readerBarcode"), QStringLiteral("A2"));
+    QTest::keyClick(edit("readerBarcode"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(edit("nev")->text(), QStringLiteral("Tóth Béla"));
+    EXPECT_EQ(edit("lakcim")->text(), QStringLiteral("Az olvasónak hiányzik a lakcíme!"));
+    page->desk().save({QString(), QStringLiteral("Egri csillagok"), QString(), QString(),
+                       QStringLiteral("Könyv"), QString()},
+                      QStringLiteral("A2"));
+    EXPECT_EQ(reservations(), 2);
+
+    // The list by reader, only the names beginning with "t".
+    QTest::mouseClick(page->findChild<QRadioButton *>(QStringLiteral("byReader")), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(edit("letters")->hasFocus());
+    EXPECT_EQ(grid()->model()->rowCount(), 2);
+    typeText(edit("letters"), QStringLiteral("t"));
+    settle();
+    ASSERT_EQ(grid()->model()->rowCount(), 1);
+
+    // Chosen from the list, the reservation is loaded; deleted at once.
+    clickRow(0);
+    EXPECT_EQ(edit("readerBarcode")->text(), QStringLiteral("A2"));
+    EXPECT_EQ(edit("cim")->text(), QStringLiteral("Egri csillagok"));
+    click("Törlés");
+    EXPECT_EQ(reservations(), 1);
+    EXPECT_FALSE(db.selectFirst(QStringLiteral("select id from elojegyz where olvid=2")));
+    EXPECT_EQ(grid()->model()->rowCount(), 0);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+TEST_F(ReservationPageTest, EnteringThePageLooksUpTheShownReader) {
+    w->pages()->setCurrentIndex(Tbeiratk::Lending);
+    settle();
+    auto *readerField =
+        qobject_cast<QLineEdit *>(w->lendingPage()->field(QStringLiteral("readerSearchText")));
+    typeText(readerField, QStringLiteral("A2"));
+    QTest::keyClick(readerField, Qt::Key_Return);
+    settle();
+    enterPage();
+    EXPECT_EQ(edit("readerBarcode")->text(), QStringLiteral("A2"));
+    EXPECT_EQ(edit("nev")->text(), QStringLiteral("Tóth Béla"));
+}
+
+// Ticking "Olvasónak félretéve" sends the notice from a worker; the page stays usable and the
+// status bar follows the sending.
+TEST_F(ReservationPageTest, SetAsideNoticeSentWhileTheWindowWorks) {
+    test::SmtpSink sink;
+    ASSERT_TRUE(sink.isRunning());
+    db.exec(QStringLiteral("update konyvtar set smtphost='127.0.0.1', smtpport=:p where id=1"),
+            {{"p", sink.port()}});
+    db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,"
+                           "doktipus,szerzo,cim) values (1,1,'K1','0','2024.03.01','2024.03.29',"
+                           "'Könyv','Gárdonyi Géza','Egri csillagok')"));
+    w->pages()->setCurrentIndex(Tbeiratk::Lending);
+    settle();
+    circulation::LendingPage *lending = w->lendingPage();
+    auto *readerField =
+        qobject_cast<QLineEdit *>(lending->field(QStringLiteral("readerSearchText")));
+    typeText(readerField, QStringLiteral("A1"));
+    QTest::keyClick(readerField, Qt::Key_Return);
+    settle();
+    auto *loans = lending->findChild<QTableView *>(QStringLiteral("loanGrid"));
+    QTest::mouseClick(loans->viewport(), Qt::LeftButton, {},
+                      loans->visualRect(loans->model()->index(0, 0)).center());
+    settle();
+    auto *setAside = lending->findChild<QCheckBox *>(QStringLiteral("setAside"));
+    ASSERT_TRUE(setAside->isEnabled());
+    QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
+    EXPECT_EQ(db.scalar(QStringLiteral("select elteve from kolcson where id=1")).toString(),
+              QStringLiteral("i"));
+    QTRY_COMPARE_WITH_TIMEOUT(lending->noticesSending(), 0, 10000);
+    EXPECT_EQ(window->statusText(),
+              QStringLiteral("Az előjegyzés értesítés elment: olvaso1@example.hu"));
+    const auto got = sink.messages();
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got.front().value("subject").toString(), QStringLiteral("Előjegyzés értesítés"));
+    EXPECT_EQ(got.front().value("rcpt").toString(), QStringLiteral("olvaso1@example.hu"));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+
+    // The server stopped: the librarian is told, the reservation notice is not claimed sent.
+    sink.stop();
+    QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
+    settle();
+    QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(lending->noticesSending(), 0, 10000);
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().front().startsWith(
+        QStringLiteral("Az előjegyzés értesítést nem sikerült elküldeni (olvaso1@example.hu).\nA "
+                       "levelezőszerver")))
+        << dialogs.texts().front().toStdString();
+    EXPECT_TRUE(window->statusText().isEmpty());
+    EXPECT_EQ(sink.messages().size(), 1);
+}
+
+} // namespace
