@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "allomany.h"
 #include "beiratkozas.h"
 #include "dialogs.h"
 #include "fomenu.h"
@@ -107,6 +108,7 @@ void registerModules(Tfomenu& mainWindow) {
     mainWindow.setWindowFactory(cmd::Circulation, [](AppContext& c) -> QWidget* { return new Tbeiratk(c); });
     mainWindow.setWindowFactory(cmd::InventoryBook, [](AppContext& c) -> QWidget* { return new Tleltkv(c); });
     mainWindow.setWindowFactory(cmd::DiscardLists, [](AppContext& c) -> QWidget* { return new Tselejtjegyzek(c); });
+    mainWindow.setWindowFactory(cmd::StockAudit, [](AppContext& c) -> QWidget* { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
     for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,
                               cmd::CatPeriodical})
