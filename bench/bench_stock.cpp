@@ -3,17 +3,18 @@
 // grid), the accession list and its counts, and the printed register. Then the stock audit:
 // single scans one after the other (each committed), the audit year written into the scanned
 // copies, the stock and missing lists and the discard list made from the missing list.
-//   bench_stock [data-folder] [records] [runs]
+//   bench_stock [data-folder] [records] [runs] [audit]
+// With "audit" as the fourth argument only the stock audit is timed.
 // The library is generated into the folder once (100 000 records by default) and reused.
 #include "accession_list.h"
 #include "band_report.h"
+#include "dates.h"
+#include "dialogs.h"
 #include "inventory_book.h"
 #include "inventory_model.h"
 #include "main_database.h"
 #include "sample_library.h"
 #include "stock_audit.h"
-#include "dialogs.h"
-#include "dates.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,9 +96,8 @@ void auditBench(db::Database &db, int runs) {
 
     std::printf("\n| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "stock audit lists",
                 "rows", "median ms", "worst ms");
-    measure("audit year written for the 3 500 scans", 1, [&] {
-        return size_t(audit.recordScanned(year)->written);
-    });
+    measure("audit year written for the 3 500 scans", 1,
+            [&] { return size_t(audit.recordScanned(year)->written); });
     StockAudit::ListQuery q;
     q.owner = audit.library().code;
     q.year = year;
@@ -154,6 +154,10 @@ int main(int argc, char **argv) {
                 db.scalar("select count(*) from kpld join konyv on konyv.id=kpld.id where "
                           "konyv.doktipus='Könyv'")
                     .toLongLong());
+    if (argc > 4 && QLatin1String(argv[4]) == QLatin1String("audit")) {
+        auditBench(db, runs);
+        return 0;
+    }
     std::printf("| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "inventory book", "rows",
                 "median ms", "worst ms");
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QStringListModel>
 
 namespace kodrix {
@@ -53,8 +54,8 @@ Talell::Talell(AppContext &context, QWidget *parent)
     ui->year->setText(QString::number(today.year()));
     ui->recordYear->setText(QString::number(today.year()));
     ui->closingDate->setText(db::dateText(today));
-    ui->closingDate->setToolTip(
-        QStringLiteral("Az ezen a napon vagy később felvett példányok nem kerülnek a hiánylistára"));
+    ui->closingDate->setToolTip(QStringLiteral(
+        "Az ezen a napon vagy később felvett példányok nem kerülnek a hiánylistára"));
     ui->listNumber->setText(StockAudit::proposedListNumber(today));
 
     ui->listGrid->setModel(list_);
@@ -77,14 +78,34 @@ Talell::Talell(AppContext &context, QWidget *parent)
     connect(ui->printButton, &QPushButton::clicked, this, &Talell::printList);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    setFocusProxy(ui->owner);
+    // Ctrl+PgDown and Ctrl+PgUp turn the pages as in other programs with tabs (the work area
+    // keeps Ctrl+Tab for its windows).
+    for (const auto &[key, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                    {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto *turn = new QShortcut(key, this);
+        turn->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(turn, &QShortcut::activated, this, [this, step = step] {
+            const int n = ui->pages->count();
+            ui->pages->setCurrentIndex((ui->pages->currentIndex() + step + n) % n);
+        });
+    }
+    // The window opens ready for scanning: the barcode field has the focus.
+    ui->pages->setCurrentWidget(ui->scanPage);
+    pageChanged(ui->pages->currentIndex());
     guardWheel(this);
+    // Thirteen columns and the scanning page with its list want the whole work area.
+    setWindowState(Qt::WindowMaximized);
 }
 
 Talell::~Talell() = default;
 
 void Talell::pageChanged(int page) {
-    if (ui->pages->widget(page) != ui->scanPage) return;
+    if (ui->pages->widget(page) != ui->scanPage) {
+        setFocusProxy(ui->owner);
+        ui->owner->setFocus();
+        return;
+    }
+    setFocusProxy(ui->barcode);
     // The count is read once when the page is shown; each stored scan adds to it.
     guarded(ctx_.dialogs, [&] {
         scanned_ = audit_.scannedBy(ctx_.session.librarianId);
@@ -196,8 +217,7 @@ void Talell::showMissingList() {
 void Talell::makeDiscardList() {
     guarded(ctx_.dialogs, [&] {
         // The items take the document type the list was made for.
-        audit_.makeDiscardList(list_->list(), ui->listNumber->text(),
-                               list_->list().documentType);
+        audit_.makeDiscardList(list_->list(), ui->listNumber->text(), list_->list().documentType);
     });
 }
 

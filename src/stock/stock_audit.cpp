@@ -191,16 +191,32 @@ StockAudit::recordScanned(const QString &year, const std::function<void(int, int
     Recording r;
     const int total = int(scans.size());
     if (progress) progress(0, total);
+    // The copies are written kBatch barcodes a statement, all in one transaction: an audit of
+    // a whole library is some hundred thousand scans. Unused places repeat the first barcode.
+    constexpr int kBatch = 100;
+    QString places;
+    for (int i = 0; i < kBatch; ++i)
+        places += (i ? QStringLiteral(",:v") : QStringLiteral(":v")) + QString::number(i);
     db::Transaction tx(db_);
-    db::Statement write(db_,
-                        QStringLiteral("update kpld set alldatum=:ev where vonalkod=:vonalkod"));
+    db::Statement write(db_, QStringLiteral("update kpld set alldatum=:ev where vonalkod in (") +
+                                 places + QLatin1Char(')'));
+    QStringList batch;
+    const auto flush = [&] {
+        if (batch.isEmpty()) return;
+        db::Params params = {{QStringLiteral("ev"), ev}};
+        for (int i = 0; i < kBatch; ++i)
+            params.insert(QStringLiteral("v") + QString::number(i), batch.value(i, batch.front()));
+        write.exec(params);
+        batch.clear();
+    };
     int done = 0;
     for (const db::Row &scan : scans) {
         const QString barcode = scan.text(QStringLiteral("vonalkod"));
         const qint64 copies = scan.toLongLong(QStringLiteral("darab"));
         if (copies == 1) {
-            write.exec({{QStringLiteral("ev"), ev}, {QStringLiteral("vonalkod"), barcode}});
+            batch.append(barcode);
             ++r.written;
+            if (batch.size() == kBatch) flush();
         } else {
             r.problems.append(copies == 0
                                   ? QStringLiteral("%1: nincs ilyen vonalkódú példány").arg(barcode)
@@ -208,8 +224,10 @@ StockAudit::recordScanned(const QString &year, const std::function<void(int, int
                                         .arg(barcode)
                                         .arg(copies));
         }
-        if (progress && (++done % 500 == 0 || done == total)) progress(done, total);
+        if (progress && ++done % 1000 == 0) progress(done, total);
     }
+    flush();
+    if (progress) progress(total, total);
     // The library's settings keep the year of the audit under way.
     db_.exec(QStringLiteral("update konyvtar set alell=:ev where id=1"),
              {{QStringLiteral("ev"), ev}});
@@ -232,12 +250,11 @@ std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year)
         const qint64 copies = loan.toLongLong(QStringLiteral("darab"));
         if (copies != 1) {
             r.problems.append(
-                copies == 0
-                    ? QStringLiteral("%1: kölcsönzött, de nincs ilyen vonalkódú példány")
-                          .arg(barcode)
-                    : QStringLiteral("%1: kölcsönzött, %2 példánynak is ez a vonalkódja")
-                          .arg(barcode)
-                          .arg(copies));
+                copies == 0 ? QStringLiteral("%1: kölcsönzött, de nincs ilyen vonalkódú példány")
+                                  .arg(barcode)
+                            : QStringLiteral("%1: kölcsönzött, %2 példánynak is ez a vonalkódja")
+                                  .arg(barcode)
+                                  .arg(copies));
             continue;
         }
         r.written += db_.exec(
@@ -315,7 +332,8 @@ std::optional<AuditList> StockAudit::stockList(const ListQuery &query) {
     db::Params params = {{QStringLiteral("selejtezve"), kDiscarded},
                          {QStringLiteral("ev"), ev},
                          {QStringLiteral("doktipus"), query.documentType}};
-    QString where = kInStock + QStringLiteral(" and kpld.alldatum=:ev and konyv.doktipus=:doktipus");
+    QString where =
+        kInStock + QStringLiteral(" and kpld.alldatum=:ev and konyv.doktipus=:doktipus");
     if (!everywhere) {
         where += QStringLiteral(" and kpld.lhely=:lhely");
         params.insert(QStringLiteral("lhely"), query.location);
@@ -422,7 +440,8 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
     // keep its items too.
     if (db_.selectFirst(QStringLiteral("select first 1 id from selejtj where jegyzek=:jegyzek "
                                        "and lezart=:lezart"),
-                        {{QStringLiteral("jegyzek"), jegyzek}, {QStringLiteral("lezart"), QStringLiteral("i")}})) {
+                        {{QStringLiteral("jegyzek"), jegyzek},
+                         {QStringLiteral("lezart"), QStringLiteral("i")}})) {
         dialogs_.message(
             QStringLiteral("A(z) %1 selejtjegyzék le van zárva, nem készíthető el újra.")
                 .arg(jegyzek));
@@ -463,12 +482,11 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
     db_.exec(QStringLiteral("delete from selejtj where doktipus=:doktipus and jegyzek=:jegyzek"),
              list);
     // Items of other document types on the same list keep their numbers; these follow them.
-    qint64 itemNumber =
-        std::max<qint64>(0, db_.scalar(QStringLiteral("select max(") +
-                                           DiscardRun::itemNumberExpression() +
-                                           QStringLiteral(") from selejtj where jegyzek=:jegyzek"),
-                                       {{QStringLiteral("jegyzek"), jegyzek}})
-                                .toLongLong());
+    qint64 itemNumber = std::max<qint64>(
+        0, db_.scalar(QStringLiteral("select max(") + DiscardRun::itemNumberExpression() +
+                          QStringLiteral(") from selejtj where jegyzek=:jegyzek"),
+                      {{QStringLiteral("jegyzek"), jegyzek}})
+               .toLongLong());
     qint64 id = db_.nextId(QStringLiteral("selejtj"));
     db::Statement insert(
         db_, QStringLiteral(

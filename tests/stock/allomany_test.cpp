@@ -85,8 +85,9 @@ TEST_F(AllomanyTest, OpensWithTheLibraryCodeTheYearAndTheListNumber) {
 }
 
 TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBarcodes) {
-    field<QTabWidget>("pages")->setCurrentIndex(1);
-    settle();
+    // The window opens ready for scanning.
+    EXPECT_EQ(field<QTabWidget>("pages")->currentWidget()->objectName(),
+              QStringLiteral("scanPage"));
     scan(QStringLiteral("B101"));
     EXPECT_TRUE(edit("barcode")->text().isEmpty());
     EXPECT_EQ(label("scannedCount"), QStringLiteral("1"));
@@ -118,8 +119,11 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     EXPECT_EQ(db.scalar("select count(*) from kpld where alldatum='2024'").toInt(), 2);
 
     // The missing list holds the copy not scanned and becomes a discard list.
-    field<QTabWidget>("pages")->setCurrentIndex(0);
+    QTest::keyClick(edit("barcode"), Qt::Key_PageUp, Qt::ControlModifier);
     settle();
+    ASSERT_EQ(field<QTabWidget>("pages")->currentWidget()->objectName(),
+              QStringLiteral("listPage"));
+    EXPECT_TRUE(edit("owner")->hasFocus());
     press(QStringLiteral("Hiánylista"));
     ASSERT_EQ(w->listModel()->rowCount(), 1);
     EXPECT_EQ(w->listModel()->data(w->listModel()->index(0, 2)).toString(), QStringLiteral("103"));

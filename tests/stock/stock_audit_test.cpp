@@ -101,7 +101,8 @@ TEST_F(StockAuditTest, ScansStoreEachBarcodeOnceAndMarkWhatNeedsALook) {
         {"", Outcome::Empty, 0, false, ""},
         {"B100", Outcome::Stored, 1, false, "Mentve: B100"},
         {" B100 ", Outcome::Duplicate, 0, true, "Már beolvasott vonalkód: B100"},
-        {"NINCS", Outcome::Stored, 0, true, "Ismeretlen vonalkód, nincs ilyen példány: NINCS (mentve)"},
+        {"NINCS", Outcome::Stored, 0, true,
+         "Ismeretlen vonalkód, nincs ilyen példány: NINCS (mentve)"},
         {"B101", Outcome::Stored, 1, false,
          "Mentve: B101 – kölcsönzöttként nyilvántartott példány"},
         {"B201", Outcome::Stored, 1, false, "Mentve: B201 – selejtezett példány"},
@@ -142,10 +143,9 @@ TEST_F(StockAuditTest, WritesTheYearIntoScannedCopiesAndListsTheBarcodesItCannot
     for (const char *code : {"B100", "NINCS", "B200", "DUP"})
         audit.scan(QString::fromUtf8(code), QStringLiteral("mm"));
     std::vector<std::pair<int, int>> steps;
-    const auto r =
-        audit.recordScanned(QStringLiteral("2024"), [&](int done, int total) {
-            steps.push_back({done, total});
-        });
+    const auto r = audit.recordScanned(QStringLiteral("2024"), [&](int done, int total) {
+        steps.push_back({done, total});
+    });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->written, 2);
     EXPECT_EQ(r->problems, QStringList({"NINCS: nincs ilyen vonalkódú példány",
@@ -179,8 +179,7 @@ TEST_F(StockAuditTest, MarksLentCopiesExceptDiscardedOnesAndThoseOfARegisterEndi
     EXPECT_EQ(audited(2), QStringLiteral("2024"));
     EXPECT_EQ(audited(3), QString());
     EXPECT_EQ(audited(4), QString());
-    EXPECT_EQ(r->problems,
-              QStringList{"ELVESZETT: kölcsönzött, de nincs ilyen vonalkódú példány"});
+    EXPECT_EQ(r->problems, QStringList{"ELVESZETT: kölcsönzött, de nincs ilyen vonalkódú példány"});
     EXPECT_EQ(dialogs.texts(), QStringList{"Kész!"});
     EXPECT_EQ(audit.recordLent(QStringLiteral("2024"))->written, 0);
     dialogs.clear();
