@@ -141,9 +141,8 @@ void Talell::saveScan() {
 }
 
 void Talell::showProblems(const StockAudit::Recording &recording) {
-    QStringList lines = problems_->stringList();
-    lines.append(recording.problems);
-    problems_->setStringList(lines);
+    // Each recording command shows what it met this time.
+    problems_->setStringList(recording.problems);
 }
 
 void Talell::recordScanned() {
