@@ -77,9 +77,11 @@ TEST_F(AllomanyTest, OpensWithTheLibraryCodeTheYearAndTheListNumber) {
     auto *locations = field<QComboBox>("locationCombo");
     ASSERT_EQ(locations->count(), 2);
     EXPECT_EQ(locations->itemText(0), QStringLiteral("Egész könyvtár"));
-    for (QLabel *l : w->findChildren<QLabel *>())
-        if (l->text().endsWith(QLatin1Char(':')) && l != field<QLabel>("sumLabel"))
+    for (QLabel *l : w->findChildren<QLabel *>()) {
+        if (l->text().endsWith(QLatin1Char(':')) && l != field<QLabel>("sumLabel")) {
             EXPECT_TRUE(l->buddy()) << l->objectName().toStdString();
+        }
+    }
     EXPECT_FALSE(button(w, QStringLiteral("Nyomtat"))->isEnabled());
     EXPECT_FALSE(button(w, QStringLiteral("Selejtjegyzék elkészítése"))->isEnabled());
 }
