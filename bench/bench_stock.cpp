@@ -1,14 +1,20 @@
 // Times the inventory book on a large library: the register of one acquisition year and of
 // the whole library by inventory number (count and value sum, keys, the first screen of the
-// grid), the accession list and its counts, and the printed register.
-//   bench_stock [data-folder] [records] [runs]
+// grid), the accession list and its counts, and the printed register. Then the stock audit:
+// single scans one after the other (each committed), the audit year written into the scanned
+// copies, the stock and missing lists and the discard list made from the missing list.
+//   bench_stock [data-folder] [records] [runs] [audit]
+// With "audit" as the fourth argument only the stock audit is timed.
 // The library is generated into the folder once (100 000 records by default) and reused.
 #include "accession_list.h"
 #include "band_report.h"
+#include "dates.h"
+#include "dialogs.h"
 #include "inventory_book.h"
 #include "inventory_model.h"
 #include "main_database.h"
 #include "sample_library.h"
+#include "stock_audit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +43,84 @@ void measure(const char *name, int runs, const std::function<size_t()> &work) {
     std::sort(ms.begin(), ms.end());
     std::printf("| %-52s | %7zu | %8.1f | %8.1f |\n", name, hits, ms[ms.size() / 2], ms.back());
     std::fflush(stdout);
+}
+
+// Answers every question with yes and keeps quiet.
+class QuietDialogs : public Dialogs {
+public:
+    void message(const QString &) override {}
+    void error(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool confirmDelete(const QString &) override { return true; }
+    Answer ask(const QString &, bool) override { return Answer::Yes; }
+    int choose(const QString &, const QString &, const QStringList &) override { return 0; }
+    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+void auditBench(db::Database &db, int runs) {
+    QuietDialogs dialogs;
+    db::SystemClock clock;
+    StockAudit audit(db, dialogs, clock);
+    const qint64 copies = db.scalar("select count(*) from kpld").toLongLong();
+    // A year no real audit uses, so that the benchmark can run again on the same library.
+    const QString year = QStringLiteral("2099");
+    db.exec(QStringLiteral("delete from alell"));
+    db.exec(QStringLiteral("update kpld set alldatum=null where alldatum=:y"), {{"y", year}});
+
+    std::printf("\n| %-52s | %7s | %8s | %8s | %8s |\n|---|---:|---:|---:|---:|\n",
+                "stock audit scan (one committed scan each)", "scans", "median ms", "p99 ms",
+                "worst ms");
+    const auto scanRun = [&](const char *name, int count, const std::function<QString(int)> &code) {
+        std::vector<double> ms;
+        for (int i = 0; i < count; ++i) {
+            const QString barcode = code(i);
+            QElapsedTimer t;
+            t.start();
+            audit.scan(barcode, QStringLiteral("bench"));
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("| %-52s | %7d | %8.2f | %8.2f | %8.2f |\n", name, count, ms[ms.size() / 2],
+                    ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
+        std::fflush(stdout);
+    };
+    const int scans = 3000;
+    // Copies spread over the whole library, as a walk along the shelves finds them.
+    const auto spread = [&](int i) {
+        return QStringLiteral("K%1").arg(qint64(i) * 48271 % copies + 1, 7, 10, QLatin1Char('0'));
+    };
+    scanRun("new barcodes of copies", scans, spread);
+    scanRun("barcodes already scanned", 500, spread);
+    scanRun("unknown barcodes", 500,
+            [](int i) { return QStringLiteral("X%1").arg(i, 7, 10, QLatin1Char('0')); });
+
+    std::printf("\n| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "stock audit lists",
+                "rows", "median ms", "worst ms");
+    measure("audit year written for the 3 500 scans", 1,
+            [&] { return size_t(audit.recordScanned(year)->written); });
+    StockAudit::ListQuery q;
+    q.owner = audit.library().code;
+    q.year = year;
+    measure("stock list of the year, whole library", runs,
+            [&] { return size_t(audit.stockList(q)->count()); });
+    measure("missing list of the year, whole library", runs,
+            [&] { return size_t(audit.missingList(q)->count()); });
+    // A realistic missing list: most of the stock was seen.
+    db.exec(QStringLiteral("update kpld set alldatum=:y where mod(sorszam, 50)<>0"), {{"y", year}});
+    AuditList missing;
+    measure("missing list after the audit (1 in 50 unseen)", runs, [&] {
+        missing = *audit.missingList(q);
+        return size_t(missing.count());
+    });
+    measure("discard list made from it", 1, [&] {
+        audit.makeDiscardList(missing, QStringLiteral("BENCH/ZELK"), q.documentType);
+        return size_t(missing.count());
+    });
+    measure("printout of the missing list: bands", runs,
+            [&] { return audit.printout(missing, QString()).rows.size(); });
+    db.exec(QStringLiteral("delete from selejtj where jegyzek='BENCH/ZELK'"));
+    db.exec(QStringLiteral("delete from alell"));
+    db.exec(QStringLiteral("update kpld set alldatum=null where alldatum=:y"), {{"y", year}});
 }
 
 } // namespace
@@ -70,6 +154,10 @@ int main(int argc, char **argv) {
                 db.scalar("select count(*) from kpld join konyv on konyv.id=kpld.id where "
                           "konyv.doktipus='Könyv'")
                     .toLongLong());
+    if (argc > 4 && QLatin1String(argv[4]) == QLatin1String("audit")) {
+        auditBench(db, runs);
+        return 0;
+    }
     std::printf("| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "inventory book", "rows",
                 "median ms", "worst ms");
 
@@ -134,5 +222,6 @@ int main(int argc, char **argv) {
         report::writePdf(printout, pdf);
         return printout.rows.size();
     });
+    auditBench(db, runs);
     return 0;
 }

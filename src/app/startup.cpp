@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "allomany.h"
 #include "beiratkozas.h"
 #include "csoplkvgy.h"
 #include "dialogs.h"
@@ -109,6 +110,7 @@ void registerModules(Tfomenu& mainWindow) {
     mainWindow.setWindowFactory(cmd::InventoryBook, [](AppContext& c) -> QWidget* { return new Tleltkv(c); });
     mainWindow.setWindowFactory(cmd::GroupRegisters, [](AppContext& c) -> QWidget* { return new Tcslkv(c); });
     mainWindow.setWindowFactory(cmd::DiscardLists, [](AppContext& c) -> QWidget* { return new Tselejtjegyzek(c); });
+    mainWindow.setWindowFactory(cmd::StockAudit, [](AppContext& c) -> QWidget* { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
     for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,
                               cmd::CatPeriodical})

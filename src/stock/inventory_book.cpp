@@ -1,6 +1,7 @@
 #include "inventory_book.h"
 
 #include "number_text.h"
+#include "text_ranks.h"
 
 #include <QCollator>
 #include <QHash>
@@ -38,41 +39,6 @@ QStringList orderColumns(InventoryBook::Order order) {
     }
     return {QStringLiteral("kpld.lbetu"), QStringLiteral("kpld.lszam")};
 }
-
-// Ranks of texts in Hungarian alphabetical order: each distinct text is given to the collator
-// once. A missing text ranks as an empty one, before every other.
-class TextRanks {
-public:
-    int add(const QString &text) {
-        auto it = index_.constFind(text);
-        if (it == index_.constEnd()) {
-            it = index_.insert(text, int(texts_.size()));
-            texts_.append(text);
-        }
-        return it.value();
-    }
-    // Turns the numbers add() gave into ranks.
-    std::vector<int> ranks() const {
-        QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(texts_.size()));
-        for (const QString &t : texts_)
-            keys.push_back(collator.sortKey(t));
-        std::vector<int> order(keys.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = int(i);
-        std::sort(order.begin(), order.end(),
-                  [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-        std::vector<int> rank(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            rank[size_t(order[i])] = int(i);
-        return rank;
-    }
-
-private:
-    QHash<QString, int> index_;
-    QStringList texts_;
-};
 
 // A typed text binds as text even when empty: "gynyt=''" finds the copies without a number.
 QString typed(const QString &text) {

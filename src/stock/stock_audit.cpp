@@ -1,0 +1,602 @@
+#include "stock_audit.h"
+
+#include "dates.h"
+#include "dialogs.h"
+#include "discard_list.h"
+#include "discard_run.h"
+#include "inventory_book.h"
+#include "number_text.h"
+#include "text_cut.h"
+#include "text_ranks.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace kodrix {
+
+namespace {
+
+const QString kListColumns = QStringLiteral(
+    "select konyv.id, konyv.doktipus, kpld.sorszam, kpld.lbetu, kpld.lszam, kpld.lszam2, "
+    "kpld.vonalkod, konyv.szakj, konyv.raktj, konyv.szerzo, konyv.fc, konyv.ar, kpld.alldatum, "
+    "kpld.statusz, kpld.lhely, kpld.kotszam, kpld.tulaj, kpld.kat "
+    "from konyv join kpld on kpld.id=konyv.id where ");
+
+// A copy counts as in stock unless it is discarded; a copy without a status is in stock.
+const QString kInStock = QStringLiteral("(kpld.statusz is null or kpld.statusz<>:selejtezve)");
+
+QVariant textOrNull(const QString &text) {
+    return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+}
+
+QString inventoryNumber(const AuditRow &row) {
+    QString out = row.lbetu.trimmed();
+    if (row.lszam) {
+        if (!out.isEmpty()) out += QLatin1Char(' ');
+        out += QString::number(*row.lszam);
+    }
+    if (row.lszam2 > 0) out += QLatin1Char('/') + QString::number(row.lszam2);
+    return out;
+}
+
+} // namespace
+
+QString AuditList::countText() const {
+    return QString::number(count()) + QStringLiteral(" db");
+}
+
+QString AuditList::sumText() const {
+    return QStringLiteral("Összeg: ") + generalNumber(sum) + QStringLiteral(",-Ft");
+}
+
+bool AuditScan::needsAttention() const {
+    switch (outcome) {
+    case Outcome::Empty:
+        return false;
+    case Outcome::Duplicate:
+    case Outcome::TooLong:
+        return true;
+    case Outcome::Stored:
+        return copies != 1;
+    }
+    return false;
+}
+
+QString AuditScan::mark() const {
+    switch (outcome) {
+    case Outcome::Empty:
+        return QString();
+    case Outcome::Duplicate:
+        return QStringLiteral("Már beolvasott vonalkód: %1").arg(barcode);
+    case Outcome::TooLong:
+        return QStringLiteral("Túl hosszú vonalkód, nincs mentve: %1").arg(barcode);
+    case Outcome::Stored:
+        break;
+    }
+    if (copies == 0)
+        return QStringLiteral("Ismeretlen vonalkód, nincs ilyen példány: %1 (mentve)").arg(barcode);
+    if (copies > 1)
+        return QStringLiteral("Több példánynak is ez a vonalkódja: %1 (mentve)").arg(barcode);
+    if (onLoan)
+        return QStringLiteral("Mentve: %1 – kölcsönzöttként nyilvántartott példány").arg(barcode);
+    if (discarded) return QStringLiteral("Mentve: %1 – selejtezett példány").arg(barcode);
+    return QStringLiteral("Mentve: %1").arg(barcode);
+}
+
+StockAudit::StockAudit(db::Database &db, Dialogs &dialogs, const db::Clock &clock)
+    : db_(db), dialogs_(dialogs), clock_(clock) {}
+
+StockAudit::Library StockAudit::library() {
+    Library l;
+    if (const auto row =
+            db_.selectFirst(QStringLiteral("select kvtkod, kvtnev from konyvtar where id=1"))) {
+        l.code = row->text(QStringLiteral("kvtkod"));
+        l.name = row->text(QStringLiteral("kvtnev"));
+    }
+    return l;
+}
+
+QStringList StockAudit::locations() {
+    return InventoryBook(db_).locations();
+}
+
+const QStringList &StockAudit::documentTypes() {
+    return DiscardList::documentTypes();
+}
+
+QString StockAudit::proposedListNumber(const QDate &today) {
+    return QString::number(today.year()) + kListSuffix;
+}
+
+AuditScan StockAudit::scan(const QString &barcode, const QString &librarian) {
+    AuditScan s;
+    s.barcode = barcode.trimmed();
+    if (s.barcode.isEmpty()) return s;
+    if (db::charCount(s.barcode) > kBarcodeLength) {
+        s.outcome = AuditScan::Outcome::TooLong;
+        return s;
+    }
+    const db::Params code = {{QStringLiteral("vonalkod"), s.barcode}};
+    // The check and the row commit together: the scan is kept even if the program ends
+    // before the next one.
+    db::Transaction tx(db_);
+    if (db_.selectFirst(QStringLiteral("select first 1 id from alell where vonalkod=:vonalkod"),
+                        code)) {
+        s.outcome = AuditScan::Outcome::Duplicate;
+        return s;
+    }
+    const db::Rows copies = db_.select(
+        QStringLiteral("select first 2 kpld.statusz, (select count(*) from kolcson where "
+                       "kolcson.vonalkod=kpld.vonalkod) as kolcson from kpld where "
+                       "kpld.vonalkod=:vonalkod"),
+        code);
+    s.copies = int(copies.size());
+    if (s.copies == 1) {
+        s.onLoan = copies.front().toLongLong(QStringLiteral("kolcson")) > 0;
+        s.discarded = copies.front().text(QStringLiteral("statusz")).trimmed() == kDiscarded;
+    }
+    db_.exec(QStringLiteral("insert into alell (id, vonalkod, kvtaros, datum) values (:id, "
+                            ":vonalkod, :kvtaros, :datum)"),
+             {{QStringLiteral("id"), db_.nextId(QStringLiteral("alell"))},
+              {QStringLiteral("vonalkod"), s.barcode},
+              {QStringLiteral("kvtaros"), textOrNull(db::cutText(librarian, 12))},
+              {QStringLiteral("datum"), clock_.today()}});
+    tx.commit();
+    s.outcome = AuditScan::Outcome::Stored;
+    return s;
+}
+
+qint64 StockAudit::scannedBy(const QString &librarian) {
+    return db_
+        .scalar(QStringLiteral("select count(*) from alell where kvtaros=:kvtaros"),
+                {{QStringLiteral("kvtaros"), db::cutText(librarian, 12)}})
+        .toLongLong();
+}
+
+qint64 StockAudit::scannedCount() {
+    return db_.scalar(QStringLiteral("select count(*) from alell")).toLongLong();
+}
+
+bool StockAudit::startNewAudit() {
+    const qint64 scanned = scannedCount();
+    const QString question =
+        QStringLiteral("Új állományellenőrzés kezdődik: az eddig beolvasott %1 vonalkód "
+                       "törlődik.\nBiztosan törölni kívánja?")
+            .arg(scanned);
+    if (!dialogs_.confirmDelete(question)) return false;
+    db_.exec(QStringLiteral("delete from alell"));
+    return true;
+}
+
+bool StockAudit::validYear(const QString &year) {
+    static const QRegularExpression digits(QStringLiteral("^\\d{4}$"));
+    if (digits.match(year.trimmed()).hasMatch()) return true;
+    dialogs_.message(kNeedsYear);
+    return false;
+}
+
+std::optional<StockAudit::Recording>
+StockAudit::recordScanned(const QString &year, const std::function<void(int, int)> &progress) {
+    if (!validYear(year)) return std::nullopt;
+    const QString ev = year.trimmed();
+    const db::Rows scans = db_.select(QStringLiteral(
+        "select alell.vonalkod, (select count(*) from kpld where kpld.vonalkod=alell.vonalkod) "
+        "as darab from alell where alell.vonalkod is not null and alell.vonalkod<>'' "
+        "order by alell.id"));
+    Recording r;
+    const int total = int(scans.size());
+    if (progress) progress(0, total);
+    // The copies are written kBatch barcodes a statement, all in one transaction: an audit of
+    // a whole library is some hundred thousand scans. Unused places repeat the first barcode.
+    constexpr int kBatch = 100;
+    QString places;
+    for (int i = 0; i < kBatch; ++i)
+        places += (i ? QStringLiteral(",:v") : QStringLiteral(":v")) + QString::number(i);
+    db::Transaction tx(db_);
+    db::Statement write(db_, QStringLiteral("update kpld set alldatum=:ev where vonalkod in (") +
+                                 places + QLatin1Char(')'));
+    QStringList batch;
+    const auto flush = [&] {
+        if (batch.isEmpty()) return;
+        db::Params params = {{QStringLiteral("ev"), ev}};
+        for (int i = 0; i < kBatch; ++i)
+            params.insert(QStringLiteral("v") + QString::number(i), batch.value(i, batch.front()));
+        write.exec(params);
+        batch.clear();
+    };
+    int done = 0;
+    for (const db::Row &scan : scans) {
+        const QString barcode = scan.text(QStringLiteral("vonalkod"));
+        const qint64 copies = scan.toLongLong(QStringLiteral("darab"));
+        if (copies == 1) {
+            batch.append(barcode);
+            ++r.written;
+            if (batch.size() == kBatch) flush();
+        } else {
+            r.problems.append(copies == 0
+                                  ? QStringLiteral("%1: nincs ilyen vonalkódú példány").arg(barcode)
+                                  : QStringLiteral("%1: %2 példánynak is ez a vonalkódja")
+                                        .arg(barcode)
+                                        .arg(copies));
+        }
+        if (progress && ++done % 1000 == 0) progress(done, total);
+    }
+    flush();
+    if (progress) progress(total, total);
+    // The library's settings keep the year of the audit under way.
+    db_.exec(QStringLiteral("update konyvtar set alell=:ev where id=1"),
+             {{QStringLiteral("ev"), ev}});
+    tx.commit();
+    dialogs_.message(kDone);
+    return r;
+}
+
+std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year) {
+    if (!validYear(year)) return std::nullopt;
+    const QString ev = year.trimmed();
+    const db::Rows loans = db_.select(QStringLiteral(
+        "select kolcson.vonalkod, (select count(*) from kpld where "
+        "kpld.vonalkod=kolcson.vonalkod) as darab from kolcson where kolcson.vonalkod is not "
+        "null and kolcson.vonalkod<>'' order by kolcson.vonalkod desc"));
+    Recording r;
+    db::Transaction tx(db_);
+    for (const db::Row &loan : loans) {
+        const QString barcode = loan.text(QStringLiteral("vonalkod"));
+        const qint64 copies = loan.toLongLong(QStringLiteral("darab"));
+        if (copies != 1) {
+            r.problems.append(
+                copies == 0 ? QStringLiteral("%1: kölcsönzött, de nincs ilyen vonalkódú példány")
+                                  .arg(barcode)
+                            : QStringLiteral("%1: kölcsönzött, %2 példánynak is ez a vonalkódja")
+                                  .arg(barcode)
+                                  .arg(copies));
+            continue;
+        }
+        r.written += db_.exec(
+            QStringLiteral("update kpld set alldatum=:ev where vonalkod=:vonalkod and "
+                           "(alldatum is null or alldatum<>:ev2) and (statusz is null or "
+                           "statusz<>:selejtezve) and (gynyt is null or gynyt not containing "
+                           ":jel)"),
+            {{QStringLiteral("ev"), ev},
+             {QStringLiteral("ev2"), ev},
+             {QStringLiteral("vonalkod"), barcode},
+             {QStringLiteral("selejtezve"), kDiscarded},
+             {QStringLiteral("jel"), QStringLiteral("/21")}});
+    }
+    tx.commit();
+    dialogs_.message(kDone);
+    return r;
+}
+
+std::vector<AuditRow> StockAudit::fetch(const QString &sql, const db::Params &params) {
+    QSqlQuery q(db_.handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw db::DbError(q.lastError().databaseText());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q.exec()) throw db::DbError(q.lastError().databaseText());
+    // Read straight from the cursor: a list of a whole library is some hundred thousand rows.
+    std::vector<AuditRow> rows;
+    while (q.next()) {
+        AuditRow r;
+        r.recordId = q.value(0).toLongLong();
+        r.doktipus = q.value(1).toString();
+        r.copyKey = q.value(2).toLongLong();
+        r.lbetu = q.value(3).toString();
+        if (!q.value(4).isNull()) r.lszam = q.value(4).toLongLong();
+        r.lszam2 = q.value(5).toLongLong();
+        r.vonalkod = q.value(6).toString();
+        r.szakj = q.value(7).toString();
+        r.raktj = q.value(8).toString();
+        r.szerzo = q.value(9).toString();
+        r.fc = q.value(10).toString();
+        r.ar = q.value(11).toDouble();
+        r.alldatum = q.value(12).toString();
+        r.statusz = q.value(13).toString();
+        r.lhely = q.value(14).toString();
+        r.kotszam = q.value(15).toString();
+        r.tulaj = q.value(16).toString();
+        r.kat = q.value(17).toString();
+        rows.push_back(std::move(r));
+    }
+    if (q.lastError().isValid()) throw db::DbError(q.lastError().databaseText());
+    return rows;
+}
+
+std::vector<AuditRow> StockAudit::scannedList() {
+    std::vector<AuditRow> out;
+    for (const db::Row &row : db_.select(QStringLiteral(
+             "select alell.vonalkod, kpld.sorszam, kpld.lbetu, kpld.lszam, kpld.lszam2 from alell "
+             "left join kpld on kpld.vonalkod=alell.vonalkod order by kpld.lszam, alell.id"))) {
+        AuditRow r;
+        r.vonalkod = row.text(QStringLiteral("vonalkod"));
+        r.copyKey = row.toLongLong(QStringLiteral("sorszam"));
+        r.lbetu = row.text(QStringLiteral("lbetu"));
+        if (!row.isNull(QStringLiteral("lszam"))) r.lszam = row.toLongLong(QStringLiteral("lszam"));
+        r.lszam2 = row.toLongLong(QStringLiteral("lszam2"));
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::optional<AuditList> StockAudit::stockList(const ListQuery &query) {
+    if (!validYear(query.year)) return std::nullopt;
+    const QString ev = query.year.trimmed();
+    const bool everywhere =
+        query.location.isEmpty() || query.location == InventoryBook::kWholeLibrary;
+    db::Params params = {{QStringLiteral("selejtezve"), kDiscarded},
+                         {QStringLiteral("ev"), ev},
+                         {QStringLiteral("doktipus"), query.documentType}};
+    QString where =
+        kInStock + QStringLiteral(" and kpld.alldatum=:ev and konyv.doktipus=:doktipus");
+    if (!everywhere) {
+        where += QStringLiteral(" and kpld.lhely=:lhely");
+        params.insert(QStringLiteral("lhely"), query.location);
+    }
+    AuditList list;
+    list.kind = AuditList::Kind::Stock;
+    list.title = QStringLiteral("Állománylista ") + ev;
+    list.location = everywhere ? InventoryBook::kWholeLibrary : query.location;
+    list.documentType = query.documentType;
+    list.rows = fetch(kListColumns + where, params);
+    // By inventory number; copies without one first, as the database sorts an empty value.
+    std::sort(list.rows.begin(), list.rows.end(), [](const AuditRow &a, const AuditRow &b) {
+        const qint64 x = a.lszam.value_or(std::numeric_limits<qint64>::min());
+        const qint64 y = b.lszam.value_or(std::numeric_limits<qint64>::min());
+        return x != y ? x < y : a.copyKey < b.copyKey;
+    });
+    for (const AuditRow &r : list.rows)
+        if (r.ar > 0) list.sum += r.ar;
+    return list;
+}
+
+std::optional<AuditList> StockAudit::missingList(const ListQuery &query) {
+    if (!validYear(query.year)) return std::nullopt;
+    if (query.owner.trimmed().isEmpty()) {
+        dialogs_.message(kNeedsOwner);
+        return std::nullopt;
+    }
+    QDate closing;
+    if (!query.closingDate.trimmed().isEmpty()) {
+        closing = db::parseDateText(query.closingDate.trimmed());
+        if (!closing.isValid()) {
+            dialogs_.message(kBadClosingDate);
+            return std::nullopt;
+        }
+    }
+    const QString ev = query.year.trimmed();
+    db::Params params = {{QStringLiteral("selejtezve"), kDiscarded},
+                         {QStringLiteral("ev"), ev},
+                         {QStringLiteral("tulaj"), query.owner.trimmed()},
+                         {QStringLiteral("doktipus"), query.documentType}};
+    QString where = QStringLiteral("(kpld.alldatum is null or kpld.alldatum<>:ev) and ") +
+                    kInStock +
+                    QStringLiteral(" and kpld.tulaj=:tulaj and kpld.lszam>0 and "
+                                   "konyv.doktipus=:doktipus");
+    if (closing.isValid()) {
+        where += QStringLiteral(" and (kpld.rdatum<:lezaro or kpld.rdatum is null)");
+        params.insert(QStringLiteral("lezaro"), closing);
+    }
+    AuditList list;
+    list.kind = AuditList::Kind::Missing;
+    list.title = QStringLiteral("Hiánylista ") + ev;
+    list.location = InventoryBook::kWholeLibrary;
+    list.documentType = query.documentType;
+    list.rows = fetch(kListColumns + where, params);
+
+    // By location, prefix, subject notation and shelf mark in Hungarian order; then by number.
+    TextRanks ranks;
+    struct Key {
+        int lhely, lbetu, szakj, raktj;
+    };
+    std::vector<Key> keys;
+    keys.reserve(list.rows.size());
+    for (const AuditRow &r : list.rows)
+        keys.push_back(
+            {ranks.add(r.lhely), ranks.add(r.lbetu), ranks.add(r.szakj), ranks.add(r.raktj)});
+    const std::vector<int> rank = ranks.ranks();
+    std::vector<size_t> order(list.rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Key &x = keys[a], &y = keys[b];
+        for (const auto &[p, q] : {std::pair{x.lhely, y.lhely},
+                                   {x.lbetu, y.lbetu},
+                                   {x.szakj, y.szakj},
+                                   {x.raktj, y.raktj}})
+            if (rank[size_t(p)] != rank[size_t(q)]) return rank[size_t(p)] < rank[size_t(q)];
+        const AuditRow &ra = list.rows[a], &rb = list.rows[b];
+        if (ra.lszam != rb.lszam) return ra.lszam < rb.lszam;
+        return ra.copyKey < rb.copyKey;
+    });
+    std::vector<AuditRow> sorted;
+    sorted.reserve(order.size());
+    for (const size_t i : order)
+        sorted.push_back(std::move(list.rows[i]));
+    list.rows = std::move(sorted);
+    for (const AuditRow &r : list.rows)
+        if (r.ar > 0) list.sum += r.ar;
+    return list;
+}
+
+bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number,
+                                 const QString &documentType) {
+    const QString jegyzek = number.trimmed();
+    if (jegyzek.isEmpty()) {
+        dialogs_.message(kNeedsListNumber);
+        return false;
+    }
+    if (missing.kind != AuditList::Kind::Missing) {
+        dialogs_.message(kNeedsMissingList);
+        return false;
+    }
+    const db::Params list = {{QStringLiteral("jegyzek"), jegyzek},
+                             {QStringLiteral("doktipus"), documentType}};
+    // A closed list is a statutory document; a list whose copies were discarded by it must
+    // keep its items too.
+    if (db_.selectFirst(QStringLiteral("select first 1 id from selejtj where jegyzek=:jegyzek "
+                                       "and lezart=:lezart"),
+                        {{QStringLiteral("jegyzek"), jegyzek},
+                         {QStringLiteral("lezart"), QStringLiteral("i")}})) {
+        dialogs_.message(
+            QStringLiteral("A(z) %1 selejtjegyzék le van zárva, nem készíthető el újra.")
+                .arg(jegyzek));
+        return false;
+    }
+    if (db_.selectFirst(
+            QStringLiteral("select first 1 selejtj.id from selejtj join kpld on "
+                           "kpld.sorszam=selejtj.kpld where selejtj.jegyzek=:jegyzek and "
+                           "selejtj.doktipus=:doktipus and kpld.statusz=:selejtezve"),
+            {{QStringLiteral("jegyzek"), jegyzek},
+             {QStringLiteral("doktipus"), documentType},
+             {QStringLiteral("selejtezve"), kDiscarded}})) {
+        dialogs_.message(QStringLiteral("A(z) %1 selejtjegyzék példányait már selejtezték, a "
+                                        "jegyzék nem készíthető el újra.")
+                             .arg(jegyzek));
+        return false;
+    }
+    if (missing.rows.empty()) {
+        dialogs_.message(QStringLiteral("A hiánylista üres: nincs mit selejtjegyzékre tenni."));
+        return false;
+    }
+    // Items put on the list by hand would be lost with the earlier run's: ask first.
+    const qint64 typed =
+        db_.scalar(QStringLiteral("select count(*) from selejtj where jegyzek=:jegyzek and "
+                                  "doktipus=:doktipus and (torles is null or torles<>:ok)"),
+                   {{QStringLiteral("jegyzek"), jegyzek},
+                    {QStringLiteral("doktipus"), documentType},
+                    {QStringLiteral("ok"), kReason}})
+            .toLongLong();
+    if (typed > 0 &&
+        dialogs_.ask(QStringLiteral("A(z) %1 selejtjegyzéken %2 kézzel felvett tétel van, ezek "
+                                    "is törlődnek.\nFolytatja?")
+                         .arg(jegyzek)
+                         .arg(typed)) != Dialogs::Answer::Yes)
+        return false;
+
+    db::Transaction tx(db_);
+    db_.exec(QStringLiteral("delete from selejtj where doktipus=:doktipus and jegyzek=:jegyzek"),
+             list);
+    // Items of other document types on the same list keep their numbers; these follow them.
+    qint64 itemNumber = std::max<qint64>(
+        0, db_.scalar(QStringLiteral("select max(") + DiscardRun::itemNumberExpression() +
+                          QStringLiteral(") from selejtj where jegyzek=:jegyzek"),
+                      {{QStringLiteral("jegyzek"), jegyzek}})
+               .toLongLong());
+    qint64 id = db_.nextId(QStringLiteral("selejtj"));
+    db::Statement insert(
+        db_, QStringLiteral(
+                 "insert into selejtj (id, sorszam, jegyzek, doktipus, lbetu, lszam, lszam2, "
+                 "szerzo, cim, db, ar, pnem, szakj, raktj, lhely, kotszam, torles, kpld, kat) "
+                 "values (:id, :sorszam, :jegyzek, :doktipus, :lbetu, :lszam, :lszam2, :szerzo, "
+                 ":cim, :db, :ar, :pnem, :szakj, :raktj, :lhely, :kotszam, :torles, :kpld, :kat)"));
+    for (const AuditRow &r : missing.rows) {
+        insert.exec({{QStringLiteral("id"), id++},
+                     {QStringLiteral("sorszam"), QString::number(++itemNumber)},
+                     {QStringLiteral("jegyzek"), jegyzek},
+                     {QStringLiteral("doktipus"), documentType},
+                     {QStringLiteral("lbetu"), textOrNull(r.lbetu)},
+                     {QStringLiteral("lszam"), r.lszam ? QVariant(*r.lszam) : QVariant()},
+                     {QStringLiteral("lszam2"), r.lszam2 > 0 ? QVariant(r.lszam2) : QVariant()},
+                     {QStringLiteral("szerzo"), textOrNull(r.szerzo)},
+                     {QStringLiteral("cim"), textOrNull(r.fc)},
+                     {QStringLiteral("db"), 1},
+                     {QStringLiteral("ar"), r.ar > 0 ? r.ar : 100.0},
+                     {QStringLiteral("pnem"), QStringLiteral("HUF")},
+                     {QStringLiteral("szakj"), textOrNull(r.szakj)},
+                     {QStringLiteral("raktj"), textOrNull(r.raktj)},
+                     {QStringLiteral("lhely"), textOrNull(r.lhely)},
+                     {QStringLiteral("kotszam"), textOrNull(r.kotszam)},
+                     {QStringLiteral("torles"), kReason},
+                     {QStringLiteral("kpld"), r.copyKey},
+                     {QStringLiteral("kat"), textOrNull(DiscardList::itemCategory(r.kat))}});
+    }
+    tx.commit();
+    dialogs_.message(kListMade);
+    return true;
+}
+
+const QString &StockAudit::captionLine() {
+    static const QString line = QStringLiteral(
+        "Lelőhely     Leltári szám Szakj  Raktj     Szerző                                  Főcím "
+        "                                             Ár Sorszám");
+    return line;
+}
+
+report::BandReport StockAudit::printout(const AuditList &list, const QString &libraryName) {
+    using report::Field;
+    report::BandReport r;
+    r.title = list.title.isEmpty() ? QStringLiteral("Hiánylista") : list.title;
+    r.orientation = report::Orientation::Portrait;
+    // The caption line is laid out in character columns; a fixed-pitch font puts each value
+    // under its caption.
+    r.characterCells = true;
+    r.fontFamily = QStringLiteral("DejaVu Sans Mono");
+    r.pointSize = 6.3;
+    r.margin = 10;
+
+    const QString &captions = captionLine();
+    const auto at = [&](const char *caption) {
+        return double(captions.indexOf(QString::fromUtf8(caption)));
+    };
+    Field title = Field::label(0, 0, r.title);
+    title.bold = true;
+    title.pointSize = 11;
+    Field library = Field::label(0, 1.8, db::cutText(libraryName, 90));
+    Field page = Field::label(0, 0, QStringLiteral("{page}. oldal"));
+    page.align = Qt::AlignRight;
+    r.pageHeader.fields = {
+        title,
+        page,
+        library,
+        Field::label(0, 3, QStringLiteral("Lelőhely: ") + list.location),
+        Field::label(40, 3, QStringLiteral("Dokumentum típus: ") + list.documentType),
+        Field::label(0, 4.5, captions)};
+    r.pageHeader.ruleBelow = true;
+
+    enum Value { Place, Number, Subject, Shelf, Author, Title, Price, Record };
+    const double price = at("Ár");
+    r.detail.fields = {Field::value(0, 0.2, Place, at("Leltári") - 1),
+                       Field::value(at("Leltári"), 0.2, Number, at("Szakj") - at("Leltári") - 1),
+                       Field::value(at("Szakj"), 0.2, Subject, at("Raktj") - at("Szakj") - 1),
+                       Field::value(at("Raktj"), 0.2, Shelf, at("Szerző") - at("Raktj") - 1),
+                       Field::value(at("Szerző"), 0.2, Author, at("Főcím") - at("Szerző") - 1),
+                       Field::value(at("Főcím"), 0.2, Title, price - 9 - at("Főcím"), true)};
+    Field cost = Field::value(price - 8, 0.2, Price, 10);
+    cost.align = Qt::AlignRight;
+    Field record = Field::value(at("Sorszám"), 0.2, Record, 7);
+    record.align = Qt::AlignRight;
+    r.detail.fields.push_back(cost);
+    r.detail.fields.push_back(record);
+
+    r.rows.reserve(list.rows.size());
+    for (const AuditRow &row : list.rows) {
+        QStringList v(Record + 1);
+        v[Place] = row.lhely;
+        v[Number] = inventoryNumber(row);
+        v[Subject] = row.szakj;
+        v[Shelf] = row.raktj;
+        v[Author] = row.szerzo;
+        v[Title] = row.fc;
+        v[Price] = generalNumber(std::max(0.0, row.ar)) + QStringLiteral(",-Ft");
+        v[Record] = QString::number(row.recordId);
+        r.rows.push_back(v);
+    }
+
+    Field total = Field::label(at("Főcím"), 0.5, QStringLiteral("Összesen:"));
+    total.bold = true;
+    Field sum = Field::label(price - 14, 0.5, generalNumber(list.sum) + QStringLiteral(",-Ft"), 16);
+    sum.bold = true;
+    sum.align = Qt::AlignRight;
+    Field count = Field::label(at("Főcím"), 1.6, list.countText());
+    count.bold = true;
+    r.summary.fields = {total, sum, count};
+    r.summary.minHeight = 3;
+    return r;
+}
+
+} // namespace kodrix
