@@ -95,7 +95,7 @@ const std::vector<UpgradeStep> kSteps = {
     {3, "Cutter tables", loadCutterTables},
     {4, "stock register indexes", addStockIndexes},
     {5, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
-    {7, "setting that requires an encrypted mail connection", addMailTlsSetting},
+    {6, "setting that requires an encrypted mail connection", addMailTlsSetting},
 };
 
 } // namespace
