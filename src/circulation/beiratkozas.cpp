@@ -4,8 +4,11 @@
 #include "command_guard.h"
 #include "dates.h"
 #include "dialogs.h"
+#include "history_page.h"
+#include "internet_page.h"
 #include "lending_page.h"
 #include "placeholder_page.h"
+#include "postal_page.h"
 #include "registration_page.h"
 #include "shown_reader.h"
 #include "wheel_guard.h"
@@ -15,6 +18,19 @@
 #include <QTabWidget>
 
 namespace kodrix {
+
+namespace {
+
+// Puts a built page in the place of the placeholder of its tab.
+void putPage(QTabWidget* tabs, int index, QWidget* page) {
+    const QString caption = tabs->tabText(index);
+    QWidget* placeholder = tabs->widget(index);
+    tabs->removeTab(index);
+    delete placeholder;
+    tabs->insertTab(index, page, caption);
+}
+
+} // namespace
 
 Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     : ModuleWindow(parent),
@@ -46,6 +62,12 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
         const int index = pages_->addTab(new circulation::PlaceholderPage(caption, pages_), caption);
         pages_->setTabEnabled(index, false);
     }
+    history_ = new circulation::HistoryPage(context, *ctx_, *reader_, pages_);
+    putPage(pages_, History, history_);
+    internet_ = new circulation::InternetPage(context, *ctx_, *reader_, pages_);
+    putPage(pages_, Internet, internet_);
+    postal_ = new circulation::PostalPage(context, *ctx_, pages_);
+    putPage(pages_, PostalBook, postal_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -55,6 +77,11 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     lending_->start();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == Lending) lending_->enter();
+    });
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == History) history_->enter();
+        if (index == Internet) internet_->enter();
+        if (index == PostalBook) postal_->enter();
     });
     guardWheel(this);
     setWindowState(Qt::WindowMaximized);

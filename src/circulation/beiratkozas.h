@@ -15,6 +15,9 @@ struct CirculationContext;
 class ShownReader;
 class RegistrationPage;
 class LendingPage;
+class HistoryPage;
+class InternetPage;
+class PostalPage;
 } // namespace circulation
 
 // The circulation window: registration, lending, reading history, reservations, internet
@@ -31,6 +34,9 @@ public:
     QTabWidget* pages() const { return pages_; }
     circulation::RegistrationPage* registrationPage() const { return registration_; }
     circulation::LendingPage* lendingPage() const { return lending_; }
+    circulation::HistoryPage* historyPage() const { return history_; }
+    circulation::InternetPage* internetPage() const { return internet_; }
+    circulation::PostalPage* postalPage() const { return postal_; }
     circulation::ShownReader& shownReader() const { return *reader_; }
     circulation::CirculationContext& circulationContext() const { return *ctx_; }
 
@@ -40,6 +46,9 @@ private:
     QTabWidget* pages_;
     circulation::RegistrationPage* registration_ = nullptr;
     circulation::LendingPage* lending_ = nullptr;
+    circulation::HistoryPage* history_ = nullptr;
+    circulation::InternetPage* internet_ = nullptr;
+    circulation::PostalPage* postal_ = nullptr;
 };
 
 } // namespace kodrix

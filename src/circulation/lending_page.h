@@ -18,6 +18,7 @@ namespace kodrix::circulation {
 struct CirculationContext;
 class LendingDesk;
 class LoanModel;
+class PostalBook;
 class ShownReader;
 
 // The "K&ölcsönzés" page: the reader, document and loans panels. The work is done by
@@ -54,6 +55,8 @@ public Q_SLOTS:
     void giveBack();
     void returnAll();
     void renewAll();
+    void addToPostalBook();
+    void printParcelLabel();
 
 private:
     // Runs a command of the desk and shows its outcome.
@@ -69,6 +72,7 @@ private:
     ShownReader &reader_;
     std::unique_ptr<Ui::LendingPage> ui;
     std::unique_ptr<LendingDesk> desk_;
+    std::unique_ptr<PostalBook> postal_;
     LoanModel *model_ = nullptr;
     QTimer *blink_ = nullptr;
     int shownRevision_ = -1;

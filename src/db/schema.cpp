@@ -83,12 +83,19 @@ void refileLettersAndIndexCutter(Database& db) {
     db.exec(QStringLiteral("create descending index dx_cutter_kod2 on cutter (kod2)"));
 }
 
+// The loan history is searched by title prefix and by inventory number.
+void addLoanHistoryIndexes(Database& db) {
+    db.exec(QStringLiteral("create index ix_kolcsdok_cim on kolcsdok computed by (lower(cim))"));
+    db.exec(QStringLiteral("create index ix_kolcsdok_lszam on kolcsdok (lszam)"));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
     {3, "Cutter tables", loadCutterTables},
     {4, "stock register indexes", addStockIndexes},
     {5, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
+    {8, "loan history indexes by title and inventory number", addLoanHistoryIndexes},
 };
 
 } // namespace
