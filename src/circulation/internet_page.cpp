@@ -5,7 +5,6 @@
 #include "dates.h"
 #include "internet_log.h"
 #include "list_model.h"
-#include "module_window.h"
 #include "shown_reader.h"
 #include "ui_internet_page.h"
 
@@ -73,7 +72,6 @@ InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader
     connect(ui->dayListButton, &QPushButton::clicked, this, &InternetPage::dayList);
     connect(ui->monthListButton, &QPushButton::clicked, this, &InternetPage::monthList);
     connect(ui->deleteButton, &QPushButton::clicked, this, &InternetPage::removeLine);
-    connect(ui->closeButton, &QPushButton::clicked, this, &InternetPage::closeWindow);
     // A line chosen may be corrected in the grid and stored.
     connect(ui->internetGrid, &QTableView::clicked, this, [this] {
         logic_->lineChosen();
@@ -121,12 +119,15 @@ void InternetPage::findByName() {
         logic_->findByName(ui->name->text());
         ui->barcode->setText(logic_->readerBarcode());
     });
+    // The reader found is recorded by Enter in "Vonalkód:".
+    if (logic_->reader()) ui->barcode->setFocus();
 }
 
 void InternetPage::nextReader() {
     run([&] {
         if (logic_->nextByName()) ui->barcode->setText(logic_->readerBarcode());
     });
+    if (logic_->reader()) ui->barcode->setFocus();
 }
 
 void InternetPage::recordUse() {
@@ -172,13 +173,6 @@ void InternetPage::monthList() {
 
 void InternetPage::removeLine() {
     run([&] { logic_->remove(ui->internetGrid->currentIndex().row()); });
-}
-
-void InternetPage::closeWindow() {
-    QWidget *module = parentWidget();
-    while (module && !qobject_cast<ModuleWindow *>(module))
-        module = module->parentWidget();
-    if (module) module->close();
 }
 
 } // namespace kodrix::circulation

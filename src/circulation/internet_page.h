@@ -49,7 +49,6 @@ public Q_SLOTS:
 private:
     template <typename F> void run(F &&command);
     void render();
-    void closeWindow();
 
     AppContext &app_;
     CirculationContext &ctx_;

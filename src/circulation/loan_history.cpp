@@ -7,6 +7,7 @@
 #include "text_file.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 
@@ -42,6 +43,16 @@ std::optional<qint64> numberOf(const QString &text) {
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (!ok) return std::nullopt;
     return n;
+}
+
+// Newest first, the later entry first within a day. Sorting here rather than in the
+// database: the engine would sort the wide result records, which costs more than reading them.
+void newestFirst(db::Rows &rows, int dateColumn, int idColumn) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const db::Row &a, const db::Row &b) {
+        const QDate da = a.value(dateColumn).toDate(), db = b.value(dateColumn).toDate();
+        if (da != db) return da > db;
+        return a.value(idColumn).toLongLong() > b.value(idColumn).toLongLong();
+    });
 }
 
 QCollator hungarian() {
@@ -175,9 +186,8 @@ TextTable LoanHistory::readerLoans(qint64 readerId, HistoryOrder order) {
 
 TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text) {
     const QString columns = QStringLiteral(
-        "select szerzo,cim,kolcsdok.datum,nev,olvaso.vonalkod,allvaros,allcim,szulido,olvid "
-        "from kolcsdok,olvaso where %1 and kolcsdok.olvid=olvaso.id "
-        "order by kolcsdok.datum desc, kolcsdok.id desc;");
+        "select szerzo,cim,kolcsdok.datum,nev,olvaso.vonalkod,allvaros,allcim,szulido,olvid,"
+        "kolcsdok.id from kolcsdok,olvaso where %1 and kolcsdok.olvid=olvaso.id;");
     db::Rows rows;
     switch (by) {
     case HistoryDocumentBy::Barcode:
@@ -199,6 +209,7 @@ TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text
                               {{QStringLiteral("n"), *n}});
         break;
     }
+    newestFirst(rows, 2, 9);
     TextTable t =
         tableOf(rows, {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dátum"),
                        QStringLiteral("Név"), QStringLiteral("Vonalkód"),
@@ -212,23 +223,44 @@ TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text
 
 TextTable LoanHistory::periodLoans(int year, int month) {
     if (month == kWholeYear) {
-        const db::Rows rows = db_.select(
+        db::Rows rows = db_.select(
             QStringLiteral("select cim,doktipus,datum,olvid from kolcsdok "
-                           "where datum>=:f and datum<=:t order by cim collate HU_HU_ICU, datum;"),
+                           "where datum>=:f and datum<=:t;"),
             {{QStringLiteral("f"), QDate(year, 1, 1)}, {QStringLiteral("t"), QDate(year, 12, 31)}});
-        TextTable t = tableOf(rows, {QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
-                                     QStringLiteral("Dátum"), QStringLiteral("Olv.sorsz.")});
+        // Title order, then date order. Many rows share a title: each title's collation key
+        // is made once.
+        const QCollator order = hungarian();
+        QHash<QString, QCollatorSortKey> keys;
+        std::vector<std::pair<const QCollatorSortKey *, size_t>> sorted;
+        sorted.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString title = rows[i].value(0).toString();
+            auto it = keys.find(title);
+            if (it == keys.end()) it = keys.insert(title, order.sortKey(title));
+            sorted.emplace_back(&it.value(), i);
+        }
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const auto &a, const auto &b) {
+            const int c = a.first->compare(*b.first);
+            if (c != 0) return c < 0;
+            return rows[a.second].value(2).toDate() < rows[b.second].value(2).toDate();
+        });
+        db::Rows inOrder;
+        inOrder.reserve(rows.size());
+        for (const auto &s : sorted)
+            inOrder.push_back(std::move(rows[s.second]));
+        TextTable t = tableOf(inOrder, {QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
+                                        QStringLiteral("Dátum"), QStringLiteral("Olv.sorsz.")});
         t.titleColumn = 0;
         t.dateColumn = 2;
         return t;
     }
     const QDate first(year, month + 1, 1);
-    const db::Rows rows = db_.select(
+    db::Rows rows = db_.select(
         QStringLiteral("select szerzo,cim,doktipus,kolcsdok.datum,nev,allvaros,allcim,szulido,"
-                       "olvaso.id from kolcsdok,olvaso where kolcsdok.datum>=:f and "
-                       "kolcsdok.datum<:t and kolcsdok.olvid=olvaso.id "
-                       "order by kolcsdok.datum desc, kolcsdok.id desc;"),
+                       "olvaso.id,kolcsdok.id from kolcsdok,olvaso where kolcsdok.datum>=:f and "
+                       "kolcsdok.datum<:t and kolcsdok.olvid=olvaso.id;"),
         {{QStringLiteral("f"), first}, {QStringLiteral("t"), first.addMonths(1)}});
+    newestFirst(rows, 3, 9);
     TextTable t = tableOf(
         rows, {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
                QStringLiteral("Dátum"), QStringLiteral("Olvasó neve"), QStringLiteral("Település"),

@@ -35,6 +35,8 @@ void PostalBook::load() {
 
 void PostalBook::save() {
     list_.saveAll(true);
+    // Rows added from the lending page meanwhile show too.
+    list_.load();
 }
 
 bool PostalBook::clear() {

@@ -35,7 +35,7 @@ public:
     db::ListEditor &list() { return list_; }
     // The book in key order, for editing.
     void load();
-    // "&Mentés": the edits typed into the list.
+    // "&Mentés": the edits typed into the list; then the book is read again.
     void save();
     // "Lista &törlése": every row, after the deletion question; nothing when the book is
     // empty. True when it was emptied.

@@ -27,6 +27,8 @@ PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, QWidget *parent
 PostalPage::~PostalPage() = default;
 
 void PostalPage::enter() {
+    // Edits not saved yet stay on the page; saving reads the book again.
+    if (logic_->list().hasPendingRows()) return;
     guarded(ctx_.dialogs, [&] { logic_->load(); });
     model_->reload();
 }
