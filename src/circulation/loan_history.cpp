@@ -230,17 +230,22 @@ TextTable LoanHistory::periodLoans(int year, int month) {
         // Title order, then date order. Many rows share a title: each title's collation key
         // is made once.
         const QCollator order = hungarian();
-        QHash<QString, QCollatorSortKey> keys;
-        std::vector<std::pair<const QCollatorSortKey *, size_t>> sorted;
+        QHash<QString, int> keyOf;
+        std::vector<QCollatorSortKey> keys;
+        std::vector<std::pair<int, size_t>> sorted; // title key, row
         sorted.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             const QString title = rows[i].value(0).toString();
-            auto it = keys.find(title);
-            if (it == keys.end()) it = keys.insert(title, order.sortKey(title));
-            sorted.emplace_back(&it.value(), i);
+            auto it = keyOf.constFind(title);
+            if (it == keyOf.constEnd()) {
+                it = keyOf.insert(title, int(keys.size()));
+                keys.push_back(order.sortKey(title));
+            }
+            sorted.emplace_back(it.value(), i);
         }
         std::stable_sort(sorted.begin(), sorted.end(), [&](const auto &a, const auto &b) {
-            const int c = a.first->compare(*b.first);
+            const int c =
+                a.first == b.first ? 0 : keys[size_t(a.first)].compare(keys[size_t(b.first)]);
             if (c != 0) return c < 0;
             return rows[a.second].value(2).toDate() < rows[b.second].value(2).toDate();
         });
