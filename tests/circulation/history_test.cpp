@@ -153,6 +153,19 @@ TEST_F(HistoryTest, MonthAndYearListsIncludeTheirFirstAndLastDays) {
               QStringList({"Április eleje", "Február vége", "Március eleje", "Március közepe",
                            "Március vége", "Szilveszter", "Újév"}));
     EXPECT_EQ(year.captions, QStringList({"Cím", "Dok. típus", "Dátum", "Olv.sorsz."}));
+
+    // Many titles, written in reverse: the list comes in title order, then date order.
+    for (int i = 300; i >= 1; --i)
+        lent(1, i % 2 ? "2024.06.02" : "2024.06.01", "B",
+             QStringLiteral("Zs %1").arg(i, 3, 10, QLatin1Char('0')));
+    lent(1, "2024.05.01", "B", QStringLiteral("Zs 001"));
+    const QStringList many = column(history->periodLoans(2024, kWholeYear), 0).mid(7);
+    ASSERT_EQ(many.size(), 301);
+    EXPECT_EQ(many.first(), QStringLiteral("Zs 001"));
+    EXPECT_EQ(many.last(), QStringLiteral("Zs 300"));
+    EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+    const TextTable again = history->periodLoans(2024, kWholeYear);
+    EXPECT_EQ(again.text(7, 2), QStringLiteral("2024.05.01"));
 }
 
 TEST_F(HistoryTest, MostBorrowedTitlesAndMostActiveReaders) {
