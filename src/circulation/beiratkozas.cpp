@@ -4,8 +4,11 @@
 #include "command_guard.h"
 #include "dates.h"
 #include "dialogs.h"
+#include "history_page.h"
+#include "internet_page.h"
 #include "lending_page.h"
 #include "placeholder_page.h"
+#include "postal_page.h"
 #include "registration_page.h"
 #include "reservation_page.h"
 #include "shown_reader.h"
@@ -50,12 +53,15 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
         const int index = pages_->addTab(new circulation::PlaceholderPage(caption, pages_), caption);
         pages_->setTabEnabled(index, false);
     };
-    placeholder(QStringLiteral("&Olvasott dok."));
+    history_ = new circulation::HistoryPage(context, *ctx_, *reader_, pages_);
+    pages_->addTab(history_, QStringLiteral("&Olvasott dok."));
     reservations_ = new circulation::ReservationPage(context, *ctx_, *reader_, pages_);
     pages_->addTab(reservations_, QStringLiteral("&Előjegyzés"));
-    for (const QString& caption :
-         {QStringLiteral("&Internet"), QStringLiteral("&Postakönyv"), QStringLiteral("Lejárt kölcsönzés")})
-        placeholder(caption);
+    internet_ = new circulation::InternetPage(context, *ctx_, *reader_, pages_);
+    pages_->addTab(internet_, QStringLiteral("&Internet"));
+    postal_ = new circulation::PostalPage(context, *ctx_, pages_);
+    pages_->addTab(postal_, QStringLiteral("&Postakönyv"));
+    placeholder(QStringLiteral("Lejárt kölcsönzés"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -66,6 +72,11 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == Lending) lending_->enter();
         if (index == Reservations) reservations_->enter();
+    });
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == History) history_->enter();
+        if (index == Internet) internet_->enter();
+        if (index == PostalBook) postal_->enter();
     });
     guardWheel(this);
     setWindowState(Qt::WindowMaximized);

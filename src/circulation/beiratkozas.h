@@ -16,6 +16,9 @@ class ShownReader;
 class RegistrationPage;
 class LendingPage;
 class ReservationPage;
+class HistoryPage;
+class InternetPage;
+class PostalPage;
 } // namespace circulation
 
 // The circulation window: registration, lending, reading history, reservations, internet
@@ -33,6 +36,9 @@ public:
     circulation::RegistrationPage* registrationPage() const { return registration_; }
     circulation::LendingPage* lendingPage() const { return lending_; }
     circulation::ReservationPage* reservationPage() const { return reservations_; }
+    circulation::HistoryPage* historyPage() const { return history_; }
+    circulation::InternetPage* internetPage() const { return internet_; }
+    circulation::PostalPage* postalPage() const { return postal_; }
     circulation::ShownReader& shownReader() const { return *reader_; }
     circulation::CirculationContext& circulationContext() const { return *ctx_; }
 
@@ -43,6 +49,9 @@ private:
     circulation::RegistrationPage* registration_ = nullptr;
     circulation::LendingPage* lending_ = nullptr;
     circulation::ReservationPage* reservations_ = nullptr;
+    circulation::HistoryPage* history_ = nullptr;
+    circulation::InternetPage* internet_ = nullptr;
+    circulation::PostalPage* postal_ = nullptr;
 };
 
 } // namespace kodrix

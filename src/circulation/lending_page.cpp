@@ -7,6 +7,7 @@
 #include "lending_desk.h"
 #include "loan_model.h"
 #include "module_window.h"
+#include "postal_book.h"
 #include "report_preview.h"
 #include "shown_reader.h"
 #include "ui_lending_page.h"
@@ -46,7 +47,8 @@ template <typename F> void LendingPage::run(F &&command) {
 LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                          QWidget *parent)
     : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
-      ui(std::make_unique<Ui::LendingPage>()), desk_(std::make_unique<LendingDesk>(ctx, reader)) {
+      ui(std::make_unique<Ui::LendingPage>()), desk_(std::make_unique<LendingDesk>(ctx, reader)),
+      postal_(std::make_unique<PostalBook>(ctx.db, ctx.dialogs)) {
     ui->setupUi(this);
     desk_->status = [this](const QString &text) { app_.shell.setStatusText(text); };
     ui->readerSearchBy->addItems(searchChoices());
@@ -99,6 +101,8 @@ LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &
     connect(ui->returnAllButton, &QPushButton::clicked, this, &LendingPage::returnAll);
     connect(ui->renewAllButton, &QPushButton::clicked, this, &LendingPage::renewAll);
     connect(ui->setAside, &QCheckBox::clicked, this, &LendingPage::setAsideClicked);
+    connect(ui->postalButton, &QPushButton::clicked, this, &LendingPage::addToPostalBook);
+    connect(ui->parcelButton, &QPushButton::clicked, this, &LendingPage::printParcelLabel);
     connect(ui->loanGrid, &QTableView::clicked, this, &LendingPage::loanChosen);
     connect(ui->loanGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &index) {
@@ -156,6 +160,8 @@ void LendingPage::renderReader() {
                               : QString());
     ui->payButton->setEnabled(reader_.isStored());
     ui->printButton->setEnabled(reader_.isStored());
+    ui->postalButton->setEnabled(reader_.isStored());
+    ui->parcelButton->setEnabled(reader_.isStored());
 }
 
 void LendingPage::render() {
@@ -319,6 +325,18 @@ void LendingPage::returnAll() {
 
 void LendingPage::renewAll() {
     run([&] { desk_->renewAll(); });
+}
+
+void LendingPage::addToPostalBook() {
+    if (!reader_.isStored()) return;
+    guarded(ctx_.dialogs, [&] { postal_->addReader(reader_.row()); });
+}
+
+void LendingPage::printParcelLabel() {
+    if (!reader_.isStored()) return;
+    guarded(ctx_.dialogs, [&] {
+        report::previewReport(postal_->labels(reader_.row()), ctx_.dialogs, ctx_.workDir, this);
+    });
 }
 
 void LendingPage::loanChosen(const QModelIndex &index) {

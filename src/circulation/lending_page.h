@@ -19,6 +19,7 @@ namespace kodrix::circulation {
 struct CirculationContext;
 class LendingDesk;
 class LoanModel;
+class PostalBook;
 class ShownReader;
 
 // The "K&ölcsönzés" page: the reader, document and loans panels. The work is done by
@@ -57,6 +58,8 @@ public Q_SLOTS:
     void giveBack();
     void returnAll();
     void renewAll();
+    void addToPostalBook();
+    void printParcelLabel();
 
 private:
     // Runs a command of the desk and shows its outcome.
@@ -73,6 +76,7 @@ private:
     ShownReader &reader_;
     std::unique_ptr<Ui::LendingPage> ui;
     std::unique_ptr<LendingDesk> desk_;
+    std::unique_ptr<PostalBook> postal_;
     LoanModel *model_ = nullptr;
     QTimer *blink_ = nullptr;
     int shownRevision_ = -1;

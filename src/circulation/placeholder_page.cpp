@@ -5,10 +5,10 @@
 
 namespace kodrix::circulation {
 
-PlaceholderPage::PlaceholderPage(const QString& caption, QWidget* parent) : QWidget(parent) {
+PlaceholderPage::PlaceholderPage(const QString &caption, QWidget *parent) : QWidget(parent) {
     setObjectName(caption);
-    auto* note = new QLabel(QStringLiteral("Ez a lap még nem használható."), this);
-    auto* layout = new QVBoxLayout(this);
+    auto *note = new QLabel(QStringLiteral("Ez a lap még nem használható."), this);
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
     layout->addStretch();
     setEnabled(false);

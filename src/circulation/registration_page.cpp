@@ -19,20 +19,25 @@ namespace {
 
 const QString kNeme = QStringLiteral("neme");
 
-QString plain(QString caption) { return caption.remove(QLatin1Char('&')).trimmed(); }
+QString plain(QString caption) {
+    return caption.remove(QLatin1Char('&')).trimmed();
+}
 
 // The form fields whose leaving runs a check or a lookup.
-const QStringList& leaveChecked() {
-    static const QStringList columns = {
-        QStringLiteral("nev"),    QStringLiteral("vonalkod"), QStringLiteral("email"), QStringLiteral("allvaros"),
-        QStringLiteral("allirsz"), QStringLiteral("idvaros"), QStringLiteral("idirsz"), QStringLiteral("kat")};
+const QStringList &leaveChecked() {
+    static const QStringList columns = {QStringLiteral("nev"),     QStringLiteral("vonalkod"),
+                                        QStringLiteral("email"),   QStringLiteral("allvaros"),
+                                        QStringLiteral("allirsz"), QStringLiteral("idvaros"),
+                                        QStringLiteral("idirsz"),  QStringLiteral("kat")};
     return columns;
 }
 
 } // namespace
 
-RegistrationPage::RegistrationPage(AppContext& app, CirculationContext& ctx, ShownReader& reader, QWidget* parent)
-    : QWidget(parent), app_(app), ctx_(ctx), reader_(reader), ui(std::make_unique<Ui::RegistrationPage>()),
+RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+                                   QWidget *parent)
+    : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
+      ui(std::make_unique<Ui::RegistrationPage>()),
       logic_(std::make_unique<Registration>(ctx, reader)) {
     ui->setupUi(this);
     workplace_ = ui->mhely;
@@ -55,14 +60,15 @@ RegistrationPage::RegistrationPage(AppContext& app, CirculationContext& ctx, Sho
     connect(ui->helpButton, &QPushButton::clicked, this, &RegistrationPage::showHelp);
     connect(ui->closeButton, &QPushButton::clicked, this, [this] {
         // The page sits in the tabs of its module window, which the button closes.
-        QWidget* module = parentWidget();
-        while (module && !qobject_cast<ModuleWindow*>(module)) module = module->parentWidget();
+        QWidget *module = parentWidget();
+        while (module && !qobject_cast<ModuleWindow *>(module))
+            module = module->parentWidget();
         if (module) module->close();
     });
     connect(ui->av, &QCheckBox::clicked, this, &RegistrationPage::avClicked);
 
     // The e-mail address is always lower case, as it is typed.
-    connect(ui->email, &QLineEdit::textEdited, this, [this](const QString& typed) {
+    connect(ui->email, &QLineEdit::textEdited, this, [this](const QString &typed) {
         const QString lower = typed.toLower();
         if (lower == typed) return;
         const int cursor = ui->email->cursorPosition();
@@ -71,20 +77,21 @@ RegistrationPage::RegistrationPage(AppContext& app, CirculationContext& ctx, Sho
     });
 
     // Any change of a reader field makes the reader savable again.
-    for (QLineEdit* e : ui->readerForm->findChildren<QLineEdit*>())
+    for (QLineEdit *e : ui->readerForm->findChildren<QLineEdit *>())
         connect(e, &QLineEdit::textEdited, this, &RegistrationPage::markChanged);
-    for (QComboBox* c : ui->readerForm->findChildren<QComboBox*>())
+    for (QComboBox *c : ui->readerForm->findChildren<QComboBox *>())
         connect(c, &QComboBox::currentTextChanged, this, &RegistrationPage::markChanged);
-    for (QAbstractButton* b : ui->readerForm->findChildren<QAbstractButton*>())
+    for (QAbstractButton *b : ui->readerForm->findChildren<QAbstractButton *>())
         connect(b, &QAbstractButton::clicked, this, &RegistrationPage::markChanged);
     connect(ui->megj, &QPlainTextEdit::textChanged, this, &RegistrationPage::markChanged);
 
-    for (const QString& column : leaveChecked()) field(column)->installEventFilter(this);
+    for (const QString &column : leaveChecked())
+        field(column)->installEventFilter(this);
 
     connect(&reader_, &ShownReader::changed, this, &RegistrationPage::readerChanged);
     connect(&reader_, &ShownReader::shown, this, &RegistrationPage::readerShown);
-    for (QPushButton* b : {ui->saveButton, ui->deleteButton, ui->registerButton, ui->printButton, ui->avButton,
-                           ui->previousButton, ui->nextButton})
+    for (QPushButton *b : {ui->saveButton, ui->deleteButton, ui->registerButton, ui->printButton,
+                           ui->avButton, ui->previousButton, ui->nextButton})
         b->setEnabled(false);
     readerChanged();
 }
@@ -101,7 +108,7 @@ void RegistrationPage::start() {
     const QStringList workplaces = logic_->workplaces();
     if (workplaces.isEmpty())
         makeWorkplaceText();
-    else if (auto* c = qobject_cast<QComboBox*>(workplace_))
+    else if (auto *c = qobject_cast<QComboBox *>(workplace_))
         c->addItems(workplaces);
     filling_ = false;
     ctx_.readSettings();
@@ -112,7 +119,7 @@ void RegistrationPage::start() {
 
 void RegistrationPage::makeWorkplaceText() {
     // With no workplaces listed the field is a plain text field.
-    auto* edit = new QLineEdit(ui->readerForm);
+    auto *edit = new QLineEdit(ui->readerForm);
     edit->setObjectName(QStringLiteral("mhely"));
     ui->membershipForm->replaceWidget(ui->mhely, edit);
     ui->lbl_mhely->setBuddy(edit);
@@ -124,36 +131,41 @@ void RegistrationPage::makeWorkplaceText() {
     setTabOrder(edit, ui->oszt1);
 }
 
-QWidget* RegistrationPage::field(const QString& name) const {
+QWidget *RegistrationPage::field(const QString &name) const {
     if (name == QLatin1String("mhely")) return workplace_;
     if (name == kNeme) return ui->nemeF;
-    return findChild<QWidget*>(name);
+    return findChild<QWidget *>(name);
 }
 
-QPushButton* RegistrationPage::command(const QString& caption) const {
-    for (QPushButton* b : findChildren<QPushButton*>())
+QPushButton *RegistrationPage::command(const QString &caption) const {
+    for (QPushButton *b : findChildren<QPushButton *>())
         if (plain(b->text()) == plain(caption)) return b;
     return nullptr;
 }
 
-QComboBox* RegistrationPage::searchChoice() const { return ui->searchBy; }
-QLineEdit* RegistrationPage::searchField() const { return ui->searchText; }
+QComboBox *RegistrationPage::searchChoice() const {
+    return ui->searchBy;
+}
+QLineEdit *RegistrationPage::searchField() const {
+    return ui->searchText;
+}
 
-QString RegistrationPage::text(const QString& column) const {
+QString RegistrationPage::text(const QString &column) const {
     if (column == kNeme) {
         if (ui->nemeF->isChecked()) return QStringLiteral("f");
         if (ui->nemeN->isChecked()) return QStringLiteral("n");
         return QString();
     }
-    QWidget* w = field(column);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    if (auto* b = qobject_cast<QCheckBox*>(w)) return b->isChecked() ? QStringLiteral("i") : QStringLiteral("n");
+    QWidget *w = field(column);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w)) return p->toPlainText();
+    if (auto *b = qobject_cast<QCheckBox *>(w))
+        return b->isChecked() ? QStringLiteral("i") : QStringLiteral("n");
     return QString();
 }
 
-void RegistrationPage::setText(const QString& column, const QString& value) {
+void RegistrationPage::setText(const QString &column, const QString &value) {
     if (column == kNeme) {
         // Neither button is checked for a reader whose sex is not given.
         ui->nemeF->setAutoExclusive(false);
@@ -164,11 +176,11 @@ void RegistrationPage::setText(const QString& column, const QString& value) {
         ui->nemeN->setAutoExclusive(true);
         return;
     }
-    QWidget* w = field(column);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    QWidget *w = field(column);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setText(value);
         e->setCursorPosition(0);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (c->isEditable()) {
             c->setCurrentText(value);
         } else {
@@ -176,31 +188,34 @@ void RegistrationPage::setText(const QString& column, const QString& value) {
             if (c->findText(value) < 0) c->addItem(value);
             c->setCurrentIndex(c->findText(value));
         }
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
         p->setPlainText(value);
-    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
         b->setChecked(value == QLatin1String("i"));
     }
 }
 
 ReaderForm RegistrationPage::typedForm() const {
     ReaderForm form;
-    for (const QString& column : formColumns()) form.insert(column, text(column));
+    for (const QString &column : formColumns())
+        form.insert(column, text(column));
     return form;
 }
 
-void RegistrationPage::showForm(const ReaderForm& form) {
-    for (auto it = form.begin(); it != form.end(); ++it) setText(it.key(), it.value());
+void RegistrationPage::showForm(const ReaderForm &form) {
+    for (auto it = form.begin(); it != form.end(); ++it)
+        setText(it.key(), it.value());
 }
 
 void RegistrationPage::readerChanged() {
     filling_ = true;
     const bool loaded = reader_.isLoaded();
-    const Record& row = reader_.row();
+    const Record &row = reader_.row();
     showForm(formOf(row));
-    const auto date = [&](const char* column) {
+    const auto date = [&](const char *column) {
         const QVariant v = row.value(QString::fromLatin1(column));
-        return v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("yyyy.MM.dd")) : v.toString();
+        return v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("yyyy.MM.dd"))
+                                              : v.toString();
     };
     ui->id->setText(row.value(QStringLiteral("id")).toString());
     ui->regdatum->setText(date("regdatum"));
@@ -229,25 +244,27 @@ void RegistrationPage::markChanged() {
     if (!filling_ && reader_.isLoaded()) ui->saveButton->setEnabled(true);
 }
 
-void RegistrationPage::refreshCount() { ui->count->setText(QString::number(logic_->registeredCount())); }
-
-void RegistrationPage::focusField(const QString& column) {
-    if (QWidget* w = field(column)) w->setFocus();
+void RegistrationPage::refreshCount() {
+    ui->count->setText(QString::number(logic_->registeredCount()));
 }
 
-bool RegistrationPage::eventFilter(QObject* watched, QEvent* event) {
+void RegistrationPage::focusField(const QString &column) {
+    if (QWidget *w = field(column)) w->setFocus();
+}
+
+bool RegistrationPage::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut && !filling_) {
         // A box or a list popping up is not leaving the field.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            for (const QString& column : leaveChecked())
+            for (const QString &column : leaveChecked())
                 if (field(column) == watched) fieldLeft(column);
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void RegistrationPage::fieldLeft(const QString& column) {
+void RegistrationPage::fieldLeft(const QString &column) {
     if (!reader_.isLoaded()) return;
     guarded(ctx_.dialogs, [&] {
         if (column == QLatin1String("nev")) {
@@ -266,10 +283,12 @@ void RegistrationPage::fieldLeft(const QString& column) {
             }
         } else if (column == QLatin1String("allirsz") || column == QLatin1String("idirsz")) {
             const bool first = column == QLatin1String("allirsz");
-            logic_->postalCodeLeft(first ? 1 : 2, text(first ? QStringLiteral("allvaros") : QStringLiteral("idvaros")),
-                                   text(column));
+            logic_->postalCodeLeft(
+                first ? 1 : 2, text(first ? QStringLiteral("allvaros") : QStringLiteral("idvaros")),
+                text(column));
         } else if (column == QLatin1String("kat")) {
-            const auto result = logic_->categoryLeft(text(column), text(QStringLiteral("vonalkod")));
+            const auto result =
+                logic_->categoryLeft(text(column), text(QStringLiteral("vonalkod")));
             if (result.fee) ui->dij->setText(*result.fee);
             if (!result.barcode.isEmpty()) {
                 ui->vonalkod->setText(result.barcode);
@@ -379,7 +398,7 @@ void RegistrationPage::deleteReader() {
 void RegistrationPage::printReader() {
     if (!reader_.isLoaded()) return;
     guarded(ctx_.dialogs, [&] {
-        auto* card = new Tkatced(app_);
+        auto *card = new Tkatced(app_);
         card->appendLines(logic_->printLines());
         app_.shell.openWindow(QStringLiteral("katced"), card);
     });
@@ -389,6 +408,8 @@ void RegistrationPage::generateEmailList() {
     guarded(ctx_.dialogs, [&] { EmailList(ctx_).generate(); });
 }
 
-void RegistrationPage::showHelp() { ctx_.dialogs.message(Registration::helpText()); }
+void RegistrationPage::showHelp() {
+    ctx_.dialogs.message(Registration::helpText());
+}
 
 } // namespace kodrix::circulation

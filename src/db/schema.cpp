@@ -89,6 +89,12 @@ void addMailTlsSetting(Database& db) {
     db.exec(QStringLiteral("alter table konyvtar add smtptls boolean"));
 }
 
+// The loan history is searched by title prefix and by inventory number.
+void addLoanHistoryIndexes(Database& db) {
+    db.exec(QStringLiteral("create index ix_kolcsdok_cim on kolcsdok computed by (lower(cim))"));
+    db.exec(QStringLiteral("create index ix_kolcsdok_lszam on kolcsdok (lszam)"));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -96,6 +102,7 @@ const std::vector<UpgradeStep> kSteps = {
     {4, "stock register indexes", addStockIndexes},
     {5, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
     {6, "setting that requires an encrypted mail connection", addMailTlsSetting},
+    {7, "loan history indexes by title and inventory number", addLoanHistoryIndexes},
 };
 
 } // namespace

@@ -74,6 +74,10 @@ public:
             }
             double top = y(f.y);
             if (f.below >= 0 && f.below < int(bottoms.size())) top += bottoms[size_t(f.below)];
+            if (f.skipWhenEmpty && text.isEmpty()) {
+                bottoms.push_back(top);
+                continue;
+            }
             const double left = x(f.x);
             const double width = f.width > 0 ? x(f.width) : std::max(0.0, contentWidth_ - left);
             const QFontMetricsF &fm = metrics(f);

@@ -25,6 +25,7 @@ struct Field {
     bool bold = false;
     double pointSize = 0; // 0: the report font size
     bool framed = false;  // a box around the field, as high as the band
+    bool skipWhenEmpty = false; // an empty text takes no room in the band
 
     static Field label(double x, double y, const QString &text, double width = 0) {
         Field f;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app_context.h"
+#include "text_table.h"
+
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+
+namespace Ui {
+class HistoryPage;
+}
+
+namespace kodrix::circulation {
+
+struct CirculationContext;
+class LoanHistory;
+class ShownReader;
+
+// The "&Olvasott dok." page: the loan history of a reader, of a document, of a month or a
+// year, the most borrowed titles and the most active readers, printed or saved as text.
+// The work is done by LoanHistory; the page shows the list it gives.
+class HistoryPage : public QWidget {
+    Q_OBJECT
+public:
+    HistoryPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+                QWidget *parent = nullptr);
+    ~HistoryPage() override;
+
+    // The page became the current one: the shown reader's loans are listed.
+    void enter();
+
+    LoanHistory &logic() const { return *logic_; }
+    const TextTable &list() const { return list_; }
+    QWidget *field(const QString &name) const;
+
+public Q_SLOTS:
+    void searchReader();
+    void searchDocument();
+    void searchPeriod();
+    void printList();
+    void saveList();
+    void listMostBorrowed();
+    void printMostBorrowed();
+    void listActiveReaders();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showList(TextTable list);
+    void closeWindow();
+
+    AppContext &app_;
+    CirculationContext &ctx_;
+    ShownReader &reader_;
+    std::unique_ptr<Ui::HistoryPage> ui;
+    std::unique_ptr<LoanHistory> logic_;
+    TextTable list_;
+    TextTableModel *model_ = nullptr;
+};
+
+} // namespace kodrix::circulation

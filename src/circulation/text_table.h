@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+namespace kodrix::circulation {
+
+// A result list as texts: its captions and rows, as a grid, a print and a file show it.
+struct TextTable {
+    QStringList captions;
+    std::vector<QStringList> rows;
+    // Where a row keeps the author, the title and the date; -1 when the list has none.
+    int authorColumn = -1;
+    int titleColumn = -1;
+    int dateColumn = -1;
+
+    int rowCount() const { return int(rows.size()); }
+    QString text(int row, int column) const;
+};
+
+// A read-only grid model over a TextTable that its owner keeps.
+class TextTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TextTableModel(const TextTable &table, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The table changed as a whole.
+    void reload();
+
+private:
+    const TextTable &table_;
+};
+
+} // namespace kodrix::circulation

@@ -1,0 +1,191 @@
+// The loan history, internet and postal book pages of the circulation window, opened
+// through the menu and used as at the desk.
+#include "beiratkozas.h"
+#include "history_page.h"
+#include "internet_page.h"
+#include "lending_page.h"
+#include "postal_page.h"
+#include "shell_fixture.h"
+#include "shown_reader.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+using namespace kodrix;
+
+namespace {
+
+class CirculationPagesTest : public test::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        db.exec(QStringLiteral(
+            "insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (1,'Felnőtt',800,5,'i')"));
+        db.exec(QStringLiteral(
+            "insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,regdatum,av,keskod,"
+            "allvaros,allcim,allirsz) values (1,'Kovács Anna','A1','1980.01.01','n','Felnőtt',"
+            "'2024.03.01','2020.01.01',false,0,'Szeged','Tisza utca 3.','6720')"));
+        db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,telepules,kvtcim,irszam) values "
+                               "(1,'Városi Könyvtár','Eger','Kossuth utca 2.','3300')"));
+        const char *loans[][3] = {{"2024.03.01", "Gárdonyi Géza", "Egri csillagok"},
+                                  {"2024.02.10", "Jókai Mór", "A kőszívű ember fiai"}};
+        int id = 0;
+        for (const auto &l : loans)
+            db.exec(QStringLiteral("insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,"
+                                   "szerzo,cim,kh) values (:id,1,'f',:d,'Könyv','K1',:a,:t,'k')"),
+                    {{"id", ++id},
+                     {"d", db::parseDateText(QString::fromLatin1(l[0]))},
+                     {"a", QString::fromUtf8(l[1])},
+                     {"t", QString::fromUtf8(l[2])}});
+        window->session().librarianName = QStringLiteral("Kiss Anna");
+        window->showGroupsForRights(QStringLiteral("00100"));
+        w = open<Tbeiratk>(cmd::Circulation);
+        ASSERT_TRUE(w);
+        window->activateWindow();
+    }
+    void showPage(int page) {
+        w->pages()->setCurrentIndex(page);
+        settle();
+    }
+    // The reader found on the lending page, as a card is scanned.
+    void scanReader(const QString &code) {
+        showPage(Tbeiratk::Lending);
+        auto *field =
+            qobject_cast<QLineEdit *>(w->lendingPage()->field(QStringLiteral("readerSearchText")));
+        field->selectAll();
+        typeText(field, code);
+        QTest::keyClick(field, Qt::Key_Return);
+        settle();
+    }
+    template <typename T> T *child(QWidget *page, const char *name) {
+        return page->findChild<T *>(QString::fromLatin1(name));
+    }
+    // Presses a button that opens the print preview; gives the pages it showed.
+    int previewPages(QPushButton *b) {
+        int pages = -1;
+        QTimer::singleShot(0, [&] {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!preview) return;
+            if (auto *view = preview->findChild<QPrintPreviewWidget *>()) pages = view->pageCount();
+            preview->reject();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        return pages;
+    }
+    int count(const char *sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); }
+
+    Tbeiratk *w = nullptr;
+};
+
+TEST_F(CirculationPagesTest, HistoryPageListsTheShownReaderPrintsAndSaves) {
+    for (int page : {Tbeiratk::History, Tbeiratk::Internet, Tbeiratk::PostalBook})
+        EXPECT_TRUE(w->pages()->isTabEnabled(page));
+    EXPECT_EQ(plainCaption(w->pages()->tabText(Tbeiratk::History)),
+              QStringLiteral("Olvasott dok."));
+    scanReader(QStringLiteral("A1"));
+    showPage(Tbeiratk::History);
+    QWidget *page = w->historyPage();
+    auto *grid = child<QTableView>(page, "historyGrid");
+    EXPECT_EQ(child<QLineEdit>(page, "readerText")->text(), QStringLiteral("A1"));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("Egri csillagok"));
+    EXPECT_EQ(child<QLabel>(page, "countLabel")->text(), QStringLiteral("Találatok száma: 2 db"));
+
+    // February of the year field, run by Enter in the month list.
+    EXPECT_EQ(child<QSpinBox>(page, "year")->value(), 2024);
+    auto *month = child<QComboBox>(page, "month");
+    month->setCurrentIndex(1);
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 4).data().toString(), QStringLiteral("Kovács Anna"));
+
+    EXPECT_EQ(previewPages(child<QPushButton>(page, "printButton")), 1);
+    const QString file = QDir(test::scratchDir()).filePath(QStringLiteral("februar"));
+    dialogs.files.push_back(file);
+    QTest::mouseClick(child<QPushButton>(page, "saveButton"), Qt::LeftButton);
+    QFile saved(file + QStringLiteral(".txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("J\xf3kai M\xf3r: A k\xf5sz\xedv\xfb ember fiai  "
+                                          "2024.02.10\r\n"));
+
+    QTest::mouseClick(button(page, QStringLiteral("Lista")), Qt::LeftButton);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(previewPages(child<QPushButton>(page, "mostBorrowedPrintButton")), 1);
+    EXPECT_TRUE(dialogs.texts(QStringLiteral("error")).isEmpty());
+}
+
+TEST_F(CirculationPagesTest, InternetPageRecordsAScannedCard) {
+    scanReader(QStringLiteral("A1"));
+    showPage(Tbeiratk::Internet);
+    QWidget *page = w->internetPage();
+    EXPECT_FALSE(w->shownReader().isLoaded());
+    auto *barcode = child<QLineEdit>(page, "barcode");
+    EXPECT_TRUE(barcode->hasFocus());
+    auto *save = child<QPushButton>(page, "saveButton");
+    EXPECT_TRUE(save->isEnabled());
+
+    child<QComboBox>(page, "computer")->setCurrentIndex(4);
+    typeText(barcode, QStringLiteral("A1"));
+    QTest::keyClick(barcode, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w->internetPage()->statusText(), QStringLiteral("mentve"));
+    EXPECT_TRUE(barcode->text().isEmpty());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(count("select count(*) from internet where olvid=1 and gepszam='5' and "
+                    "datum='2024.03.15'"),
+              1);
+    auto *grid = child<QTableView>(page, "internetGrid");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("2024.03.15"));
+
+    // "Új" with an unknown card: the use is not stored.
+    QTest::mouseClick(button(page, QStringLiteral("Új")), Qt::LeftButton);
+    typeText(barcode, QStringLiteral("X9"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Az olvasó nem található az adatbázisban!")});
+    EXPECT_EQ(count("select count(*) from internet"), 1);
+}
+
+TEST_F(CirculationPagesTest, PostalBookFromTheLendingPageAndItsLabels) {
+    scanReader(QStringLiteral("A1"));
+    QWidget *lending = w->lendingPage();
+    QPushButton *postal = button(lending, QStringLiteral("Postakönyvbe ír"));
+    ASSERT_TRUE(postal);
+    EXPECT_TRUE(postal->isEnabled());
+    QTest::mouseClick(postal, Qt::LeftButton);
+    EXPECT_EQ(count("select count(*) from postakonyv where nev='Kovács Anna' and irszam='6720' "
+                    "and telepules='Szeged'"),
+              1);
+    QPushButton *parcel = button(lending, QStringLiteral("Csomagcimke"));
+    EXPECT_EQ(parcel->toolTip(), QStringLiteral("Csomagcimke nyomtatása"));
+    EXPECT_EQ(previewPages(parcel), 1);
+
+    showPage(Tbeiratk::PostalBook);
+    QWidget *page = w->postalPage();
+    auto *grid = child<QTableView>(page, "postalGrid");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("Kovács Anna"));
+    EXPECT_FALSE(button(page, QStringLiteral("Nyomtatás"))->isEnabled());
+
+    dialogs.answers = {Dialogs::Answer::No};
+    QTest::mouseClick(button(page, QStringLiteral("Lista törlése")), Qt::LeftButton);
+    EXPECT_EQ(count("select count(*) from postakonyv"), 1);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    QTest::mouseClick(button(page, QStringLiteral("Lista törlése")), Qt::LeftButton);
+    EXPECT_EQ(count("select count(*) from postakonyv"), 0);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+}
+
+} // namespace
