@@ -13,7 +13,7 @@ struct DisplayLine {
     QString text;
     bool bold = false;
 
-    bool operator==(const DisplayLine& other) const = default;
+    bool operator==(const DisplayLine &other) const = default;
 };
 using DisplayLines = QList<DisplayLine>;
 
@@ -23,27 +23,28 @@ using DisplayLines = QList<DisplayLine>;
 // area, unlike the cataloguing card.
 class RecordDisplay {
 public:
-    static inline const QString kCardCaption = QStringLiteral("Bibliográfiai leírás katalógus cédula formátum");
+    static inline const QString kCardCaption =
+        QStringLiteral("Bibliográfiai leírás katalógus cédula formátum");
 
     // Called after each record of a long run with the number done and the total; false stops.
     using Progress = std::function<bool(int done, int total)>;
 
-    explicit RecordDisplay(db::Database& db) : db_(db) {}
+    explicit RecordDisplay(db::Database &db) : db_(db) {}
 
     // The record listing; empty for a key that names no record.
     DisplayLines listing(qint64 id);
     // One card per key, in the order given.
-    DisplayLines cards(const QList<qint64>& ids, const Progress& progress = {});
+    DisplayLines cards(const QList<qint64> &ids, const Progress &progress = {});
     // One entry and an empty line per key.
-    DisplayLines bibliography(const QList<qint64>& ids, const Progress& progress = {});
+    DisplayLines bibliography(const QList<qint64> &ids, const Progress &progress = {});
 
 private:
     std::optional<db::Row> record(qint64 id);
-    void addAnalytics(const db::Row& record, DisplayLines& out);
-    void addCopies(const db::Row& record, DisplayLines& out);
-    void addCard(const db::Row& record, DisplayLines& out);
+    void addAnalytics(const db::Row &record, DisplayLines &out);
+    void addCopies(const db::Row &record, DisplayLines &out);
+    void addCard(const db::Row &record, DisplayLines &out);
 
-    db::Database& db_;
+    db::Database &db_;
 };
 
 } // namespace kodrix

@@ -19,7 +19,9 @@
 #include <QTextEdit>
 
 // Lines compared as one text, so that a failure shows the texts.
-#define EXPECT_LINES(a, b) EXPECT_EQ(QStringList(a).join(QLatin1Char('\n')).toStdString(), QStringList(b).join(QLatin1Char('\n')).toStdString())
+#define EXPECT_LINES(a, b)                                                                         \
+    EXPECT_EQ(QStringList(a).join(QLatin1Char('\n')).toStdString(),                                \
+              QStringList(b).join(QLatin1Char('\n')).toStdString())
 
 using namespace kodrix;
 
@@ -32,45 +34,67 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         db.exec(QStringLiteral(
-                    "insert into konyv (id,doktipus,szakj,raktj,szerzo,fc,ac,szerad,kiadas,kiadev,nyomda,ter,sc1,issn,sc2,"
-                    "sorszam,isbn,kotes,ar,pnem,kotet,tszo) values (1,'Könyv AN','821','K 12','Kiss Anna','Tavaszi szél',"
-                    "'versek','Kiss Anna','Budapest : Móra','1990','Alföldi Ny.','120 p.','Móra könyvek',"
-                    "'1234-5678#8765-4321','Ifjúsági sorozat','5','963 11 1234 5','kötött',1500,'Ft',"
-                    "'1. köt. <2. kiad.>#2. köt.','vers#magyar')"));
-        db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc,kiadev,megj,tartmeg,isbn,ar,pnem) values "
-                               "(2,'Könyv','Makiss Béla','Nyári eső','1993','Első megjegyzés#Második','a#b','1#2',0,'Ft')"));
-        db.exec(QStringLiteral("insert into konyv (id,doktipus,fc,kiadev,kotes,ar,pnem,utalo) values "
-                               "(3,'Könyv','Őszi ködök','1995','fűzött',990,'Ft','Első utaló#Második#Harmadik')"));
+            "insert into konyv "
+            "(id,doktipus,szakj,raktj,szerzo,fc,ac,szerad,kiadas,kiadev,nyomda,ter,sc1,issn,sc2,"
+            "sorszam,isbn,kotes,ar,pnem,kotet,tszo) values (1,'Könyv AN','821','K 12','Kiss "
+            "Anna','Tavaszi szél',"
+            "'versek','Kiss Anna','Budapest : Móra','1990','Alföldi Ny.','120 p.','Móra könyvek',"
+            "'1234-5678#8765-4321','Ifjúsági sorozat','5','963 11 1234 5','kötött',1500,'Ft',"
+            "'1. köt. <2. kiad.>#2. köt.','vers#magyar')"));
+        db.exec(QStringLiteral(
+            "insert into konyv (id,doktipus,szerzo,fc,kiadev,megj,tartmeg,isbn,ar,pnem) values "
+            "(2,'Könyv','Makiss Béla','Nyári eső','1993','Első "
+            "megjegyzés#Második','a#b','1#2',0,'Ft')"));
+        db.exec(QStringLiteral(
+            "insert into konyv (id,doktipus,fc,kiadev,kotes,ar,pnem,utalo) values "
+            "(3,'Könyv','Őszi ködök','1995','fűzött',990,'Ft','Első utaló#Második#Harmadik')"));
         db.exec(QStringLiteral("insert into kv_an (id,konyvid,szerzo,fc,ter,tszo) values "
                                "(1,1,'Kiss Anna','Első vers','3 p.','líra#tavasz')"));
         const struct {
             int sorszam;
             int lszam;
-            const char* statusz;
-            const char* vonalkod;
-        } copies[] = {{1, 11, "", "B11"}, {2, 10, "", "B10"}, {3, 12, "Selejtezve", "B12"}, {4, 13, "", "B13"}, {5, 14, "", ""}};
-        for (const auto& c : copies)
-            db.exec(QStringLiteral("insert into kpld (sorszam,id,lszam,statusz,lhely,vonalkod,doktipus) values "
-                                   "(:s,1,:n,:st,'Olvasóterem',:v,'Könyv')"),
-                    {{"s", c.sorszam}, {"n", c.lszam}, {"st", QString::fromUtf8(c.statusz)}, {"v", QString::fromUtf8(c.vonalkod)}});
-        db.exec(QStringLiteral("insert into olvaso (id,vonalkod,nev) values (7,'R007','Olvasó Olga')"));
-        db.exec(QStringLiteral("insert into olvaso (id,vonalkod,nev) values (8,'R008','Várakozó Vilma')"));
-        db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,lejardatum) values (1,7,'B10','2026.12.20')"));
-        db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,lejardatum,elteve) values (2,7,'B11','2026.12.22','i')"));
+            const char *statusz;
+            const char *vonalkod;
+        } copies[] = {{1, 11, "", "B11"},
+                      {2, 10, "", "B10"},
+                      {3, 12, "Selejtezve", "B12"},
+                      {4, 13, "", "B13"},
+                      {5, 14, "", ""}};
+        for (const auto &c : copies)
+            db.exec(
+                QStringLiteral(
+                    "insert into kpld (sorszam,id,lszam,statusz,lhely,vonalkod,doktipus) values "
+                    "(:s,1,:n,:st,'Olvasóterem',:v,'Könyv')"),
+                {{"s", c.sorszam},
+                 {"n", c.lszam},
+                 {"st", QString::fromUtf8(c.statusz)},
+                 {"v", QString::fromUtf8(c.vonalkod)}});
+        db.exec(
+            QStringLiteral("insert into olvaso (id,vonalkod,nev) values (7,'R007','Olvasó Olga')"));
+        db.exec(QStringLiteral(
+            "insert into olvaso (id,vonalkod,nev) values (8,'R008','Várakozó Vilma')"));
+        db.exec(QStringLiteral(
+            "insert into kolcson (id,olvid,vonalkod,lejardatum) values (1,7,'B10','2026.12.20')"));
+        db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,lejardatum,elteve) values "
+                               "(2,7,'B11','2026.12.22','i')"));
         // A loan of the discarded copy is not shown.
-        db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,lejardatum) values (3,7,'B12','2026.12.23')"));
-        db.exec(QStringLiteral("insert into elojegyz (id,olvid,cim,datum) values (1,8,'Tavaszi szél','2026.12.01')"));
-        db.exec(QStringLiteral("insert into elojegyz (id,olvid,cim,datum) values (2,7,'Tavaszi szél','2026.12.05')"));
+        db.exec(QStringLiteral(
+            "insert into kolcson (id,olvid,vonalkod,lejardatum) values (3,7,'B12','2026.12.23')"));
+        db.exec(QStringLiteral(
+            "insert into elojegyz (id,olvid,cim,datum) values (1,8,'Tavaszi szél','2026.12.01')"));
+        db.exec(QStringLiteral(
+            "insert into elojegyz (id,olvid,cim,datum) values (2,7,'Tavaszi szél','2026.12.05')"));
     }
 
-    static QStringList texts(const DisplayLines& lines) {
+    static QStringList texts(const DisplayLines &lines) {
         QStringList out;
-        for (const DisplayLine& l : lines) out.append(l.text);
+        for (const DisplayLine &l : lines)
+            out.append(l.text);
         return out;
     }
-    static QStringList bold(const DisplayLines& lines) {
+    static QStringList bold(const DisplayLines &lines) {
         QStringList out;
-        for (const DisplayLine& l : lines)
+        for (const DisplayLine &l : lines)
             if (l.bold) out.append(l.text);
         return out;
     }
@@ -129,9 +153,12 @@ protected:
                    QStringLiteral("821"),
                    QStringLiteral("K 12"),
                    QStringLiteral("Kiss Anna"),
-                   QStringLiteral("    Tavaszi szél : versek / Kiss Anna. ") + kDash + QStringLiteral(" Budapest : Móra, 1990. ") +
-                       kDash + QStringLiteral(" (Alföldi Ny.). ") + kDash + QStringLiteral(" 120 p.. ") + kDash +
-                       QStringLiteral(" (Móra könyvek, ISSN 1234-5678. Ifjúsági sorozat, ISSN  8765-4321 ; 5.)"),
+                   QStringLiteral("    Tavaszi szél : versek / Kiss Anna. ") + kDash +
+                       QStringLiteral(" Budapest : Móra, 1990. ") + kDash +
+                       QStringLiteral(" (Alföldi Ny.). ") + kDash + QStringLiteral(" 120 p.. ") +
+                       kDash +
+                       QStringLiteral(" (Móra könyvek, ISSN 1234-5678. Ifjúsági sorozat, ISSN  "
+                                      "8765-4321 ; 5.)"),
                    QStringLiteral("ISBN 963 11 1234 5    kötött : 1500Ft"),
                    QStringLiteral("1. köt. 2. kiad."),
                    QStringLiteral("2. köt."),
@@ -167,15 +194,18 @@ TEST_F(DisplayTest, ListingCardsAndBibliographyLineByLine) {
     // Three keys give three cards, in the order given.
     EXPECT_LINES(texts(display.cards({3, 1, 2})), thirdCard + cardOfFirst() + secondCard);
 
-    EXPECT_LINES(texts(display.bibliography({2, 1})),
-              QStringList({QStringLiteral("Makiss Béla#   Nyári eső. ") + kDash + QStringLiteral(" 1993."), QString(),
-                           QStringLiteral("Kiss Anna#   Tavaszi szél : versek / Kiss Anna. ") + kDash +
-                               QStringLiteral(" Budapest : Móra, 1990. ") + kDash + QStringLiteral(" 120 p.. ") + kDash +
-                               QStringLiteral(" (Móra könyvek)"),
-                           QString()}));
+    EXPECT_LINES(
+        texts(display.bibliography({2, 1})),
+        QStringList(
+            {QStringLiteral("Makiss Béla#   Nyári eső. ") + kDash + QStringLiteral(" 1993."),
+             QString(),
+             QStringLiteral("Kiss Anna#   Tavaszi szél : versek / Kiss Anna. ") + kDash +
+                 QStringLiteral(" Budapest : Móra, 1990. ") + kDash + QStringLiteral(" 120 p.. ") +
+                 kDash + QStringLiteral(" (Móra könyvek)"),
+             QString()}));
 }
 
-CatalogueSearch::Result fullList(db::Database& db) {
+CatalogueSearch::Result fullList(db::Database &db) {
     CatalogueSearch::Request r;
     r.mode = CatalogueSearch::FullList;
     r.location = QStringLiteral("Olvasó");
@@ -194,7 +224,7 @@ TEST_F(DisplayTest, PrintedListReadsBackFromPdfInGridOrder) {
     EXPECT_TRUE(lines.first().contains(QStringLiteral("Sorszám szakj. rakt.")));
     EXPECT_TRUE(lines.first().contains(QStringLiteral("leltári szám")));
     QStringList numbers;
-    for (const QString& line : lines)
+    for (const QString &line : lines)
         if (line.contains(QStringLiteral("Tavaszi szél"))) {
             EXPECT_TRUE(line.contains(QStringLiteral("Kiss Anna"))) << line.toStdString();
             EXPECT_TRUE(line.contains(QStringLiteral("1500 Ft"))) << line.toStdString();
@@ -206,56 +236,63 @@ TEST_F(DisplayTest, PrintedListReadsBackFromPdfInGridOrder) {
 TEST_F(DisplayTest, ListFilesAndFixedLists) {
     const CatalogueSearch::Result full = fullList(db);
     const QStringList delimited = ResultLists::delimitedFile(full, CatalogueSearch::FullList);
-    EXPECT_EQ(delimited.first(), QStringLiteral("Szerző|Cím|Szakjelzet|Raktári jelzet|leltári szám|ár"));
+    EXPECT_EQ(delimited.first(),
+              QStringLiteral("Szerző|Cím|Szakjelzet|Raktári jelzet|leltári szám|ár"));
     EXPECT_TRUE(delimited.contains(QStringLiteral("Kiss Anna|Tavaszi szél|821|K 12|10|1500")));
     // After a full list the prices, after an author search the publication data.
     EXPECT_EQ(ResultLists::listFile(full, CatalogueSearch::FullList, 0).at(3),
               QStringLiteral("Kiss Anna :  Tavaszi szél   821  K 12    1500"));
     CatalogueSearch::Request author;
     author.text = QStringLiteral("kiss");
-    db.exec(QStringLiteral("insert into kszerzo (sorszam,doktipus,id,szerzo) values (1,'Könyv',1,'Kiss Anna')"));
+    db.exec(QStringLiteral(
+        "insert into kszerzo (sorszam,doktipus,id,szerzo) values (1,'Könyv',1,'Kiss Anna')"));
     const CatalogueSearch::Result byAuthor = CatalogueSearch(db).run(author);
-    EXPECT_LINES(ResultLists::listFile(byAuthor, CatalogueSearch::Author, 0).mid(0, 4),
-              QStringList({QString(), QString(), QStringLiteral("          Könyv lista"),
-                           QStringLiteral("Kiss Anna :  Tavaszi szél   821  K 12     Budapest : Móra")}));
+    EXPECT_LINES(
+        ResultLists::listFile(byAuthor, CatalogueSearch::Author, 0).mid(0, 4),
+        QStringList({QString(), QString(), QStringLiteral("          Könyv lista"),
+                     QStringLiteral("Kiss Anna :  Tavaszi szél   821  K 12     Budapest : Móra")}));
 
     db.exec(QStringLiteral("update kpld set lhely='EU polc', tulaj='PSAI' where sorszam in (3,4)"));
     db.exec(QStringLiteral("update konyv set doktipus='Könyv' where id=1"));
     ResultLists lists(db);
-    EXPECT_LINES(ResultLists::fixedListFile(ResultLists::EuMaterial, lists.run(ResultLists::EuMaterial)),
-              QStringList({QString(), QStringLiteral("         EU-s anyag"), QString(),
-                           QStringLiteral("Szakj Raktj   Szerző                      Cím          Leltári szám"), QString(),
-                           QStringLiteral("821  K 12   Kiss Anna:  Tavaszi szél / 13   PSAI")}));
-    EXPECT_LINES(ResultLists::fixedListFile(ResultLists::Books, lists.run(ResultLists::Books)).mid(3),
-              QStringList({QStringLiteral("Szakj Raktj   Szerző                      Cím"), QString(),
-                           QStringLiteral("  Őszi ködök"), QStringLiteral("821  K 12   Kiss Anna  Tavaszi szél"),
-                           QStringLiteral("   Makiss Béla  Nyári eső")}));
+    EXPECT_LINES(
+        ResultLists::fixedListFile(ResultLists::EuMaterial, lists.run(ResultLists::EuMaterial)),
+        QStringList(
+            {QString(), QStringLiteral("         EU-s anyag"), QString(),
+             QStringLiteral("Szakj Raktj   Szerző                      Cím          Leltári szám"),
+             QString(), QStringLiteral("821  K 12   Kiss Anna:  Tavaszi szél / 13   PSAI")}));
+    EXPECT_LINES(
+        ResultLists::fixedListFile(ResultLists::Books, lists.run(ResultLists::Books)).mid(3),
+        QStringList({QStringLiteral("Szakj Raktj   Szerző                      Cím"), QString(),
+                     QStringLiteral("  Őszi ködök"),
+                     QStringLiteral("821  K 12   Kiss Anna  Tavaszi szél"),
+                     QStringLiteral("   Makiss Béla  Nyári eső")}));
 }
 
 class DisplayWindowTest : public DisplayTest {
 protected:
-    Tkereskv* openSearch() {
-        Tkereskv* w = open<Tkereskv>(cmd::SearchCatalogue);
-        grid = w->findChild<QTableView*>(QStringLiteral("grid"));
+    Tkereskv *openSearch() {
+        Tkereskv *w = open<Tkereskv>(cmd::SearchCatalogue);
+        grid = w->findChild<QTableView *>(QStringLiteral("grid"));
         return w;
     }
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
                           grid->visualRect(grid->model()->index(row, 0)).center());
     }
-    Tkatced* newestCard() {
+    Tkatced *newestCard() {
         settle();
-        const QList<Tkatced*> cards = openWindows<Tkatced>();
+        const QList<Tkatced *> cards = openWindows<Tkatced>();
         return cards.isEmpty() ? nullptr : cards.last();
     }
-    QTableView* grid = nullptr;
+    QTableView *grid = nullptr;
 };
 
 TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
-    Tkereskv* w = openSearch();
-    w->findChild<QComboBox*>(QStringLiteral("modeList"))->setCurrentIndex(CatalogueSearch::Year);
-    w->findChild<QLineEdit*>(QStringLiteral("secondTerm"))->setText(QStringLiteral("1995"));
-    auto* text = w->findChild<QLineEdit*>(QStringLiteral("searchText"));
+    Tkereskv *w = openSearch();
+    w->findChild<QComboBox *>(QStringLiteral("modeList"))->setCurrentIndex(CatalogueSearch::Year);
+    w->findChild<QLineEdit *>(QStringLiteral("secondTerm"))->setText(QStringLiteral("1995"));
+    auto *text = w->findChild<QLineEdit *>(QStringLiteral("searchText"));
     text->setText(QStringLiteral("1990"));
     QTest::keyClick(text, Qt::Key_Return);
     ASSERT_EQ(test::rowCount(grid), 3); // Őszi ködök (no author), Kiss Anna, Makiss Béla
@@ -263,13 +300,17 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
 
     clickRow(1);
     button(w, QStringLiteral(" Listás"))->click();
-    Tkatced* card = newestCard();
+    Tkatced *card = newestCard();
     ASSERT_TRUE(card);
     EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')), listingOfFirst());
     EXPECT_FALSE(card->isModified());
-    const QTextDocument* doc = card->editor()->document();
-    const auto weight = [&](const QString& line) {
-        return doc->findBlockByNumber(int(listingOfFirst().indexOf(line))).begin().fragment().charFormat().fontWeight();
+    const QTextDocument *doc = card->editor()->document();
+    const auto weight = [&](const QString &line) {
+        return doc->findBlockByNumber(int(listingOfFirst().indexOf(line)))
+            .begin()
+            .fragment()
+            .charFormat()
+            .fontWeight();
     };
     EXPECT_EQ(weight(QStringLiteral("Analitika:")), QFont::Bold);
     EXPECT_EQ(weight(QStringLiteral("Példányadatok:")), QFont::Bold);
@@ -282,7 +323,8 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
     button(w, QStringLiteral(" Katalógus cédula formátum"))->click();
     card = newestCard();
     EXPECT_EQ(card->windowTitle(), RecordDisplay::kCardCaption);
-    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')), texts(RecordDisplay(db).cards({3, 2})));
+    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')),
+                 texts(RecordDisplay(db).cards({3, 2})));
     EXPECT_EQ(QApplication::focusWidget(), grid);
     const int before = int(openWindows<Tkatced>().size());
     clickRow(1);
@@ -298,10 +340,11 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
     button(w, QStringLiteral("Mentés"))->click();
     QFile file(base + QStringLiteral(".txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), toWin1250(QStringLiteral("Szerző|Cím|Szakjelzet|Raktári jelzet|leltári szám|ár\r\n"
-                                                       "|Őszi ködök||||\r\n"
-                                                       "Kiss Anna|Tavaszi szél|821|K 12||\r\n"
-                                                       "Makiss Béla|Nyári eső||||\r\n")));
+    EXPECT_EQ(file.readAll(),
+              toWin1250(QStringLiteral("Szerző|Cím|Szakjelzet|Raktári jelzet|leltári szám|ár\r\n"
+                                       "|Őszi ködök||||\r\n"
+                                       "Kiss Anna|Tavaszi szél|821|K 12||\r\n"
+                                       "Makiss Béla|Nyári eső||||\r\n")));
     file.close();
     QFile::remove(base + QStringLiteral(".txt"));
     dialogs.files.push_back(QString());
