@@ -236,8 +236,16 @@ void Tkereskv::connectDisplays() {
         {ui->audiobookButton, ResultLists::Audiobooks},    {ui->audiobookTapeButton, ResultLists::AudiobookTapes},
         {ui->audiobookCdButton, ResultLists::AudiobookCds}, {ui->euButton, ResultLists::EuMaterial},
         {ui->bookListButton, ResultLists::Books}};
-    for (const auto& [button, list] : lists)
+    int widest = 0;
+    for (const auto& [button, list] : lists) {
         connect(button, &QPushButton::clicked, this, [this, list = list] { saveFixedList(list); });
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    // The list buttons as one column of equal buttons at the left, not stretched across the page.
+    for (const auto& [button, list] : lists) {
+        button->setMinimumWidth(widest + fontMetrics().averageCharWidth() * 4);
+        ui->listLayout->setAlignment(button, Qt::AlignLeft);
+    }
 }
 
 QList<qint64> Tkereskv::keysOf(const QList<int>& rows) const {
