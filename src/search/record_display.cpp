@@ -153,6 +153,7 @@ void RecordDisplay::addCopies(const db::Row &record, DisplayLines &out) {
     if (copies.empty()) return;
     out.append({QStringLiteral(" ")});
     out.append({QStringLiteral("Példányadatok:"), true});
+    std::optional<QString> reservedBy;
     for (const db::Row &c : copies) {
         QString n = f(c, "lbetu");
         if (c.toLongLong(QStringLiteral("lszam")) > 0) n += QLatin1Char(' ') + f(c, "lszam");
@@ -188,14 +189,18 @@ void RecordDisplay::addCopies(const db::Row &record, DisplayLines &out) {
             out.append({state + readerCode(*loan) + QStringLiteral("  Lejárati idő: ") +
                         db::dateText(loan->date(QStringLiteral("lejardatum")))});
         }
-        const auto reservation =
-            db_.selectFirst(QStringLiteral("Select elojegyz.olvid, olvaso.vonalkod as olvkod from "
-                                           "elojegyz left join olvaso on "
-                                           "olvaso.id=elojegyz.olvid where elojegyz.cim=:c order "
-                                           "by elojegyz.datum, elojegyz.id;"),
-                            {{QStringLiteral("c"), record.text(QStringLiteral("fc"))}});
-        if (reservation)
-            out.append({QStringLiteral("A dokumentumot előjegyezte:") + readerCode(*reservation)});
+        // The reservations go by the record's title: looked up once for all its copies.
+        if (!reservedBy) {
+            const auto reservation = db_.selectFirst(
+                QStringLiteral("Select elojegyz.olvid, olvaso.vonalkod as olvkod from "
+                               "elojegyz left join olvaso on "
+                               "olvaso.id=elojegyz.olvid where elojegyz.cim=:c order "
+                               "by elojegyz.datum, elojegyz.id;"),
+                {{QStringLiteral("c"), record.text(QStringLiteral("fc"))}});
+            reservedBy = reservation ? readerCode(*reservation) : QString();
+        }
+        if (!reservedBy->isEmpty())
+            out.append({QStringLiteral("A dokumentumot előjegyezte:") + *reservedBy});
     }
     out.append({QString()});
 }
