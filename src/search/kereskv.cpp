@@ -3,21 +3,21 @@
 
 #include "command_guard.h"
 #include "katced.h"
-#include "report_preview.h"
-#include "text_file.h"
 #include "library_lists.h"
 #include "library_settings.h"
+#include "report_preview.h"
+#include "text_file.h"
 #include "wheel_guard.h"
 
 #include <QAbstractTableModel>
 #include <QDir>
-#include <QProgressDialog>
-#include <QTimer>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QEvent>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace kodrix {
 
@@ -216,10 +216,6 @@ void Tkereskv::rowClicked(const QModelIndex& index) {
     ui->listButton->setEnabled(true);
 }
 
-} // namespace kodrix
-
-namespace kodrix {
-
 void Tkereskv::connectDisplays() {
     connect(ui->listButton, &QPushButton::clicked, this, &Tkereskv::showListing);
     connect(ui->cardButton, &QPushButton::clicked, this, &Tkereskv::showCards);
@@ -372,7 +368,8 @@ void Tkereskv::saveFixedList(ResultLists::FixedList list) {
         resultMode_ = -1;
         showResult(std::move(result), columns);
         const QString name = ResultLists::info(list).defaultName;
-        if (saveLines(name.isEmpty() ? lastListName_ : name, lines)) lastListName_ = name.isEmpty() ? lastListName_ : name;
+        // A list without a name of its own offers the name the last list was saved under.
+        if (saveLines(name.isEmpty() ? lastListName_ : name, lines) && !name.isEmpty()) lastListName_ = name;
     });
 }
 
