@@ -212,6 +212,10 @@ CatalogueSearch::Columns CatalogueSearch::newestColumns(const Result& result) {
                        result.columns, {6, 7});
 }
 
+CatalogueSearch::Columns CatalogueSearch::namedColumns(const Result& result) {
+    return captionsFor({}, result.columns, {});
+}
+
 CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Params& params,
                                                const QStringList& order) {
     // Rows come unsorted and are made distinct and ordered here, with a Hungarian collator:

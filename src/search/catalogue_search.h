@@ -56,6 +56,8 @@ public:
     // list shows "Hangzó".
     static Columns columnsOf(const Result& result, int mode, bool audio);
     static Columns newestColumns(const Result& result);
+    // Every column under the caption of what it holds (the fixed lists).
+    static Columns namedColumns(const Result& result);
     Result run(const Request& r);
     // The newest acquisitions of the library: the 100 copies with the highest inventory numbers.
     Result newest(const QString& libraryCode, const QString& type, const QString& location);

@@ -2,14 +2,22 @@
 #include "ui_kereskv.h"
 
 #include "command_guard.h"
+#include "katced.h"
 #include "library_lists.h"
 #include "library_settings.h"
+#include "report_preview.h"
+#include "text_file.h"
 #include "wheel_guard.h"
 
 #include <QAbstractTableModel>
+#include <QDir>
 #include <QEvent>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace kodrix {
 
@@ -70,7 +78,6 @@ Tkereskv::Tkereskv(AppContext& context, QWidget* parent)
     ui->typeList->addItems(
         {"Mind", "Könyv", "AV", "Multimédia", "Hangzó", "Szakdolgozat", "E-könyv"});
     ui->locationList->addItem(QStringLiteral("Mindenhol"));
-    ui->tabs->setTabEnabled(ui->tabs->indexOf(ui->listPage), false);
     // The two entries as wide as the thirty characters they take.
     for (QLineEdit* entry : {ui->searchText, ui->secondTerm})
         entry->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
@@ -86,6 +93,7 @@ Tkereskv::Tkereskv(AppContext& context, QWidget* parent)
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->modeList, &QComboBox::currentIndexChanged, this, &Tkereskv::modeChanged);
     connect(ui->grid, &QTableView::clicked, this, &Tkereskv::rowClicked);
+    connectDisplays();
     setFocusProxy(ui->searchText);
 
     guarded(ctx_.dialogs, [&] {
@@ -176,6 +184,7 @@ void Tkereskv::search() {
     guarded(ctx_.dialogs, [&] {
         CatalogueSearch::Result result = search_.run(r);
         if (r.mode == CatalogueSearch::InventoryNumber) selection_ = 1;
+        resultMode_ = r.mode;
         const auto columns = CatalogueSearch::columnsOf(
             result, r.mode, ui->typeList->currentText() == QStringLiteral("Hangzó"));
         showResult(std::move(result), columns);
@@ -189,6 +198,7 @@ void Tkereskv::showNewest() {
         const CatalogueSearch::Request r = request();
         CatalogueSearch::Result result = search_.newest(libraryCode_, r.type, r.location);
         const auto columns = CatalogueSearch::newestColumns(result);
+        resultMode_ = -1;
         showResult(std::move(result), columns);
     });
 }
@@ -202,6 +212,165 @@ void Tkereskv::rowClicked(const QModelIndex& index) {
             idColumn = i;
     if (idColumn < 0) return;
     selection_ = result.rows.at(index.row()).at(idColumn).toLongLong();
+    ui->cardButton->setEnabled(true);
+    ui->listButton->setEnabled(true);
+}
+
+void Tkereskv::connectDisplays() {
+    connect(ui->listButton, &QPushButton::clicked, this, &Tkereskv::showListing);
+    connect(ui->cardButton, &QPushButton::clicked, this, &Tkereskv::showCards);
+    connect(ui->grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        rowClicked(index);
+        if (ui->cardButton->isEnabled()) showCards();
+    });
+    connect(ui->bibliographyButton, &QPushButton::clicked, this, &Tkereskv::showBibliography);
+    connect(ui->printButton, &QPushButton::clicked, this, &Tkereskv::printList);
+    connect(ui->saveListButton, &QPushButton::clicked, this, &Tkereskv::saveList);
+    connect(ui->saveButton, &QPushButton::clicked, this, &Tkereskv::saveDelimited);
+    const std::pair<QPushButton*, ResultLists::FixedList> lists[] = {
+        {ui->avListButton, ResultLists::AvFilms},          {ui->musicCdButton, ResultLists::MusicCds},
+        {ui->audiobookButton, ResultLists::Audiobooks},    {ui->audiobookTapeButton, ResultLists::AudiobookTapes},
+        {ui->audiobookCdButton, ResultLists::AudiobookCds}, {ui->euButton, ResultLists::EuMaterial},
+        {ui->bookListButton, ResultLists::Books}};
+    int widest = 0;
+    for (const auto& [button, list] : lists) {
+        connect(button, &QPushButton::clicked, this, [this, list = list] { saveFixedList(list); });
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    // The list buttons as one column of equal buttons at the left, not stretched across the page.
+    for (const auto& [button, list] : lists) {
+        button->setMinimumWidth(widest + fontMetrics().averageCharWidth() * 4);
+        ui->listLayout->setAlignment(button, Qt::AlignLeft);
+    }
+}
+
+QList<qint64> Tkereskv::keysOf(const QList<int>& rows) const {
+    const auto& result = model_->result();
+    int idColumn = -1;
+    for (int i = result.columns.size() - 1; i >= 0; --i)
+        if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) idColumn = i;
+    QList<qint64> keys;
+    if (idColumn < 0) return keys;
+    for (int row : rows) keys.append(result.rows.at(row).at(idColumn).toLongLong());
+    return keys;
+}
+
+// The lines go into a new card editor window, the headings in bold; the grid keeps the focus.
+void Tkereskv::openCard(const DisplayLines& lines, const QString& caption) {
+    auto* card = new Tkatced(ctx_);
+    QTextEdit* editor = card->editor();
+    QTextCursor cursor(editor->document());
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) cursor.insertBlock(QTextBlockFormat(), plain);
+        cursor.insertText(lines.at(i).text, lines.at(i).bold ? bold : plain);
+    }
+    editor->moveCursor(QTextCursor::Start);
+    editor->setCurrentCharFormat(plain);
+    editor->document()->setModified(false);
+    if (!caption.isEmpty()) card->setWindowTitle(caption);
+    ctx_.shell.openWindow(QStringLiteral("katced"), card);
+    if (!caption.isEmpty()) card->setWindowTitle(caption);
+    // The new window takes the focus when the work area activates it; the grid gets it back,
+    // so that the librarian goes on through the result.
+    ui->grid->setFocus();
+    QTimer::singleShot(0, this, [this] { ui->grid->setFocus(); });
+}
+
+// Builds a long text with a progress window that shows when it takes more than a moment.
+DisplayLines Tkereskv::withProgress(const std::function<DisplayLines(const RecordDisplay::Progress&)>& build,
+                                    int total) {
+    QProgressDialog progress(QStringLiteral("Bibliográfiai leírások készítése..."), QStringLiteral("Mégsem"), 0,
+                             total, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(700);
+    return build([&](int done, int) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+}
+
+void Tkereskv::showListing() {
+    guarded(ctx_.dialogs, [&] { openCard(RecordDisplay(ctx_.db).listing(selection_), QString()); });
+}
+
+void Tkereskv::showCards() {
+    guarded(ctx_.dialogs, [&] {
+        QList<int> rows;
+        for (const QModelIndex& index : ui->grid->selectionModel()->selectedRows()) rows.append(index.row());
+        std::sort(rows.begin(), rows.end());
+        QList<qint64> keys = keysOf(rows);
+        if (keys.isEmpty() && selection_ > 0 && ui->cardButton->isEnabled()) keys = {selection_};
+        RecordDisplay display(ctx_.db);
+        const DisplayLines lines = withProgress(
+            [&](const RecordDisplay::Progress& p) {
+                return display.cards(keys, [&](int done, int total) {
+                    selection_ = keys.at(done - 1);
+                    return p(done, total);
+                });
+            },
+            int(keys.size()));
+        openCard(lines, RecordDisplay::kCardCaption);
+    });
+}
+
+void Tkereskv::showBibliography() {
+    guarded(ctx_.dialogs, [&] {
+        QList<int> rows;
+        for (int r = 0; r < model_->rowCount(); ++r) rows.append(r);
+        const QList<qint64> keys = keysOf(rows);
+        RecordDisplay display(ctx_.db);
+        const DisplayLines lines = withProgress(
+            [&](const RecordDisplay::Progress& p) { return display.bibliography(keys, p); }, int(keys.size()));
+        openCard(lines, RecordDisplay::kCardCaption);
+    });
+}
+
+void Tkereskv::printList() {
+    guarded(ctx_.dialogs, [&] {
+        report::previewReport(ResultLists::printout(model_->result()), ctx_.dialogs, ctx_.workDir, this);
+    });
+}
+
+bool Tkereskv::saveLines(const QString& name, const QStringList& lines) {
+    QString path = ctx_.dialogs.saveFileName(QStringLiteral("Mentés"), QDir(ctx_.workDir).filePath(name),
+                                             QStringLiteral("Text File (*.txt)"));
+    if (path.isEmpty()) return false;
+    if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) path += QStringLiteral(".txt");
+    QString error;
+    if (!writeWin1250File(path, lines, LineEnd::CrLf, &error)) {
+        ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+void Tkereskv::saveList() {
+    guarded(ctx_.dialogs, [&] {
+        saveLines(ResultLists::kDefaultName, ResultLists::listFile(model_->result(), resultMode_, selection_));
+    });
+}
+
+void Tkereskv::saveDelimited() {
+    guarded(ctx_.dialogs,
+            [&] { saveLines(ResultLists::kDefaultName, ResultLists::delimitedFile(model_->result(), resultMode_)); });
+}
+
+void Tkereskv::saveFixedList(ResultLists::FixedList list) {
+    guarded(ctx_.dialogs, [&] {
+        CatalogueSearch::Result result = ResultLists(ctx_.db).run(list);
+        const QStringList lines = ResultLists::fixedListFile(list, result);
+        const auto columns = CatalogueSearch::namedColumns(result);
+        selection_ = 0;
+        resultMode_ = -1;
+        showResult(std::move(result), columns);
+        const QString name = ResultLists::info(list).defaultName;
+        // A list without a name of its own offers the name the last list was saved under.
+        if (saveLines(name.isEmpty() ? lastListName_ : name, lines) && !name.isEmpty()) lastListName_ = name;
+    });
 }
 
 } // namespace kodrix

@@ -3,6 +3,8 @@
 #include "app_context.h"
 #include "catalogue_search.h"
 #include "module_window.h"
+#include "record_display.h"
+#include "result_lists.h"
 
 #include <memory>
 
@@ -34,6 +36,14 @@ public:
 public Q_SLOTS:
     void search();
     void showNewest();
+    // The commands below the grid and on the "Listázás" page.
+    void showListing();
+    void showCards();
+    void showBibliography();
+    void printList();
+    void saveList();
+    void saveDelimited();
+    void saveFixedList(ResultLists::FixedList list);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +55,13 @@ private:
     CatalogueSearch::Request request() const;
     void fitColumns();
     void fillTitleColumn();
+    void connectDisplays();
+    QList<qint64> keysOf(const QList<int>& rows) const;
+    void openCard(const DisplayLines& lines, const QString& caption);
+    DisplayLines withProgress(const std::function<DisplayLines(const RecordDisplay::Progress&)>& build, int total);
+    // Asks for a file name starting from `name`, appends ".txt" and writes the lines; false
+    // when the librarian cancels or the file cannot be written.
+    bool saveLines(const QString& name, const QStringList& lines);
 
     std::unique_ptr<Ui::Tkereskv> ui;
     AppContext& ctx_;
@@ -53,6 +70,8 @@ private:
     qint64 selection_ = 0;
     ResultModel* model_;
     int titleWidth_ = 0; // the title column's own width, before it takes the free room
+    int resultMode_ = -1;              // the search mode that made the result; -1 for other lists
+    QString lastListName_ = QStringLiteral("av"); // the file name of the fixed list last written
 };
 
 } // namespace kodrix

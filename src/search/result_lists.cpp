@@ -1,0 +1,251 @@
+#include "result_lists.h"
+
+#include "money.h"
+
+#include <array>
+
+namespace kodrix {
+
+namespace {
+
+// A result's columns read by name; a column the result does not have reads empty.
+class Columns {
+public:
+    explicit Columns(const CatalogueSearch::Result &result) : columns_(result.columns) {}
+    int index(const QString &name) const {
+        for (int i = 0; i < columns_.size(); ++i)
+            if (columns_.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+    bool has(const QString &name) const { return index(name) >= 0; }
+    QString text(const QVariantList &row, const QString &name) const {
+        const int i = index(name);
+        return i < 0 ? QString() : row.value(i).toString();
+    }
+    // A number column's value when greater than 0.
+    QString positive(const QVariantList &row, const QString &name) const {
+        const int i = index(name);
+        if (i < 0 || row.value(i).toDouble() <= 0) return QString();
+        return name == QLatin1String("ar") ? db::priceText(row.value(i)) : row.value(i).toString();
+    }
+
+private:
+    const QStringList &columns_;
+};
+
+void part(QString &into, const QString &sep, const QString &value) {
+    if (!value.isEmpty()) into += sep + value;
+}
+
+} // namespace
+
+const ResultLists::FixedListInfo &ResultLists::info(FixedList list) {
+    static const std::array<FixedListInfo, FixedListCount> lists = {{
+        {QStringLiteral("AV (film) lista letöltése"),
+         QStringLiteral("         AV (film) lista"),
+         QStringLiteral("av"),
+         {}},
+        {QStringLiteral("Hangzó CD lista letöltése"),
+         QStringLiteral("         Zenei CD lista"),
+         {},
+         {}},
+        {QStringLiteral("Hangoskönyv lista letöltése"),
+         QStringLiteral("         Hangoskönyv lista"),
+         QStringLiteral("Hangoskönyv"),
+         {}},
+        {QStringLiteral("Hangoskönyv kazetta"),
+         QStringLiteral("         Hangoskönyv kazetta lista"),
+         QStringLiteral("Hangoskönyv_kazetta"),
+         {}},
+        {QStringLiteral("Hangoskönyv CD"),
+         QStringLiteral("         Hangoskönyv CD lista"),
+         QStringLiteral("Hangoskönyv_cd"),
+         {}},
+        {QStringLiteral("EU-s anyag"), QStringLiteral("         EU-s anyag"), QStringLiteral("EU"),
+         QStringLiteral("A lelőhely EU-val kezdődjön!")},
+        {QStringLiteral("Könyv lista"), QStringLiteral("         Könyv lista"), {}, {}},
+    }};
+    return lists.at(list);
+}
+
+report::BandReport ResultLists::printout(const CatalogueSearch::Result &result) {
+    using report::Field;
+    report::BandReport r;
+    r.title = QStringLiteral("Könyv lista");
+    r.orientation = report::Orientation::Portrait;
+    // Fixed-pitch cells put each value under its word of the header line; 144 cells fill the
+    // width of a portrait page.
+    r.characterCells = true;
+    r.fontFamily = QStringLiteral("DejaVu Sans Mono");
+    r.pointSize = 6.2;
+    r.margin = 10;
+    r.pageHeader.fields = {
+        Field::label(0, 0,
+                     QStringLiteral("Sorszám szakj. rakt.          szerző                          "
+                                    "           cím            "
+                                    "                                 leltári szám         ár"))};
+    r.pageHeader.minHeight = 1.5;
+    r.pageHeader.ruleBelow = true;
+
+    enum Value { Number, Mark, Shelf, Author, Title, Inventory, Price };
+    Field number = Field::value(0, 0.2, Number, 6);
+    number.align = Qt::AlignRight;
+    Field price = Field::value(134, 0.2, Price, 10);
+    price.align = Qt::AlignRight;
+    r.detail.fields = {number,
+                       Field::value(8, 0.2, Mark, 6, true),
+                       Field::value(15, 0.2, Shelf, 8, true),
+                       Field::value(24, 0.2, Author, 40, true),
+                       Field::value(65, 0.2, Title, 55, true),
+                       Field::value(121, 0.2, Inventory, 12, true),
+                       price};
+
+    const Columns c(result);
+    const QString title =
+        c.has(QStringLiteral("fc")) ? QStringLiteral("fc") : QStringLiteral("cim");
+    int n = 0;
+    for (const QVariantList &row : result.rows) {
+        QStringList v(Price + 1);
+        v[Number] = QString::number(++n);
+        v[Mark] = c.text(row, QStringLiteral("szakj"));
+        v[Shelf] = c.text(row, QStringLiteral("raktj"));
+        v[Author] = c.text(row, QStringLiteral("szerzo"));
+        v[Title] = c.text(row, title);
+        v[Inventory] = c.text(row, QStringLiteral("lbetu"));
+        part(v[Inventory], v[Inventory].isEmpty() ? QString() : QStringLiteral(" "),
+             c.text(row, QStringLiteral("lszam")));
+        v[Price] = c.positive(row, QStringLiteral("ar"));
+        part(v[Price], QStringLiteral(" "),
+             v[Price].isEmpty() ? QString() : c.text(row, QStringLiteral("pnem")));
+        r.rows.push_back(v);
+    }
+    return r;
+}
+
+QStringList ResultLists::listFile(const CatalogueSearch::Result &result, int mode,
+                                  qint64 selection) {
+    QStringList lines = {QString(), QString(), QStringLiteral("          Könyv lista")};
+    const Columns c(result);
+    const QString title =
+        mode == CatalogueSearch::Title ? QStringLiteral("cim") : QStringLiteral("fc");
+    const bool publication =
+        (mode == CatalogueSearch::Author || mode == CatalogueSearch::Title) && selection == 0;
+    for (const QVariantList &row : result.rows) {
+        QString line = c.text(row, QStringLiteral("szerzo"));
+        part(line, QStringLiteral(" :  "), c.text(row, title));
+        part(line, QStringLiteral("   "), c.text(row, QStringLiteral("szakj")));
+        part(line, QStringLiteral("  "), c.text(row, QStringLiteral("raktj")));
+        if (publication) part(line, QStringLiteral("     "), c.text(row, QStringLiteral("kiadas")));
+        part(line, QStringLiteral("    "), c.positive(row, QStringLiteral("ar")));
+        if (selection == 1)
+            part(line, QStringLiteral("     "), c.text(row, QStringLiteral("lszam")));
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList ResultLists::delimitedFile(const CatalogueSearch::Result &result, int mode) {
+    QStringList lines = {QStringLiteral("Szerző|Cím|Szakjelzet|Raktári jelzet|leltári szám|ár")};
+    const Columns c(result);
+    const QString title =
+        mode == CatalogueSearch::Title ? QStringLiteral("cim") : QStringLiteral("fc");
+    for (const QVariantList &row : result.rows)
+        lines.append(QStringList{
+            c.text(row, QStringLiteral("szerzo")), c.text(row, title),
+            c.text(row, QStringLiteral("szakj")), c.text(row, QStringLiteral("raktj")),
+            c.positive(row, QStringLiteral("lszam")), c.positive(row, QStringLiteral("ar"))}
+                         .join(QLatin1Char('|')));
+    return lines;
+}
+
+CatalogueSearch::Result ResultLists::run(FixedList list) {
+    QString sql;
+    db::Params p = {{QStringLiteral("discarded"), QStringLiteral("Selejtezve")}};
+    const QString audiobooks =
+        QStringLiteral("Select distinct szakj,raktj,szerzo,fc,konyv.doktipus,konyv.id from konyv, "
+                       "kpld where tszo=:s and "
+                       "coalesce(statusz,'')<>:discarded and konyv.id=kpld.id");
+    switch (list) {
+    case AvFilms:
+        sql = QStringLiteral(
+            "Select distinct szakj, raktj, szerzo, fc, konyv.doktipus from konyv, kpld where "
+            "konyv.doktipus=:t and coalesce(statusz,'')<>:discarded and konyv.id=kpld.id order by "
+            "szerzo collate HU_HU_ICU;");
+        p.insert(QStringLiteral("t"), QStringLiteral("AV"));
+        break;
+    case MusicCds:
+        sql = QStringLiteral(
+            "Select distinct szakj, raktj, szerzo, fc, konyv.doktipus from konyv, kpld where "
+            "konyv.doktipus=:t and ter like :ter and coalesce(statusz,'')<>:discarded and "
+            "konyv.id=kpld.id order by szerzo collate HU_HU_ICU;");
+        p.insert(QStringLiteral("t"), QStringLiteral("Hangzó"));
+        p.insert(QStringLiteral("ter"), QStringLiteral("%CD%"));
+        break;
+    case Audiobooks:
+        sql = audiobooks +
+              QStringLiteral(" order by szakj collate HU_HU_ICU,szerzo collate HU_HU_ICU;");
+        break;
+    case AudiobookTapes:
+        sql = audiobooks +
+              QStringLiteral(
+                  " and ter like :ter order by szakj collate HU_HU_ICU,szerzo collate HU_HU_ICU;");
+        p.insert(QStringLiteral("ter"), QStringLiteral("%kazetta%"));
+        break;
+    case AudiobookCds:
+        sql = audiobooks + QStringLiteral(" and lower(ter) like :ter order by szakj collate "
+                                          "HU_HU_ICU,szerzo collate HU_HU_ICU;");
+        p.insert(QStringLiteral("ter"), QStringLiteral("%cd%"));
+        break;
+    case EuMaterial:
+        sql = QStringLiteral(
+            "Select tulaj,szakj,raktj,szerzo,fc,konyv.doktipus,konyv.id,lszam from konyv, kpld "
+            "where "
+            "kpld.lhely like :l and coalesce(statusz,'')<>:discarded and konyv.id=kpld.id order by "
+            "tulaj collate HU_HU_ICU,szakj collate HU_HU_ICU,raktj collate HU_HU_ICU;");
+        p.insert(QStringLiteral("l"), QStringLiteral("EU%"));
+        break;
+    case Books:
+        sql = QStringLiteral(
+            "Select distinct szakj, raktj, szerzo, fc, doktipus from konyv where doktipus=:t "
+            "order by szerzo collate HU_HU_ICU, fc collate HU_HU_ICU;");
+        p = {{QStringLiteral("t"), QStringLiteral("Könyv")}};
+        break;
+    default:
+        return {};
+    }
+    if (list == Audiobooks || list == AudiobookTapes || list == AudiobookCds)
+        p.insert(QStringLiteral("s"), QStringLiteral("Hangoskönyv"));
+    CatalogueSearch::Result result;
+    result.ran = true;
+    const db::Rows rows = db_.select(sql, p);
+    if (!rows.empty()) result.columns = rows.front().columns();
+    result.rows.reserve(rows.size());
+    for (const db::Row &row : rows)
+        result.rows.push_back(row.values());
+    return result;
+}
+
+QStringList ResultLists::fixedListFile(FixedList list, const CatalogueSearch::Result &result) {
+    const bool eu = list == EuMaterial;
+    QStringList lines = {
+        QString(), info(list).title, QString(),
+        eu ? QStringLiteral("Szakj Raktj   Szerző                      Cím          Leltári szám")
+           : QStringLiteral("Szakj Raktj   Szerző                      Cím"),
+        QString()};
+    const Columns c(result);
+    for (const QVariantList &row : result.rows) {
+        QString line = c.text(row, QStringLiteral("szakj"));
+        part(line, QStringLiteral("  "), c.text(row, QStringLiteral("raktj")));
+        part(line, QStringLiteral("   "), c.text(row, QStringLiteral("szerzo")));
+        if (eu && !c.text(row, QStringLiteral("szerzo")).isEmpty()) line += QLatin1Char(':');
+        part(line, QStringLiteral("  "), c.text(row, QStringLiteral("fc")));
+        if (eu) {
+            part(line, QStringLiteral(" / "), c.positive(row, QStringLiteral("lszam")));
+            part(line, QStringLiteral("   "), c.text(row, QStringLiteral("tulaj")));
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+} // namespace kodrix

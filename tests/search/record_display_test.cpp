@@ -1,0 +1,364 @@
+// The record listing, the catalogue cards and the bibliography built from found records, the
+// printed list, the list files and the fixed lists, and the search window's commands.
+#include "grid_cells.h"
+#include "katced.h"
+#include "kereskv.h"
+#include "pdf_text.h"
+#include "record_display.h"
+#include "result_lists.h"
+#include "shell_fixture.h"
+#include "text_file.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+// Lines compared as one text, so that a failure shows the texts.
+#define EXPECT_LINES(a, b)                                                                         \
+    EXPECT_EQ(QStringList(a).join(QLatin1Char('\n')).toStdString(),                                \
+              QStringList(b).join(QLatin1Char('\n')).toStdString())
+
+using namespace kodrix;
+
+namespace {
+
+const QString kDash = QStringLiteral("\u2014");
+
+class DisplayTest : public test::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        db.exec(QStringLiteral(
+            "insert into konyv "
+            "(id,doktipus,szakj,raktj,szerzo,fc,ac,szerad,kiadas,kiadev,nyomda,ter,sc1,issn,sc2,"
+            "sorszam,isbn,kotes,ar,pnem,kotet,tszo) values (1,'Könyv AN','821','K 12','Kiss "
+            "Anna','Tavaszi szél',"
+            "'versek','Kiss Anna','Budapest : Móra','1990','Alföldi Ny.','120 p.','Móra könyvek',"
+            "'1234-5678#8765-4321','Ifjúsági sorozat','5','963 11 1234 5','kötött',1500,'Ft',"
+            "'1. köt. <2. kiad.>#2. köt.','vers#magyar')"));
+        db.exec(QStringLiteral(
+            "insert into konyv (id,doktipus,szerzo,fc,kiadev,megj,tartmeg,isbn,ar,pnem) values "
+            "(2,'Könyv','Makiss Béla','Nyári eső','1993','Első "
+            "megjegyzés#Második','a#b','1#2',0,'Ft')"));
+        db.exec(QStringLiteral(
+            "insert into konyv (id,doktipus,fc,kiadev,kotes,ar,pnem,utalo) values "
+            "(3,'Könyv','Őszi ködök','1995','fűzött',990,'Ft','Első utaló#Második#Harmadik')"));
+        db.exec(QStringLiteral("insert into kv_an (id,konyvid,szerzo,fc,ter,tszo) values "
+                               "(1,1,'Kiss Anna','Első vers','3 p.','líra#tavasz')"));
+        const struct {
+            int sorszam;
+            int lszam;
+            const char *statusz;
+            const char *vonalkod;
+        } copies[] = {{1, 11, "", "B11"},
+                      {2, 10, "", "B10"},
+                      {3, 12, "Selejtezve", "B12"},
+                      {4, 13, "", "B13"},
+                      {5, 14, "", ""}};
+        for (const auto &c : copies)
+            db.exec(
+                QStringLiteral(
+                    "insert into kpld (sorszam,id,lszam,statusz,lhely,vonalkod,doktipus) values "
+                    "(:s,1,:n,:st,'Olvasóterem',:v,'Könyv')"),
+                {{"s", c.sorszam},
+                 {"n", c.lszam},
+                 {"st", QString::fromUtf8(c.statusz)},
+                 {"v", QString::fromUtf8(c.vonalkod)}});
+        db.exec(
+            QStringLiteral("insert into olvaso (id,vonalkod,nev) values (7,'R007','Olvasó Olga')"));
+        db.exec(QStringLiteral(
+            "insert into olvaso (id,vonalkod,nev) values (8,'R008','Várakozó Vilma')"));
+        db.exec(QStringLiteral(
+            "insert into kolcson (id,olvid,vonalkod,lejardatum) values (1,7,'B10','2026.12.20')"));
+        db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,lejardatum,elteve) values "
+                               "(2,7,'B11','2026.12.22','i')"));
+        // A loan of the discarded copy is not shown.
+        db.exec(QStringLiteral(
+            "insert into kolcson (id,olvid,vonalkod,lejardatum) values (3,7,'B12','2026.12.23')"));
+        db.exec(QStringLiteral(
+            "insert into elojegyz (id,olvid,cim,datum) values (1,8,'Tavaszi szél','2026.12.01')"));
+        db.exec(QStringLiteral(
+            "insert into elojegyz (id,olvid,cim,datum) values (2,7,'Tavaszi szél','2026.12.05')"));
+    }
+
+    static QStringList texts(const DisplayLines &lines) {
+        QStringList out;
+        for (const DisplayLine &l : lines)
+            out.append(l.text);
+        return out;
+    }
+    static QStringList bold(const DisplayLines &lines) {
+        QStringList out;
+        for (const DisplayLine &l : lines)
+            if (l.bold) out.append(l.text);
+        return out;
+    }
+
+    const QStringList copyLines = {
+        QStringLiteral(" "),
+        QStringLiteral("Példányadatok:"),
+        QStringLiteral("Leltári szám:   10     Lelőhely: Olvasóterem"),
+        QStringLiteral("Kikölcsönözve. Az olvasó vonalkódja: R007  Lejárati idő: 2026.12.20"),
+        QStringLiteral("A dokumentumot előjegyezte:R008"),
+        QStringLiteral("Leltári szám:   11     Lelőhely: Olvasóterem"),
+        QStringLiteral("Félretéve. Az olvasó vonalkódja: R007  Lejárati idő: 2026.12.22"),
+        QStringLiteral("A dokumentumot előjegyezte:R008"),
+        QStringLiteral("Leltári szám:   12  Selejtezve     Lelőhely: Olvasóterem"),
+        QStringLiteral("Leltári szám:   13     Lelőhely: Olvasóterem"),
+        QStringLiteral("A dokumentum bent van."),
+        QStringLiteral("A dokumentumot előjegyezte:R008"),
+        QStringLiteral("Leltári szám:   14     Lelőhely: Olvasóterem"),
+        QString(),
+    };
+    const QStringList analyticLines = {
+        QStringLiteral(" "),
+        QStringLiteral("Analitika:"),
+        QStringLiteral("Kiss Anna"),
+        QStringLiteral("Első vers. ") + kDash + QStringLiteral(" 3 p."),
+        QStringLiteral("         líra"),
+        QStringLiteral("          tavasz"),
+        QStringLiteral(" "),
+    };
+    QStringList listingOfFirst() const {
+        return QStringList{
+                   QStringLiteral("Szakjelzet : 821"),
+                   QStringLiteral("Raktári jelzet: K 12"),
+                   QStringLiteral("Szerző:  Kiss Anna"),
+                   QStringLiteral("Főcím:  Tavaszi szél"),
+                   QStringLiteral("Alcím:  versek"),
+                   QStringLiteral("Szerzőségi adatcsoport: Kiss Anna"),
+                   QStringLiteral("Kiadás: Budapest : Móra"),
+                   QStringLiteral("Kiadási év: 1990"),
+                   QStringLiteral("Nyomda: Alföldi Ny."),
+                   QStringLiteral("Terjedelem:  120 p."),
+                   QStringLiteral("Sorozat címe: Móra könyvek"),
+                   QStringLiteral("Sorozat ISSN :  1234-5678#8765-4321"),
+                   QStringLiteral("Sorozat címe: Ifjúsági sorozat"),
+                   QStringLiteral("Sorozat száma:  5"),
+                   QStringLiteral("ISBN :  963 11 1234 5"),
+                   QStringLiteral("Kötés:  kötött"),
+                   QStringLiteral("Ár: 1500Ft"),
+                   QStringLiteral("Kötet adatok: 1. köt. <2. kiad.>#2. köt."),
+                   QStringLiteral("Tárgyszó:  vers#magyar"),
+               } +
+               analyticLines + copyLines;
+    }
+    QStringList cardOfFirst() const {
+        return QStringList{
+                   QStringLiteral("821"),
+                   QStringLiteral("K 12"),
+                   QStringLiteral("Kiss Anna"),
+                   QStringLiteral("    Tavaszi szél : versek / Kiss Anna. ") + kDash +
+                       QStringLiteral(" Budapest : Móra, 1990. ") + kDash +
+                       QStringLiteral(" (Alföldi Ny.). ") + kDash + QStringLiteral(" 120 p.. ") +
+                       kDash +
+                       QStringLiteral(" (Móra könyvek, ISSN 1234-5678. Ifjúsági sorozat, ISSN  "
+                                      "8765-4321 ; 5.)"),
+                   QStringLiteral("ISBN 963 11 1234 5    kötött : 1500Ft"),
+                   QStringLiteral("1. köt. 2. kiad."),
+                   QStringLiteral("2. köt."),
+                   QString(19, QLatin1Char(' ')) + QStringLiteral("vers"),
+                   QString(20, QLatin1Char(' ')) + QStringLiteral("magyar"),
+               } +
+               copyLines + analyticLines;
+    }
+};
+
+TEST_F(DisplayTest, ListingCardsAndBibliographyLineByLine) {
+    RecordDisplay display(db);
+    const DisplayLines listing = display.listing(1);
+    EXPECT_LINES(texts(listing), listingOfFirst());
+    EXPECT_EQ(bold(listing), QStringList({"Analitika:", "Példányadatok:"}));
+    EXPECT_TRUE(display.listing(99).isEmpty());
+
+    const QStringList secondCard = {
+        QStringLiteral("Makiss Béla"),
+        QStringLiteral("    Nyári eső. ") + kDash + QStringLiteral(" 1993."),
+        QStringLiteral("Első megjegyzés"),
+        QStringLiteral("Második"),
+        QStringLiteral("Tart. még: a ; b"),
+        QStringLiteral("ISBN 1"),
+        QStringLiteral("ISBN 2"),
+    };
+    const QStringList thirdCard = {
+        QStringLiteral("    Őszi ködök. ") + kDash + QStringLiteral(" 1995."),
+        QStringLiteral("fűzött  :  990Ft"),
+        QStringLiteral("   Ut.: Első utaló"),
+        QStringLiteral("   Ut.: Második#Harmadik"),
+    };
+    // Three keys give three cards, in the order given.
+    EXPECT_LINES(texts(display.cards({3, 1, 2})), thirdCard + cardOfFirst() + secondCard);
+
+    EXPECT_LINES(
+        texts(display.bibliography({2, 1})),
+        QStringList(
+            {QStringLiteral("Makiss Béla#   Nyári eső. ") + kDash + QStringLiteral(" 1993."),
+             QString(),
+             QStringLiteral("Kiss Anna#   Tavaszi szél : versek / Kiss Anna. ") + kDash +
+                 QStringLiteral(" Budapest : Móra, 1990. ") + kDash + QStringLiteral(" 120 p.. ") +
+                 kDash + QStringLiteral(" (Móra könyvek)"),
+             QString()}));
+}
+
+CatalogueSearch::Result fullList(db::Database &db) {
+    CatalogueSearch::Request r;
+    r.mode = CatalogueSearch::FullList;
+    r.location = QStringLiteral("Olvasó");
+    return CatalogueSearch(db).run(r);
+}
+
+TEST_F(DisplayTest, PrintedListReadsBackFromPdfInGridOrder) {
+    const CatalogueSearch::Result result = fullList(db);
+    ASSERT_EQ(result.rows.size(), 5u);
+    const report::BandReport r = ResultLists::printout(result);
+    const QString pdf = QDir(test::scratchDir()).filePath(QStringLiteral("lista.pdf"));
+    ASSERT_TRUE(report::writePdf(r, pdf));
+    const test::PdfText text = test::readPdf(pdf);
+    EXPECT_FALSE(text.landscape());
+    const QStringList lines = text.all().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("Sorszám szakj. rakt.")));
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("leltári szám")));
+    QStringList numbers;
+    for (const QString &line : lines)
+        if (line.contains(QStringLiteral("Tavaszi szél"))) {
+            EXPECT_TRUE(line.contains(QStringLiteral("Kiss Anna"))) << line.toStdString();
+            EXPECT_TRUE(line.contains(QStringLiteral("1500 Ft"))) << line.toStdString();
+            numbers.append(line.simplified().section(QLatin1Char(' '), 0, 0));
+        }
+    EXPECT_EQ(numbers, QStringList({"1", "2", "3", "4", "5"}));
+}
+
+TEST_F(DisplayTest, ListFilesAndFixedLists) {
+    const CatalogueSearch::Result full = fullList(db);
+    const QStringList delimited = ResultLists::delimitedFile(full, CatalogueSearch::FullList);
+    EXPECT_EQ(delimited.first(),
+              QStringLiteral("Szerző|Cím|Szakjelzet|Raktári jelzet|leltári szám|ár"));
+    EXPECT_TRUE(delimited.contains(QStringLiteral("Kiss Anna|Tavaszi szél|821|K 12|10|1500")));
+    // After a full list the prices, after an author search the publication data.
+    EXPECT_EQ(ResultLists::listFile(full, CatalogueSearch::FullList, 0).at(3),
+              QStringLiteral("Kiss Anna :  Tavaszi szél   821  K 12    1500"));
+    CatalogueSearch::Request author;
+    author.text = QStringLiteral("kiss");
+    db.exec(QStringLiteral(
+        "insert into kszerzo (sorszam,doktipus,id,szerzo) values (1,'Könyv',1,'Kiss Anna')"));
+    const CatalogueSearch::Result byAuthor = CatalogueSearch(db).run(author);
+    EXPECT_LINES(
+        ResultLists::listFile(byAuthor, CatalogueSearch::Author, 0).mid(0, 4),
+        QStringList({QString(), QString(), QStringLiteral("          Könyv lista"),
+                     QStringLiteral("Kiss Anna :  Tavaszi szél   821  K 12     Budapest : Móra")}));
+
+    db.exec(QStringLiteral("update kpld set lhely='EU polc', tulaj='PSAI' where sorszam in (3,4)"));
+    db.exec(QStringLiteral("update konyv set doktipus='Könyv' where id=1"));
+    ResultLists lists(db);
+    EXPECT_LINES(
+        ResultLists::fixedListFile(ResultLists::EuMaterial, lists.run(ResultLists::EuMaterial)),
+        QStringList(
+            {QString(), QStringLiteral("         EU-s anyag"), QString(),
+             QStringLiteral("Szakj Raktj   Szerző                      Cím          Leltári szám"),
+             QString(), QStringLiteral("821  K 12   Kiss Anna:  Tavaszi szél / 13   PSAI")}));
+    EXPECT_LINES(
+        ResultLists::fixedListFile(ResultLists::Books, lists.run(ResultLists::Books)).mid(3),
+        QStringList({QStringLiteral("Szakj Raktj   Szerző                      Cím"), QString(),
+                     QStringLiteral("  Őszi ködök"),
+                     QStringLiteral("821  K 12   Kiss Anna  Tavaszi szél"),
+                     QStringLiteral("   Makiss Béla  Nyári eső")}));
+}
+
+class DisplayWindowTest : public DisplayTest {
+protected:
+    Tkereskv *openSearch() {
+        Tkereskv *w = open<Tkereskv>(cmd::SearchCatalogue);
+        grid = w->findChild<QTableView *>(QStringLiteral("grid"));
+        return w;
+    }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    }
+    Tkatced *newestCard() {
+        settle();
+        const QList<Tkatced *> cards = openWindows<Tkatced>();
+        return cards.isEmpty() ? nullptr : cards.last();
+    }
+    QTableView *grid = nullptr;
+};
+
+TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
+    Tkereskv *w = openSearch();
+    w->findChild<QComboBox *>(QStringLiteral("modeList"))->setCurrentIndex(CatalogueSearch::Year);
+    w->findChild<QLineEdit *>(QStringLiteral("secondTerm"))->setText(QStringLiteral("1995"));
+    auto *text = w->findChild<QLineEdit *>(QStringLiteral("searchText"));
+    text->setText(QStringLiteral("1990"));
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(test::rowCount(grid), 3); // Őszi ködök (no author), Kiss Anna, Makiss Béla
+    EXPECT_FALSE(button(w, QStringLiteral(" Listás"))->isEnabled());
+
+    clickRow(1);
+    button(w, QStringLiteral(" Listás"))->click();
+    Tkatced *card = newestCard();
+    ASSERT_TRUE(card);
+    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')), listingOfFirst());
+    EXPECT_FALSE(card->isModified());
+    const QTextDocument *doc = card->editor()->document();
+    const auto weight = [&](const QString &line) {
+        return doc->findBlockByNumber(int(listingOfFirst().indexOf(line)))
+            .begin()
+            .fragment()
+            .charFormat()
+            .fontWeight();
+    };
+    EXPECT_EQ(weight(QStringLiteral("Analitika:")), QFont::Bold);
+    EXPECT_EQ(weight(QStringLiteral("Példányadatok:")), QFont::Bold);
+    EXPECT_EQ(weight(QStringLiteral("Kiss Anna")), QFont::Normal);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // Rows selected out of order give their cards in grid order; a double click one card.
+    clickRow(2);
+    clickRow(0, Qt::ControlModifier);
+    button(w, QStringLiteral(" Katalógus cédula formátum"))->click();
+    card = newestCard();
+    EXPECT_EQ(card->windowTitle(), RecordDisplay::kCardCaption);
+    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')),
+                 texts(RecordDisplay(db).cards({3, 2})));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    const int before = int(openWindows<Tkatced>().size());
+    clickRow(1);
+    Q_EMIT grid->doubleClicked(grid->model()->index(1, 0));
+    card = newestCard();
+    EXPECT_EQ(int(openWindows<Tkatced>().size()), before + 1);
+    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')), cardOfFirst());
+
+    // "Mentés": the chosen name gets ".txt", the file is Windows-1250 with CR LF; a cancel
+    // writes nothing.
+    const QString base = QDir(test::scratchDir()).filePath(QStringLiteral("talalat"));
+    dialogs.files.push_back(base);
+    button(w, QStringLiteral("Mentés"))->click();
+    QFile file(base + QStringLiteral(".txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              toWin1250(QStringLiteral("Szerző|Cím|Szakjelzet|Raktári jelzet|leltári szám|ár\r\n"
+                                       "|Őszi ködök||||\r\n"
+                                       "Kiss Anna|Tavaszi szél|821|K 12||\r\n"
+                                       "Makiss Béla|Nyári eső||||\r\n")));
+    file.close();
+    QFile::remove(base + QStringLiteral(".txt"));
+    dialogs.files.push_back(QString());
+    button(w, QStringLiteral("Lista mentése"))->click();
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".txt")));
+    EXPECT_TRUE(dialogs.texts(QStringLiteral("error")).isEmpty());
+
+    // A fixed list replaces the result in the grid and writes its file.
+    dialogs.files.push_back(base);
+    button(w, QStringLiteral("Könyv lista"))->click();
+    EXPECT_EQ(test::rowCount(grid), 2);
+    const auto lines = readWin1250File(base + QStringLiteral(".txt"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->value(1), QStringLiteral("         Könyv lista"));
+}
+
+} // namespace
