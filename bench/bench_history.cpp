@@ -4,6 +4,7 @@
 // over two years. Warm, several runs each (median and worst).
 //   QT_QPA_PLATFORM=offscreen bench_history [data-folder] [runs]
 // The library is generated into the folder once and reused.
+#include "bench_support.h"
 #include "circulation_context.h"
 #include "dialogs.h"
 #include "loan_history.h"
@@ -24,6 +25,9 @@
 using namespace kodrix;
 using namespace kodrix::circulation;
 
+using bench::measure;
+using bench::SilentDialogs;
+
 namespace {
 
 constexpr int kRecords = 20000;
@@ -33,32 +37,6 @@ constexpr int kHistoryRows = 300000;
 int rowsOf(const TextTable &t) {
     return t.rowCount();
 }
-
-void measure(const char *name, int runs, const std::function<int()> &work) {
-    int rows = work();
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        rows = work();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("| %-46s | %7d | %8.2f | %8.2f |\n", name, rows, ms[ms.size() / 2], ms.back());
-}
-
-class SilentDialogs : public Dialogs {
-public:
-    void message(const QString &text) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    void error(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirmDelete(const QString &) override { return false; }
-    Answer ask(const QString &, bool) override { return Answer::No; }
-    int choose(const QString &, const QString &, const QStringList &) override { return -1; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-};
 
 void generate(db::Database &db, const QDate &today) {
     QElapsedTimer t;

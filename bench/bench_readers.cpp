@@ -3,6 +3,7 @@
 // runs each (median and worst).
 //   bench_readers [data-folder] [readers] [runs]
 // The readers are generated into the folder once (20 000 by default) and reused.
+#include "bench_support.h"
 #include "circulation_context.h"
 #include "main_database.h"
 #include "reader_display.h"
@@ -27,33 +28,10 @@
 using namespace kodrix;
 using namespace kodrix::circulation;
 
+using bench::measure;
+using bench::SilentDialogs;
+
 namespace {
-
-void measure(const char* name, int runs, const std::function<size_t()>& work) {
-    work();  // warm
-    std::vector<double> ms;
-    size_t hits = 0;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        hits = work();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("| %-44s | %7zu | %8.1f | %8.1f |\n", name, hits, ms[ms.size() / 2], ms.back());
-}
-
-// Messages are not shown while measuring.
-class SilentDialogs : public Dialogs {
-public:
-    void message(const QString&) override {}
-    void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirmDelete(const QString&) override { return false; }
-    Answer ask(const QString&, bool) override { return Answer::No; }
-    int choose(const QString&, const QString&, const QStringList&) override { return -1; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 } // namespace
 

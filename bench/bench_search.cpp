@@ -2,6 +2,7 @@
 // copy lookups, warm, several runs each (median and worst).
 //   bench_search [data-folder] [records] [runs]
 // The library is generated into the folder once (100 000 records by default) and reused.
+#include "bench_support.h"
 #include "catalogue_search.h"
 #include "copy_store.h"
 #include "main_database.h"
@@ -19,21 +20,10 @@
 
 using namespace kodrix;
 
-namespace {
+using bench::measure;
+using bench::SilentDialogs;
 
-void measure(const char* name, int runs, const std::function<size_t()>& work) {
-    work();  // warm
-    std::vector<double> ms;
-    size_t hits = 0;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        hits = work();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("| %-44s | %7zu | %8.1f | %8.1f |\n", name, hits, ms[ms.size() / 2], ms.back());
-}
+namespace {
 
 } // namespace
 

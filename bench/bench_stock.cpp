@@ -6,6 +6,7 @@
 //   bench_stock [data-folder] [records] [runs] [audit]
 // With "audit" as the fourth argument only the stock audit is timed.
 // The library is generated into the folder once (100 000 records by default) and reused.
+#include "bench_support.h"
 #include "accession_list.h"
 #include "band_report.h"
 #include "dates.h"
@@ -28,22 +29,10 @@
 
 using namespace kodrix;
 
-namespace {
+using bench::measure;
+using bench::SilentDialogs;
 
-void measure(const char *name, int runs, const std::function<size_t()> &work) {
-    work(); // warm
-    std::vector<double> ms;
-    size_t hits = 0;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        hits = work();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("| %-52s | %7zu | %8.1f | %8.1f |\n", name, hits, ms[ms.size() / 2], ms.back());
-    std::fflush(stdout);
-}
+namespace {
 
 // Answers every question with yes and keeps quiet.
 class QuietDialogs : public Dialogs {
