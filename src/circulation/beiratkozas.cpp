@@ -7,7 +7,7 @@
 #include "history_page.h"
 #include "internet_page.h"
 #include "lending_page.h"
-#include "placeholder_page.h"
+#include "overdue_page.h"
 #include "postal_page.h"
 #include "registration_page.h"
 #include "reservation_page.h"
@@ -49,10 +49,6 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     pages_->addTab(registration_, QStringLiteral("&Beiratkozás"));
     lending_ = new circulation::LendingPage(context, *ctx_, *reader_, pages_);
     pages_->addTab(lending_, QStringLiteral("K&ölcsönzés"));
-    const auto placeholder = [this](const QString& caption) {
-        const int index = pages_->addTab(new circulation::PlaceholderPage(caption, pages_), caption);
-        pages_->setTabEnabled(index, false);
-    };
     history_ = new circulation::HistoryPage(context, *ctx_, *reader_, pages_);
     pages_->addTab(history_, QStringLiteral("&Olvasott dok."));
     reservations_ = new circulation::ReservationPage(context, *ctx_, *reader_, pages_);
@@ -61,7 +57,8 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     pages_->addTab(internet_, QStringLiteral("&Internet"));
     postal_ = new circulation::PostalPage(context, *ctx_, pages_);
     pages_->addTab(postal_, QStringLiteral("&Postakönyv"));
-    placeholder(QStringLiteral("Lejárt kölcsönzés"));
+    overdue_ = new circulation::OverduePage(*ctx_, pages_);
+    pages_->addTab(overdue_, QStringLiteral("Lejárt kölcsönzés"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -77,6 +74,7 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
         if (index == History) history_->enter();
         if (index == Internet) internet_->enter();
         if (index == PostalBook) postal_->enter();
+        if (index == Overdue) overdue_->enter();
     });
     guardWheel(this);
     setWindowState(Qt::WindowMaximized);

@@ -19,6 +19,7 @@ class ReservationPage;
 class HistoryPage;
 class InternetPage;
 class PostalPage;
+class OverduePage;
 } // namespace circulation
 
 // The circulation window: registration, lending, reading history, reservations, internet
@@ -39,6 +40,7 @@ public:
     circulation::HistoryPage* historyPage() const { return history_; }
     circulation::InternetPage* internetPage() const { return internet_; }
     circulation::PostalPage* postalPage() const { return postal_; }
+    circulation::OverduePage* overduePage() const { return overdue_; }
     circulation::ShownReader& shownReader() const { return *reader_; }
     circulation::CirculationContext& circulationContext() const { return *ctx_; }
 
@@ -52,6 +54,7 @@ private:
     circulation::HistoryPage* history_ = nullptr;
     circulation::InternetPage* internet_ = nullptr;
     circulation::PostalPage* postal_ = nullptr;
+    circulation::OverduePage* overdue_ = nullptr;
 };
 
 } // namespace kodrix

@@ -95,6 +95,11 @@ void addLoanHistoryIndexes(Database& db) {
     db.exec(QStringLiteral("create index ix_kolcsdok_lszam on kolcsdok (lszam)"));
 }
 
+// Each queued overdue reminder names its reader, who is counted once the server accepts it.
+void addReminderReader(Database& db) {
+    db.exec(QStringLiteral("alter table felszolito add olvid integer"));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -103,6 +108,7 @@ const std::vector<UpgradeStep> kSteps = {
     {5, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
     {6, "setting that requires an encrypted mail connection", addMailTlsSetting},
     {7, "loan history indexes by title and inventory number", addLoanHistoryIndexes},
+    {8, "reader of each queued overdue reminder", addReminderReader},
 };
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(BeiratkTest, OpensWithItsPagesDateLibrarianAndCount) {
     QStringList tabs;
     for (int i = 0; i < w->pages()->count(); ++i) {
         tabs.append(w->pages()->tabText(i));
-        EXPECT_EQ(w->pages()->isTabEnabled(i), i != Tbeiratk::Overdue);
+        EXPECT_TRUE(w->pages()->isTabEnabled(i));
     }
     EXPECT_EQ(tabs, QStringList({"&Beiratkozás", "K&ölcsönzés", "&Olvasott dok.", "&Előjegyzés", "&Internet",
                                  "&Postakönyv", "Lejárt kölcsönzés"}));

@@ -30,7 +30,7 @@ const QList<QPair<QString, QString>> kExpected = {
     {"kolcson", "id:i olvid:i vonalkod:t statusz:t kolcsdatum:d lejardatum:d doktipus:t szerzo:t cim:t kotet:t lszam:i elteve:f kvtaros:t"},
     {"kolcsdok", "id:i olvid:i olvkat:t datum:d doktipus:t dokvkod:t lszam:i kat:t szerzo:t cim:t kh:t"},
     {"elojegyz", "id:i olvid:i szerzo:t cim:t alcim:t kotet:t doktipus:t megj:t datum:d vissza:t"},
-    {"felszolito", "id:i email:t felsz1:t felsz2:t kuldve:t"},
+    {"felszolito", "id:i email:t felsz1:t felsz2:t kuldve:t olvid:i"},
     {"internet", "id:i datum:d ido:t olvid:i olvkat:t gepszam:t idotartam:t"},
     {"postakonyv", "id:i nev:t irszam:t telepules:t suly:t"},
     {"olvkat", "id:i katnev:t tagdij:i kolcsdok:i fkap:f"},

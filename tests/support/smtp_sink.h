@@ -63,6 +63,11 @@ public:
         server_.waitForFinished(1000);
     }
 
+    // How many messages arrived so far.
+    int count() const {
+        return int(QDir(mailDir() + QStringLiteral("/new")).entryList(QDir::Files).size());
+    }
+
     // The messages received so far, each as Python's e-mail reader reads it: the envelope
     // recipient, the headers decoded, and the body decoded from its transfer encoding.
     QList<QJsonObject> messages() const {

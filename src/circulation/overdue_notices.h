@@ -1,0 +1,134 @@
+#pragma once
+
+#include "mail.h"
+
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace kodrix::db {
+class Database;
+}
+
+namespace kodrix::circulation {
+
+// Overdue reminders: the send queue `felszolito`, one ready message per reader whose loan is
+// more than a week past its due date.
+class OverdueNotices {
+public:
+    static inline const QString kNoOverdue = QStringLiteral("Nincs késedelmes olvasó.");
+    static inline const QString kDone = QStringLiteral("Kész");
+    // A loan is reminded of from this many days after its due date.
+    static constexpr int kGraceDays = 7;
+    // A reader whose earliest overdue loan is less late than this starts a new reminder cycle.
+    static constexpr int kCycleDays = 30;
+
+    struct Prepared {
+        int overdueLoans = 0;
+        int queued = 0;
+        QStringList lines; // "address; documents", one per queued reader
+    };
+
+    OverdueNotices(db::Database &db, QDate today) : db_(db), today_(today) {}
+
+    // Empties the queue and fills it again from today's overdue loans, all in one
+    // transaction: a failure leaves the queue as it was.
+    Prepared prepare();
+
+    // What the queue holds now: its lines, and how many of them wait to be sent.
+    struct Queue {
+        QStringList lines;
+        int waiting = 0;
+    };
+    Queue queue();
+
+    // One document of the list: "author: title (type)", each part when present.
+    static QString documentText(const QString &author, const QString &title, const QString &type);
+    static QString overdueText(int loans);
+    static QString queuedText(int rows);
+
+private:
+    db::Database &db_;
+    QDate today_;
+};
+
+// How a sending run ended.
+struct OverdueRunSummary {
+    int waiting = 0; // queued rows not yet sent when the run started
+    int sent = 0;
+    int failed = 0;
+    int left = 0;             // still queued when the run ended
+    bool limitReached = false; // the run stopped at its limit with rows left
+    bool stopped = false;      // the librarian stopped it
+    bool serverDown = false;   // it gave up after failures in a row
+    QString missingSetting;    // nothing was tried: the mail settings are incomplete
+    QString lastError;
+
+    // What the librarian is told at the end; `error` says whether it is said as an error.
+    QString text() const;
+    bool error() const { return failed > 0 || !missingSetting.isEmpty(); }
+};
+
+// Sends the queued reminders, one message at a time on a worker thread with a pause between
+// them, at most kRunLimit in a run. A row is marked sent and its reader counted only once the
+// server has accepted the message; a failed row stays queued for the next run.
+class OverdueSender : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRunLimit = 150;
+    // After this many failures in a row the server is taken to be down and the run ends.
+    static constexpr int kFailuresInARow = 3;
+    static inline const QString kSubject = QStringLiteral("Könyvtári felszólító");
+
+    OverdueSender(db::Database &db, QDate today, QObject *parent = nullptr);
+    ~OverdueSender() override;
+
+    // The pause between two messages; the server takes at most about 500 an hour.
+    void setPause(int milliseconds) { pauseMs_ = milliseconds; }
+    int pause() const { return pauseMs_; }
+
+    // Starts a run; false when one is running already. finished() always follows a true.
+    bool start();
+    // Ends the run: at once during a pause, after its answer while a message is out.
+    void stop();
+    bool isRunning() const { return running_; }
+
+    static QString progressText(int handled, const QString &address);
+
+Q_SIGNALS:
+    // Before each message: its number in this run, the run's size, the address.
+    void sending(int number, int total, const QString &address);
+    void finished(const kodrix::circulation::OverdueRunSummary &summary);
+
+private:
+    struct Row {
+        qint64 id = 0;
+        qint64 reader = 0; // 0: rows queued without their reader
+        QString address;
+        QString body;
+    };
+
+    void sendNext();
+    void answered(const mail::Outcome &outcome);
+    void markSent(const Row &row);
+    void finish();
+
+    db::Database &db_;
+    QDate today_;
+    int pauseMs_ = 7000;
+    bool running_ = false;
+    bool stopRequested_ = false;
+    bool inFlight_ = false;
+    int failuresInARow_ = 0;
+    db::MailSettings settings_;
+    std::vector<Row> batch_;
+    std::size_t next_ = 0;
+    OverdueRunSummary summary_;
+    QTimer pauseTimer_;
+};
+
+} // namespace kodrix::circulation

@@ -1,0 +1,161 @@
+#include "overdue_page.h"
+
+#include "circulation_context.h"
+#include "command_guard.h"
+#include "module_window.h"
+#include "overdue_notices.h"
+#include "reader_lists.h"
+#include "report_preview.h"
+#include "text_file.h"
+#include "text_print.h"
+#include "ui_overdue_page.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QDir>
+#include <QTimer>
+
+namespace kodrix::circulation {
+
+OverduePage::OverduePage(CirculationContext &ctx, QWidget *parent)
+    : QWidget(parent), ctx_(ctx), ui(std::make_unique<Ui::OverduePage>()),
+      notices_(std::make_unique<OverdueNotices>(ctx.db, ctx.today)),
+      sender_(new OverdueSender(ctx.db, ctx.today, this)) {
+    ui->setupUi(this);
+    ui->progress->hide();
+    connect(ui->prepareButton, &QPushButton::clicked, this, &OverduePage::prepare);
+    connect(ui->sendButton, &QPushButton::clicked, this, &OverduePage::send);
+    connect(ui->stopButton, &QPushButton::clicked, this, &OverduePage::stop);
+    connect(ui->saveButton, &QPushButton::clicked, this, &OverduePage::saveToFile);
+    connect(ui->printButton, &QPushButton::clicked, this, &OverduePage::print);
+    connect(sender_, &OverdueSender::sending, this, [this](int number, int total, const QString &address) {
+        ui->progress->setRange(0, total);
+        ui->progress->setValue(number);
+        setStatus(OverdueSender::progressText(number, address));
+    });
+    connect(sender_, &OverdueSender::finished, this, &OverduePage::runFinished);
+}
+
+OverduePage::~OverduePage() = default;
+
+QString OverduePage::text() const { return ui->overdueText->toPlainText(); }
+
+QString OverduePage::statusText() const { return ui->statusLabel->text(); }
+
+void OverduePage::enter() {
+    if (sender_->isRunning()) return;
+    guarded(ctx_.dialogs, [&] {
+        const OverdueNotices::Queue queue = notices_->queue();
+        showLines(queue.lines);
+        setStatus(OverdueNotices::queuedText(queue.waiting));
+    });
+}
+
+void OverduePage::prepare() {
+    if (sender_->isRunning()) return;
+    guarded(ctx_.dialogs, [&] {
+        const OverdueNotices::Prepared prepared = notices_->prepare();
+        showLines(prepared.lines);
+        if (prepared.overdueLoans == 0) {
+            setStatus(OverdueNotices::queuedText(0));
+            ctx_.dialogs.message(OverdueNotices::kNoOverdue);
+            return;
+        }
+        setStatus(OverdueNotices::overdueText(prepared.overdueLoans) + QStringLiteral(" – ") +
+                  OverdueNotices::queuedText(prepared.queued));
+        ctx_.dialogs.message(OverdueNotices::kDone);
+    });
+}
+
+void OverduePage::send() {
+    guarded(ctx_.dialogs, [&] {
+        if (sender_->start()) setRunning(true);
+    });
+}
+
+void OverduePage::stop() { sender_->stop(); }
+
+void OverduePage::runFinished(const OverdueRunSummary &summary) {
+    setRunning(false);
+    setStatus(QStringLiteral("Elküldve: %1 db, a küldési sorban maradt: %2 db")
+                  .arg(summary.sent)
+                  .arg(summary.left));
+    if (summary.error())
+        ctx_.dialogs.error(summary.text());
+    else
+        ctx_.dialogs.message(summary.text());
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        if (QWidget *window = moduleWindow()) QTimer::singleShot(0, window, &QWidget::close);
+    }
+}
+
+void OverduePage::saveToFile() {
+    const QString chosen = ctx_.dialogs.saveFileName(QStringLiteral("Mentés fájlba"), ctx_.workDir,
+                                                     QStringLiteral("RTF dokumentum (*.rtf)"));
+    if (chosen.isEmpty()) return;
+    QString path = chosen;
+    if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) path += QStringLiteral(".rtf");
+    QString error;
+    if (!writeWholeFile(path, listRtf(lines_), &error)) {
+        ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    setStatus(QStringLiteral("Elmentve: %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void OverduePage::print() {
+    guarded(ctx_.dialogs, [&] {
+        report::TextPrint text;
+        text.title = QStringLiteral("Felszólítók");
+        text.lines = lines_;
+        report::previewReport(report::textReport(text), ctx_.dialogs, ctx_.workDir, this);
+    });
+}
+
+void OverduePage::showLines(const QStringList &lines) {
+    lines_ = lines;
+    ui->overdueText->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void OverduePage::setStatus(const QString &text) {
+    ui->statusLabel->setText(text);
+    QAccessibleEvent event(ui->statusLabel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void OverduePage::setRunning(bool running) {
+    ui->prepareButton->setEnabled(!running);
+    ui->sendButton->setEnabled(!running);
+    ui->stopButton->setEnabled(running);
+    ui->progress->setVisible(running);
+    if (running) {
+        ui->progress->setRange(0, 0);
+        if (QWidget *window = moduleWindow()) window->installEventFilter(this);
+        ui->stopButton->setFocus();
+    } else {
+        if (QWidget *window = moduleWindow()) window->removeEventFilter(this);
+        ui->sendButton->setFocus();
+    }
+}
+
+QWidget *OverduePage::moduleWindow() const {
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<ModuleWindow *>(w)) return w;
+    return nullptr;
+}
+
+bool OverduePage::eventFilter(QObject *watched, QEvent *event) {
+    // The window waits for the message on its way; the rest stays queued.
+    if (event->type() == QEvent::Close && sender_->isRunning()) {
+        event->ignore();
+        if (!closeAfterRun_ && ctx_.dialogs.ask(kCloseQuestion) == Dialogs::Answer::Yes) {
+            closeAfterRun_ = true;
+            sender_->stop();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kodrix::circulation

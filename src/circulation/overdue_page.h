@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class OverduePage;
+}
+
+namespace kodrix::circulation {
+
+struct CirculationContext;
+class OverdueNotices;
+class OverdueSender;
+struct OverdueRunSummary;
+
+// The "Lejárt kölcsönzés" page: the overdue reminders prepared into the send queue, shown,
+// saved, printed and sent by e-mail. The work is done by OverdueNotices and OverdueSender;
+// sending runs in the background with its progress shown, and the window waits for it.
+class OverduePage : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kCloseQuestion = QStringLiteral(
+        "A felszólítók küldése folyamatban van.\nLeállítja a küldést és bezárja az ablakot?");
+
+    OverduePage(CirculationContext &ctx, QWidget *parent = nullptr);
+    ~OverduePage() override;
+
+    // The page became the current one: the queue is shown as it stands.
+    void enter();
+
+    OverdueSender &sender() const { return *sender_; }
+    QString text() const;
+    QString statusText() const;
+
+public Q_SLOTS:
+    void prepare();
+    void send();
+    void stop();
+    void saveToFile();
+    void print();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showLines(const QStringList &lines);
+    void setStatus(const QString &text);
+    void setRunning(bool running);
+    void runFinished(const OverdueRunSummary &summary);
+    QWidget *moduleWindow() const;
+
+    CirculationContext &ctx_;
+    std::unique_ptr<Ui::OverduePage> ui;
+    std::unique_ptr<OverdueNotices> notices_;
+    OverdueSender *sender_;
+    QStringList lines_;
+    bool closeAfterRun_ = false;
+};
+
+} // namespace kodrix::circulation

@@ -1,0 +1,330 @@
+// Overdue reminders: the queue prepared from the loans, the reminders sent through a real
+// SMTP server on loopback in runs of at most 150, and the page that does both while the
+// window keeps working.
+#include "beiratkozas.h"
+#include "circulation_fixture.h"
+#include "overdue_notices.h"
+#include "overdue_page.h"
+#include "shell_fixture.h"
+#include "smtp_sink.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using namespace kodrix;
+using namespace kodrix::circulation;
+
+namespace {
+
+const QString kFirst = QStringLiteral("Első felszólítás");
+const QString kSecond = QStringLiteral("Második felszólítás");
+const QString kThird = QStringLiteral("Harmadik felszólítás");
+
+// Stores the three reminder texts and the library's mail settings.
+void setUpLibrary(db::Database &db, int port) {
+    db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,email,smtphost,smtpport,felsz1,felsz2,felsz3) "
+                           "values (1,'Városi Könyvtár','konyvtar@varosi.example','127.0.0.1',:p,"
+                           ":f1,:f2,:f3)"),
+            {{"p", port}, {"f1", kFirst}, {"f2", kSecond}, {"f3", kThird}});
+}
+
+void addLoan(db::Database &db, int id, qint64 reader, int daysLate, const QDate &today,
+             const QString &author, const QString &title, const QString &type = QStringLiteral("Könyv")) {
+    db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,doktipus,"
+                           "szerzo,cim) values (:id,:o,:v,'2 hét',:k,:l,:t,:a,:c)"),
+            {{"id", id},
+             {"o", reader},
+             {"v", QStringLiteral("K%1").arg(id)},
+             {"k", today.addDays(-daysLate - 14)},
+             {"l", today.addDays(-daysLate)},
+             {"t", type.isEmpty() ? QVariant() : QVariant(type)},
+             {"a", author.isEmpty() ? QVariant() : QVariant(author)},
+             {"c", title.isEmpty() ? QVariant() : QVariant(title)}});
+}
+
+class OverdueTest : public test::CirculationTest {
+protected:
+    void SetUp() override {
+        CirculationTest::SetUp();
+        setUpLibrary(db, sink.port());
+    }
+
+    // Queues `rows` reminders directly, spread over the given readers.
+    void queue(int rows, const QList<qint64> &readers) {
+        for (int i = 1; i <= rows; ++i) {
+            const qint64 reader = readers.at((i - 1) % readers.size());
+            db.exec(QStringLiteral("insert into felszolito (id,email,felsz1,felsz2,olvid) values "
+                                   "(:id,:e,:f1,:f2,:o)"),
+                    {{"id", i},
+                     {"e", db.scalar(QStringLiteral("select email from olvaso where id=:o"), {{"o", reader}})},
+                     {"f1", kFirst},
+                     {"f2", QStringLiteral("Dokumentum %1").arg(i)},
+                     {"o", reader}});
+        }
+    }
+
+    OverdueRunSummary run(OverdueSender &sender) {
+        QSignalSpy done(&sender, &OverdueSender::finished);
+        EXPECT_TRUE(sender.start());
+        EXPECT_FALSE(sender.start()); // one run at a time
+        EXPECT_TRUE(done.wait(60000));
+        return done.isEmpty() ? OverdueRunSummary{} : done.first().first().value<OverdueRunSummary>();
+    }
+
+    int waiting() {
+        return db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt();
+    }
+
+    test::SmtpSink sink;
+};
+
+TEST_F(OverdueTest, PrepareQueuesOneMessagePerReaderWithItsLevelText) {
+    const QDate today = clock.today();
+    // Reminded once before, his earliest loan 20 days late: a new cycle, the first text.
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}, {"fkap", "i"}, {"keskod", 1}});
+    addLoan(db, 1, 1, 8, today, QStringLiteral("Gárdonyi Géza"), QStringLiteral("Egri csillagok"));
+    addLoan(db, 2, 1, 20, today, QString(), QStringLiteral("Magyar értelmező szótár"));
+    addLoan(db, 3, 1, 9, today, QStringLiteral("Kodály Zoltán"), QString(), QString());
+    // Reminded twice, every loan 40 days late: the third text, the count kept.
+    addReader(2, QStringLiteral("Tóth Béla"), {{"email", "bela@example.hu"}, {"fkap", "i"}, {"keskod", 2}});
+    addLoan(db, 4, 2, 40, today, QStringLiteral("Jókai Mór"), QStringLiteral("A kőszívű ember fiai"));
+    addLoan(db, 5, 2, 41, today, QStringLiteral("Móra Ferenc"), QStringLiteral("Kincskereső kisködmön"));
+    // Left out: no reminders wanted, no address, not late enough, no such reader.
+    addReader(3, QStringLiteral("Nagy Cecília"), {{"email", "cili@example.hu"}, {"fkap", "n"}});
+    addLoan(db, 6, 3, 30, today, QString(), QStringLiteral("Abigél"));
+    addReader(4, QStringLiteral("Szabó Dénes"), {{"fkap", "i"}});
+    addLoan(db, 7, 4, 30, today, QString(), QStringLiteral("Abigél"));
+    addReader(5, QStringLiteral("Kiss Elemér"), {{"email", "elemer@example.hu"}, {"fkap", "i"}, {"keskod", 1}});
+    addLoan(db, 8, 5, 7, today, QString(), QStringLiteral("Abigél"));
+    addLoan(db, 9, 99, 30, today, QString(), QStringLiteral("Abigél"));
+
+    OverdueNotices notices(db, today);
+    const QStringList documents = {
+        QStringLiteral("Magyar értelmező szótár (Könyv), Kodály Zoltán: , Gárdonyi Géza: Egri csillagok (Könyv)"),
+        QStringLiteral("Móra Ferenc: Kincskereső kisködmön (Könyv), Jókai Mór: A kőszívű ember fiai (Könyv)")};
+    for (int pass = 0; pass < 2; ++pass) {
+        const OverdueNotices::Prepared p = notices.prepare();
+        EXPECT_EQ(p.overdueLoans, 8);
+        EXPECT_EQ(p.queued, 2);
+        EXPECT_EQ(p.lines, QStringList({QStringLiteral("anna@example.hu; ") + documents[0],
+                                        QStringLiteral("bela@example.hu; ") + documents[1]}));
+        const db::Rows rows =
+            db.select(QStringLiteral("select id, email, felsz1, felsz2, kuldve, olvid from felszolito order by id"));
+        ASSERT_EQ(rows.size(), 2u);
+        const struct {
+            int id;
+            const char *email;
+            QString text;
+            qint64 reader;
+        } expected[] = {{1, "anna@example.hu", kFirst, 1}, {2, "bela@example.hu", kThird, 2}};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(rows[i].toInt("id"), expected[i].id);
+            EXPECT_EQ(rows[i].text("email"), QString::fromUtf8(expected[i].email));
+            EXPECT_EQ(rows[i].text("felsz1"), expected[i].text);
+            EXPECT_EQ(rows[i].text("felsz2"), documents[i]);
+            EXPECT_TRUE(rows[i].isNull("kuldve"));
+            EXPECT_EQ(rows[i].toLongLong("olvid"), expected[i].reader);
+        }
+        EXPECT_EQ(reader(1)->toInt("keskod"), 0);
+        EXPECT_EQ(reader(2)->toInt("keskod"), 2);
+        EXPECT_EQ(reader(5)->toInt("keskod"), 1);
+        // A row sent in between is gone after the next preparation.
+        db.exec(QStringLiteral("update felszolito set kuldve='i' where id=1"));
+    }
+
+    db.exec(QStringLiteral("delete from kolcson"));
+    const OverdueNotices::Prepared none = notices.prepare();
+    EXPECT_EQ(none.overdueLoans, 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from felszolito")).toInt(), 0);
+}
+
+// 200 queued reminders: 150 in the first run and the limit message, the other 50 in the
+// second; every reader counted once a day, readers sharing an address each.
+TEST_F(OverdueTest, SendsInRunsOf150AndCountsReadersOnceADay) {
+    ASSERT_TRUE(sink.isRunning());
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}});
+    addReader(2, QStringLiteral("Tóth Béla"), {{"email", "bela@example.hu"}, {"keskod", -3}});
+    addReader(3, QStringLiteral("Tóth Cili"), {{"email", "bela@example.hu"}, {"keskod", 2},
+                                              {"felszdatum", clock.today().addDays(-1)}});
+    addReader(4, QStringLiteral("Nagy Dénes"), {{"email", "denes@example.hu"}, {"keskod", 3},
+                                               {"felszdatum", clock.today()}});
+    db.exec(QStringLiteral("update olvaso set keskod=null where id=1"));
+    queue(200, {1, 2, 3});
+
+    OverdueSender sender(db, clock.today());
+    sender.setPause(0);
+    QList<QPair<int, int>> numbers; // each message's number in its run, and the run's size
+    QObject::connect(&sender, &OverdueSender::sending,
+            [&](int n, int total, const QString &) { numbers.append({n, total}); });
+    const OverdueRunSummary first = run(sender);
+    EXPECT_EQ(first.sent, 150);
+    EXPECT_EQ(first.left, 50);
+    EXPECT_TRUE(first.limitReached);
+    EXPECT_FALSE(first.error());
+    EXPECT_EQ(first.text(), QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz "
+                                           "nyomja meg újra a Felszólító email küldés gombot!"));
+    EXPECT_EQ(sink.count(), 150);
+    EXPECT_EQ(waiting(), 50);
+    EXPECT_EQ(db.scalar(QStringLiteral("select min(id) from felszolito where kuldve is null")).toInt(), 151);
+
+    const OverdueRunSummary second = run(sender);
+    EXPECT_EQ(second.sent, 50);
+    EXPECT_EQ(second.text(), QStringLiteral("A felszólítók elküldése sikeresen megtörtént! 50 db"));
+    EXPECT_EQ(sink.count(), 200);
+    EXPECT_EQ(waiting(), 0);
+    ASSERT_EQ(numbers.size(), 200);
+    EXPECT_EQ(numbers.at(149), qMakePair(150, 150));
+    EXPECT_EQ(numbers.at(150), qMakePair(1, 50));
+    EXPECT_EQ(numbers.at(199), qMakePair(50, 50));
+
+    const struct {
+        qint64 reader;
+        int count;
+        QDate reminded;
+    } expected[] = {{1, 1, clock.today()},
+                    {2, 1, clock.today()},
+                    {3, 3, clock.today()},
+                    {4, 3, clock.today()}}; // already counted today, nothing queued for him
+    for (const auto &e : expected) {
+        EXPECT_EQ(reader(e.reader)->toInt("keskod"), e.count) << e.reader;
+        EXPECT_EQ(reader(e.reader)->date("felszdatum"), e.reminded) << e.reader;
+    }
+
+    // Nothing left: the count is 0.
+    EXPECT_EQ(run(sender).text(), QStringLiteral("A felszólítók elküldése sikeresen megtörtént! 0 db"));
+}
+
+// A refused recipient, a server that is down and missing settings: only what the server
+// accepted is marked and counted, and the end message says what failed.
+TEST_F(OverdueTest, FailedMessagesStayQueuedAndAreReported) {
+    ASSERT_TRUE(sink.isRunning());
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}});
+    addReader(2, QStringLiteral("Tóth Béla"), {{"email", "nincs.ilyen@example.hu"}});
+    queue(3, {1, 2, 1});
+    OverdueSender sender(db, clock.today());
+    sender.setPause(0);
+    OverdueRunSummary s = run(sender);
+    EXPECT_EQ(s.sent, 2);
+    EXPECT_EQ(s.failed, 1);
+    EXPECT_TRUE(s.error());
+    EXPECT_FALSE(s.text().contains(QStringLiteral("sikeresen")));
+    EXPECT_TRUE(s.text().startsWith(QStringLiteral("A felszólítók közül 2 db elment, 1 db nem ment el.\n")))
+        << s.text().toStdString();
+    EXPECT_TRUE(s.text().contains(test::SmtpSink::kRefusal));
+    const QList<QJsonObject> got = sink.messages();
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got.at(1).value("subject").toString(), QStringLiteral("Könyvtári felszólító"));
+    EXPECT_EQ(got.at(1).value("rcpt").toString(), QStringLiteral("anna@example.hu"));
+    EXPECT_EQ(got.at(1).value("body").toString(), kFirst + QStringLiteral("\nDokumentum 3\n"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select list(id) from felszolito where kuldve is null")).toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(reader(1)->toInt("keskod"), 1);
+    EXPECT_EQ(reader(2)->toInt("keskod"), 0);
+    EXPECT_TRUE(reader(2)->isNull("felszdatum"));
+
+    // The server is down: three failures in a row end the run, nothing is marked.
+    db.exec(QStringLiteral("delete from felszolito"));
+    queue(5, {1});
+    sink.stop();
+    s = run(sender);
+    EXPECT_EQ(s.sent, 0);
+    EXPECT_EQ(s.failed, 3);
+    EXPECT_TRUE(s.serverDown);
+    EXPECT_EQ(s.left, 5);
+    EXPECT_TRUE(s.text().contains(QStringLiteral("A levelezőszerver egymás után 3 levelet sem fogadott el")));
+    EXPECT_EQ(waiting(), 5);
+    EXPECT_EQ(reader(1)->toInt("keskod"), 1);
+
+    // No server set: said before anything is tried.
+    db.exec(QStringLiteral("update konyvtar set smtphost=null"));
+    s = run(sender);
+    EXPECT_EQ(s.failed, 0);
+    EXPECT_TRUE(s.error());
+    EXPECT_TRUE(s.text().startsWith(QStringLiteral("Nincs beállítva levelezőszerver")));
+    EXPECT_EQ(waiting(), 5);
+}
+
+// The page as the librarian uses it: prepare, send with the progress shown, and a window
+// closed during a run that waits for the message on its way.
+class OverduePageTest : public test::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        setUpLibrary(db, sink.port());
+        for (int id = 1; id <= 3; ++id) {
+            db.exec(QStringLiteral("insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,"
+                                   "regdatum,av,keskod,email,fkap) values (:id,:n,:v,'1980.01.01','n',"
+                                   "'Felnőtt','2024.03.01','2020.01.01',false,0,:e,'i')"),
+                    {{"id", id},
+                     {"n", QStringLiteral("Olvasó %1").arg(id)},
+                     {"v", QStringLiteral("A%1").arg(id)},
+                     {"e", QStringLiteral("olvaso%1@example.hu").arg(id)}});
+            addLoan(db, id, id, 10, clock.today(), QStringLiteral("Szerző %1").arg(id),
+                    QStringLiteral("Cím %1").arg(id));
+        }
+        window->session().librarianName = QStringLiteral("Kiss Anna");
+        window->showGroupsForRights(QStringLiteral("00100"));
+        w = open<Tbeiratk>(cmd::Circulation);
+        ASSERT_TRUE(w);
+        w->pages()->setCurrentIndex(Tbeiratk::Overdue);
+        settle();
+        page = w->overduePage();
+    }
+    QPushButton *button(const char *name) { return page->findChild<QPushButton *>(QString::fromLatin1(name)); }
+
+    test::SmtpSink sink;
+    Tbeiratk *w = nullptr;
+    OverduePage *page = nullptr;
+};
+
+TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
+    ASSERT_TRUE(sink.isRunning());
+    EXPECT_TRUE(page->text().isEmpty());
+    EXPECT_EQ(page->statusText(), QStringLiteral("Felszólítók a küldési sorban: 0 db"));
+    QTest::mouseClick(button("prepareButton"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(), QStringList({QStringLiteral("Kész")}));
+    EXPECT_EQ(page->text(), QStringLiteral("olvaso1@example.hu; Szerző 1: Cím 1 (Könyv)\n"
+                                           "olvaso2@example.hu; Szerző 2: Cím 2 (Könyv)\n"
+                                           "olvaso3@example.hu; Szerző 3: Cím 3 (Könyv)"));
+
+    // The text area as a rich-text file, the extension added.
+    dialogs.files.push_back(test::scratchDir() + QStringLiteral("/felszolitok"));
+    QTest::mouseClick(button("saveButton"), Qt::LeftButton);
+    QFile saved(test::scratchDir() + QStringLiteral("/felszolitok.rtf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("{\\rtf1"));
+
+    // A run with a long pause: the first message goes, the window is asked to close, the run
+    // stops and the window closes after it.
+    page->sender().setPause(60000);
+    dialogs.clear();
+    QTest::mouseClick(button("sendButton"), Qt::LeftButton);
+    EXPECT_FALSE(button("sendButton")->isEnabled());
+    EXPECT_FALSE(button("prepareButton")->isEnabled());
+    EXPECT_TRUE(button("stopButton")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(sink.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve='i'")).toInt(),
+                              1, 10000);
+    auto *progress = page->findChild<QProgressBar *>(QStringLiteral("progress"));
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->text(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(page->statusText(), QStringLiteral("1 olvaso1@example.hu"));
+
+    QPointer<Tbeiratk> alive(w);
+    dialogs.answers.push_back(test::RecordingDialogs::Answer::Yes);
+    w->close();
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+    EXPECT_EQ(dialogs.texts(), QStringList({OverduePage::kCloseQuestion,
+                                            QStringLiteral("A küldés leállt: 1 db felszólító elment, "
+                                                           "2 db maradt a küldési sorban.")}));
+    EXPECT_EQ(sink.count(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("select keskod from olvaso where id=1")).toInt(), 1);
+}
+
+} // namespace
