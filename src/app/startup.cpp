@@ -70,6 +70,7 @@ bool openDatabase(db::Database& db, const Options& options, const Folders& folde
             fillNew = [](db::Database& d) {
                 SampleLibrary().fill(d);
                 circulation::SampleReaders().fill(d);
+                circulation::SampleLoans().fill(d);
             };
         db::openMainDatabase(db, connection, options.database.isEmpty(), fillNew);
         return true;

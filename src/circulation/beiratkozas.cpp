@@ -58,7 +58,7 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     postal_ = new circulation::PostalPage(context, *ctx_, pages_);
     pages_->addTab(postal_, QStringLiteral("&Postakönyv"));
     overdue_ = new circulation::OverduePage(*ctx_, pages_);
-    pages_->addTab(overdue_, QStringLiteral("Lejárt kölcsönzés"));
+    pages_->addTab(overdue_, QStringLiteral("Lej&árt kölcsönzés"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -23,6 +23,7 @@ OverduePage::OverduePage(CirculationContext &ctx, QWidget *parent)
       sender_(new OverdueSender(ctx.db, ctx.today, this)) {
     ui->setupUi(this);
     ui->progress->hide();
+    ui->progress->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 / 000")) * 3);
     connect(ui->prepareButton, &QPushButton::clicked, this, &OverduePage::prepare);
     connect(ui->sendButton, &QPushButton::clicked, this, &OverduePage::send);
     connect(ui->stopButton, &QPushButton::clicked, this, &OverduePage::stop);
@@ -49,6 +50,7 @@ void OverduePage::enter() {
         showLines(queue.lines);
         setStatus(OverdueNotices::queuedText(queue.waiting));
     });
+    ui->prepareButton->setFocus();
 }
 
 void OverduePage::prepare() {

@@ -130,4 +130,45 @@ void SampleReaders::fill(db::Database& db) const {
     tx.commit();
 }
 
+void SampleLoans::fill(db::Database& db) const {
+    Random rnd(seed);
+    db::Transaction tx(db);
+    const db::Rows readers = db.select(
+        QStringLiteral("select id from olvaso where kat<>'Regisztrált tag' order by id"));
+    const db::Rows copies = db.select(QStringLiteral(
+        "select first 400 k.vonalkod, k.lszam, k.doktipus, b.szerzo, b.fc from kpld k join konyv b "
+        "on b.id=k.id where k.vonalkod is not null order by k.sorszam"));
+    db::Statement insert(db, QStringLiteral(
+        "insert into kolcson (id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,doktipus,szerzo,cim,lszam,kvtaros) "
+        "values (:id,:olvid,:vonalkod,'0',:kolcsdatum,:lejardatum,:doktipus,:szerzo,:cim,:lszam,'Minta Mária')"));
+    const int count = std::min(loans, int(copies.size()));
+    const int step = count > 0 ? std::max(1, int(copies.size()) / count) : 1;
+    for (int n = 0; n < count && !readers.empty(); ++n) {
+        const db::Row& copy = copies[std::size_t(n * step)];
+        const QDate lent = today.addDays(-rnd.below(70));
+        insert.exec({{"id", db.nextId(QStringLiteral("kolcson"))},
+                     {"olvid", readers[std::size_t(rnd.skewed(int(readers.size())))].value(0)},
+                     {"vonalkod", copy.value(QStringLiteral("vonalkod"))},
+                     {"kolcsdatum", lent},
+                     {"lejardatum", lent.addDays(21)},
+                     {"doktipus", copy.value(QStringLiteral("doktipus"))},
+                     {"szerzo", copy.value(QStringLiteral("szerzo"))},
+                     {"cim", copy.value(QStringLiteral("fc"))},
+                     {"lszam", copy.value(QStringLiteral("lszam"))}});
+    }
+    const QString greeting = QStringLiteral("Tisztelt Olvasónk!\n\n");
+    db.exec(QStringLiteral("update konyvtar set felsz1=coalesce(felsz1,:f1), felsz2=coalesce(felsz2,:f2), "
+                           "felsz3=coalesce(felsz3,:f3) where id=1"),
+            {{"f1", greeting + QStringLiteral("Nyilvántartásunk szerint az alábbi dokumentumok kölcsönzési "
+                                              "ideje lejárt. Kérjük, mielőbb hozza vissza vagy hosszabbítsa "
+                                              "meg őket.")},
+             {"f2", greeting + QStringLiteral("Másodszor figyelmeztetjük, hogy az alábbi dokumentumok "
+                                              "kölcsönzési ideje lejárt. Kérjük, egy héten belül hozza "
+                                              "vissza őket.")},
+             {"f3", greeting + QStringLiteral("Többszöri felszólításunk ellenére sem hozta vissza az alábbi "
+                                              "dokumentumokat. Kérjük, haladéktalanul juttassa vissza őket "
+                                              "a könyvtárba.")}});
+    tx.commit();
+}
+
 } // namespace kodrix::circulation

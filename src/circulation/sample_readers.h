@@ -20,4 +20,14 @@ struct SampleReaders {
     void fill(db::Database& db) const;
 };
 
+// Sample loans of the catalogue's copies to the sample readers, about half of them past
+// their due date, and the three overdue reminder texts when the settings have none.
+struct SampleLoans {
+    int loans = 80;
+    unsigned seed = 20261212;
+    QDate today = QDate::currentDate();
+
+    void fill(db::Database& db) const;
+};
+
 } // namespace kodrix::circulation

@@ -75,7 +75,7 @@ TEST_F(BeiratkTest, OpensWithItsPagesDateLibrarianAndCount) {
         EXPECT_TRUE(w->pages()->isTabEnabled(i));
     }
     EXPECT_EQ(tabs, QStringList({"&Beiratkozás", "K&ölcsönzés", "&Olvasott dok.", "&Előjegyzés", "&Internet",
-                                 "&Postakönyv", "Lejárt kölcsönzés"}));
+                                 "&Postakönyv", "Lej&árt kölcsönzés"}));
     EXPECT_EQ(w->findChild<QLabel*>("datum")->text(), QStringLiteral("Dátum: 2024.03.15"));
     EXPECT_EQ(w->findChild<QLabel*>("konyvtaros")->text(), QStringLiteral("Könyvtáros: Kiss Anna"));
     EXPECT_EQ(w->findChild<QLabel*>("count")->text(), QStringLiteral("2"));
