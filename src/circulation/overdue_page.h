@@ -40,9 +40,6 @@ public Q_SLOTS:
     void saveToFile();
     void print();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showLines(const QStringList &lines);
     void setStatus(const QString &text);
@@ -56,6 +53,10 @@ private:
     OverdueSender *sender_;
     QStringList lines_;
     bool closeAfterRun_ = false;
+
+protected:
+    // Holds the window open while a run is on, asking whether to stop it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace kodrix::circulation
