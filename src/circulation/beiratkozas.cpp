@@ -7,6 +7,7 @@
 #include "history_page.h"
 #include "internet_page.h"
 #include "lending_page.h"
+#include "overdue_notices.h"
 #include "overdue_page.h"
 #include "postal_page.h"
 #include "registration_page.h"
@@ -59,6 +60,12 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     pages_->addTab(postal_, QStringLiteral("&Postakönyv"));
     overdue_ = new circulation::OverduePage(*ctx_, pages_);
     pages_->addTab(overdue_, QStringLiteral("Lej&árt kölcsönzés"));
+    // A reminder counted on the reader shown: his row takes the new count, so a save of the
+    // registration form does not put back the old one.
+    connect(&overdue_->sender(), &circulation::OverdueSender::counted, this,
+            [this](qint64 id, const QVariantMap& stored) {
+                if (reader_->isStored() && reader_->id() == id) reader_->takeStored(stored);
+            });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

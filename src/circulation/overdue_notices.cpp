@@ -9,7 +9,7 @@ namespace kodrix::circulation {
 
 namespace {
 
-const QString kQueued = QStringLiteral("i");
+const QString kYes = QStringLiteral("i");
 
 QString lineOf(const QString &address, const QString &documents) {
     return address + QStringLiteral("; ") + documents;
@@ -71,7 +71,7 @@ OverdueNotices::Prepared OverdueNotices::prepare() {
         const QString address =
             db::cutText(first.text(QStringLiteral("email")).trimmed(), 80);
         const bool mayRemind =
-            first.text(QStringLiteral("fkap")).trimmed().compare(kQueued, Qt::CaseInsensitive) == 0;
+            first.text(QStringLiteral("fkap")).trimmed().compare(kYes, Qt::CaseInsensitive) == 0;
         if (first.isNull(QStringLiteral("reader")) || address.isEmpty() || !mayRemind) {
             i = end;
             continue;
@@ -113,29 +113,25 @@ OverdueNotices::Queue OverdueNotices::queue() {
 
 QString OverdueRunSummary::text() const {
     if (!missingSetting.isEmpty()) return missingSetting;
+    if (failed == 0 && left == 0)
+        return QStringLiteral("A felszólítók elküldése sikeresen megtörtént! %1 db").arg(sent);
     QStringList parts;
     if (limitReached)
         parts.append(QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz nyomja "
                                     "meg újra a Felszólító email küldés gombot!"));
+    if (stopped) parts.append(QStringLiteral("A küldés leállt."));
+    if (serverDown)
+        parts.append(QStringLiteral("A levelezőszerver egymás után %1 levelet sem fogadott el, "
+                                    "ezért a küldés leállt.")
+                         .arg(failuresInARow));
+    parts.append(QStringLiteral("Elküldve: %1 db, nem ment el: %2 db, a küldési sorban maradt: %3 db.")
+                     .arg(sent)
+                     .arg(failed)
+                     .arg(left));
     if (failed > 0) {
-        parts.append(QStringLiteral("A felszólítók közül %1 db elment, %2 db nem ment el.")
-                         .arg(sent)
-                         .arg(failed));
-        if (serverDown)
-            parts.append(QStringLiteral("A levelezőszerver egymás után %1 levelet sem fogadott el, "
-                                        "ezért a küldés leállt.")
-                             .arg(OverdueSender::kFailuresInARow));
         if (!lastError.isEmpty()) parts.append(QStringLiteral("Az utolsó hiba: %1").arg(lastError));
-        parts.append(QStringLiteral("A küldési sorban maradt %1 db felszólító a következő küldéskor "
-                                    "újra sorra kerül.")
-                         .arg(left));
-    } else if (stopped) {
-        parts.append(QStringLiteral("A küldés leállt: %1 db felszólító elment, %2 db maradt a "
-                                    "küldési sorban.")
-                         .arg(sent)
-                         .arg(left));
-    } else if (!limitReached) {
-        parts.append(QStringLiteral("A felszólítók elküldése sikeresen megtörtént! %1 db").arg(sent));
+        parts.append(QStringLiteral("A nem elküldött felszólítók a következő küldéskor a sor végén "
+                                    "újra sorra kerülnek."));
     }
     return parts.join(QLatin1Char('\n'));
 }
@@ -146,89 +142,102 @@ OverdueSender::OverdueSender(db::Database &db, QDate today, QObject *parent)
     connect(&pauseTimer_, &QTimer::timeout, this, &OverdueSender::sendNext);
 }
 
-OverdueSender::~OverdueSender() = default;
+OverdueSender::~OverdueSender() {
+    if (worker_) {
+        worker_->disconnect(this);
+        worker_->wait(QDeadlineTimer((settings_.timeoutSeconds + 5) * 1000));
+        if (worker_->isFinished() && next_ < batch_.size()) {
+            try {
+                if (answer_->sent)
+                    markSent(batch_[next_]);
+                else
+                    markFailed(batch_[next_]);
+            } catch (const std::exception &) {
+                // The program is ending; the row stays queued.
+            }
+        }
+        if (worker_->isFinished()) delete worker_;
+    }
+    if (running_) --runs_;
+}
 
 QString OverdueSender::progressText(int handled, const QString &address) {
     return QStringLiteral("%1 %2").arg(handled).arg(address);
 }
 
 bool OverdueSender::start() {
-    if (running_) return false;
-    running_ = true;
-    stopRequested_ = false;
-    failuresInARow_ = 0;
-    summary_ = {};
-    batch_.clear();
-    next_ = 0;
-
-    settings_ = db::readMailSettings(db_);
+    if (running_ || anyRunning()) return false;
+    // Everything is read before the run counts as started: a failure here leaves no run.
+    const db::MailSettings settings = db::readMailSettings(db_);
     const db::Rows rows = db_.select(
         QStringLiteral("select id, email, felsz1, felsz2, olvid from felszolito "
-                       "where kuldve is null or kuldve = '' order by id"));
+                       "where kuldve is null or kuldve = '' order by coalesce(probak, 0), id"));
+
+    settings_ = settings;
+    summary_ = {};
     summary_.waiting = int(rows.size());
     summary_.left = summary_.waiting;
     summary_.missingSetting = rows.empty() ? QString() : settings_.missing();
-    if (!summary_.missingSetting.isEmpty()) {
-        // Nothing was tried; the queue stays as it is.
-        QTimer::singleShot(0, this, &OverdueSender::finish);
-        return true;
+    stopRequested_ = false;
+    unreachableInARow_ = 0;
+    batch_.clear();
+    next_ = 0;
+    if (summary_.missingSetting.isEmpty()) {
+        for (const db::Row &r : rows) {
+            if (batch_.size() == std::size_t(kRunLimit)) break;
+            QString text = r.text(QStringLiteral("felsz1"));
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            batch_.push_back({r.toLongLong(QStringLiteral("id")), r.toLongLong(QStringLiteral("olvid")),
+                              r.text(QStringLiteral("email")).trimmed(),
+                              text + QLatin1Char('\n') + r.text(QStringLiteral("felsz2"))});
+        }
     }
-    for (const db::Row &r : rows) {
-        if (batch_.size() == std::size_t(kRunLimit)) break;
-        QString text = r.text(QStringLiteral("felsz1"));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        batch_.push_back({r.toLongLong(QStringLiteral("id")), r.toLongLong(QStringLiteral("olvid")),
-                          r.text(QStringLiteral("email")).trimmed(),
-                          text + QLatin1Char('\n') + r.text(QStringLiteral("felsz2"))});
-    }
-    QTimer::singleShot(0, this, &OverdueSender::sendNext);
+    running_ = true;
+    ++runs_;
+    pauseTimer_.start(0);
     return true;
 }
 
 void OverdueSender::stop() {
     if (!running_) return;
     stopRequested_ = true;
-    if (!inFlight_) {
+    if (!worker_) {
         pauseTimer_.stop();
         finish();
     }
 }
 
 void OverdueSender::sendNext() {
-    if (!running_ || stopRequested_ || next_ >= batch_.size()) {
-        if (running_) finish();
+    if (!running_ || worker_) return;
+    if (stopRequested_ || next_ >= batch_.size()) {
+        finish();
         return;
     }
     const Row &row = batch_[next_];
-    Q_EMIT sending(int(next_) + 1, int(batch_.size()), row.address);
     mail::Message message;
     message.to = row.address;
     message.subject = kSubject;
     message.body = row.body;
-    inFlight_ = true;
-    auto *job = new mail::SendJob(settings_, message, this);
-    connect(job, &mail::SendJob::finished, this, &OverdueSender::answered);
-    job->start();
+    answer_ = std::make_shared<mail::Outcome>();
+    worker_ = QThread::create([settings = settings_, message, answer = answer_] {
+        *answer = mail::send(settings, message);
+    });
+    connect(worker_, &QThread::finished, this, &OverdueSender::answered);
+    worker_->start();
+    // Told once the message is out, so that a stop asked for now waits for its answer.
+    Q_EMIT sending(int(next_) + 1, int(batch_.size()), row.address);
 }
 
-void OverdueSender::answered(const mail::Outcome &outcome) {
-    inFlight_ = false;
-    const Row &row = batch_[next_++];
-    if (outcome.sent) {
-        try {
-            markSent(row);
-            ++summary_.sent;
-            --summary_.left;
-            failuresInARow_ = 0;
-        } catch (const db::DbError &e) {
-            // The reader got his message; only the mark is missing, and the librarian is told.
-            ++summary_.failed;
-            summary_.lastError = e.text();
-        }
-    } else {
+void OverdueSender::answered() {
+    worker_->deleteLater();
+    worker_ = nullptr;
+    const Row row = batch_[next_++];
+    try {
+        record(row, *answer_);
+    } catch (const std::exception &e) {
+        // The mark could not be stored: the row stays queued and the librarian is told.
         ++summary_.failed;
-        summary_.lastError = outcome.error;
-        if (++failuresInARow_ >= kFailuresInARow) summary_.serverDown = true;
+        summary_.lastError = QString::fromUtf8(e.what());
     }
     if (summary_.serverDown || stopRequested_ || next_ >= batch_.size()) {
         finish();
@@ -237,12 +246,31 @@ void OverdueSender::answered(const mail::Outcome &outcome) {
     pauseTimer_.start(pauseMs_);
 }
 
-void OverdueSender::markSent(const Row &row) {
+void OverdueSender::record(const Row &row, const mail::Outcome &outcome) {
+    if (outcome.sent) {
+        const QVariantMap stored = markSent(row);
+        ++summary_.sent;
+        --summary_.left;
+        unreachableInARow_ = 0;
+        summary_.failuresInARow = 0;
+        if (!stored.isEmpty()) Q_EMIT counted(row.reader, stored);
+        return;
+    }
+    ++summary_.failed;
+    summary_.lastError = outcome.error;
+    ++summary_.failuresInARow;
+    unreachableInARow_ = outcome.serverUnavailable ? unreachableInARow_ + 1 : 0;
+    if (unreachableInARow_ >= kUnreachableInARow || summary_.failuresInARow >= kFailuresInARow)
+        summary_.serverDown = true;
+    markFailed(row);
+}
+
+QVariantMap OverdueSender::markSent(const Row &row) {
     db::Transaction tx(db_);
-    db_.exec(QStringLiteral("update felszolito set kuldve=:k where id=:id"),
-             {{QStringLiteral("k"), kQueued}, {QStringLiteral("id"), row.id}});
+    db_.exec(QStringLiteral("update felszolito set kuldve=:k where id=:id and email=:e"),
+             {{QStringLiteral("k"), kYes}, {QStringLiteral("id"), row.id}, {QStringLiteral("e"), row.address}});
     // A reader is counted once a day however many messages reach him. Rows queued without
-    // their reader count every reader under the address.
+    // their reader count the readers under the address who are reminded of overdue loans.
     const QString counted =
         QStringLiteral("update olvaso set felszdatum=:t, keskod=case when keskod is null or keskod<0 "
                        "then 1 else keskod+1 end where %1 and (felszdatum is null or felszdatum<>:t)");
@@ -250,19 +278,36 @@ void OverdueSender::markSent(const Row &row) {
         db_.exec(counted.arg(QStringLiteral("id=:r")),
                  {{QStringLiteral("t"), today_}, {QStringLiteral("r"), row.reader}});
     else
-        db_.exec(counted.arg(QStringLiteral("lower(email)=lower(:r)")),
-                 {{QStringLiteral("t"), today_}, {QStringLiteral("r"), row.address}});
+        db_.exec(counted.arg(QStringLiteral(
+                     "lower(email)=lower(:r) and fkap='i' and exists (select 1 from kolcson k "
+                     "where k.olvid=olvaso.id and k.lejardatum<:d)")),
+                 {{QStringLiteral("t"), today_},
+                  {QStringLiteral("r"), row.address},
+                  {QStringLiteral("d"), today_.addDays(-OverdueNotices::kGraceDays)}});
+    QVariantMap stored;
+    if (row.reader > 0) {
+        if (const auto r = db_.selectFirst(QStringLiteral("select keskod, felszdatum from olvaso where id=:r"),
+                                           {{QStringLiteral("r"), row.reader}}))
+            stored = {{QStringLiteral("keskod"), r->value(QStringLiteral("keskod"))},
+                      {QStringLiteral("felszdatum"), r->value(QStringLiteral("felszdatum"))}};
+    }
     tx.commit();
+    return stored;
+}
+
+void OverdueSender::markFailed(const Row &row) {
+    db_.exec(QStringLiteral("update felszolito set probak=coalesce(probak, 0)+1 where id=:id"),
+             {{QStringLiteral("id"), row.id}});
 }
 
 void OverdueSender::finish() {
     if (!running_) return;
     running_ = false;
-    inFlight_ = false;
+    --runs_;
     const bool batchDone = next_ >= batch_.size();
     const bool tried = summary_.missingSetting.isEmpty() && !summary_.serverDown;
+    summary_.limitReached = tried && batchDone && summary_.waiting > kRunLimit;
     summary_.stopped = tried && stopRequested_ && !batchDone;
-    summary_.limitReached = tried && !stopRequested_ && batchDone && summary_.waiting > kRunLimit;
     Q_EMIT finished(summary_);
 }
 

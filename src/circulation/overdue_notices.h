@@ -5,9 +5,10 @@
 #include <QDate>
 #include <QObject>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace kodrix::db {
@@ -61,11 +62,12 @@ struct OverdueRunSummary {
     int waiting = 0; // queued rows not yet sent when the run started
     int sent = 0;
     int failed = 0;
-    int left = 0;             // still queued when the run ended
-    bool limitReached = false; // the run stopped at its limit with rows left
-    bool stopped = false;      // the librarian stopped it
+    int left = 0;              // still queued when the run ended
+    bool limitReached = false; // the run sent its limit with rows left
+    bool stopped = false;      // the librarian stopped it before its end
     bool serverDown = false;   // it gave up after failures in a row
-    QString missingSetting;    // nothing was tried: the mail settings are incomplete
+    int failuresInARow = 0;
+    QString missingSetting; // nothing was tried: the mail settings are incomplete
     QString lastError;
 
     // What the librarian is told at the end; `error` says whether it is said as an error.
@@ -75,33 +77,47 @@ struct OverdueRunSummary {
 
 // Sends the queued reminders, one message at a time on a worker thread with a pause between
 // them, at most kRunLimit in a run. A row is marked sent and its reader counted only once the
-// server has accepted the message; a failed row stays queued for the next run.
+// server has accepted the message; a failed row stays queued, behind the others, for the next
+// run. Only one run goes on in the program at a time.
 class OverdueSender : public QObject {
     Q_OBJECT
 public:
     static constexpr int kRunLimit = 150;
-    // After this many failures in a row the server is taken to be down and the run ends.
-    static constexpr int kFailuresInARow = 3;
+    // The run ends after this many failures in a row to reach the server, or after
+    // kFailuresInARow messages refused one after the other.
+    static constexpr int kUnreachableInARow = 3;
+    static constexpr int kFailuresInARow = 10;
     static inline const QString kSubject = QStringLiteral("Könyvtári felszólító");
+    static inline const QString kAnotherRun =
+        QStringLiteral("A felszólítók küldése egy másik ablakban folyamatban van. Várja meg, amíg "
+                       "véget ér, vagy állítsa le ott.");
 
     OverdueSender(db::Database &db, QDate today, QObject *parent = nullptr);
+    // A message still on its way is waited for (at most its time-out) and, when the server
+    // took it, marked sent, so that the reader does not get it twice.
     ~OverdueSender() override;
 
     // The pause between two messages; the server takes at most about 500 an hour.
     void setPause(int milliseconds) { pauseMs_ = milliseconds; }
     int pause() const { return pauseMs_; }
 
-    // Starts a run; false when one is running already. finished() always follows a true.
+    // Starts a run; false when a run is going on anywhere in the program. finished() always
+    // follows a true.
     bool start();
     // Ends the run: at once during a pause, after its answer while a message is out.
     void stop();
     bool isRunning() const { return running_; }
+    bool isStopping() const { return running_ && stopRequested_; }
+    // Whether any sender of the program is running.
+    static bool anyRunning() { return runs_ > 0; }
 
     static QString progressText(int handled, const QString &address);
 
 Q_SIGNALS:
     // Before each message: its number in this run, the run's size, the address.
     void sending(int number, int total, const QString &address);
+    // A reader's reminder count and date as they are stored now.
+    void counted(qint64 reader, const QVariantMap &stored);
     void finished(const kodrix::circulation::OverdueRunSummary &summary);
 
 private:
@@ -113,22 +129,29 @@ private:
     };
 
     void sendNext();
-    void answered(const mail::Outcome &outcome);
-    void markSent(const Row &row);
+    void answered();
+    void record(const Row &row, const mail::Outcome &outcome);
+    // Marks the row sent and counts its reader; what the reader's row holds afterwards.
+    QVariantMap markSent(const Row &row);
+    void markFailed(const Row &row);
     void finish();
+
+    static inline int runs_ = 0;
 
     db::Database &db_;
     QDate today_;
     int pauseMs_ = 7000;
     bool running_ = false;
     bool stopRequested_ = false;
-    bool inFlight_ = false;
-    int failuresInARow_ = 0;
+    int unreachableInARow_ = 0;
     db::MailSettings settings_;
     std::vector<Row> batch_;
     std::size_t next_ = 0;
     OverdueRunSummary summary_;
     QTimer pauseTimer_;
+    // The message on its way: the worker sending it, and its answer once it is back.
+    QThread *worker_ = nullptr;
+    std::shared_ptr<mail::Outcome> answer_;
 };
 
 } // namespace kodrix::circulation

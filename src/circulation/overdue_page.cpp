@@ -55,6 +55,10 @@ void OverduePage::enter() {
 
 void OverduePage::prepare() {
     if (sender_->isRunning()) return;
+    if (OverdueSender::anyRunning()) {
+        ctx_.dialogs.message(OverdueSender::kAnotherRun);
+        return;
+    }
     guarded(ctx_.dialogs, [&] {
         const OverdueNotices::Prepared prepared = notices_->prepare();
         showLines(prepared.lines);
@@ -70,12 +74,24 @@ void OverduePage::prepare() {
 }
 
 void OverduePage::send() {
+    if (sender_->isRunning()) return;
     guarded(ctx_.dialogs, [&] {
-        if (sender_->start()) setRunning(true);
+        if (sender_->start())
+            setRunning(true);
+        else
+            ctx_.dialogs.message(OverdueSender::kAnotherRun);
     });
 }
 
-void OverduePage::stop() { sender_->stop(); }
+void OverduePage::stop() {
+    guarded(ctx_.dialogs, [&] {
+        sender_->stop();
+        if (!sender_->isStopping()) return;
+        // The message on its way is waited for.
+        ui->stopButton->setEnabled(false);
+        setStatus(QStringLiteral("Leállítás: a küldés alatt álló levél válaszára vár…"));
+    });
+}
 
 void OverduePage::runFinished(const OverdueRunSummary &summary) {
     setRunning(false);
@@ -93,6 +109,10 @@ void OverduePage::runFinished(const OverdueRunSummary &summary) {
 }
 
 void OverduePage::saveToFile() {
+    guarded(ctx_.dialogs, [&] { writeFile(); });
+}
+
+void OverduePage::writeFile() {
     const QString chosen = ctx_.dialogs.saveFileName(QStringLiteral("Mentés fájlba"), ctx_.workDir,
                                                      QStringLiteral("RTF dokumentum (*.rtf)"));
     if (chosen.isEmpty()) return;
@@ -132,6 +152,7 @@ void OverduePage::setRunning(bool running) {
     ui->stopButton->setEnabled(running);
     ui->progress->setVisible(running);
     if (running) {
+        closeAfterRun_ = false;
         ui->progress->setRange(0, 0);
         if (QWidget *window = moduleWindow()) window->installEventFilter(this);
         ui->stopButton->setFocus();
@@ -151,10 +172,14 @@ bool OverduePage::eventFilter(QObject *watched, QEvent *event) {
     // The window waits for the message on its way; the rest stays queued.
     if (event->type() == QEvent::Close && sender_->isRunning()) {
         event->ignore();
-        if (!closeAfterRun_ && ctx_.dialogs.ask(kCloseQuestion) == Dialogs::Answer::Yes) {
-            closeAfterRun_ = true;
-            sender_->stop();
+        if (closeAfterRun_ || ctx_.dialogs.ask(kCloseQuestion) != Dialogs::Answer::Yes) return true;
+        // The run may have ended while the question was open.
+        if (!sender_->isRunning()) {
+            if (QWidget *window = moduleWindow()) QTimer::singleShot(0, window, &QWidget::close);
+            return true;
         }
+        closeAfterRun_ = true;
+        stop();
         return true;
     }
     return QWidget::eventFilter(watched, event);

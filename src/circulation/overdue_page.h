@@ -41,6 +41,7 @@ public Q_SLOTS:
     void print();
 
 private:
+    void writeFile();
     void showLines(const QStringList &lines);
     void setStatus(const QString &text);
     void setRunning(bool running);

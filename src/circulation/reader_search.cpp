@@ -34,9 +34,10 @@ int ReaderSearch::run(SearchBy by, const QString& text) {
         rows = db_.select(QStringLiteral("Select id from olvaso where vonalkod=:t;"), {{QStringLiteral("t"), typed}});
         break;
     case SearchBy::Name: {
-        // Read unsorted and put in Hungarian order here: sorting thousands of rows of wide
-        // text in the database costs more than the search.
-        rows = db_.select(QStringLiteral("Select id, nev from olvaso where lower(nev) like :p;"),
+        // The narrow copy of the names (kept lower-case by the database) is read unsorted and
+        // put in Hungarian order here: sorting thousands of rows in the database costs more
+        // than the search.
+        rows = db_.select(QStringLiteral("Select id, nev from olvnev where nev like :p;"),
                           {{QStringLiteral("p"), pattern(text)}});
         QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
         std::vector<std::pair<QCollatorSortKey, qint64>> keyed;
@@ -62,9 +63,9 @@ int ReaderSearch::run(SearchBy by, const QString& text) {
     }
     case SearchBy::Email:
         if (rules_.exactEmail)
-            rows = db_.select(QStringLiteral("Select id from olvaso where email=:t;"), {{QStringLiteral("t"), typed}});
+            rows = db_.select(QStringLiteral("Select id from olvnev where email=:t;"), {{QStringLiteral("t"), typed}});
         else
-            rows = db_.select(QStringLiteral("Select id from olvaso where email like :p;"),
+            rows = db_.select(QStringLiteral("Select id from olvnev where email like :p;"),
                               {{QStringLiteral("p"), pattern(text)}});
         break;
     }

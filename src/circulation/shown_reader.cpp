@@ -22,6 +22,10 @@ void ShownReader::update(const Record& row) {
     Q_EMIT changed();
 }
 
+void ShownReader::takeStored(const Record& values) {
+    for (auto it = values.begin(); it != values.end(); ++it) row_.insert(it.key(), it.value());
+}
+
 void ShownReader::clear() {
     row_.clear();
     loaded_ = false;

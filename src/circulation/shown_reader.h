@@ -33,6 +33,10 @@ public:
     void load(const Record& row);
     // The row as stored again (a save, a registration), same reader.
     void update(const Record& row);
+    // Columns the program changed in the stored row behind the pages' back (a reminder
+    // counted while the reader is shown): taken into the row quietly, so that typing on the
+    // pages goes on and a later save keeps them.
+    void takeStored(const Record& values);
     void clear();
     // Called once the reader's checks have run: the pages add their own part of showing him.
     void announceShown();

@@ -27,34 +27,37 @@ QStringList splitDefinitions(const QString& columns) {
     return parts;
 }
 
+void createTable(Database& db, const TableDef& t) {
+    const QString name = QString::fromLatin1(t.name);
+    const QString key = QString::fromLatin1(t.key);
+    QString ddl = QStringLiteral("create table %1 (%2").arg(name, QString::fromLatin1(t.columns));
+    if (!key.isEmpty()) ddl += QStringLiteral(", constraint pk_%1 primary key (%2)").arg(name, key);
+    ddl += QLatin1Char(')');
+    db.exec(ddl);
+    if (key.isEmpty()) return;
+    // max(key) for the next-id rule needs a descending index.
+    db.exec(QStringLiteral("create descending index dx_%1 on %1 (%2)").arg(name, key));
+    // The high-water mark: the largest key the table has ever stored, kept by a trigger
+    // so that no code path can forget it.
+    const QString seq = highWaterSequence(name);
+    db.exec(QStringLiteral("create sequence %1").arg(seq));
+    db.exec(QStringLiteral(
+                "create trigger kx_hwt_%1 for %1 active after insert or update position 0 as "
+                "declare variable v bigint; "
+                "begin "
+                "  if (new.%2 > gen_id(%3, 0)) then v = gen_id(%3, new.%2 - gen_id(%3, 0)); "
+                "end")
+                .arg(name, key, seq));
+}
+
 void createTables(Database& db) {
     // One transaction for the whole schema: a failure leaves nothing half-built, and one
     // commit is much faster than hundreds.
     Transaction tx(db);
     db.exec(QStringLiteral(
         "create collation HU_HU_ICU for UTF8 from UNICODE 'LOCALE=hu_HU'"));
-    for (const TableDef& t : tables()) {
-        const QString name = QString::fromLatin1(t.name);
-        const QString key = QString::fromLatin1(t.key);
-        QString ddl = QStringLiteral("create table %1 (%2").arg(name, QString::fromLatin1(t.columns));
-        if (!key.isEmpty()) ddl += QStringLiteral(", constraint pk_%1 primary key (%2)").arg(name, key);
-        ddl += QLatin1Char(')');
-        db.exec(ddl);
-        if (key.isEmpty()) continue;
-        // max(key) for the next-id rule needs a descending index.
-        db.exec(QStringLiteral("create descending index dx_%1 on %1 (%2)").arg(name, key));
-        // The high-water mark: the largest key the table has ever stored, kept by a trigger
-        // so that no code path can forget it.
-        const QString seq = highWaterSequence(name);
-        db.exec(QStringLiteral("create sequence %1").arg(seq));
-        db.exec(QStringLiteral(
-                    "create trigger kx_hwt_%1 for %1 active after insert or update position 0 as "
-                    "declare variable v bigint; "
-                    "begin "
-                    "  if (new.%2 > gen_id(%3, 0)) then v = gen_id(%3, new.%2 - gen_id(%3, 0)); "
-                    "end")
-                    .arg(name, key, seq));
-    }
+    for (const TableDef& t : tables())
+        createTable(db, t);
     int n = 0;
     for (const IndexDef& ix : indexes()) {
         const QString expr = QString::fromLatin1(ix.expression);
@@ -95,9 +98,32 @@ void addLoanHistoryIndexes(Database& db) {
     db.exec(QStringLiteral("create index ix_kolcsdok_lszam on kolcsdok (lszam)"));
 }
 
-// Each queued overdue reminder names its reader, who is counted once the server accepts it.
+// Each queued overdue reminder names its reader, who is counted once the server accepts it,
+// and counts its failed tries, so that a refused address waits behind the others.
 void addReminderReader(Database& db) {
-    db.exec(QStringLiteral("alter table felszolito add olvid integer"));
+    db.exec(QStringLiteral("alter table felszolito add olvid integer, add probak integer"));
+}
+
+// Reader searches by name and e-mail read a narrow copy of those columns: a condition the
+// indexes cannot serve makes the engine read every row, and the readers' rows are wide.
+// Triggers keep the copy with every insert, change and deletion, whoever makes it.
+// A database created after the table was added has it already.
+void addReaderSearchTable(Database& db) {
+    if (db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'OLVNEV'"))
+            .toInt() == 0)
+        createTable(db, *findTable(QStringLiteral("olvnev")));
+}
+
+// The engine lets a new table be filled and watched only once its creation is committed.
+void fillReaderSearchTable(Database& db) {
+    db.exec(QStringLiteral("insert into olvnev (id, nev, email) select id, lower(nev), email from olvaso"));
+    db.exec(QStringLiteral("create trigger olvaso_olvnev_ai for olvaso after insert as begin "
+                           "insert into olvnev (id, nev, email) values (new.id, lower(new.nev), new.email); end"));
+    db.exec(QStringLiteral("create trigger olvaso_olvnev_au for olvaso after update as begin "
+                           "update olvnev set id = new.id, nev = lower(new.nev), email = new.email "
+                           "where id = old.id; end"));
+    db.exec(QStringLiteral("create trigger olvaso_olvnev_ad for olvaso after delete as begin "
+                           "delete from olvnev where id = old.id; end"));
 }
 
 const std::vector<UpgradeStep> kSteps = {
@@ -109,6 +135,8 @@ const std::vector<UpgradeStep> kSteps = {
     {6, "setting that requires an encrypted mail connection", addMailTlsSetting},
     {7, "loan history indexes by title and inventory number", addLoanHistoryIndexes},
     {8, "reader of each queued overdue reminder", addReminderReader},
+    {9, "narrow table of the readers' names and addresses for searching", addReaderSearchTable},
+    {10, "the readers' names and addresses copied, and kept by triggers", fillReaderSearchTable},
 };
 
 } // namespace

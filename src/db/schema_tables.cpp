@@ -79,6 +79,9 @@ const std::vector<TableDef> kTables = {
     {"elojegyz", "id",
      "id integer not null, olvid integer, szerzo " T(200) ", cim " T(250) ", alcim " T(250)
      ", kotet " T(100) ", doktipus " DOKT ", megj " T(500) ", datum date, vissza " T(20)},
+    // What the reader searches read: each reader's name in lower case and his address, kept
+    // by triggers on olvaso.
+    {"olvnev", "id", "id integer not null, nev " T(100) ", email " T(80)},
     {"felszolito", "id",
      "id integer not null, email " T(80) ", felsz1 " MEMO ", felsz2 " MEMO ", kuldve " T(20)},
     {"internet", "id",

@@ -253,6 +253,19 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
         return outcome;
     }
     outcome.error = failureText(code, settings);
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+        outcome.serverUnavailable = true;
+        break;
+    default:
+        break;
+    }
     const QString refused = refusal(replies);
     if (!refused.isEmpty())
         outcome.error += QStringLiteral("\nA levelezőszerver válasza: ") + refused;

@@ -19,6 +19,9 @@ struct Message {
 
 struct Outcome {
     bool sent = false;
+    // The server could not be reached, spoken to securely or logged in to: any other message
+    // would fail the same way.
+    bool serverUnavailable = false;
     // Why it was not sent: a missing setting, curl's own account of the failure, and the
     // server's refusal in its own words when it gave one.
     QString error;

@@ -159,15 +159,19 @@ TEST_F(OverdueTest, SendsInRunsOf150AndCountsReadersOnceADay) {
     OverdueSender sender(db, clock.today());
     sender.setPause(0);
     QList<QPair<int, int>> numbers; // each message's number in its run, and the run's size
-    QObject::connect(&sender, &OverdueSender::sending,
-            [&](int n, int total, const QString &) { numbers.append({n, total}); });
+    QObject::connect(&sender, &OverdueSender::sending, [&](int n, int total, const QString &) {
+        numbers.append({n, total});
+        // Stopped while the run's last message is out: the run still ends at its limit.
+        if (n == 150) sender.stop();
+    });
     const OverdueRunSummary first = run(sender);
     EXPECT_EQ(first.sent, 150);
     EXPECT_EQ(first.left, 50);
     EXPECT_TRUE(first.limitReached);
     EXPECT_FALSE(first.error());
     EXPECT_EQ(first.text(), QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz "
-                                           "nyomja meg újra a Felszólító email küldés gombot!"));
+                                           "nyomja meg újra a Felszólító email küldés gombot!\n"
+                                           "Elküldve: 150 db, nem ment el: 0 db, a küldési sorban maradt: 50 db."));
     EXPECT_EQ(sink.count(), 150);
     EXPECT_EQ(waiting(), 50);
     EXPECT_EQ(db.scalar(QStringLiteral("select min(id) from felszolito where kuldve is null")).toInt(), 151);
@@ -199,33 +203,50 @@ TEST_F(OverdueTest, SendsInRunsOf150AndCountsReadersOnceADay) {
     EXPECT_EQ(run(sender).text(), QStringLiteral("A felszólítók elküldése sikeresen megtörtént! 0 db"));
 }
 
-// A refused recipient, a server that is down and missing settings: only what the server
-// accepted is marked and counted, and the end message says what failed.
-TEST_F(OverdueTest, FailedMessagesStayQueuedAndAreReported) {
+// Refused recipients, a server that is down and missing settings: only what the server
+// accepted is marked and counted, the end message says what failed, and refused rows wait
+// behind the others without stopping the run.
+TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
     ASSERT_TRUE(sink.isRunning());
     addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}});
     addReader(2, QStringLiteral("Tóth Béla"), {{"email", "nincs.ilyen@example.hu"}});
-    queue(3, {1, 2, 1});
+    queue(4, {2, 2, 2, 1});
     OverdueSender sender(db, clock.today());
     sender.setPause(0);
+    QStringList addresses;
+    QObject::connect(&sender, &OverdueSender::sending,
+                     [&](int, int, const QString &address) { addresses.append(address); });
     OverdueRunSummary s = run(sender);
-    EXPECT_EQ(s.sent, 2);
-    EXPECT_EQ(s.failed, 1);
+    EXPECT_EQ(s.sent, 1);
+    EXPECT_EQ(s.failed, 3);
+    EXPECT_FALSE(s.serverDown);
     EXPECT_TRUE(s.error());
     EXPECT_FALSE(s.text().contains(QStringLiteral("sikeresen")));
-    EXPECT_TRUE(s.text().startsWith(QStringLiteral("A felszólítók közül 2 db elment, 1 db nem ment el.\n")))
+    EXPECT_TRUE(s.text().startsWith(
+        QStringLiteral("Elküldve: 1 db, nem ment el: 3 db, a küldési sorban maradt: 3 db.\n")))
         << s.text().toStdString();
     EXPECT_TRUE(s.text().contains(test::SmtpSink::kRefusal));
     const QList<QJsonObject> got = sink.messages();
-    ASSERT_EQ(got.size(), 2);
-    EXPECT_EQ(got.at(1).value("subject").toString(), QStringLiteral("Könyvtári felszólító"));
-    EXPECT_EQ(got.at(1).value("rcpt").toString(), QStringLiteral("anna@example.hu"));
-    EXPECT_EQ(got.at(1).value("body").toString(), kFirst + QStringLiteral("\nDokumentum 3\n"));
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got.at(0).value("subject").toString(), QStringLiteral("Könyvtári felszólító"));
+    EXPECT_EQ(got.at(0).value("rcpt").toString(), QStringLiteral("anna@example.hu"));
+    EXPECT_EQ(got.at(0).value("body").toString(), kFirst + QStringLiteral("\nDokumentum 4\n"));
     EXPECT_EQ(db.scalar(QStringLiteral("select list(id) from felszolito where kuldve is null")).toString(),
-              QStringLiteral("2"));
+              QStringLiteral("1,2,3"));
     EXPECT_EQ(reader(1)->toInt("keskod"), 1);
     EXPECT_EQ(reader(2)->toInt("keskod"), 0);
     EXPECT_TRUE(reader(2)->isNull("felszdatum"));
+
+    // A reminder queued later goes before the refused ones.
+    db.exec(QStringLiteral("insert into felszolito (id,email,felsz1,felsz2,olvid) values "
+                           "(5,'anna@example.hu','x','y',1)"));
+    addresses.clear();
+    s = run(sender);
+    EXPECT_EQ(addresses, QStringList({QStringLiteral("anna@example.hu"), QStringLiteral("nincs.ilyen@example.hu"),
+                                      QStringLiteral("nincs.ilyen@example.hu"),
+                                      QStringLiteral("nincs.ilyen@example.hu")}));
+    EXPECT_EQ(s.sent, 1);
+    EXPECT_EQ(reader(1)->toInt("keskod"), 1); // once a day
 
     // The server is down: three failures in a row end the run, nothing is marked.
     db.exec(QStringLiteral("delete from felszolito"));
@@ -299,17 +320,16 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("{\\rtf1"));
 
-    // A run with a long pause: the first message goes, the window is asked to close, the run
-    // stops and the window closes after it.
+    // The window closed while the first message is out: it asks, waits for the answer,
+    // marks the row, stops the run and closes.
     page->sender().setPause(60000);
     dialogs.clear();
+    QSignalSpy sending(&page->sender(), &OverdueSender::sending);
     QTest::mouseClick(button("sendButton"), Qt::LeftButton);
     EXPECT_FALSE(button("sendButton")->isEnabled());
     EXPECT_FALSE(button("prepareButton")->isEnabled());
     EXPECT_TRUE(button("stopButton")->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(sink.count(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve='i'")).toInt(),
-                              1, 10000);
+    ASSERT_TRUE(sending.wait(10000));
     auto *progress = page->findChild<QProgressBar *>(QStringLiteral("progress"));
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->text(), QStringLiteral("1 / 3"));
@@ -318,10 +338,12 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     QPointer<Tbeiratk> alive(w);
     dialogs.answers.push_back(test::RecordingDialogs::Answer::Yes);
     w->close();
+    EXPECT_TRUE(alive);
+    EXPECT_FALSE(button("stopButton")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
     EXPECT_EQ(dialogs.texts(), QStringList({OverduePage::kCloseQuestion,
-                                            QStringLiteral("A küldés leállt: 1 db felszólító elment, "
-                                                           "2 db maradt a küldési sorban.")}));
+                                            QStringLiteral("A küldés leállt.\nElküldve: 1 db, nem ment el: 0 db, "
+                                                           "a küldési sorban maradt: 2 db.")}));
     EXPECT_EQ(sink.count(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select keskod from olvaso where id=1")).toInt(), 1);

@@ -79,6 +79,24 @@ TEST_F(RegistrationTest, EachChoiceFindsItsReader) {
     EXPECT_EQ(dialogs.texts(), QStringList(3, QStringLiteral("Az olvasó nem található az adatbázisban!")));
 }
 
+// Name and e-mail searches read a copy of those columns that the database keeps: a change or
+// deletion by any statement is seen by the next search.
+TEST_F(RegistrationTest, SearchesFollowChangedAndDeletedReaders) {
+    addReader(7, QStringLiteral("Kiss Éva"), {{"email", "eva.kiss@example.org"}});
+    db.exec(QStringLiteral("update olvaso set nev='Nagy Ödönné Éva', email='nagy.eva@example.org' where id=7"));
+    const struct {
+        SearchBy by;
+        const char* text;
+        bool found;
+    } cases[] = {{SearchBy::Name, "kiss", false}, {SearchBy::Name, "ÖDÖNNÉ", true},
+                 {SearchBy::Email, "eva.kiss", false}, {SearchBy::Email, "nagy.eva@", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReaderSearch(db).run(c.by, QString::fromUtf8(c.text)), c.found ? 1 : 0) << c.text;
+    db.exec(QStringLiteral("delete from olvaso where id=7"));
+    EXPECT_EQ(ReaderSearch(db).run(SearchBy::Name, QStringLiteral("nagy")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from olvnev")), 0);
+}
+
 TEST_F(RegistrationTest, PagingByNumberLoadsTheNeighbour) {
     addReader(1, QStringLiteral("Első"), {{"nyilvszam", 1}});
     addReader(2, QStringLiteral("Második"), {{"nyilvszam", 2}});

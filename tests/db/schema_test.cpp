@@ -30,7 +30,7 @@ const QList<QPair<QString, QString>> kExpected = {
     {"kolcson", "id:i olvid:i vonalkod:t statusz:t kolcsdatum:d lejardatum:d doktipus:t szerzo:t cim:t kotet:t lszam:i elteve:f kvtaros:t"},
     {"kolcsdok", "id:i olvid:i olvkat:t datum:d doktipus:t dokvkod:t lszam:i kat:t szerzo:t cim:t kh:t"},
     {"elojegyz", "id:i olvid:i szerzo:t cim:t alcim:t kotet:t doktipus:t megj:t datum:d vissza:t"},
-    {"felszolito", "id:i email:t felsz1:t felsz2:t kuldve:t olvid:i"},
+    {"felszolito", "id:i email:t felsz1:t felsz2:t kuldve:t olvid:i probak:i"},
     {"internet", "id:i datum:d ido:t olvid:i olvkat:t gepszam:t idotartam:t"},
     {"postakonyv", "id:i nev:t irszam:t telepules:t suly:t"},
     {"olvkat", "id:i katnev:t tagdij:i kolcsdok:i fkap:f"},
@@ -185,6 +185,7 @@ TEST_F(SchemaTest, UpgradeAddsLaterStepsAndKeepsRows) {
     upgradeSchema(db, 1);
     ASSERT_EQ(schemaVersion(db), 1);
     db.exec(QStringLiteral("insert into konyv (id, fc) values (1, 'Megmarad')"));
+    db.exec(QStringLiteral("insert into olvaso (id, nev, email) values (1, 'Őri Ábel', 'abel@example.hu')"));
     db.close();
 
     // A later start runs the missing steps, once.
@@ -193,6 +194,9 @@ TEST_F(SchemaTest, UpgradeAddsLaterStepsAndKeepsRows) {
     EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id = 1")).toString(),
               QStringLiteral("Megmarad"));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from reszleg")).toInt(), 2);
+    // Readers stored before the searches' copy of names existed are copied into it.
+    EXPECT_EQ(db.scalar(QStringLiteral("select nev || ' ' || email from olvnev where id = 1")).toString(),
+              QStringLiteral("őri ábel abel@example.hu"));
     db.close();
     openMainDatabase(db, connection, true);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from reszleg")).toInt(), 2);
