@@ -184,13 +184,10 @@ void CslkvRegisterPage::summarize() {
 // Accessions
 
 CslkvAccessionPage::CslkvAccessionPage(AppContext &context, QWidget *parent)
-    : CslkvRegisterPage(context, parent),
-      ui(std::make_unique<Ui::CslkvAccessions>()),
+    : CslkvRegisterPage(context, parent), ui(std::make_unique<Ui::CslkvAccessions>()),
       accessions_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    setUp(accessions_, GroupRegister::helpText(),
-          {ui->yearSpin, ui->quarterSpin, ui->registerGrid, ui->listButton, ui->newButton,
-           ui->saveButton, ui->deleteButton, ui->helpButton},
+    setUp(accessions_, GroupRegister::helpText(), formOf(*ui, ui->registerGrid),
           {50, 72, 58, 80, 105, 80, 90, 40, 45, 55, 48, 48, 50, 40, 45, 58, 80, 48});
     setUpSummary(accessions_, ui->summaryGrid, ui->summaryButton);
     connect(ui->printButton, &QPushButton::clicked, this, &CslkvAccessionPage::printRegister);
@@ -244,13 +241,10 @@ void CslkvAccessionPage::printSummary() {
 // Withdrawals
 
 CslkvWithdrawalPage::CslkvWithdrawalPage(AppContext &context, QWidget *parent)
-    : CslkvRegisterPage(context, parent),
-      ui(std::make_unique<Ui::CslkvWithdrawals>()),
+    : CslkvRegisterPage(context, parent), ui(std::make_unique<Ui::CslkvWithdrawals>()),
       withdrawals_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    setUp(withdrawals_, GroupRegister::helpText(),
-          {ui->yearSpin, ui->quarterSpin, ui->registerGrid, ui->listButton, ui->newButton,
-           ui->saveButton, ui->deleteButton, ui->helpButton},
+    setUp(withdrawals_, GroupRegister::helpText(), formOf(*ui, ui->registerGrid),
           {50, 72, 58, 80, 105, 90, 40, 60, 60, 60, 60, 65, 60, 48, 50, 40, 45, 58, 80, 48});
     setUpSummary(withdrawals_, ui->summaryGrid, ui->summaryButton);
     connect(ui->importButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::importList);
@@ -277,13 +271,10 @@ void CslkvWithdrawalPage::importList() {
 // Stock balance
 
 CslkvBalancePage::CslkvBalancePage(AppContext &context, QWidget *parent)
-    : CslkvPage(context, parent),
-      ui(std::make_unique<Ui::CslkvBalance>()),
+    : CslkvPage(context, parent), ui(std::make_unique<Ui::CslkvBalance>()),
       balance_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    setUp(balance_, StockBalance::helpText(),
-          {ui->yearSpin, ui->quarterSpin, ui->balanceGrid, ui->listButton, ui->newButton,
-           ui->saveButton, ui->deleteButton, ui->helpButton},
+    setUp(balance_, StockBalance::helpText(), formOf(*ui, ui->balanceGrid),
           {50, 72, 130, 120, 60, 60, 60, 70, 60, 60, 100, 50});
     connect(ui->closeQuarterButton, &QPushButton::clicked, this, &CslkvBalancePage::closeQuarter);
     connect(ui->closeYearButton, &QPushButton::clicked, this, &CslkvBalancePage::closeYear);

@@ -50,6 +50,11 @@ protected:
         QTableView *grid;
         QPushButton *list, *add, *save, *remove, *help;
     };
+    // The widgets every page's form names alike, with the page's grid.
+    template <class PageForm> static Form formOf(const PageForm &ui, QTableView *grid) {
+        return {ui.yearSpin,   ui.quarterSpin,  grid,         ui.listButton, ui.newButton,
+                ui.saveButton, ui.deleteButton, ui.helpButton};
+    }
     CslkvPage(AppContext &context, QWidget *parent);
     // Shows the table's rows in the form's grid, sets the fields up and connects the commands;
     // called once the page's table and form are made.

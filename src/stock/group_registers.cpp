@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "discard_run.h"
+#include "document_types.h"
 #include "grid_print.h"
 #include "money.h"
 #include "register_summary_model.h"
@@ -205,9 +206,7 @@ bool saveTypedRows(db::Database &db, db::ListEditor &editor, Dialogs &dialogs) {
 }
 
 const QStringList &GroupRegister::documentTypes() {
-    static const QStringList t = {"Könyv",        "AV",      "Multimédia", "Hangzó",
-                                  "Szakdolgozat", "E-könyv", "Periodika",  "Régi könyv"};
-    return t;
+    return stockDocumentTypes();
 }
 
 const QStringList &GroupRegister::summaryLabels() {
@@ -344,8 +343,7 @@ Summary GroupRegister::summary(const Period &period) {
     return out;
 }
 
-std::optional<QString> GroupRegister::numberToImport(const Period &period,
-                                                     const QString &number) {
+std::optional<QString> GroupRegister::numberToImport(const Period &period, const QString &number) {
     if (period.quarter == 0) {
         dialogs_.message(kNeedsQuarter);
         return std::nullopt;
@@ -356,10 +354,9 @@ std::optional<QString> GroupRegister::numberToImport(const Period &period,
                                              table_ + QStringLiteral(" where ") + numberColumn_ +
                                              QStringLiteral("=:n order by id"),
                                          {{QStringLiteral("n"), trimmed}});
-    if (earlier && dialogs_.ask(kAgainQuestion.arg(earlier->text(QStringLiteral("ev")),
-                                                   earlier->text(QStringLiteral("nev")),
-                                                   earlier->text(QStringLiteral("sorszam")))) !=
-                       Dialogs::Answer::Yes)
+    if (earlier && dialogs_.ask(kAgainQuestion.arg(
+                       earlier->text(QStringLiteral("ev")), earlier->text(QStringLiteral("nev")),
+                       earlier->text(QStringLiteral("sorszam")))) != Dialogs::Answer::Yes)
         return std::nullopt;
     return trimmed;
 }

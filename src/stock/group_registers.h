@@ -144,8 +144,7 @@ protected:
     std::optional<QString> numberToImport(const Period &period, const QString &number);
     // Writes the imported row of the period's quarter with the next running number of the
     // year: the counts by column, then the other values given.
-    void insertImported(const Period &period, const std::vector<qint64> &counts,
-                        db::Params values);
+    void insertImported(const Period &period, const std::vector<qint64> &counts, db::Params values);
 
     QString numberColumn_;
     QList<db::ListColumn> countColumns_; // in summary order, "db" last

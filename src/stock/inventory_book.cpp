@@ -1,7 +1,8 @@
 #include "inventory_book.h"
 
-#include "cursor_query.h"
 #include "character_report.h"
+#include "cursor_query.h"
+#include "document_types.h"
 #include "number_text.h"
 #include "text_ranks.h"
 
@@ -87,8 +88,8 @@ const QStringList &InventoryBook::captions() {
 }
 
 const QStringList &InventoryBook::documentTypes() {
-    static const QStringList t = {"Könyv",   "AV",        "Multimédia", "Hangzó", "Szakdolgozat",
-                                  "E-könyv", "Periodika", "Régi könyv", ""};
+    // The empty choice finds the copies whose record has an empty type.
+    static const QStringList t = stockDocumentTypes() + QStringList{QStringLiteral("")};
     return t;
 }
 
@@ -314,9 +315,10 @@ report::BandReport InventoryBook::printout(const db::Rows &rows) {
         report::boldLabel(4, 0.5, QStringLiteral("Összesen: %1 db").arg(rows.size())));
 
     r.pageFooterOnEveryPage = false;
-    r.pageFooter.fields = {Field::label(0, 0, QString(), 100),
-                           report::rightAligned(Field::label(
-                               0, 0, QStringLiteral("KODRIX Többnyelvű Integrált Könyvtári Rendszer")))};
+    r.pageFooter.fields = {
+        Field::label(0, 0, QString(), 100),
+        report::rightAligned(
+            Field::label(0, 0, QStringLiteral("KODRIX Többnyelvű Integrált Könyvtári Rendszer")))};
     return r;
 }
 

@@ -527,9 +527,9 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
     using report::boldLabel;
     using report::Field;
     using report::rightAligned;
-    report::BandReport r = report::characterReport(
-        list.title.isEmpty() ? QStringLiteral("Hiánylista") : list.title,
-        report::Orientation::Portrait, 6.3, 10);
+    report::BandReport r =
+        report::characterReport(list.title.isEmpty() ? QStringLiteral("Hiánylista") : list.title,
+                                report::Orientation::Portrait, 6.3, 10);
 
     const QString &captions = captionLine();
     const auto at = [&](const char *caption) {
@@ -569,11 +569,10 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
         r.rows.push_back(v);
     }
 
-    r.summary.fields = {
-        boldLabel(at("Főcím"), 0.5, QStringLiteral("Összesen:")),
-        rightAligned(
-            boldLabel(price - 14, 0.5, generalNumber(list.sum) + QStringLiteral(",-Ft"), 16)),
-        boldLabel(at("Főcím"), 1.6, list.countText())};
+    r.summary.fields = {boldLabel(at("Főcím"), 0.5, QStringLiteral("Összesen:")),
+                        rightAligned(boldLabel(
+                            price - 14, 0.5, generalNumber(list.sum) + QStringLiteral(",-Ft"), 16)),
+                        boldLabel(at("Főcím"), 1.6, list.countText())};
     r.summary.minHeight = 3;
     return r;
 }

@@ -242,9 +242,9 @@ bool StockBalance::summarizeStock(int year) {
 report::BandReport StockBalance::printout(int year) const {
     using report::Field;
     using report::rightAligned;
-    report::BandReport r = report::characterReport(
-        QStringLiteral("Csoportos leltárkönyv Állománymérleg"), report::Orientation::Portrait, 7.5,
-        10);
+    report::BandReport r =
+        report::characterReport(QStringLiteral("Csoportos leltárkönyv Állománymérleg"),
+                                report::Orientation::Portrait, 7.5, 10);
     r.titleBand.fields = {report::boldLabel(
         0, 0, r.title + QStringLiteral("  ") + QString::number(year) + QLatin1Char('.'), 0, 12)};
     r.titleBand.minHeight = 3;
