@@ -1,5 +1,6 @@
 #include "result_lists.h"
 
+#include "character_report.h"
 #include "money.h"
 
 #include <array>
@@ -70,15 +71,9 @@ const ResultLists::FixedListInfo &ResultLists::info(FixedList list) {
 
 report::BandReport ResultLists::printout(const CatalogueSearch::Result &result) {
     using report::Field;
-    report::BandReport r;
-    r.title = QStringLiteral("Könyv lista");
-    r.orientation = report::Orientation::Portrait;
-    // Fixed-pitch cells put each value under its word of the header line; 144 cells fill the
-    // width of a portrait page.
-    r.characterCells = true;
-    r.fontFamily = QStringLiteral("DejaVu Sans Mono");
-    r.pointSize = 6.2;
-    r.margin = 10;
+    // 144 cells fill the width of a portrait page.
+    report::BandReport r = report::characterReport(QStringLiteral("Könyv lista"),
+                                                   report::Orientation::Portrait, 6.2, 10);
     r.pageHeader.fields = {
         Field::label(0, 0,
                      QStringLiteral("Sorszám szakj. rakt.          szerző                          "
@@ -88,17 +83,13 @@ report::BandReport ResultLists::printout(const CatalogueSearch::Result &result) 
     r.pageHeader.ruleBelow = true;
 
     enum Value { Number, Mark, Shelf, Author, Title, Inventory, Price };
-    Field number = Field::value(0, 0.2, Number, 6);
-    number.align = Qt::AlignRight;
-    Field price = Field::value(134, 0.2, Price, 10);
-    price.align = Qt::AlignRight;
-    r.detail.fields = {number,
+    r.detail.fields = {report::rightAligned(Field::value(0, 0.2, Number, 6)),
                        Field::value(8, 0.2, Mark, 6, true),
                        Field::value(15, 0.2, Shelf, 8, true),
                        Field::value(24, 0.2, Author, 40, true),
                        Field::value(65, 0.2, Title, 55, true),
                        Field::value(121, 0.2, Inventory, 12, true),
-                       price};
+                       report::rightAligned(Field::value(134, 0.2, Price, 10))};
 
     const Columns c(result);
     const QString title =

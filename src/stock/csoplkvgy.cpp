@@ -18,6 +18,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace kodrix {
 
 namespace {
@@ -59,115 +62,149 @@ void setUpGrid(QTableView *grid, QAbstractItemModel *model, const QList<int> &wi
         grid->setColumnWidth(c, widths.at(c));
 }
 
-void setUpSummary(QTableView *grid, QAbstractItemModel *model) {
-    setUpGrid(grid, model, {90});
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 1; c < model->columnCount(); ++c)
-        grid->setColumnWidth(c, 72);
-}
+} // namespace
 
-// A cell still being typed into is taken over before its row is stored.
-void commitEdit(QTableView *grid) {
-    const QModelIndex current = grid->currentIndex();
-    grid->setCurrentIndex(QModelIndex());
-    grid->setCurrentIndex(current);
-}
+// A page
 
-void appendRow(QTableView *grid, ListModel *model) {
-    const int row = model->appendRow();
-    const QModelIndex first = model->index(row, 0);
-    grid->setCurrentIndex(first);
-    grid->scrollTo(first);
-    grid->setFocus();
-    grid->edit(first);
-}
+CslkvPage::CslkvPage(AppContext &context, QWidget *parent) : QWidget(parent), ctx_(context) {}
 
-void refresh(QTableView *grid, ListModel *model) {
-    const int row = grid->currentIndex().row();
-    const int column = std::max(0, grid->currentIndex().column());
-    model->reload();
-    if (model->rowCount() > 0)
-        grid->setCurrentIndex(model->index(std::clamp(row, 0, model->rowCount() - 1), column));
-}
+CslkvPage::~CslkvPage() = default;
 
-void deleteCurrent(QTableView *grid, ListModel *model, const std::function<void(int)> &remove) {
-    const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : -1;
-    if (row < 0) return;
-    try {
-        remove(row);
-    } catch (...) {
-        refresh(grid, model);
-        throw;
-    }
-    refresh(grid, model);
-}
-
-void onHelpKey(QWidget *page, const std::function<void()> &help) {
-    auto *key = new QShortcut(QKeySequence::HelpContents, page);
+void CslkvPage::setUp(PeriodTable &table, const QString &helpText, const Form &form,
+                      const QList<int> &columnWidths) {
+    table_ = &table;
+    helpText_ = helpText;
+    form_ = form;
+    model_ = new RegisterModel(table.editor(), this);
+    form.year->setValue(ctx_.clock.today().year());
+    setUpGrid(form.grid, model_, columnWidths);
+    connect(form.list, &QPushButton::clicked, this, &CslkvPage::listRows);
+    connect(form.add, &QPushButton::clicked, this, &CslkvPage::addRow);
+    connect(form.save, &QPushButton::clicked, this, &CslkvPage::saveRows);
+    connect(form.remove, &QPushButton::clicked, this, &CslkvPage::deleteRow);
+    connect(form.help, &QPushButton::clicked, this, &CslkvPage::showHelp);
+    auto *key = new QShortcut(QKeySequence::HelpContents, this);
     key->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(key, &QShortcut::activated, page, help);
+    connect(key, &QShortcut::activated, this, &CslkvPage::showHelp);
 }
 
 // The two spin fields, read as text so that a half-typed value is said, not guessed.
-std::optional<Period> readPeriod(Dialogs &dialogs, QSpinBox *year, QSpinBox *quarter) {
-    return Period::read(dialogs, year->cleanText(), quarter->cleanText());
+std::optional<Period> CslkvPage::period() {
+    return Period::read(ctx_.dialogs, form_.year->cleanText(), form_.quarter->cleanText());
 }
 
-const QList<int> kRegisterWidths = {50, 72, 58, 80, 105, 80, 90, 40, 45,
-                                    55, 48, 48, 50, 40,  45, 58, 80, 48};
+// A cell still being typed into is taken over before its row is stored.
+void CslkvPage::commitEdit() {
+    const QModelIndex current = form_.grid->currentIndex();
+    form_.grid->setCurrentIndex(QModelIndex());
+    form_.grid->setCurrentIndex(current);
+}
 
-} // namespace
+void CslkvPage::listAfter(const std::function<void()> &command) {
+    guarded(ctx_.dialogs, command);
+    const int row = form_.grid->currentIndex().row();
+    const int column = std::max(0, form_.grid->currentIndex().column());
+    model_->reload();
+    if (model_->rowCount() > 0)
+        form_.grid->setCurrentIndex(
+            model_->index(std::clamp(row, 0, model_->rowCount() - 1), column));
+}
+
+void CslkvPage::showLastRow(const Period &period) {
+    table_->list(period);
+    model_->reload();
+    const QModelIndex last = model_->index(model_->rowCount() - 1, 0);
+    form_.grid->setCurrentIndex(last);
+    form_.grid->scrollTo(last);
+}
+
+bool CslkvPage::save() {
+    saveRows();
+    return !table_->editor().hasPendingRows();
+}
+
+void CslkvPage::listRows() {
+    listAfter([&] {
+        if (const auto p = period()) table_->list(*p);
+    });
+}
+
+void CslkvPage::addRow() {
+    guarded(ctx_.dialogs, [&] {
+        const auto p = period();
+        if (!p) return;
+        if (!table_->editor().hasPendingRows()) table_->list(*p);
+        model_->reload();
+        const int row = model_->appendRow();
+        const QModelIndex first = model_->index(row, 0);
+        form_.grid->setCurrentIndex(first);
+        form_.grid->scrollTo(first);
+        form_.grid->setFocus();
+        form_.grid->edit(first);
+    });
+}
+
+void CslkvPage::saveRows() {
+    commitEdit();
+    listAfter([&] { table_->saveRows(); });
+}
+
+void CslkvPage::deleteRow() {
+    const int row = form_.grid->currentIndex().isValid() ? form_.grid->currentIndex().row() : -1;
+    if (row < 0) return;
+    listAfter([&] { table_->removeRow(row); });
+}
+
+void CslkvPage::showHelp() {
+    ctx_.dialogs.message(helpText_);
+}
+
+// A register page
+
+void CslkvRegisterPage::setUpSummary(GroupRegister &groupRegister, QTableView *grid,
+                                     QPushButton *summarize) {
+    register_ = &groupRegister;
+    summary_ = new RegisterSummaryModel(groupRegister.summaryCaptions(), this);
+    setUpGrid(grid, summary_, {90});
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 1; c < summary_->columnCount(); ++c)
+        grid->setColumnWidth(c, 72);
+    connect(summarize, &QPushButton::clicked, this, &CslkvRegisterPage::summarize);
+}
+
+void CslkvRegisterPage::summarize() {
+    listAfter([&] {
+        const auto p = period();
+        if (!p) return;
+        summary_->setLines(register_->summary(*p));
+        register_->list(*p);
+    });
+}
 
 // Accessions
 
 CslkvAccessionPage::CslkvAccessionPage(AppContext &context, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::CslkvAccessions>()), ctx_(context),
-      register_(context.db, context.dialogs, context.clock),
-      model_(new RegisterModel(register_.editor(), this)),
-      summary_(new RegisterSummaryModel(register_.summaryCaptions(), this)) {
+    : CslkvRegisterPage(context, parent), ui(std::make_unique<Ui::CslkvAccessions>()),
+      accessions_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    ui->yearSpin->setValue(ctx_.clock.today().year());
-    setUpGrid(ui->registerGrid, model_, kRegisterWidths);
-    setUpSummary(ui->summaryGrid, summary_);
-
-    connect(ui->listButton, &QPushButton::clicked, this, &CslkvAccessionPage::listRows);
+    setUp(accessions_, GroupRegister::helpText(), formOf(*ui, ui->registerGrid),
+          {50, 72, 58, 80, 105, 80, 90, 40, 45, 55, 48, 48, 50, 40, 45, 58, 80, 48});
+    setUpSummary(accessions_, ui->summaryGrid, ui->summaryButton);
     connect(ui->printButton, &QPushButton::clicked, this, &CslkvAccessionPage::printRegister);
-    connect(ui->newButton, &QPushButton::clicked, this, &CslkvAccessionPage::addRow);
-    connect(ui->saveButton, &QPushButton::clicked, this, &CslkvAccessionPage::saveRows);
-    connect(ui->deleteButton, &QPushButton::clicked, this, &CslkvAccessionPage::deleteRow);
     connect(ui->importButton, &QPushButton::clicked, this, &CslkvAccessionPage::importBatch);
     connect(ui->gynytEdit, &QLineEdit::returnPressed, this, &CslkvAccessionPage::importBatch);
-    connect(ui->summaryButton, &QPushButton::clicked, this, &CslkvAccessionPage::summarize);
     connect(ui->summaryPrintButton, &QPushButton::clicked, this, &CslkvAccessionPage::printSummary);
-    connect(ui->helpButton, &QPushButton::clicked, this, &CslkvAccessionPage::showHelp);
     connect(ui->quarterSpin, &QSpinBox::valueChanged, this,
             [this](int quarter) { ui->printButton->setEnabled(quarter != 0); });
-    onHelpKey(this, [this] { showHelp(); });
 }
 
 CslkvAccessionPage::~CslkvAccessionPage() = default;
-
-std::optional<Period> CslkvAccessionPage::period() {
-    return readPeriod(ctx_.dialogs, ui->yearSpin, ui->quarterSpin);
-}
-
-bool CslkvAccessionPage::save() {
-    saveRows();
-    return !register_.editor().hasPendingRows();
-}
-
-void CslkvAccessionPage::listRows() {
-    guarded(ctx_.dialogs, [&] {
-        if (const auto p = period()) register_.list(*p);
-    });
-    refresh(ui->registerGrid, model_);
-}
 
 void CslkvAccessionPage::printRegister() {
     guarded(ctx_.dialogs, [&] {
         const auto p = period();
         if (!p || p->quarter == 0) return;
-        commitEdit(ui->registerGrid);
+        commitEdit();
         report::GridPrint options;
         options.title = QStringLiteral("Csoportos leltárkönyv Gyarapodás  %1. %2. negyedév")
                             .arg(p->year)
@@ -179,92 +216,39 @@ void CslkvAccessionPage::printRegister() {
     });
 }
 
-void CslkvAccessionPage::addRow() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        if (!register_.editor().hasPendingRows()) register_.list(*p);
-        model_->reload();
-        appendRow(ui->registerGrid, model_);
-    });
-}
-
-void CslkvAccessionPage::saveRows() {
-    commitEdit(ui->registerGrid);
-    guarded(ctx_.dialogs, [&] { register_.saveRows(); });
-    refresh(ui->registerGrid, model_);
-}
-
-void CslkvAccessionPage::deleteRow() {
-    guarded(ctx_.dialogs, [&] {
-        deleteCurrent(ui->registerGrid, model_, [this](int row) { register_.removeRow(row); });
-    });
-}
-
 void CslkvAccessionPage::importBatch() {
     guarded(ctx_.dialogs, [&] {
         const auto p = period();
         if (!p) return;
-        const auto copies = register_.import(*p, ui->gynytEdit->text());
+        const auto copies = accessions_.import(*p, ui->gynytEdit->text());
         if (!copies) return;
         ui->countLabel->setText(QString::number(*copies) + QStringLiteral(" db"));
-        if (*copies > 0) {
-            register_.list(*p);
-            model_->reload();
-            const QModelIndex last = model_->index(model_->rowCount() - 1, 0);
-            ui->registerGrid->setCurrentIndex(last);
-            ui->registerGrid->scrollTo(last);
-        }
+        if (*copies > 0) showLastRow(*p);
         ui->gynytEdit->selectAll();
     });
-}
-
-void CslkvAccessionPage::summarize() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        summary_->setLines(register_.summary(*p));
-        register_.list(*p);
-    });
-    refresh(ui->registerGrid, model_);
 }
 
 void CslkvAccessionPage::printSummary() {
     guarded(ctx_.dialogs, [&] {
         const auto p = period();
         if (!p) return;
-        summary_->setLines(register_.summary(*p));
-        report::previewReport(register_.summaryPrintout(summary_->lines(), *p), ctx_.dialogs,
+        summary_->setLines(accessions_.summary(*p));
+        report::previewReport(accessions_.summaryPrintout(summary_->lines(), *p), ctx_.dialogs,
                               ctx_.workDir, this);
     });
-}
-
-void CslkvAccessionPage::showHelp() {
-    ctx_.dialogs.message(GroupRegister::helpText());
 }
 
 // Withdrawals
 
 CslkvWithdrawalPage::CslkvWithdrawalPage(AppContext &context, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::CslkvWithdrawals>()), ctx_(context),
-      register_(context.db, context.dialogs, context.clock),
-      model_(new RegisterModel(register_.editor(), this)),
-      summary_(new RegisterSummaryModel(register_.summaryCaptions(), this)) {
+    : CslkvRegisterPage(context, parent), ui(std::make_unique<Ui::CslkvWithdrawals>()),
+      withdrawals_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    ui->yearSpin->setValue(ctx_.clock.today().year());
-    setUpGrid(ui->registerGrid, model_,
-              {50, 72, 58, 80, 105, 90, 40, 60, 60, 60, 60, 65, 60, 48, 50, 40, 45, 58, 80, 48});
-    setUpSummary(ui->summaryGrid, summary_);
-
-    connect(ui->listButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::listRows);
-    connect(ui->newButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::addRow);
-    connect(ui->saveButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::saveRows);
-    connect(ui->deleteButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::deleteRow);
+    setUp(withdrawals_, GroupRegister::helpText(), formOf(*ui, ui->registerGrid),
+          {50, 72, 58, 80, 105, 90, 40, 60, 60, 60, 60, 65, 60, 48, 50, 40, 45, 58, 80, 48});
+    setUpSummary(withdrawals_, ui->summaryGrid, ui->summaryButton);
     connect(ui->importButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::importList);
     connect(ui->numberEdit, &QLineEdit::returnPressed, this, &CslkvWithdrawalPage::importList);
-    connect(ui->summaryButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::summarize);
-    connect(ui->helpButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::showHelp);
-    onHelpKey(this, [this] { showHelp(); });
 }
 
 CslkvWithdrawalPage::~CslkvWithdrawalPage() = default;
@@ -273,170 +257,61 @@ QWidget *CslkvWithdrawalPage::numberField() const {
     return ui->numberEdit;
 }
 
-std::optional<Period> CslkvWithdrawalPage::period() {
-    return readPeriod(ctx_.dialogs, ui->yearSpin, ui->quarterSpin);
-}
-
-bool CslkvWithdrawalPage::save() {
-    saveRows();
-    return !register_.editor().hasPendingRows();
-}
-
-void CslkvWithdrawalPage::listRows() {
-    guarded(ctx_.dialogs, [&] {
-        if (const auto p = period()) register_.list(*p);
-    });
-    refresh(ui->registerGrid, model_);
-}
-
-void CslkvWithdrawalPage::addRow() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        if (!register_.editor().hasPendingRows()) register_.list(*p);
-        model_->reload();
-        appendRow(ui->registerGrid, model_);
-    });
-}
-
-void CslkvWithdrawalPage::saveRows() {
-    commitEdit(ui->registerGrid);
-    guarded(ctx_.dialogs, [&] { register_.saveRows(); });
-    refresh(ui->registerGrid, model_);
-}
-
-void CslkvWithdrawalPage::deleteRow() {
-    guarded(ctx_.dialogs, [&] {
-        deleteCurrent(ui->registerGrid, model_, [this](int row) { register_.removeRow(row); });
-    });
-}
-
 void CslkvWithdrawalPage::importList() {
     guarded(ctx_.dialogs, [&] {
         const auto p = period();
         if (!p) return;
-        const auto items = register_.import(*p, ui->numberEdit->text());
+        const auto items = withdrawals_.import(*p, ui->numberEdit->text());
         if (!items || *items == 0) return;
-        register_.list(*p);
-        model_->reload();
-        const QModelIndex last = model_->index(model_->rowCount() - 1, 0);
-        ui->registerGrid->setCurrentIndex(last);
-        ui->registerGrid->scrollTo(last);
+        showLastRow(*p);
         ui->numberEdit->selectAll();
     });
-}
-
-void CslkvWithdrawalPage::summarize() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        summary_->setLines(register_.summary(*p));
-        register_.list(*p);
-    });
-    refresh(ui->registerGrid, model_);
-}
-
-void CslkvWithdrawalPage::showHelp() {
-    ctx_.dialogs.message(GroupRegister::helpText());
 }
 
 // Stock balance
 
 CslkvBalancePage::CslkvBalancePage(AppContext &context, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::CslkvBalance>()), ctx_(context),
-      balance_(context.db, context.dialogs, context.clock),
-      model_(new RegisterModel(balance_.editor(), this)) {
+    : CslkvPage(context, parent), ui(std::make_unique<Ui::CslkvBalance>()),
+      balance_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    ui->yearSpin->setValue(ctx_.clock.today().year());
-    setUpGrid(ui->balanceGrid, model_, {50, 72, 130, 120, 60, 60, 60, 70, 60, 60, 100, 50});
-
-    connect(ui->listButton, &QPushButton::clicked, this, &CslkvBalancePage::listRows);
+    setUp(balance_, StockBalance::helpText(), formOf(*ui, ui->balanceGrid),
+          {50, 72, 130, 120, 60, 60, 60, 70, 60, 60, 100, 50});
     connect(ui->closeQuarterButton, &QPushButton::clicked, this, &CslkvBalancePage::closeQuarter);
     connect(ui->closeYearButton, &QPushButton::clicked, this, &CslkvBalancePage::closeYear);
     connect(ui->stockButton, &QPushButton::clicked, this, &CslkvBalancePage::summarizeStock);
     connect(ui->printButton, &QPushButton::clicked, this, &CslkvBalancePage::print);
-    connect(ui->newButton, &QPushButton::clicked, this, &CslkvBalancePage::addRow);
-    connect(ui->saveButton, &QPushButton::clicked, this, &CslkvBalancePage::saveRows);
-    connect(ui->deleteButton, &QPushButton::clicked, this, &CslkvBalancePage::deleteRow);
-    connect(ui->helpButton, &QPushButton::clicked, this, &CslkvBalancePage::showHelp);
-    onHelpKey(this, [this] { showHelp(); });
 }
 
 CslkvBalancePage::~CslkvBalancePage() = default;
 
-std::optional<Period> CslkvBalancePage::period() {
-    return readPeriod(ctx_.dialogs, ui->yearSpin, ui->quarterSpin);
-}
-
-bool CslkvBalancePage::save() {
-    saveRows();
-    return !balance_.editor().hasPendingRows();
-}
-
-void CslkvBalancePage::listRows() {
-    guarded(ctx_.dialogs, [&] {
-        if (const auto p = period()) balance_.list(*p);
-    });
-    refresh(ui->balanceGrid, model_);
-}
-
 void CslkvBalancePage::closeQuarter() {
-    guarded(ctx_.dialogs, [&] {
+    listAfter([&] {
         const auto p = period();
         if (p && balance_.closeQuarter(*p)) balance_.list(*p);
     });
-    refresh(ui->balanceGrid, model_);
 }
 
 void CslkvBalancePage::closeYear() {
-    guarded(ctx_.dialogs, [&] {
+    listAfter([&] {
         const auto p = period();
         if (p && balance_.closeYear(p->year)) balance_.listYear(p->year);
     });
-    refresh(ui->balanceGrid, model_);
 }
 
 void CslkvBalancePage::summarizeStock() {
-    guarded(ctx_.dialogs, [&] {
+    listAfter([&] {
         const auto p = period();
         if (p && balance_.summarizeStock(p->year)) balance_.listYear(p->year);
     });
-    refresh(ui->balanceGrid, model_);
 }
 
 void CslkvBalancePage::print() {
     guarded(ctx_.dialogs, [&] {
         const auto p = period();
         if (!p) return;
-        commitEdit(ui->balanceGrid);
+        commitEdit();
         report::previewReport(balance_.printout(p->year), ctx_.dialogs, ctx_.workDir, this);
     });
-}
-
-void CslkvBalancePage::addRow() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        if (!balance_.editor().hasPendingRows()) balance_.list(*p);
-        model_->reload();
-        appendRow(ui->balanceGrid, model_);
-    });
-}
-
-void CslkvBalancePage::saveRows() {
-    commitEdit(ui->balanceGrid);
-    guarded(ctx_.dialogs, [&] { balance_.saveRows(); });
-    refresh(ui->balanceGrid, model_);
-}
-
-void CslkvBalancePage::deleteRow() {
-    guarded(ctx_.dialogs, [&] {
-        deleteCurrent(ui->balanceGrid, model_, [this](int row) { balance_.removeRow(row); });
-    });
-}
-
-void CslkvBalancePage::showHelp() {
-    ctx_.dialogs.message(StockBalance::helpText());
 }
 
 // The window
@@ -458,20 +333,17 @@ Tcslkv::Tcslkv(AppContext &context, QWidget *parent)
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (pages_->widget(page) == withdrawals_) withdrawals_->numberField()->setFocus();
     });
+    const std::vector<CslkvPage *> pages = {accessions_, withdrawals_, balance_};
     guardClose(
         context.dialogs,
-        [this] {
-            return accessions_->accessionRegister().editor().hasPendingRows() ||
-                   withdrawals_->withdrawalRegister().editor().hasPendingRows() ||
-                   balance_->balance().editor().hasPendingRows();
+        [pages] {
+            return std::any_of(pages.begin(), pages.end(),
+                               [](CslkvPage *p) { return p->hasPendingRows(); });
         },
-        [this] {
+        [pages] {
             bool saved = true;
-            if (accessions_->accessionRegister().editor().hasPendingRows())
-                saved = accessions_->save() && saved;
-            if (withdrawals_->withdrawalRegister().editor().hasPendingRows())
-                saved = withdrawals_->save() && saved;
-            if (balance_->balance().editor().hasPendingRows()) saved = balance_->save() && saved;
+            for (CslkvPage *p : pages)
+                if (p->hasPendingRows()) saved = p->save() && saved;
             return saved;
         });
     setFocusProxy(accessions_);

@@ -1,6 +1,7 @@
 #include "discard_list.h"
 
 #include "dialogs.h"
+#include "document_types.h"
 #include "money.h"
 #include "number_text.h"
 #include "text_cut.h"
@@ -73,9 +74,7 @@ DiscardCopy DiscardCopy::fromRow(const db::Row &row) {
 }
 
 const QStringList &DiscardList::documentTypes() {
-    static const QStringList t = {"Könyv",        "AV",      "Multimédia", "Hangzó",
-                                  "Szakdolgozat", "E-könyv", "Periodika",  "Régi könyv"};
-    return t;
+    return stockDocumentTypes();
 }
 
 const QStringList &DiscardList::reasons() {

@@ -1,5 +1,6 @@
 #include "discard_output.h"
 
+#include "character_report.h"
 #include "dates.h"
 #include "number_text.h"
 #include "text_cut.h"
@@ -68,33 +69,22 @@ QStringList discardTextLines(const DiscardItems &items, const QString &listNumbe
 
 report::BandReport discardPrintout(const DiscardItems &items, const DiscardPrintHeading &heading,
                                    const std::function<void(int)> &progress) {
+    using report::boldLabel;
     using report::Field;
-    report::BandReport r;
-    r.title = QStringLiteral("Selejtjegyzék");
-    r.orientation = report::Orientation::Landscape;
-    // The caption line is laid out in character columns; a fixed-pitch font puts every value
-    // under its caption. 211 columns fill a landscape page.
-    r.characterCells = true;
-    r.fontFamily = QStringLiteral("DejaVu Sans Mono");
-    r.pointSize = 6.2;
-    r.margin = 8;
+    // 211 columns fill a landscape page.
+    report::BandReport r = report::characterReport(QStringLiteral("Selejtjegyzék"),
+                                                   report::Orientation::Landscape, 6.2, 8);
 
     const QString title = heading.listNumber.trimmed().isEmpty()
                               ? QStringLiteral("SELEJTJEGYZÉK")
                               : QStringLiteral("SELEJTJEGYZÉK  ") + heading.listNumber;
-    Field library = Field::label(0, 0, db::cutText(heading.libraryName, 90));
-    library.bold = true;
-    Field name = Field::label(0, 1.5, title);
-    name.bold = true;
-    name.pointSize = 11;
     // The library and the list open the first page; the page number and the captions head
     // every page, so a loose page still reads alone.
-    r.titleBand.fields = {library, name};
+    r.titleBand.fields = {boldLabel(0, 0, db::cutText(heading.libraryName, 90)),
+                          boldLabel(0, 1.5, title, 0, 11)};
     r.titleBand.minHeight = 4;
-    Field page = Field::label(0, 0, QStringLiteral("{page}. oldal"));
-    page.align = Qt::AlignRight;
     r.pageHeader.fields = {
-        page,
+        report::rightAligned(Field::label(0, 0, QStringLiteral("{page}. oldal"))),
         Field::label(0, 1,
                      QStringLiteral("Sorszám  Leltári szám        Kötet      Szerző              "
                                     "                   Cím                                      "
@@ -142,15 +132,11 @@ report::BandReport discardPrintout(const DiscardItems &items, const DiscardPrint
         r.rows.push_back(v);
     }
 
-    const auto bold = [](Field f) {
-        f.bold = true;
-        return f;
-    };
     const QString place = db::cutText(heading.place.trimmed(), 40);
     r.summary.fields = {
-        bold(Field::label(120, 0.5, QStringLiteral("Összesen:"))),
-        bold(Field::label(146, 0.5, QString::number(pieces), 12)),
-        bold(Field::label(159, 0.5, generalNumber(value) + QStringLiteral(" Ft"), 11)),
+        boldLabel(120, 0.5, QStringLiteral("Összesen:")),
+        boldLabel(146, 0.5, QString::number(pieces), 12),
+        boldLabel(159, 0.5, generalNumber(value) + QStringLiteral(" Ft"), 11),
         Field::label(9, 2.5, QStringLiteral("Szakirodalom:")),
         Field::label(24, 2.5, QString::number(nonFiction) + QStringLiteral(" db"), 12),
         Field::label(9, 3.5, QStringLiteral("Szépirodalom:")),
@@ -163,10 +149,8 @@ report::BandReport discardPrintout(const DiscardItems &items, const DiscardPrint
     r.summary.minHeight = 10;
 
     r.pageFooterOnEveryPage = false;
-    Field brand =
-        Field::label(0, 0, QStringLiteral("KODRIX Többnyelvű Integrált Könyvtári Rendszer"));
-    brand.align = Qt::AlignRight;
-    r.pageFooter.fields = {brand};
+    r.pageFooter.fields = {report::rightAligned(
+        Field::label(0, 0, QStringLiteral("KODRIX Többnyelvű Integrált Könyvtári Rendszer")))};
     return r;
 }
 

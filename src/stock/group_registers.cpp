@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "discard_run.h"
+#include "document_types.h"
 #include "grid_print.h"
 #include "money.h"
 #include "register_summary_model.h"
@@ -14,50 +15,55 @@ namespace {
 
 using Kind = db::ListColumn::Kind;
 
-const QList<db::ListColumn> kAccessionColumns = {
+// Every register row starts with its year, quarter, running number and date...
+const QList<db::ListColumn> kHeadColumns = {
     {QStringLiteral("ev"), QStringLiteral("Év"), Kind::Integer},
     {QStringLiteral("nev"), QStringLiteral("Negyedév"), Kind::Integer},
     {QStringLiteral("sorszam"), QStringLiteral("Sorszám")},
     {QStringLiteral("kelet"), QStringLiteral("Kelet")},
-    {QStringLiteral("beszmod"), QStringLiteral("Beszerzési mód")},
-    {QStringLiteral("jegyzek"), QStringLiteral("Gynyt")},
-    {QStringLiteral("doktipus"), QStringLiteral("Dok. típus")},
-    {QStringLiteral("db"), QStringLiteral("db"), Kind::Integer},
-    {QStringLiteral("vetel"), QStringLiteral("Vétel"), Kind::Integer},
-    {QStringLiteral("ajandek"), QStringLiteral("Ajándék"), Kind::Integer},
-    {QStringLiteral("egyeb"), QStringLiteral("Egyéb"), Kind::Integer},
+};
+
+// ...counts the kinds of its pieces after its own counts...
+const QList<db::ListColumn> kKindColumns = {
     {QStringLiteral("szak"), QStringLiteral("Szakir"), Kind::Integer},
     {QStringLiteral("szepir"), QStringLiteral("Szépir"), Kind::Integer},
     {QStringLiteral("ifj"), QStringLiteral("Ifj"), Kind::Integer},
     {QStringLiteral("nemz"), QStringLiteral("Nemz"), Kind::Integer},
     {QStringLiteral("helyism"), QStringLiteral("Helyism"), Kind::Integer},
+};
+
+// ...and ends with the value, its currency and the range of items.
+const QList<db::ListColumn> kTailColumns = {
     {QStringLiteral("ar"), QStringLiteral("Ár")},
     {QStringLiteral("pnem"), QStringLiteral("P.nem")},
     {QStringLiteral("tetelsz"), QStringLiteral("Tételszám")},
 };
 
+const QList<db::ListColumn> kAccessionColumns = {
+    {QStringLiteral("beszmod"), QStringLiteral("Beszerzési mód")},
+    {QStringLiteral("jegyzek"), QStringLiteral("Gynyt")},
+    {QStringLiteral("doktipus"), QStringLiteral("Dok. típus")},
+    {QStringLiteral("db"), QStringLiteral("db"), Kind::Integer},
+};
+const QList<db::ListColumn> kAccessionCounts = {
+    {QStringLiteral("vetel"), QStringLiteral("Vétel"), Kind::Integer},
+    {QStringLiteral("ajandek"), QStringLiteral("Ajándék"), Kind::Integer},
+    {QStringLiteral("egyeb"), QStringLiteral("Egyéb"), Kind::Integer},
+};
+
 const QList<db::ListColumn> kWithdrawalColumns = {
-    {QStringLiteral("ev"), QStringLiteral("Év"), Kind::Integer},
-    {QStringLiteral("nev"), QStringLiteral("Negyedév"), Kind::Integer},
-    {QStringLiteral("sorszam"), QStringLiteral("Sorszám")},
-    {QStringLiteral("kelet"), QStringLiteral("Kelet")},
     {QStringLiteral("tjegyzek"), QStringLiteral("Selejtjegyzék")},
     {QStringLiteral("doktipus"), QStringLiteral("Dok. típus")},
     {QStringLiteral("db"), QStringLiteral("db"), Kind::Integer},
+};
+// One column per reason of withdrawal, in the order of WithdrawalRegister::reasons().
+const QList<db::ListColumn> kWithdrawalCounts = {
     {QStringLiteral("elhaszn"), QStringLiteral("Elhaszn"), Kind::Integer},
     {QStringLiteral("elavulas"), QStringLiteral("Elavulás"), Kind::Integer},
     {QStringLiteral("folospld"), QStringLiteral("Fölös pld"), Kind::Integer},
     {QStringLiteral("elveszett"), QStringLiteral("Elveszett"), Kind::Integer},
     {QStringLiteral("alellhiany"), QStringLiteral("Áll.ell.h."), Kind::Integer},
     {QStringLiteral("vismajor"), QStringLiteral("Vis major"), Kind::Integer},
-    {QStringLiteral("szak"), QStringLiteral("Szakir"), Kind::Integer},
-    {QStringLiteral("szepir"), QStringLiteral("Szépir"), Kind::Integer},
-    {QStringLiteral("ifj"), QStringLiteral("Ifj"), Kind::Integer},
-    {QStringLiteral("nemz"), QStringLiteral("Nemz"), Kind::Integer},
-    {QStringLiteral("helyism"), QStringLiteral("Helyism"), Kind::Integer},
-    {QStringLiteral("ar"), QStringLiteral("Ár")},
-    {QStringLiteral("pnem"), QStringLiteral("P.nem")},
-    {QStringLiteral("tetelsz"), QStringLiteral("Tételszám")},
 };
 
 qint64 positive(qint64 n) {
@@ -121,24 +127,26 @@ std::optional<Period> Period::read(Dialogs &dialogs, const QString &yearText,
     return Period{int(*year), int(*quarter)};
 }
 
+const std::vector<BalanceFigures::Column> &BalanceFigures::columns() {
+    static const std::vector<Column> c = {{QStringLiteral("db"), &BalanceFigures::db},
+                                          {QStringLiteral("szak"), &BalanceFigures::szak},
+                                          {QStringLiteral("szepir"), &BalanceFigures::szepir},
+                                          {QStringLiteral("ifj"), &BalanceFigures::ifj},
+                                          {QStringLiteral("nemz"), &BalanceFigures::nemz},
+                                          {QStringLiteral("helyism"), &BalanceFigures::helyism}};
+    return c;
+}
+
 BalanceFigures &BalanceFigures::operator+=(const BalanceFigures &o) {
-    db += o.db;
-    szak += o.szak;
-    szepir += o.szepir;
-    ifj += o.ifj;
-    nemz += o.nemz;
-    helyism += o.helyism;
+    for (const Column &c : columns())
+        this->*c.count += o.*c.count;
     value += o.value;
     return *this;
 }
 
 BalanceFigures &BalanceFigures::operator-=(const BalanceFigures &o) {
-    db -= o.db;
-    szak -= o.szak;
-    szepir -= o.szepir;
-    ifj -= o.ifj;
-    nemz -= o.nemz;
-    helyism -= o.helyism;
+    for (const Column &c : columns())
+        this->*c.count -= o.*c.count;
     value -= o.value;
     return *this;
 }
@@ -198,9 +206,7 @@ bool saveTypedRows(db::Database &db, db::ListEditor &editor, Dialogs &dialogs) {
 }
 
 const QStringList &GroupRegister::documentTypes() {
-    static const QStringList t = {"Könyv",        "AV",      "Multimédia", "Hangzó",
-                                  "Szakdolgozat", "E-könyv", "Periodika",  "Régi könyv"};
-    return t;
+    return stockDocumentTypes();
 }
 
 const QStringList &GroupRegister::summaryLabels() {
@@ -229,11 +235,48 @@ const QString &GroupRegister::helpText() {
     return t;
 }
 
+PeriodTable::PeriodTable(db::Database &db, Dialogs &dialogs, const db::Clock &clock,
+                         const QString &table, const QList<db::ListColumn> &columns)
+    : db_(db), dialogs_(dialogs), clock_(clock), table_(table),
+      editor_(db, table, columns, QString()) {
+    QStringList names = {QStringLiteral("id")};
+    for (const db::ListColumn &c : columns)
+        names.append(c.name);
+    insertSql_ = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
+                 names.join(QStringLiteral(", ")) + QStringLiteral(") values (:") +
+                 names.join(QStringLiteral(", :")) + QLatin1Char(')');
+}
+
+void PeriodTable::listRows(const QString &sql, const db::Params &params, const Period &period) {
+    editor_.setSelect(sql, params);
+    QVariantMap defaults = {{QStringLiteral("ev"), period.year}};
+    if (period.quarter) defaults.insert(QStringLiteral("nev"), QString::number(period.quarter));
+    editor_.setDefaults(defaults);
+    editor_.load();
+}
+
+void PeriodTable::insertRow(const db::Params &values) {
+    db_.exec(insertSql_, values);
+}
+
+void PeriodTable::saveRows() {
+    saveTypedRows(db_, editor_, dialogs_);
+}
+
+void PeriodTable::removeRow(int row) {
+    if (row < 0 || row >= editor_.rowCount()) return;
+    editor_.removeRow(row);
+}
+
 GroupRegister::GroupRegister(db::Database &db, Dialogs &dialogs, const db::Clock &clock,
                              const QString &table, const QString &numberColumn,
-                             const QList<db::ListColumn> &columns)
-    : db_(db), dialogs_(dialogs), clock_(clock), table_(table), numberColumn_(numberColumn),
-      editor_(db, table, columns, QString()) {}
+                             const QList<db::ListColumn> &ownColumns,
+                             const QList<db::ListColumn> &ownCounts)
+    : PeriodTable(db, dialogs, clock, table,
+                  kHeadColumns + ownColumns + ownCounts + kKindColumns + kTailColumns),
+      numberColumn_(numberColumn),
+      countColumns_(ownCounts + kKindColumns +
+                    QList<db::ListColumn>{{QStringLiteral("db"), QStringLiteral("Össz db")}}) {}
 
 void GroupRegister::list(const Period &period) {
     db::Params params = {{QStringLiteral("ev"), period.year}};
@@ -244,21 +287,30 @@ void GroupRegister::list(const Period &period) {
         sql += QStringLiteral(" and nev=:nev order by ") + numberColumn_ + QStringLiteral(", id");
         params.insert(QStringLiteral("nev"), QString::number(period.quarter));
     }
-    editor_.setSelect(sql, params);
-    QVariantMap defaults = {{QStringLiteral("ev"), period.year}};
-    if (period.quarter) defaults.insert(QStringLiteral("nev"), QString::number(period.quarter));
-    editor_.setDefaults(defaults);
-    editor_.load();
-    listed_ = period;
+    listRows(sql, params, period);
 }
 
-void GroupRegister::saveRows() {
-    saveTypedRows(db_, editor_, dialogs_);
+QStringList GroupRegister::summaryCaptions() const {
+    QStringList captions = {QStringLiteral("Dok. típus")};
+    for (const db::ListColumn &c : countColumns_)
+        captions.append(c.caption);
+    return captions << QStringLiteral("Ár");
 }
 
-void GroupRegister::removeRow(int row) {
-    if (row < 0 || row >= editor_.rowCount()) return;
-    editor_.removeRow(row);
+std::vector<qint64> GroupRegister::rowCounts(const db::Row &row) const {
+    std::vector<qint64> c;
+    for (const db::ListColumn &column : countColumns_)
+        c.push_back(positive(row.toLongLong(column.name)));
+    return c;
+}
+
+BalanceFigures GroupRegister::figures(const SummaryLine &line) const {
+    BalanceFigures f;
+    for (const BalanceFigures::Column &figure : BalanceFigures::columns())
+        for (int i = 0; i < countColumns_.size(); ++i)
+            if (countColumns_.at(i).name == figure.name) f.*figure.count = line.counts[size_t(i)];
+    f.value = line.value;
+    return f;
 }
 
 Summary GroupRegister::summary(const Period &period) {
@@ -291,80 +343,65 @@ Summary GroupRegister::summary(const Period &period) {
     return out;
 }
 
-bool GroupRegister::confirmAgain(const QString &number) {
+std::optional<QString> GroupRegister::numberToImport(const Period &period, const QString &number) {
+    if (period.quarter == 0) {
+        dialogs_.message(kNeedsQuarter);
+        return std::nullopt;
+    }
+    const QString trimmed = number.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
     const auto earlier = db_.selectFirst(QStringLiteral("select first 1 ev, nev, sorszam from ") +
                                              table_ + QStringLiteral(" where ") + numberColumn_ +
                                              QStringLiteral("=:n order by id"),
-                                         {{QStringLiteral("n"), number}});
-    if (!earlier) return true;
-    return dialogs_.ask(kAgainQuestion.arg(
-               earlier->text(QStringLiteral("ev")), earlier->text(QStringLiteral("nev")),
-               earlier->text(QStringLiteral("sorszam")))) == Dialogs::Answer::Yes;
+                                         {{QStringLiteral("n"), trimmed}});
+    if (earlier && dialogs_.ask(kAgainQuestion.arg(
+                       earlier->text(QStringLiteral("ev")), earlier->text(QStringLiteral("nev")),
+                       earlier->text(QStringLiteral("sorszam")))) != Dialogs::Answer::Yes)
+        return std::nullopt;
+    return trimmed;
 }
 
-qint64 GroupRegister::nextSequence(int year) {
+void GroupRegister::insertImported(const Period &period, const std::vector<qint64> &counts,
+                                   db::Params values) {
+    db::Transaction tx(db_);
     const qint64 top =
         db_.scalar(QStringLiteral("select max(") + DiscardRun::itemNumberExpression() +
                        QStringLiteral(") from ") + table_ + QStringLiteral(" where ev=:ev"),
-                   {{QStringLiteral("ev"), year}})
+                   {{QStringLiteral("ev"), period.year}})
             .toLongLong();
-    return std::max<qint64>(top, 0) + 1;
+    values.insert(QStringLiteral("id"), db_.nextId(table_));
+    values.insert(QStringLiteral("ev"), period.year);
+    values.insert(QStringLiteral("nev"), QString::number(period.quarter));
+    values.insert(QStringLiteral("sorszam"), QString::number(std::max<qint64>(top, 0) + 1));
+    for (size_t i = 0; i < counts.size(); ++i)
+        values.insert(countColumns_.at(qsizetype(i)).name, counts[i]);
+    insertRow(values);
+    tx.commit();
 }
 
 // Accession register
 
 AccessionRegister::AccessionRegister(db::Database &db, Dialogs &dialogs, const db::Clock &clock)
     : GroupRegister(db, dialogs, clock, QStringLiteral("csoplkvgy"), QStringLiteral("jegyzek"),
-                    kAccessionColumns) {}
-
-QStringList AccessionRegister::summaryCaptions() const {
-    return {"Dok. típus", "Vétel", "Ajándék", "Egyéb",   "Szakir", "Szépir",
-            "Ifj",        "Nemz",  "Helyism", "Össz db", "Ár"};
-}
+                    kAccessionColumns, kAccessionCounts) {}
 
 std::vector<qint64> AccessionRegister::rowCounts(const db::Row &row) const {
-    std::vector<qint64> c(CountCount, 0);
-    c[Vetel] = positive(whole(row, "vetel"));
-    c[Ajandek] = positive(whole(row, "ajandek"));
-    c[Egyeb] = positive(whole(row, "egyeb"));
-    c[Szak] = positive(whole(row, "szak"));
-    c[Szepir] = positive(whole(row, "szepir"));
-    c[Ifj] = positive(whole(row, "ifj"));
-    c[Nemz] = positive(whole(row, "nemz"));
-    c[Helyism] = positive(whole(row, "helyism"));
+    std::vector<qint64> c = GroupRegister::rowCounts(row);
     // A row typed by hand without a piece count counts its copies by mode.
-    const qint64 pieces = whole(row, "db");
-    c[Pieces] = pieces > 0 ? pieces : c[Vetel] + c[Ajandek] + c[Egyeb];
+    if (c[Pieces] == 0) c[Pieces] = c[Vetel] + c[Ajandek] + c[Egyeb];
     return c;
 }
 
-BalanceFigures AccessionRegister::figures(const SummaryLine &line) const {
-    BalanceFigures f;
-    f.db = line.counts[Pieces];
-    f.szak = line.counts[Szak];
-    f.szepir = line.counts[Szepir];
-    f.ifj = line.counts[Ifj];
-    f.nemz = line.counts[Nemz];
-    f.helyism = line.counts[Helyism];
-    f.value = line.value;
-    return f;
-}
-
 std::optional<int> AccessionRegister::import(const Period &period, const QString &number) {
-    if (period.quarter == 0) {
-        dialogs_.message(kNeedsQuarter);
-        return std::nullopt;
-    }
-    const QString gynyt = number.trimmed();
-    if (gynyt.isEmpty()) return std::nullopt;
-    if (!confirmAgain(gynyt)) return std::nullopt;
+    const auto gynyt = numberToImport(period, number);
+    if (!gynyt) return std::nullopt;
 
     const db::Rows copies = db_.select(
         QStringLiteral("select konyv.szakj, konyv.ar, konyv.pnem, konyv.doktipus, kpld.lbetu, "
                        "kpld.lszam, kpld.kat, kpld.rdatum, kpld.beszmod, kpld.gynyt, kpld.id "
                        "from kpld join konyv on konyv.id=kpld.id where kpld.gynyt=:gynyt "
                        "order by kpld.id, kpld.sorszam"),
-        {{QStringLiteral("gynyt"), gynyt}});
+        {{QStringLiteral("gynyt"), *gynyt}});
     if (copies.empty()) {
         dialogs_.message(kNoList);
         return 0;
@@ -390,6 +427,7 @@ std::optional<int> AccessionRegister::import(const Period &period, const QString
         if (price > 0 && !(lszam && previous && *lszam == *previous)) value += price;
         previous = lszam;
     }
+    c[Pieces] = qint64(copies.size());
 
     const db::Row &first = copies.front();
     const db::Row &last = copies.back();
@@ -398,36 +436,15 @@ std::optional<int> AccessionRegister::import(const Period &period, const QString
     const auto numberOf = [](const db::Row &row) {
         return row.isNull(QStringLiteral("lszam")) ? QString() : row.text(QStringLiteral("lszam"));
     };
-
-    db::Transaction tx(db_);
-    const qint64 id = db_.nextId(table_);
-    db_.exec(
-        QStringLiteral("insert into csoplkvgy (id, ev, nev, sorszam, kelet, beszmod, jegyzek, "
-                       "doktipus, db, vetel, ajandek, egyeb, szak, szepir, ifj, nemz, "
-                       "helyism, ar, pnem, tetelsz) values (:id, :ev, :nev, :sorszam, :kelet, "
-                       ":beszmod, :jegyzek, :doktipus, :db, :vetel, :ajandek, :egyeb, :szak, "
-                       ":szepir, :ifj, :nemz, :helyism, :ar, :pnem, :tetelsz)"),
-        {{QStringLiteral("id"), id},
-         {QStringLiteral("ev"), period.year},
-         {QStringLiteral("nev"), QString::number(period.quarter)},
-         {QStringLiteral("sorszam"), QString::number(nextSequence(period.year))},
-         {QStringLiteral("kelet"), kelet},
+    insertImported(
+        period, c,
+        {{QStringLiteral("kelet"), kelet},
          {QStringLiteral("beszmod"), textOrNull(last.text(QStringLiteral("beszmod")))},
-         {QStringLiteral("jegyzek"), gynyt},
+         {QStringLiteral("jegyzek"), *gynyt},
          {QStringLiteral("doktipus"), textOrNull(last.text(QStringLiteral("doktipus")))},
-         {QStringLiteral("db"), qint64(copies.size())},
-         {QStringLiteral("vetel"), c[Vetel]},
-         {QStringLiteral("ajandek"), c[Ajandek]},
-         {QStringLiteral("egyeb"), c[Egyeb]},
-         {QStringLiteral("szak"), c[Szak]},
-         {QStringLiteral("szepir"), c[Szepir]},
-         {QStringLiteral("ifj"), c[Ifj]},
-         {QStringLiteral("nemz"), c[Nemz]},
-         {QStringLiteral("helyism"), c[Helyism]},
          {QStringLiteral("ar"), centsValue(value)},
          {QStringLiteral("pnem"), QStringLiteral("HUF")},
          {QStringLiteral("tetelsz"), numberOf(first) + QStringLiteral(" - ") + numberOf(last)}});
-    tx.commit();
     return int(copies.size());
 }
 
@@ -453,59 +470,17 @@ const QStringList &WithdrawalRegister::reasons() {
     return r;
 }
 
-const QStringList &WithdrawalRegister::reasonColumns() {
-    static const QStringList c = {"elhaszn",   "elavulas",   "folospld",
-                                  "elveszett", "alellhiany", "vismajor"};
-    return c;
-}
-
 WithdrawalRegister::WithdrawalRegister(db::Database &db, Dialogs &dialogs, const db::Clock &clock)
     : GroupRegister(db, dialogs, clock, QStringLiteral("csoplkvt"), QStringLiteral("tjegyzek"),
-                    kWithdrawalColumns) {}
-
-QStringList WithdrawalRegister::summaryCaptions() const {
-    return {"Dok. típus", "Elhaszn",   "Elavulás", "Fölös pld", "Elveszett",
-            "Áll.ell.h.", "Vis major", "Szakir",   "Szépir",    "Ifj",
-            "Nemz",       "Helyism",   "Össz db",  "Ár"};
-}
-
-std::vector<qint64> WithdrawalRegister::rowCounts(const db::Row &row) const {
-    std::vector<qint64> c(CountCount, 0);
-    for (int i = 0; i < reasonColumns().size(); ++i)
-        c[size_t(Elhaszn + i)] = positive(row.toLongLong(reasonColumns().at(i)));
-    c[Szak] = positive(whole(row, "szak"));
-    c[Szepir] = positive(whole(row, "szepir"));
-    c[Ifj] = positive(whole(row, "ifj"));
-    c[Nemz] = positive(whole(row, "nemz"));
-    c[Helyism] = positive(whole(row, "helyism"));
-    c[Pieces] = positive(whole(row, "db"));
-    return c;
-}
-
-BalanceFigures WithdrawalRegister::figures(const SummaryLine &line) const {
-    BalanceFigures f;
-    f.db = line.counts[Pieces];
-    f.szak = line.counts[Szak];
-    f.szepir = line.counts[Szepir];
-    f.ifj = line.counts[Ifj];
-    f.nemz = line.counts[Nemz];
-    f.helyism = line.counts[Helyism];
-    f.value = line.value;
-    return f;
-}
+                    kWithdrawalColumns, kWithdrawalCounts) {}
 
 std::optional<int> WithdrawalRegister::import(const Period &period, const QString &number) {
-    if (period.quarter == 0) {
-        dialogs_.message(kNeedsQuarter);
-        return std::nullopt;
-    }
-    const QString list = number.trimmed();
-    if (list.isEmpty()) return std::nullopt;
-    if (!confirmAgain(list)) return std::nullopt;
+    const auto list = numberToImport(period, number);
+    if (!list) return std::nullopt;
 
     const db::Rows items =
         db_.select(QStringLiteral("select * from selejtj where jegyzek=:jegyzek order by id"),
-                   {{QStringLiteral("jegyzek"), list}});
+                   {{QStringLiteral("jegyzek"), *list}});
     if (items.empty()) {
         dialogs_.message(kNoList);
         return 0;
@@ -528,39 +503,15 @@ std::optional<int> WithdrawalRegister::import(const Period &period, const QStrin
         if (price > 0) value += price;
         c[Pieces] += d > 0 ? d : 1;
     }
-    const db::Row &last = items.back();
-    const QString currency = last.text(QStringLiteral("pnem")).trimmed();
-
-    db::Transaction tx(db_);
-    const qint64 id = db_.nextId(table_);
-    db::Params params = {
-        {QStringLiteral("id"), id},
-        {QStringLiteral("ev"), period.year},
-        {QStringLiteral("nev"), QString::number(period.quarter)},
-        {QStringLiteral("sorszam"), QString::number(nextSequence(period.year))},
-        {QStringLiteral("kelet"), clock_.today()},
-        {QStringLiteral("tjegyzek"), list},
-        {QStringLiteral("doktipus"), textOrNull(last.text(QStringLiteral("doktipus")))},
-        {QStringLiteral("db"), c[Pieces]},
-        {QStringLiteral("szak"), c[Szak]},
-        {QStringLiteral("szepir"), c[Szepir]},
-        {QStringLiteral("ifj"), c[Ifj]},
-        {QStringLiteral("nemz"), c[Nemz]},
-        {QStringLiteral("helyism"), c[Helyism]},
-        {QStringLiteral("ar"), centsValue(value)},
-        {QStringLiteral("pnem"), currency.isEmpty() ? QStringLiteral(",-Ft") : currency},
-        {QStringLiteral("tetelsz"), QStringLiteral("1 - ") + QString::number(c[Pieces])}};
-    for (int i = 0; i < reasonColumns().size(); ++i)
-        params.insert(reasonColumns().at(i), c[size_t(Elhaszn + i)]);
-    db_.exec(
-        QStringLiteral("insert into csoplkvt (id, ev, nev, sorszam, kelet, tjegyzek, doktipus, "
-                       "db, elhaszn, elavulas, folospld, elveszett, alellhiany, vismajor, "
-                       "szak, szepir, ifj, nemz, helyism, ar, pnem, tetelsz) values (:id, "
-                       ":ev, :nev, :sorszam, :kelet, :tjegyzek, :doktipus, :db, :elhaszn, "
-                       ":elavulas, :folospld, :elveszett, :alellhiany, :vismajor, :szak, "
-                       ":szepir, :ifj, :nemz, :helyism, :ar, :pnem, :tetelsz)"),
-        params);
-    tx.commit();
+    const QString currency = items.back().text(QStringLiteral("pnem")).trimmed();
+    insertImported(
+        period, c,
+        {{QStringLiteral("kelet"), clock_.today()},
+         {QStringLiteral("tjegyzek"), *list},
+         {QStringLiteral("doktipus"), textOrNull(items.back().text(QStringLiteral("doktipus")))},
+         {QStringLiteral("ar"), centsValue(value)},
+         {QStringLiteral("pnem"), currency.isEmpty() ? QStringLiteral(",-Ft") : currency},
+         {QStringLiteral("tetelsz"), QStringLiteral("1 - ") + QString::number(c[Pieces])}});
     return int(items.size());
 }
 

@@ -51,15 +51,60 @@ struct BalanceFigures {
     qint64 db = 0, szak = 0, szepir = 0, ifj = 0, nemz = 0, helyism = 0;
     qint64 value = 0;
 
+    // The counts with the column each is kept in (the value is kept in "ar", in forints).
+    struct Column {
+        QString name;
+        qint64 BalanceFigures::*count;
+    };
+    static const std::vector<Column> &columns();
+
     BalanceFigures &operator+=(const BalanceFigures &o);
     BalanceFigures &operator-=(const BalanceFigures &o);
     bool operator==(const BalanceFigures &o) const = default;
 };
 
+// A register table corrected in a grid and listed by year and quarter: the group registers
+// and the stock balance. Keeps the grid's rows and writes whole rows of the table's columns.
+class PeriodTable {
+public:
+    virtual ~PeriodTable() = default;
+
+    db::ListEditor &editor() { return editor_; }
+    // Lists the rows of the period into the grid (quarter 0: the whole year).
+    virtual void list(const Period &period) = 0;
+    // Stores every new or changed grid row together; a value that is not what its column
+    // holds stops the save with a message and stores nothing.
+    void saveRows();
+    // Deletes a grid row at once.
+    void removeRow(int row);
+
+protected:
+    PeriodTable(db::Database &db, Dialogs &dialogs, const db::Clock &clock, const QString &table,
+                const QList<db::ListColumn> &columns);
+    // Lists the rows the select finds; rows appended by "Új tétel" then start with the
+    // period's year and quarter (only the year for quarter 0).
+    void listRows(const QString &sql, const db::Params &params, const Period &period);
+    // Writes one row: the key "id" and every grid column, each bound by its name.
+    void insertRow(const db::Params &values);
+
+    db::Database &db_;
+    Dialogs &dialogs_;
+    const db::Clock &clock_;
+    QString table_;
+    db::ListEditor editor_;
+
+private:
+    QString insertSql_;
+};
+
 // A group register ("csoportos leltárkönyv"): the accession register csoplkvgy or the
 // withdrawal register csoplkvt. Lists the rows of a year or quarter into an editable grid,
 // stores the corrections typed there, and sums the rows by document type.
-class GroupRegister {
+//
+// A register row counts its pieces in columns: first the register's own (by acquisition mode
+// or by reason), then the five kinds the stock balance takes (szak, szepir, ifj, nemz,
+// helyism), last the pieces (db). The summary table follows that order.
+class GroupRegister : public PeriodTable {
 public:
     static inline const QString kNeedsQuarter = QStringLiteral("Adja meg a negyedévet!");
     static inline const QString kNoList = QStringLiteral("Nincs ilyen jegyzék!");
@@ -74,44 +119,35 @@ public:
     static const QStringList &summaryTypes();
     static const QString &helpText();
 
-    virtual ~GroupRegister() = default;
-
-    db::ListEditor &editor() { return editor_; }
     const QString &table() const { return table_; }
 
     // Lists the rows of the period (all quarters when the quarter is 0); rows appended by
     // "Új tétel" then start with the period's year and quarter.
-    void list(const Period &period);
-    // Stores every new or changed grid row together; a value that is not what its column
-    // holds stops the save with a message and stores nothing.
-    void saveRows();
-    // Deletes a grid row at once.
-    void removeRow(int row);
+    void list(const Period &period) override;
 
     // The figures of the period by document type, then the total line.
     Summary summary(const Period &period);
-    // The captions of the summary table, "Dok. típus" first.
-    virtual QStringList summaryCaptions() const = 0;
-    // The balance figures of each type of a summary's lines (the total line left out).
-    virtual BalanceFigures figures(const SummaryLine &line) const = 0;
+    // The captions of the summary table: "Dok. típus", the counts, "Össz db" and "Ár".
+    QStringList summaryCaptions() const;
+    // The balance figures of a summary line: the counts of their columns and the value.
+    BalanceFigures figures(const SummaryLine &line) const;
 
 protected:
+    // ownColumns: the register's columns between the date ("kelet") and the counts.
     GroupRegister(db::Database &db, Dialogs &dialogs, const db::Clock &clock, const QString &table,
-                  const QString &numberColumn, const QList<db::ListColumn> &columns);
+                  const QString &numberColumn, const QList<db::ListColumn> &ownColumns,
+                  const QList<db::ListColumn> &ownCounts);
     // The summary counts of one register row (values above 0 only).
-    virtual std::vector<qint64> rowCounts(const db::Row &row) const = 0;
-    // Whether a number is already in the register; asks before it goes in again.
-    bool confirmAgain(const QString &number);
-    // The next running number of a year.
-    qint64 nextSequence(int year);
+    virtual std::vector<qint64> rowCounts(const db::Row &row) const;
+    // The number to import: needs a quarter and a number, and asks before a number already in
+    // the register goes in again. Nothing when the import stops.
+    std::optional<QString> numberToImport(const Period &period, const QString &number);
+    // Writes the imported row of the period's quarter with the next running number of the
+    // year: the counts by column, then the other values given.
+    void insertImported(const Period &period, const std::vector<qint64> &counts, db::Params values);
 
-    db::Database &db_;
-    Dialogs &dialogs_;
-    const db::Clock &clock_;
-    QString table_;
     QString numberColumn_;
-    db::ListEditor editor_;
-    std::optional<Period> listed_;
+    QList<db::ListColumn> countColumns_; // in summary order, "db" last
 };
 
 // The accession register: one row per accession batch (the copies sharing a gynyt).
@@ -124,9 +160,6 @@ public:
     // Takes the batch with the accession number into the register as one row of the period's
     // quarter. Gives the number of copies read, or nothing when nothing was read.
     std::optional<int> import(const Period &period, const QString &number);
-
-    QStringList summaryCaptions() const override;
-    BalanceFigures figures(const SummaryLine &line) const override;
     // The summary table as a printout.
     report::BandReport summaryPrintout(const Summary &summary, const Period &period) const;
 
@@ -161,12 +194,6 @@ public:
     // Takes the discard list into the register as one row of the period's quarter. Gives the
     // number of items read, or nothing when nothing was read.
     std::optional<int> import(const Period &period, const QString &number);
-
-    QStringList summaryCaptions() const override;
-    BalanceFigures figures(const SummaryLine &line) const override;
-
-protected:
-    std::vector<qint64> rowCounts(const db::Row &row) const override;
 };
 
 } // namespace kodrix

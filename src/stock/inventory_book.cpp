@@ -1,5 +1,8 @@
 #include "inventory_book.h"
 
+#include "character_report.h"
+#include "cursor_query.h"
+#include "document_types.h"
 #include "number_text.h"
 #include "text_ranks.h"
 
@@ -85,8 +88,8 @@ const QStringList &InventoryBook::captions() {
 }
 
 const QStringList &InventoryBook::documentTypes() {
-    static const QStringList t = {"Könyv",   "AV",        "Multimédia", "Hangzó", "Szakdolgozat",
-                                  "E-könyv", "Periodika", "Régi könyv", ""};
+    // The empty choice finds the copies whose record has an empty type.
+    static const QStringList t = stockDocumentTypes() + QStringList{QStringLiteral("")};
     return t;
 }
 
@@ -154,14 +157,7 @@ InventoryBook::Result InventoryBook::run(const Query &query) {
     const QStringList order = orderColumns(query.order);
     const QString sql = QStringLiteral("select kpld.sorszam, konyv.ar, ") +
                         order.join(QStringLiteral(", ")) + kJoin + where(query, params);
-    QSqlQuery q(db_.handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw db::DbError(q.lastError().databaseText());
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bindValue(QLatin1Char(':') + it.key(), it.value());
-    if (!q.exec()) throw db::DbError(q.lastError().databaseText());
-
-    // Read straight from the cursor: a whole library is some hundred thousand copies.
+    QSqlQuery q = cursorQuery(db_, sql, params);
     Result result;
     const int n = int(order.size());
     std::vector<std::vector<qint64>> sortValues(order.size());
@@ -244,20 +240,10 @@ report::BandReport InventoryBook::printout(const Result &result) {
 
 report::BandReport InventoryBook::printout(const db::Rows &rows) {
     using report::Field;
-    report::BandReport r;
-    r.title = QStringLiteral("Leltárkönyv");
-    r.orientation = report::Orientation::Landscape;
-    // The caption lines are laid out in character columns; a fixed-pitch font puts every
-    // value under its caption. 211 columns fill a landscape page.
-    r.characterCells = true;
-    r.fontFamily = QStringLiteral("DejaVu Sans Mono");
-    r.pointSize = 6.2;
-    r.margin = 8;
-
-    Field title = Field::label(0, 0, r.title);
-    title.bold = true;
-    title.pointSize = 12;
-    r.titleBand.fields.push_back(title);
+    // 211 columns fill a landscape page.
+    report::BandReport r = report::characterReport(QStringLiteral("Leltárkönyv"),
+                                                   report::Orientation::Landscape, 6.2, 8);
+    r.titleBand.fields.push_back(report::boldLabel(0, 0, r.title, 0, 12));
     r.titleBand.minHeight = 3;
 
     r.pageHeaderOnEveryPage = false;
@@ -325,15 +311,14 @@ report::BandReport InventoryBook::printout(const db::Rows &rows) {
         r.rows.push_back(v);
     }
 
-    Field total = Field::label(4, 0.5, QStringLiteral("Összesen: %1 db").arg(rows.size()));
-    total.bold = true;
-    r.summary.fields.push_back(total);
+    r.summary.fields.push_back(
+        report::boldLabel(4, 0.5, QStringLiteral("Összesen: %1 db").arg(rows.size())));
 
     r.pageFooterOnEveryPage = false;
-    Field brand =
-        Field::label(0, 0, QStringLiteral("KODRIX Többnyelvű Integrált Könyvtári Rendszer"));
-    brand.align = Qt::AlignRight;
-    r.pageFooter.fields = {Field::label(0, 0, QString(), 100), brand};
+    r.pageFooter.fields = {
+        Field::label(0, 0, QString(), 100),
+        report::rightAligned(
+            Field::label(0, 0, QStringLiteral("KODRIX Többnyelvű Integrált Könyvtári Rendszer")))};
     return r;
 }
 

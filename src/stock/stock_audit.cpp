@@ -1,5 +1,7 @@
 #include "stock_audit.h"
 
+#include "character_report.h"
+#include "cursor_query.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "discard_list.h"
@@ -180,17 +182,37 @@ bool StockAudit::validYear(const QString &year) {
     return false;
 }
 
+StockAudit::Recording StockAudit::markCopies(const QString &table, const QString &order,
+                                             const QString &none, const QString &several,
+                                             const std::function<int(const QString &)> &mark,
+                                             const std::function<void(int, int)> &progress) {
+    const db::Rows barcodes = db_.select(
+        QStringLiteral("select %1.vonalkod, (select count(*) from kpld where "
+                       "kpld.vonalkod=%1.vonalkod) as darab from %1 where %1.vonalkod is not "
+                       "null and %1.vonalkod<>'' order by ")
+            .arg(table) +
+        order);
+    Recording r;
+    const int total = int(barcodes.size());
+    if (progress) progress(0, total);
+    int done = 0;
+    for (const db::Row &row : barcodes) {
+        const QString barcode = row.text(QStringLiteral("vonalkod"));
+        const qint64 copies = row.toLongLong(QStringLiteral("darab"));
+        if (copies == 1)
+            r.written += mark(barcode);
+        else
+            r.problems.append(copies == 0 ? none.arg(barcode) : several.arg(barcode).arg(copies));
+        if (progress && ++done % 1000 == 0) progress(done, total);
+    }
+    if (progress) progress(total, total);
+    return r;
+}
+
 std::optional<StockAudit::Recording>
 StockAudit::recordScanned(const QString &year, const std::function<void(int, int)> &progress) {
     if (!validYear(year)) return std::nullopt;
     const QString ev = year.trimmed();
-    const db::Rows scans = db_.select(QStringLiteral(
-        "select alell.vonalkod, (select count(*) from kpld where kpld.vonalkod=alell.vonalkod) "
-        "as darab from alell where alell.vonalkod is not null and alell.vonalkod<>'' "
-        "order by alell.id"));
-    Recording r;
-    const int total = int(scans.size());
-    if (progress) progress(0, total);
     // The copies are written kBatch barcodes a statement, all in one transaction: an audit of
     // a whole library is some hundred thousand scans. Unused places repeat the first barcode.
     constexpr int kBatch = 100;
@@ -209,25 +231,17 @@ StockAudit::recordScanned(const QString &year, const std::function<void(int, int
         write.exec(params);
         batch.clear();
     };
-    int done = 0;
-    for (const db::Row &scan : scans) {
-        const QString barcode = scan.text(QStringLiteral("vonalkod"));
-        const qint64 copies = scan.toLongLong(QStringLiteral("darab"));
-        if (copies == 1) {
+    const Recording r = markCopies(
+        QStringLiteral("alell"), QStringLiteral("alell.id"),
+        QStringLiteral("%1: nincs ilyen vonalkódú példány"),
+        QStringLiteral("%1: %2 példánynak is ez a vonalkódja"),
+        [&](const QString &barcode) {
             batch.append(barcode);
-            ++r.written;
             if (batch.size() == kBatch) flush();
-        } else {
-            r.problems.append(copies == 0
-                                  ? QStringLiteral("%1: nincs ilyen vonalkódú példány").arg(barcode)
-                                  : QStringLiteral("%1: %2 példánynak is ez a vonalkódja")
-                                        .arg(barcode)
-                                        .arg(copies));
-        }
-        if (progress && ++done % 1000 == 0) progress(done, total);
-    }
+            return 1;
+        },
+        progress);
     flush();
-    if (progress) progress(total, total);
     // The library's settings keep the year of the audit under way.
     db_.exec(QStringLiteral("update konyvtar set alell=:ev where id=1"),
              {{QStringLiteral("ev"), ev}});
@@ -239,48 +253,30 @@ StockAudit::recordScanned(const QString &year, const std::function<void(int, int
 std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year) {
     if (!validYear(year)) return std::nullopt;
     const QString ev = year.trimmed();
-    const db::Rows loans = db_.select(QStringLiteral(
-        "select kolcson.vonalkod, (select count(*) from kpld where "
-        "kpld.vonalkod=kolcson.vonalkod) as darab from kolcson where kolcson.vonalkod is not "
-        "null and kolcson.vonalkod<>'' order by kolcson.vonalkod desc"));
-    Recording r;
     db::Transaction tx(db_);
-    for (const db::Row &loan : loans) {
-        const QString barcode = loan.text(QStringLiteral("vonalkod"));
-        const qint64 copies = loan.toLongLong(QStringLiteral("darab"));
-        if (copies != 1) {
-            r.problems.append(
-                copies == 0 ? QStringLiteral("%1: kölcsönzött, de nincs ilyen vonalkódú példány")
-                                  .arg(barcode)
-                            : QStringLiteral("%1: kölcsönzött, %2 példánynak is ez a vonalkódja")
-                                  .arg(barcode)
-                                  .arg(copies));
-            continue;
-        }
-        r.written += db_.exec(
-            QStringLiteral("update kpld set alldatum=:ev where vonalkod=:vonalkod and "
-                           "(alldatum is null or alldatum<>:ev2) and (statusz is null or "
-                           "statusz<>:selejtezve) and (gynyt is null or gynyt not containing "
-                           ":jel)"),
-            {{QStringLiteral("ev"), ev},
-             {QStringLiteral("ev2"), ev},
-             {QStringLiteral("vonalkod"), barcode},
-             {QStringLiteral("selejtezve"), kDiscarded},
-             {QStringLiteral("jel"), QStringLiteral("/21")}});
-    }
+    const Recording r = markCopies(
+        QStringLiteral("kolcson"), QStringLiteral("kolcson.vonalkod desc"),
+        QStringLiteral("%1: kölcsönzött, de nincs ilyen vonalkódú példány"),
+        QStringLiteral("%1: kölcsönzött, %2 példánynak is ez a vonalkódja"),
+        [&](const QString &barcode) {
+            return db_.exec(
+                QStringLiteral("update kpld set alldatum=:ev where vonalkod=:vonalkod and "
+                               "(alldatum is null or alldatum<>:ev2) and (statusz is null or "
+                               "statusz<>:selejtezve) and (gynyt is null or gynyt not containing "
+                               ":jel)"),
+                {{QStringLiteral("ev"), ev},
+                 {QStringLiteral("ev2"), ev},
+                 {QStringLiteral("vonalkod"), barcode},
+                 {QStringLiteral("selejtezve"), kDiscarded},
+                 {QStringLiteral("jel"), QStringLiteral("/21")}});
+        });
     tx.commit();
     dialogs_.message(kDone);
     return r;
 }
 
 std::vector<AuditRow> StockAudit::fetch(const QString &sql, const db::Params &params) {
-    QSqlQuery q(db_.handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw db::DbError(q.lastError().databaseText());
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bindValue(QLatin1Char(':') + it.key(), it.value());
-    if (!q.exec()) throw db::DbError(q.lastError().databaseText());
-    // Read straight from the cursor: a list of a whole library is some hundred thousand rows.
+    QSqlQuery q = cursorQuery(db_, sql, params);
     std::vector<AuditRow> rows;
     while (q.next()) {
         AuditRow r;
@@ -528,31 +524,21 @@ const QString &StockAudit::captionLine() {
 }
 
 report::BandReport StockAudit::printout(const AuditList &list, const QString &libraryName) {
+    using report::boldLabel;
     using report::Field;
-    report::BandReport r;
-    r.title = list.title.isEmpty() ? QStringLiteral("Hiánylista") : list.title;
-    r.orientation = report::Orientation::Portrait;
-    // The caption line is laid out in character columns; a fixed-pitch font puts each value
-    // under its caption.
-    r.characterCells = true;
-    r.fontFamily = QStringLiteral("DejaVu Sans Mono");
-    r.pointSize = 6.3;
-    r.margin = 10;
+    using report::rightAligned;
+    report::BandReport r =
+        report::characterReport(list.title.isEmpty() ? QStringLiteral("Hiánylista") : list.title,
+                                report::Orientation::Portrait, 6.3, 10);
 
     const QString &captions = captionLine();
     const auto at = [&](const char *caption) {
         return double(captions.indexOf(QString::fromUtf8(caption)));
     };
-    Field title = Field::label(0, 0, r.title);
-    title.bold = true;
-    title.pointSize = 11;
-    Field library = Field::label(0, 1.8, db::cutText(libraryName, 90));
-    Field page = Field::label(0, 0, QStringLiteral("{page}. oldal"));
-    page.align = Qt::AlignRight;
     r.pageHeader.fields = {
-        title,
-        page,
-        library,
+        boldLabel(0, 0, r.title, 0, 11),
+        rightAligned(Field::label(0, 0, QStringLiteral("{page}. oldal"))),
+        Field::label(0, 1.8, db::cutText(libraryName, 90)),
         Field::label(0, 3, QStringLiteral("Lelőhely: ") + list.location),
         Field::label(40, 3, QStringLiteral("Dokumentum típus: ") + list.documentType),
         Field::label(0, 4.5, captions)};
@@ -565,13 +551,9 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
                        Field::value(at("Szakj"), 0.2, Subject, at("Raktj") - at("Szakj") - 1),
                        Field::value(at("Raktj"), 0.2, Shelf, at("Szerző") - at("Raktj") - 1),
                        Field::value(at("Szerző"), 0.2, Author, at("Főcím") - at("Szerző") - 1),
-                       Field::value(at("Főcím"), 0.2, Title, price - 9 - at("Főcím"), true)};
-    Field cost = Field::value(price - 8, 0.2, Price, 10);
-    cost.align = Qt::AlignRight;
-    Field record = Field::value(at("Sorszám"), 0.2, Record, 7);
-    record.align = Qt::AlignRight;
-    r.detail.fields.push_back(cost);
-    r.detail.fields.push_back(record);
+                       Field::value(at("Főcím"), 0.2, Title, price - 9 - at("Főcím"), true),
+                       rightAligned(Field::value(price - 8, 0.2, Price, 10)),
+                       rightAligned(Field::value(at("Sorszám"), 0.2, Record, 7))};
 
     r.rows.reserve(list.rows.size());
     for (const AuditRow &row : list.rows) {
@@ -587,14 +569,10 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
         r.rows.push_back(v);
     }
 
-    Field total = Field::label(at("Főcím"), 0.5, QStringLiteral("Összesen:"));
-    total.bold = true;
-    Field sum = Field::label(price - 14, 0.5, generalNumber(list.sum) + QStringLiteral(",-Ft"), 16);
-    sum.bold = true;
-    sum.align = Qt::AlignRight;
-    Field count = Field::label(at("Főcím"), 1.6, list.countText());
-    count.bold = true;
-    r.summary.fields = {total, sum, count};
+    r.summary.fields = {boldLabel(at("Főcím"), 0.5, QStringLiteral("Összesen:")),
+                        rightAligned(boldLabel(
+                            price - 14, 0.5, generalNumber(list.sum) + QStringLiteral(",-Ft"), 16)),
+                        boldLabel(at("Főcím"), 1.6, list.countText())};
     r.summary.minHeight = 3;
     return r;
 }

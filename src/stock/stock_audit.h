@@ -144,6 +144,13 @@ public:
 
 private:
     bool validYear(const QString &year);
+    // Goes through the barcodes of the table's rows in the order given: a barcode of exactly
+    // one copy is marked (mark gives the copies it wrote), any other is noted as a problem
+    // with `none` or `several` ("%1" the barcode, "%2" the count of copies). progress(done,
+    // total) follows the barcodes.
+    Recording markCopies(const QString &table, const QString &order, const QString &none,
+                         const QString &several, const std::function<int(const QString &)> &mark,
+                         const std::function<void(int, int)> &progress = {});
     std::vector<AuditRow> fetch(const QString &sql, const db::Params &params);
 
     db::Database &db_;

@@ -1,5 +1,6 @@
 #include "stock_balance.h"
 
+#include "character_report.h"
 #include "dialogs.h"
 
 #include <map>
@@ -25,18 +26,6 @@ const QList<db::ListColumn> kColumns = {
     {QStringLiteral("pnem"), QStringLiteral("P.nem")},
 };
 
-BalanceFigures figuresOf(const db::Row &row) {
-    BalanceFigures f;
-    f.db = row.toLongLong(QStringLiteral("db"));
-    f.szak = row.toLongLong(QStringLiteral("szak"));
-    f.szepir = row.toLongLong(QStringLiteral("szepir"));
-    f.ifj = row.toLongLong(QStringLiteral("ifj"));
-    f.nemz = row.toLongLong(QStringLiteral("nemz"));
-    f.helyism = row.toLongLong(QStringLiteral("helyism"));
-    f.value = amountCents(row.value(QStringLiteral("ar")));
-    return f;
-}
-
 QVariant textOrNull(const QString &text) {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
@@ -56,40 +45,24 @@ const QString &StockBalance::helpText() {
 }
 
 StockBalance::StockBalance(db::Database &db, Dialogs &dialogs, const db::Clock &clock)
-    : db_(db), dialogs_(dialogs), clock_(clock),
-      editor_(db, QStringLiteral("csoplkvossz"), kColumns, QString()) {}
+    : PeriodTable(db, dialogs, clock, QStringLiteral("csoplkvossz"), kColumns) {}
 
 void StockBalance::list(const Period &period) {
     if (period.quarter == 0) {
-        editor_.setSelect(QStringLiteral("select * from csoplkvossz where ev=:ev "
-                                         "order by nev nulls last, id"),
-                          {{QStringLiteral("ev"), period.year}});
+        listRows(QStringLiteral("select * from csoplkvossz where ev=:ev "
+                                "order by nev nulls last, id"),
+                 {{QStringLiteral("ev"), period.year}}, period);
     } else {
-        editor_.setSelect(
-            QStringLiteral("select * from csoplkvossz where ev=:ev and nev=:nev order by id"),
-            {{QStringLiteral("ev"), period.year},
-             {QStringLiteral("nev"), QString::number(period.quarter)}});
+        listRows(QStringLiteral("select * from csoplkvossz where ev=:ev and nev=:nev order by id"),
+                 {{QStringLiteral("ev"), period.year},
+                  {QStringLiteral("nev"), QString::number(period.quarter)}},
+                 period);
     }
-    QVariantMap defaults = {{QStringLiteral("ev"), period.year}};
-    if (period.quarter) defaults.insert(QStringLiteral("nev"), QString::number(period.quarter));
-    editor_.setDefaults(defaults);
-    editor_.load();
 }
 
 void StockBalance::listYear(int year) {
-    editor_.setSelect(QStringLiteral("select * from csoplkvossz where ev=:ev order by id"),
-                      {{QStringLiteral("ev"), year}});
-    editor_.setDefaults({{QStringLiteral("ev"), year}});
-    editor_.load();
-}
-
-void StockBalance::saveRows() {
-    saveTypedRows(db_, editor_, dialogs_);
-}
-
-void StockBalance::removeRow(int row) {
-    if (row < 0 || row >= editor_.rowCount()) return;
-    editor_.removeRow(row);
+    listRows(QStringLiteral("select * from csoplkvossz where ev=:ev order by id"),
+             {{QStringLiteral("ev"), year}}, Period{year, 0});
 }
 
 QString StockBalance::currency() {
@@ -97,34 +70,31 @@ QString StockBalance::currency() {
     return row ? row->text(QStringLiteral("pnem")).trimmed() : QString();
 }
 
-int StockBalance::countRows(const QString &where, const db::Params &params) {
-    return db_.scalar(QStringLiteral("select count(*) from csoplkvossz where ") + where, params)
+int StockBalance::countRows(int year, const QString &column, const QVariant &value) {
+    return db_
+        .scalar(QStringLiteral("select count(*) from csoplkvossz where ev=:ev and ") + column +
+                    QStringLiteral("=:") + column,
+                {{QStringLiteral("ev"), year}, {column, value}})
         .toInt();
 }
 
-void StockBalance::write(int year, const std::vector<Written> &rows) {
+void StockBalance::write(int year, const std::vector<Written> &rows, const QString &done) {
     db::Transaction tx(db_);
     qint64 id = db_.nextId(QStringLiteral("csoplkvossz"));
     for (const Written &w : rows) {
-        db_.exec(QStringLiteral("insert into csoplkvossz (id, ev, nev, megn, doktipus, db, szak, "
-                                "szepir, ifj, nemz, helyism, ar, pnem) values (:id, :ev, :nev, "
-                                ":megn, :doktipus, :db, :szak, :szepir, :ifj, :nemz, :helyism, "
-                                ":ar, :pnem)"),
-                 {{QStringLiteral("id"), id++},
-                  {QStringLiteral("ev"), year},
-                  {QStringLiteral("nev"), w.nev},
-                  {QStringLiteral("megn"), w.megn},
-                  {QStringLiteral("doktipus"), w.doktipus},
-                  {QStringLiteral("db"), w.figures.db},
-                  {QStringLiteral("szak"), w.figures.szak},
-                  {QStringLiteral("szepir"), w.figures.szepir},
-                  {QStringLiteral("ifj"), w.figures.ifj},
-                  {QStringLiteral("nemz"), w.figures.nemz},
-                  {QStringLiteral("helyism"), w.figures.helyism},
-                  {QStringLiteral("ar"), centsValue(w.figures.value)},
-                  {QStringLiteral("pnem"), w.pnem}});
+        db::Params values = {{QStringLiteral("id"), id++},
+                             {QStringLiteral("ev"), year},
+                             {QStringLiteral("nev"), w.nev},
+                             {QStringLiteral("megn"), w.megn},
+                             {QStringLiteral("doktipus"), w.doktipus},
+                             {QStringLiteral("ar"), centsValue(w.figures.value)},
+                             {QStringLiteral("pnem"), w.pnem}};
+        for (const BalanceFigures::Column &c : BalanceFigures::columns())
+            values.insert(c.name, w.figures.*c.count);
+        insertRow(values);
     }
     tx.commit();
+    dialogs_.message(done);
 }
 
 bool StockBalance::closeQuarter(const Period &period) {
@@ -133,33 +103,40 @@ bool StockBalance::closeQuarter(const Period &period) {
         return false;
     }
     const QString quarter = QString::number(period.quarter);
-    if (countRows(QStringLiteral("ev=:ev and nev=:nev"),
-                  {{QStringLiteral("ev"), period.year}, {QStringLiteral("nev"), quarter}}) > 0) {
+    if (countRows(period.year, QStringLiteral("nev"), quarter) > 0) {
         dialogs_.message(kQuarterClosed);
         return false;
     }
     AccessionRegister accessions(db_, dialogs_, clock_);
     WithdrawalRegister withdrawals(db_, dialogs_, clock_);
-    std::map<QString, BalanceFigures> in, out;
+    std::map<QString, BalanceFigures> in, out, net;
     for (const SummaryLine &line : accessions.summary(period))
         if (!line.doktipus.isEmpty()) in[line.doktipus] = accessions.figures(line);
     for (const SummaryLine &line : withdrawals.summary(period))
         if (!line.doktipus.isEmpty()) out[line.doktipus] = withdrawals.figures(line);
+    for (const QString &type : GroupRegister::documentTypes()) {
+        net[type] = in[type];
+        net[type] -= out[type];
+    }
 
     const QVariant pnem = textOrNull(currency());
     std::vector<Written> rows;
-    for (const QString &type : GroupRegister::documentTypes())
-        rows.push_back({kAccessions, quarter, type, in[type], pnem});
-    for (const QString &type : GroupRegister::documentTypes())
-        rows.push_back({kWithdrawals, quarter, type, out[type], pnem});
-    for (const QString &type : GroupRegister::documentTypes()) {
-        BalanceFigures net = in[type];
-        net -= out[type];
-        rows.push_back({kQuarterNet, quarter, type, net, pnem});
-    }
-    write(period.year, rows);
-    dialogs_.message(kQuarterDone);
+    for (const auto &[megn, figures] :
+         {std::pair{&kAccessions, &in}, {&kWithdrawals, &out}, {&kQuarterNet, &net}})
+        for (const QString &type : GroupRegister::documentTypes())
+            rows.push_back({*megn, quarter, type, (*figures)[type], pnem});
+    write(period.year, rows, kQuarterDone);
     return true;
+}
+
+BalanceFigures StockBalance::ByType::figuresOf(const QString &type) const {
+    const auto it = figures.find(type);
+    return it != figures.end() ? it->second : BalanceFigures{};
+}
+
+QString StockBalance::ByType::currencyOf(const QString &type, const QString &fallback) const {
+    const auto it = currency.find(type);
+    return it != currency.end() ? it->second : fallback;
 }
 
 StockBalance::ByType StockBalance::rowsOf(int year, const QString &megn) {
@@ -170,7 +147,11 @@ StockBalance::ByType StockBalance::rowsOf(int year, const QString &megn) {
                     {{QStringLiteral("ev"), year}, {QStringLiteral("megn"), megn}})) {
         const QString type = row.text(QStringLiteral("doktipus")).trimmed();
         if (!GroupRegister::documentTypes().contains(type)) continue;
-        out.figures[type] += figuresOf(row);
+        BalanceFigures f;
+        for (const BalanceFigures::Column &c : BalanceFigures::columns())
+            f.*c.count = row.toLongLong(c.name);
+        f.value = amountCents(row.value(QStringLiteral("ar")));
+        out.figures[type] += f;
         const QString pnem = row.text(QStringLiteral("pnem")).trimmed();
         if (!pnem.isEmpty()) {
             out.currency[type] = pnem;
@@ -181,9 +162,8 @@ StockBalance::ByType StockBalance::rowsOf(int year, const QString &megn) {
 }
 
 bool StockBalance::closeYear(int year) {
-    const db::Params ofYear = {{QStringLiteral("ev"), year}, {QStringLiteral("megn"), kYearNet}};
-    if (countRows(QStringLiteral("ev=:ev and megn=:megn"), ofYear) > 0) {
-        dialogs_.message(kYearClosed);
+    if (countRows(year, QStringLiteral("megn"), kYearNet) > 0) {
+        dialogs_.message(QStringLiteral("Az éves zárás már megtörtént!"));
         return false;
     }
     QStringList closed;
@@ -197,7 +177,9 @@ bool StockBalance::closeYear(int year) {
         return false;
     }
     if (closed.size() < 4 &&
-        dialogs_.ask(kFewQuarters.arg(closed.size())
+        dialogs_.ask(QStringLiteral("Az évnek csak %1 negyedéve van lezárva (%2).\nÍgy is "
+                                    "elkészíti az éves zárást?")
+                         .arg(closed.size())
                          .arg(closed.join(QStringLiteral(". ")) + QStringLiteral(". negyedév"))) !=
             Dialogs::Answer::Yes)
         return false;
@@ -205,53 +187,38 @@ bool StockBalance::closeYear(int year) {
     const QString fallback = currency();
     const ByType in = rowsOf(year, kAccessions);
     const ByType out = rowsOf(year, kWithdrawals);
-    const auto currencyOf = [&](const ByType &rows, const QString &type) {
-        const auto it = rows.currency.find(type);
-        return textOrNull(it != rows.currency.end() ? it->second : fallback);
-    };
-    const auto totalCurrency = [&](const ByType &rows) {
-        return textOrNull(rows.lastCurrency.isEmpty() ? fallback : rows.lastCurrency);
-    };
-    const auto figuresOfType = [](const ByType &rows, const QString &type) {
-        const auto it = rows.figures.find(type);
-        return it != rows.figures.end() ? it->second : BalanceFigures{};
-    };
-
     std::vector<Written> rows;
-    BalanceFigures inTotal, outTotal, netTotal;
-    for (const QString &type : GroupRegister::documentTypes()) {
-        const BalanceFigures f = figuresOfType(in, type);
-        inTotal += f;
-        rows.push_back({kYearAccessions, QVariant(), type, f, currencyOf(in, type)});
-    }
-    rows.push_back({kYearAccessions, QVariant(), kTotalType, inTotal, totalCurrency(in)});
-    for (const QString &type : GroupRegister::documentTypes()) {
-        const BalanceFigures f = figuresOfType(out, type);
-        outTotal += f;
-        rows.push_back({kYearWithdrawals, QVariant(), type, f, currencyOf(out, type)});
-    }
-    rows.push_back({kYearWithdrawals, QVariant(), kTotalType, outTotal, totalCurrency(out)});
+    // One row a document type and the total of the types, in the currencies of `currencies`.
+    const auto addRows = [&](const QString &megn, const ByType &currencies, const auto &figuresOf) {
+        BalanceFigures total;
+        for (const QString &type : GroupRegister::documentTypes()) {
+            const BalanceFigures f = figuresOf(type);
+            total += f;
+            rows.push_back(
+                {megn, QVariant(), type, f, textOrNull(currencies.currencyOf(type, fallback))});
+        }
+        const QString &last = currencies.lastCurrency;
+        rows.push_back(
+            {megn, QVariant(), kTotalType, total, textOrNull(last.isEmpty() ? fallback : last)});
+    };
+    addRows(kYearAccessions, in, [&](const QString &type) { return in.figuresOf(type); });
+    addRows(kYearWithdrawals, out, [&](const QString &type) { return out.figuresOf(type); });
     // The net of a type pairs its two yearly rows by type.
-    for (const QString &type : GroupRegister::documentTypes()) {
-        BalanceFigures net = figuresOfType(in, type);
-        net -= figuresOfType(out, type);
-        netTotal += net;
-        rows.push_back({kYearNet, QVariant(), type, net, currencyOf(in, type)});
-    }
-    rows.push_back({kYearNet, QVariant(), kTotalType, netTotal, totalCurrency(in)});
-    write(year, rows);
-    dialogs_.message(kYearDone);
+    addRows(kYearNet, in, [&](const QString &type) {
+        BalanceFigures net = in.figuresOf(type);
+        net -= out.figuresOf(type);
+        return net;
+    });
+    write(year, rows, QStringLiteral("Az éves zárás kész, az adatok mentése megtörtént!"));
     return true;
 }
 
 bool StockBalance::summarizeStock(int year) {
-    if (countRows(QStringLiteral("ev=:ev and megn=:megn"),
-                  {{QStringLiteral("ev"), year}, {QStringLiteral("megn"), kStock}}) > 0) {
-        dialogs_.message(kStockSummarized);
+    if (countRows(year, QStringLiteral("megn"), kStock) > 0) {
+        dialogs_.message(QStringLiteral("Az összesítés már megtörént!"));
         return false;
     }
-    if (countRows(QStringLiteral("ev=:ev and megn=:megn"),
-                  {{QStringLiteral("ev"), year}, {QStringLiteral("megn"), kYearNet}}) == 0 &&
+    if (countRows(year, QStringLiteral("megn"), kYearNet) == 0 &&
         dialogs_.ask(kNoYearClosing) != Dialogs::Answer::Yes)
         return false;
 
@@ -261,39 +228,25 @@ bool StockBalance::summarizeStock(int year) {
     std::vector<Written> rows;
     BalanceFigures total;
     for (const QString &type : GroupRegister::documentTypes()) {
-        BalanceFigures f;
-        if (const auto it = before.figures.find(type); it != before.figures.end()) f += it->second;
-        if (const auto it = change.figures.find(type); it != change.figures.end()) f += it->second;
+        BalanceFigures f = before.figuresOf(type);
+        f += change.figuresOf(type);
         total += f;
-        QString pnem = fallback;
-        if (const auto it = before.currency.find(type); it != before.currency.end())
-            pnem = it->second;
-        if (const auto it = change.currency.find(type); it != change.currency.end())
-            pnem = it->second;
+        const QString pnem = change.currencyOf(type, before.currencyOf(type, fallback));
         rows.push_back({kStock, QVariant(), type, f, textOrNull(pnem)});
     }
     rows.push_back({kGrandTotal, QVariant(), QVariant(), total, textOrNull(fallback)});
-    write(year, rows);
-    dialogs_.message(kStockDone);
+    write(year, rows, QStringLiteral("Az állomány összesítés kész, az adatok mentése megtörtént!"));
     return true;
 }
 
 report::BandReport StockBalance::printout(int year) const {
     using report::Field;
-    report::BandReport r;
-    r.title = QStringLiteral("Csoportos leltárkönyv Állománymérleg");
-    r.orientation = report::Orientation::Portrait;
-    // Captions typed as one line of text: a fixed-pitch font puts each value under its caption.
-    r.characterCells = true;
-    r.fontFamily = QStringLiteral("DejaVu Sans Mono");
-    r.pointSize = 7.5;
-    r.margin = 10;
-
-    Field title = Field::label(
-        0, 0, r.title + QStringLiteral("  ") + QString::number(year) + QLatin1Char('.'));
-    title.bold = true;
-    title.pointSize = 12;
-    r.titleBand.fields = {title};
+    using report::rightAligned;
+    report::BandReport r =
+        report::characterReport(QStringLiteral("Csoportos leltárkönyv Állománymérleg"),
+                                report::Orientation::Portrait, 7.5, 10);
+    r.titleBand.fields = {report::boldLabel(
+        0, 0, r.title + QStringLiteral("  ") + QString::number(year) + QLatin1Char('.'), 0, 12)};
     r.titleBand.minHeight = 3;
 
     r.pageHeader.fields = {Field::label(
@@ -304,21 +257,17 @@ report::BandReport StockBalance::printout(int year) const {
     r.pageHeader.ruleBelow = true;
 
     enum Value { Ev, Nev, Megn, Doktipus, Db, Szak, Szepir, Ifj, Nemz, Helyism, Ar, Pnem };
-    const auto right = [](Field f) {
-        f.align = Qt::AlignRight;
-        return f;
-    };
     r.detail.fields = {Field::value(0, 0.2, Ev, 5),
-                       right(Field::value(5, 0.2, Nev, 2)),
+                       rightAligned(Field::value(5, 0.2, Nev, 2)),
                        Field::value(13, 0.2, Megn, 11, true),
                        Field::value(25, 0.2, Doktipus, 16),
-                       right(Field::value(41, 0.2, Db, 5)),
-                       right(Field::value(47, 0.2, Szak, 7)),
-                       right(Field::value(55, 0.2, Szepir, 8)),
-                       right(Field::value(64, 0.2, Ifj, 10)),
-                       right(Field::value(75, 0.2, Nemz, 6)),
-                       right(Field::value(82, 0.2, Helyism, 8)),
-                       right(Field::value(91, 0.2, Ar, 16)),
+                       rightAligned(Field::value(41, 0.2, Db, 5)),
+                       rightAligned(Field::value(47, 0.2, Szak, 7)),
+                       rightAligned(Field::value(55, 0.2, Szepir, 8)),
+                       rightAligned(Field::value(64, 0.2, Ifj, 10)),
+                       rightAligned(Field::value(75, 0.2, Nemz, 6)),
+                       rightAligned(Field::value(82, 0.2, Helyism, 8)),
+                       rightAligned(Field::value(91, 0.2, Ar, 16)),
                        Field::value(108, 0.2, Pnem, 10)};
 
     const auto text = [this](int row, const char *column) {
@@ -344,10 +293,9 @@ report::BandReport StockBalance::printout(int year) const {
         r.rows.push_back(v);
     }
 
-    Field brand = Field::label(0, 0.5, QStringLiteral("KODRIX Integrált Könyvtári Rendszer"));
-    Field page = Field::label(0, 0.5, QStringLiteral("{page}."));
-    page.align = Qt::AlignRight;
-    r.pageFooter.fields = {brand, page};
+    r.pageFooter.fields = {
+        Field::label(0, 0.5, QStringLiteral("KODRIX Integrált Könyvtári Rendszer")),
+        rightAligned(Field::label(0, 0.5, QStringLiteral("{page}.")))};
     r.pageFooter.minHeight = 2;
     return r;
 }

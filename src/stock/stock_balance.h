@@ -11,7 +11,7 @@ namespace kodrix {
 // registers, the annual closing over the closed quarters and the stock at the end of the year.
 // Each closing is written whole in one transaction, and once: a second run is refused until
 // its rows are deleted by hand.
-class StockBalance {
+class StockBalance : public PeriodTable {
 public:
     static inline const QString kAccessions = QStringLiteral("Gyarapodás");
     static inline const QString kWithdrawals = QStringLiteral("Törlés");
@@ -27,32 +27,20 @@ public:
         "A negyedév zárása már megtörtént!\nHa új zárást akar csinálni, előbb törölje az adatokat");
     static inline const QString kQuarterDone =
         QStringLiteral("A negyedévi zárás kész, az adatok mentése megtörtént!");
-    static inline const QString kYearClosed = QStringLiteral("Az éves zárás már megtörtént!");
     static inline const QString kNoQuarterClosed = QStringLiteral(
         "Az évnek még egyetlen negyedéve sincs lezárva!\nElőbb zárja le a negyedéveket.");
-    static inline const QString kFewQuarters = QStringLiteral(
-        "Az évnek csak %1 negyedéve van lezárva (%2).\nÍgy is elkészíti az éves zárást?");
-    static inline const QString kYearDone =
-        QStringLiteral("Az éves zárás kész, az adatok mentése megtörtént!");
-    static inline const QString kStockSummarized = QStringLiteral("Az összesítés már megtörént!");
     static inline const QString kNoYearClosing = QStringLiteral(
         "Az évnek még nincs éves zárása.\nÍgy is elkészíti az állomány összesítést?");
-    static inline const QString kStockDone =
-        QStringLiteral("Az állomány összesítés kész, az adatok mentése megtörtént!");
 
     static const QString &helpText();
 
     StockBalance(db::Database &db, Dialogs &dialogs, const db::Clock &clock);
 
-    db::ListEditor &editor() { return editor_; }
-
     // Lists the balance rows of a quarter, or of the whole year (quarters first, then the
     // yearly rows) for quarter 0.
-    void list(const Period &period);
+    void list(const Period &period) override;
     // Lists every row of a year in the order written.
     void listYear(int year);
-    void saveRows();
-    void removeRow(int row);
 
     // The quarterly closing: accessions, withdrawals and their difference by document type,
     // 24 rows. False when nothing was written.
@@ -76,21 +64,21 @@ private:
         BalanceFigures figures;
         QVariant pnem;
     };
-    void write(int year, const std::vector<Written> &rows);
-    int countRows(const QString &where, const db::Params &params);
+    // Writes the rows of a closing together and says it is done.
+    void write(int year, const std::vector<Written> &rows, const QString &done);
+    // The number of the year's rows whose column holds the value.
+    int countRows(int year, const QString &column, const QVariant &value);
     // The figures of the balance rows of a year with one label, by document type, and the
     // currency of the last of them.
     struct ByType {
         std::map<QString, BalanceFigures> figures;
         std::map<QString, QString> currency;
         QString lastCurrency;
+
+        BalanceFigures figuresOf(const QString &type) const;
+        QString currencyOf(const QString &type, const QString &fallback) const;
     };
     ByType rowsOf(int year, const QString &megn);
-
-    db::Database &db_;
-    Dialogs &dialogs_;
-    const db::Clock &clock_;
-    db::ListEditor editor_;
 };
 
 } // namespace kodrix
