@@ -151,6 +151,10 @@ private:
     // The literature category code of an issue loan; empty for other loans.
     QString categoryOf(const Loan &loan);
     void takeBack(const Loan &loan);
+    // Takes the loans back in one transaction, applying each one's reservation decision, with
+    // the reader's visit and his settled fee; then the document panel is emptied.
+    void takeBackAll(const std::vector<Loan> &loans,
+                     const std::vector<LoanReservations::Decision> &decisions);
     void afterReturn();
     // Sets the reader's reminder count to 0 in the database (true when it was above 0); once
     // the transaction is stored, reminderSettled updates the shown reader.
