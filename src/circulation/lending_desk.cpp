@@ -680,14 +680,20 @@ std::optional<QDate> LendingDesk::renewalDue(const Loan &loan) {
     return dueDate(copy->statusz, ctx_.today, settings_.schoolYearEnd);
 }
 
-void LendingDesk::renew() {
+std::optional<Loan> LendingDesk::loanToWorkOn() {
     warning_ = false;
     const Loan *current = currentLoan();
     if (!current) {
         ctx_.dialogs.message(kNoDocument);
-        return;
+        return std::nullopt;
     }
-    Loan loan = *current;
+    return *current;
+}
+
+void LendingDesk::renew() {
+    std::optional<Loan> chosen = loanToWorkOn();
+    if (!chosen) return;
+    Loan &loan = *chosen;
     const auto decision =
         reservations_.checkOnReturn(titleOf(loan), loan.doktipus, reader_.barcode());
     std::optional<QDate> due;
@@ -809,13 +815,9 @@ void LendingDesk::afterReturn() {
 }
 
 void LendingDesk::giveBack() {
-    warning_ = false;
-    const Loan *current = currentLoan();
-    if (!current) {
-        ctx_.dialogs.message(kNoDocument);
-        return;
-    }
-    const Loan loan = *current;
+    const std::optional<Loan> chosen = loanToWorkOn();
+    if (!chosen) return;
+    const Loan &loan = *chosen;
     takeBackAll({loan},
                 {reservations_.checkOnReturn(titleOf(loan), loan.doktipus, reader_.barcode())});
     // A second press must not take back the next loan of the list at once.

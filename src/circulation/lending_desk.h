@@ -150,6 +150,9 @@ private:
                       bool renewal);
     // The literature category code of an issue loan; empty for other loans.
     QString categoryOf(const Loan &loan);
+    // The loan chosen in the list, for renewing or taking back; without one the librarian is
+    // told so. Either way the overdue warning stops.
+    std::optional<Loan> loanToWorkOn();
     void takeBack(const Loan &loan);
     // Takes the loans back in one transaction, applying each one's reservation decision, with
     // the reader's visit and his settled fee; then the document panel is emptied.
