@@ -27,8 +27,7 @@ public:
     QPushButton *command(const QString &caption) const;
 
 protected:
-    CirculationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
-                    QWidget *parent);
+    CirculationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent);
 
     // Runs a command inside the guard, then shows the page again.
     template <typename F> void run(F &&command) {

@@ -45,8 +45,7 @@ struct DocumentKey {
 };
 
 std::optional<DocumentKey> documentKey(LendingDesk::DocumentBy by, const QString &text,
-                                       const QString &numberColumn,
-                                       const QString &barcodeColumn) {
+                                       const QString &numberColumn, const QString &barcodeColumn) {
     if (by != LendingDesk::DocumentBy::InventoryNumber)
         return DocumentKey{barcodeColumn + QStringLiteral("=:v"), {{QStringLiteral("v"), text}}};
     const auto n = numberOf(text);
@@ -287,8 +286,7 @@ void LendingDesk::settle() {
 
 std::optional<Loan> LendingDesk::loanOf(DocumentBy by, const QString &text) {
     std::optional<db::Row> row;
-    if (const auto key =
-            documentKey(by, text, QStringLiteral("lszam"), QStringLiteral("vonalkod")))
+    if (const auto key = documentKey(by, text, QStringLiteral("lszam"), QStringLiteral("vonalkod")))
         row = ctx_.db.selectFirst(
             QStringLiteral("Select * from kolcson where %1;").arg(key->condition), key->params);
     if (!row) return std::nullopt;

@@ -34,7 +34,8 @@ constexpr int kBlinkMs = 500;
 
 LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                          QWidget *parent)
-    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::LendingPage>()), desk_(std::make_unique<LendingDesk>(ctx, reader)),
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::LendingPage>()),
+      desk_(std::make_unique<LendingDesk>(ctx, reader)),
       postal_(std::make_unique<PostalBook>(ctx.db, ctx.dialogs)) {
     ui->setupUi(this);
     desk_->status = [this](const QString &text) { app_.shell.setStatusText(text); };

@@ -251,8 +251,8 @@ TextTable LoanHistory::periodLoans(int year, int month) {
         for (const auto &s : sorted)
             inOrder.push_back(std::move(rows[s.second]));
         return tableOf(inOrder,
-                       {QStringLiteral("Cím"), QStringLiteral("Dok. típus"), QStringLiteral("Dátum"),
-                        QStringLiteral("Olv.sorsz.")},
+                       {QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
+                        QStringLiteral("Dátum"), QStringLiteral("Olv.sorsz.")},
                        {-1, 0, 2});
     }
     const QDate first(year, month + 1, 1);
@@ -262,12 +262,12 @@ TextTable LoanHistory::periodLoans(int year, int month) {
                        "kolcsdok.datum<:t and kolcsdok.olvid=olvaso.id;"),
         {{QStringLiteral("f"), first}, {QStringLiteral("t"), first.addMonths(1)}});
     newestFirst(rows, 3, 9);
-    return tableOf(
-        rows,
-        {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
-         QStringLiteral("Dátum"), QStringLiteral("Olvasó neve"), QStringLiteral("Település"),
-         QStringLiteral("Cím"), QStringLiteral("Szül. idő"), QStringLiteral("Olv.sorsz.")},
-        {0, 1, 3});
+    return tableOf(rows,
+                   {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
+                    QStringLiteral("Dátum"), QStringLiteral("Olvasó neve"),
+                    QStringLiteral("Település"), QStringLiteral("Cím"), QStringLiteral("Szül. idő"),
+                    QStringLiteral("Olv.sorsz.")},
+                   {0, 1, 3});
 }
 
 TextTable LoanHistory::mostBorrowed() {

@@ -25,7 +25,8 @@ void showValue(QLineEdit *edit, const QString &text) {
 
 ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                                  QWidget *parent)
-    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::ReservationPage>()), desk_(std::make_unique<ReservationDesk>(ctx)) {
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::ReservationPage>()),
+      desk_(std::make_unique<ReservationDesk>(ctx)) {
     ui->setupUi(this);
     ui->doktipus->addItems(reservationTypes());
     ui->byDate->setChecked(true);

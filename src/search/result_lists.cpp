@@ -167,9 +167,9 @@ CatalogueSearch::Result ResultLists::run(FixedList list) {
         p.insert(QStringLiteral("t"), type);
         if (!extent.isEmpty()) p.insert(QStringLiteral("ter"), extent);
         return QStringLiteral(
-                   "Select distinct szakj, raktj, szerzo, fc, konyv.doktipus from konyv, kpld where "
-                   "konyv.doktipus=:t and %1coalesce(statusz,'')<>:discarded and konyv.id=kpld.id "
-                   "order by szerzo collate HU_HU_ICU;")
+                   "Select distinct szakj, raktj, szerzo, fc, konyv.doktipus from konyv, kpld "
+                   "where konyv.doktipus=:t and %1coalesce(statusz,'')<>:discarded and "
+                   "konyv.id=kpld.id order by szerzo collate HU_HU_ICU;")
             .arg(also);
     };
     // The audiobooks not discarded, in shelf-mark order; `also` narrows them by their extent.

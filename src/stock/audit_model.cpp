@@ -13,17 +13,25 @@ struct Column {
     QString (*number)(const AuditRow &r) = nullptr;
 };
 
-QString recordText(const AuditRow &r) { return QString::number(r.recordId); }
-QString numberText(const AuditRow &r) { return r.lszam ? QString::number(*r.lszam) : QString(); }
-QString suffixText(const AuditRow &r) { return r.lszam2 > 0 ? QString::number(r.lszam2) : QString(); }
-QString priceText(const AuditRow &r) { return r.ar > 0 ? generalNumber(r.ar) : QString(); }
+QString recordText(const AuditRow &r) {
+    return QString::number(r.recordId);
+}
+QString numberText(const AuditRow &r) {
+    return r.lszam ? QString::number(*r.lszam) : QString();
+}
+QString suffixText(const AuditRow &r) {
+    return r.lszam2 > 0 ? QString::number(r.lszam2) : QString();
+}
+QString priceText(const AuditRow &r) {
+    return r.ar > 0 ? generalNumber(r.ar) : QString();
+}
 
 const Column &columnAt(AuditModel::Columns columns, int column) {
-    static const Column list[] = {
-        {nullptr, recordText}, {&AuditRow::lbetu},  {nullptr, numberText}, {nullptr, suffixText},
-        {&AuditRow::szakj},    {&AuditRow::raktj},  {&AuditRow::szerzo},   {&AuditRow::fc},
-        {nullptr, priceText},  {&AuditRow::statusz}, {&AuditRow::lhely},   {&AuditRow::kotszam},
-        {&AuditRow::doktipus}};
+    static const Column list[] = {{nullptr, recordText}, {&AuditRow::lbetu}, {nullptr, numberText},
+                                  {nullptr, suffixText}, {&AuditRow::szakj}, {&AuditRow::raktj},
+                                  {&AuditRow::szerzo},   {&AuditRow::fc},    {nullptr, priceText},
+                                  {&AuditRow::statusz},  {&AuditRow::lhely}, {&AuditRow::kotszam},
+                                  {&AuditRow::doktipus}};
     static const Column scans[] = {
         {&AuditRow::vonalkod}, {&AuditRow::lbetu}, {nullptr, numberText}, {nullptr, suffixText}};
     return columns == AuditModel::Columns::List ? list[column] : scans[column];

@@ -23,7 +23,8 @@ TEST(TextGridModel, ShowsTheOwnersRowsWithTheirAlignmentAndMarks) {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Szerző"));
     EXPECT_EQ(model.headerData(1, Qt::Vertical).toInt(), 2);
     EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("Jókai Mór"));
-    EXPECT_EQ(model.index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Jókai Mór"));
+    EXPECT_EQ(model.index(1, 0).data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Jókai Mór"));
     EXPECT_FALSE(model.index(0, 0).data(Qt::TextAlignmentRole).isValid());
     EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignRight | Qt::AlignVCenter));
