@@ -27,6 +27,19 @@ ListPanel* panel(ListGrid* grid, Dialogs& dialogs, const QString& name, const QS
     return new ListPanel(grid, dialogs, options);
 }
 
+// A page of two halves side by side, equally wide.
+void sideBySide(QWidget* page, QLayout* left, QLayout* right) {
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+}
+
+// Runs a command on a list; the grid then shows the list as it is, after a failure too.
+template <typename F> void onList(Dialogs& dialogs, ListGrid* grid, F&& command) {
+    guarded(dialogs, std::forward<F>(command));
+    grid->refresh();
+}
+
 } // namespace
 
 KatkvSubjectsPage::KatkvSubjectsPage(AppContext& context, const QString& documentType, QWidget* parent)
@@ -58,9 +71,7 @@ KatkvSubjectsPage::KatkvSubjectsPage(AppContext& context, const QString& documen
                                 {QStringLiteral("Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")}, documentType));
     publishers->addLayout(typeRow);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(subjects, 1);
-    layout->addLayout(publishers, 1);
+    sideBySide(this, subjects, publishers);
     connect(subjectList, &QPushButton::clicked, this, &KatkvSubjectsPage::listSubjects);
     connect(publisherList, &QPushButton::clicked, this, &KatkvSubjectsPage::listPublishersOfType);
 }
@@ -73,13 +84,11 @@ void KatkvSubjectsPage::load() {
 }
 
 void KatkvSubjectsPage::listSubjects() {
-    guarded(ctx_.dialogs, [&] { lists_.showSubjects(subjects_, false); });
-    subjectGrid_->refresh();
+    onList(ctx_.dialogs, subjectGrid_, [&] { lists_.showSubjects(subjects_, false); });
 }
 
 void KatkvSubjectsPage::listPublishersOfType() {
-    guarded(ctx_.dialogs, [&] { lists_.showPublishers(publishers_, publisherType_->currentText()); });
-    publisherGrid_->refresh();
+    onList(ctx_.dialogs, publisherGrid_, [&] { lists_.showPublishers(publishers_, publisherType_->currentText()); });
 }
 
 KatkvGenresPage::KatkvGenresPage(AppContext& context, const QString& documentType, QWidget* parent)
@@ -115,9 +124,7 @@ KatkvGenresPage::KatkvGenresPage(AppContext& context, const QString& documentTyp
     authors->addLayout(initialRow);
     authors->addWidget(authorGrid_);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(genres, 1);
-    layout->addLayout(authors, 1);
+    sideBySide(this, genres, authors);
     connect(list, &QPushButton::clicked, this, &KatkvGenresPage::listAuthors);
     connect(initial_, &QLineEdit::returnPressed, this, &KatkvGenresPage::listAuthors);
     // A click on an author marks him corporate, or unmarks him.
@@ -130,13 +137,11 @@ void KatkvGenresPage::load() {
 }
 
 void KatkvGenresPage::listAuthors() {
-    guarded(ctx_.dialogs, [&] { lists_.showAuthors(authors_, initial_->text()); });
-    authorGrid_->refresh();
+    onList(ctx_.dialogs, authorGrid_, [&] { lists_.showAuthors(authors_, initial_->text()); });
 }
 
 void KatkvGenresPage::toggleCorporate(int row) {
-    guarded(ctx_.dialogs, [&] { AuthorityLists::toggleCorporate(authors_, row); });
-    authorGrid_->refresh();
+    onList(ctx_.dialogs, authorGrid_, [&] { AuthorityLists::toggleCorporate(authors_, row); });
 }
 
 } // namespace kodrix

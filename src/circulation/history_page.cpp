@@ -1,9 +1,6 @@
 #include "history_page.h"
 
-#include "circulation_context.h"
-#include "command_guard.h"
 #include "loan_history.h"
-#include "module_window.h"
 #include "report_preview.h"
 #include "shown_reader.h"
 #include "ui_history_page.h"
@@ -30,8 +27,7 @@ int widthFor(const QString &caption) {
 
 HistoryPage::HistoryPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                          QWidget *parent)
-    : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
-      ui(std::make_unique<Ui::HistoryPage>()),
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::HistoryPage>()),
       logic_(std::make_unique<LoanHistory>(ctx.db, ctx.dialogs, ctx.today)) {
     ui->setupUi(this);
     ui->readerBy->addItems(historyReaderChoices());
@@ -64,10 +60,6 @@ HistoryPage::HistoryPage(AppContext &app, CirculationContext &ctx, ShownReader &
 
 HistoryPage::~HistoryPage() = default;
 
-QWidget *HistoryPage::field(const QString &name) const {
-    return findChild<QWidget *>(name);
-}
-
 bool HistoryPage::eventFilter(QObject *watched, QEvent *event) {
     // Enter in the month list runs its search.
     if (watched == ui->month && event->type() == QEvent::KeyPress) {
@@ -82,7 +74,7 @@ bool HistoryPage::eventFilter(QObject *watched, QEvent *event) {
 
 void HistoryPage::showList(TextTable list) {
     list_ = std::move(list);
-    model_->reload();
+    model_->reload(list_.captions);
     for (int c = 0; c < list_.captions.size(); ++c)
         ui->historyGrid->setColumnWidth(c, widthFor(list_.captions.at(c)));
     ui->countLabel->setText(LoanHistory::countText(list_.rowCount()));
@@ -151,13 +143,6 @@ void HistoryPage::printMostBorrowed() {
 
 void HistoryPage::listActiveReaders() {
     guarded(ctx_.dialogs, [&] { showList(logic_->mostActiveReaders()); });
-}
-
-void HistoryPage::closeWindow() {
-    QWidget *module = parentWidget();
-    while (module && !qobject_cast<ModuleWindow *>(module))
-        module = module->parentWidget();
-    if (module) module->close();
 }
 
 } // namespace kodrix::circulation

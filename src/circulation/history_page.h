@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app_context.h"
+#include "circulation_page.h"
 #include "text_table.h"
 
-#include <QWidget>
 #include <memory>
-
-class QPushButton;
 
 namespace Ui {
 class HistoryPage;
@@ -14,26 +11,23 @@ class HistoryPage;
 
 namespace kodrix::circulation {
 
-struct CirculationContext;
 class LoanHistory;
-class ShownReader;
 
 // The "&Olvasott dok." page: the loan history of a reader, of a document, of a month or a
 // year, the most borrowed titles and the most active readers, printed or saved as text.
 // The work is done by LoanHistory; the page shows the list it gives.
-class HistoryPage : public QWidget {
+class HistoryPage : public CirculationPage {
     Q_OBJECT
 public:
     HistoryPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                 QWidget *parent = nullptr);
     ~HistoryPage() override;
 
-    // The page became the current one: the shown reader's loans are listed.
-    void enter();
+    // The shown reader's loans are listed.
+    void enter() override;
 
     LoanHistory &logic() const { return *logic_; }
     const TextTable &list() const { return list_; }
-    QWidget *field(const QString &name) const;
 
 public Q_SLOTS:
     void searchReader();
@@ -50,11 +44,7 @@ protected:
 
 private:
     void showList(TextTable list);
-    void closeWindow();
 
-    AppContext &app_;
-    CirculationContext &ctx_;
-    ShownReader &reader_;
     std::unique_ptr<Ui::HistoryPage> ui;
     std::unique_ptr<LoanHistory> logic_;
     TextTable list_;

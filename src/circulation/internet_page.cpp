@@ -1,7 +1,5 @@
 #include "internet_page.h"
 
-#include "circulation_context.h"
-#include "command_guard.h"
 #include "dates.h"
 #include "internet_log.h"
 #include "list_model.h"
@@ -40,15 +38,9 @@ private:
     const db::ListEditor &list_;
 };
 
-template <typename F> void InternetPage::run(F &&command) {
-    guarded(ctx_.dialogs, std::forward<F>(command));
-    render();
-}
-
 InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                            QWidget *parent)
-    : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
-      ui(std::make_unique<Ui::InternetPage>()),
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::InternetPage>()),
       logic_(
           std::make_unique<InternetLog>(ctx.db, ctx.dialogs, [] { return QTime::currentTime(); })) {
     ui->setupUi(this);
@@ -81,10 +73,6 @@ InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader
 }
 
 InternetPage::~InternetPage() = default;
-
-QWidget *InternetPage::field(const QString &name) const {
-    return findChild<QWidget *>(name);
-}
 
 QString InternetPage::statusText() const {
     return ui->statusBar->currentMessage();
@@ -130,15 +118,19 @@ void InternetPage::nextReader() {
     if (logic_->reader()) ui->barcode->setFocus();
 }
 
-void InternetPage::recordUse() {
+void InternetPage::store(StoreUse command) {
     run([&] {
-        if (!logic_->record(ui->barcode->text(), ui->computer->currentText(),
-                            ui->duration->currentText(), ui->calendar->selectedDate()))
+        if (!((*logic_).*command)(ui->barcode->text(), ui->computer->currentText(),
+                                  ui->duration->currentText(), ui->calendar->selectedDate()))
             return;
         ui->statusBar->showMessage(InternetLog::kSaved);
         ui->barcode->clear();
         ui->name->clear();
     });
+}
+
+void InternetPage::recordUse() {
+    store(&InternetLog::record);
     ui->barcode->setFocus();
 }
 
@@ -153,14 +145,7 @@ void InternetPage::newUse() {
 }
 
 void InternetPage::save() {
-    run([&] {
-        if (!logic_->save(ui->barcode->text(), ui->computer->currentText(),
-                          ui->duration->currentText(), ui->calendar->selectedDate()))
-            return;
-        ui->statusBar->showMessage(InternetLog::kSaved);
-        ui->barcode->clear();
-        ui->name->clear();
-    });
+    store(&InternetLog::save);
 }
 
 void InternetPage::dayList() {

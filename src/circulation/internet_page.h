@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app_context.h"
+#include "circulation_page.h"
 
-#include <QWidget>
 #include <memory>
-
-class QPushButton;
 
 namespace Ui {
 class InternetPage;
@@ -13,26 +10,22 @@ class InternetPage;
 
 namespace kodrix::circulation {
 
-struct CirculationContext;
 class InternetLog;
-class ShownReader;
 class InternetModel;
 
 // The "&Internet" page: recording who uses a public computer, and the uses of a day or a
 // month for editing. The work is done by InternetLog.
-class InternetPage : public QWidget {
+class InternetPage : public CirculationPage {
     Q_OBJECT
 public:
     InternetPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                  QWidget *parent = nullptr);
     ~InternetPage() override;
 
-    // The page became the current one: the shown reader is let go, the day's uses listed
-    // and the cursor waits in "Vonalkód:".
-    void enter();
+    // The shown reader is let go, the day's uses listed and the cursor waits in "Vonalkód:".
+    void enter() override;
 
     InternetLog &logic() const { return *logic_; }
-    QWidget *field(const QString &name) const;
     QString statusText() const;
 
 public Q_SLOTS:
@@ -47,12 +40,13 @@ public Q_SLOTS:
     void removeLine();
 
 private:
-    template <typename F> void run(F &&command);
-    void render();
+    // Recording a use and saving both store what the fields hold: a stored use is said in
+    // the status bar and the reader fields are emptied.
+    using StoreUse = bool (InternetLog::*)(const QString &barcode, const QString &computer,
+                                           const QString &duration, const QDate &day);
+    void store(StoreUse command);
+    void render() override;
 
-    AppContext &app_;
-    CirculationContext &ctx_;
-    ShownReader &reader_;
     std::unique_ptr<Ui::InternetPage> ui;
     std::unique_ptr<InternetLog> logic_;
     InternetModel *model_ = nullptr;

@@ -37,6 +37,22 @@ std::optional<qint64> numberOf(const QString &text) {
     return n;
 }
 
+// How a typed document is looked for: a condition on its inventory number or on its barcode,
+// with the value bound. Nothing for an inventory number that is no number: no document has it.
+struct DocumentKey {
+    QString condition;
+    db::Params params;
+};
+
+std::optional<DocumentKey> documentKey(LendingDesk::DocumentBy by, const QString &text,
+                                       const QString &numberColumn, const QString &barcodeColumn) {
+    if (by != LendingDesk::DocumentBy::InventoryNumber)
+        return DocumentKey{barcodeColumn + QStringLiteral("=:v"), {{QStringLiteral("v"), text}}};
+    const auto n = numberOf(text);
+    if (!n) return std::nullopt;
+    return DocumentKey{numberColumn + QStringLiteral("=:n"), {{QStringLiteral("n"), *n}}};
+}
+
 QVariant orNull(const QString &text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
@@ -270,14 +286,9 @@ void LendingDesk::settle() {
 
 std::optional<Loan> LendingDesk::loanOf(DocumentBy by, const QString &text) {
     std::optional<db::Row> row;
-    if (by == DocumentBy::InventoryNumber) {
-        if (const auto n = numberOf(text))
-            row = ctx_.db.selectFirst(QStringLiteral("Select * from kolcson where lszam=:n;"),
-                                      {{QStringLiteral("n"), *n}});
-    } else {
-        row = ctx_.db.selectFirst(QStringLiteral("Select * from kolcson where vonalkod=:v;"),
-                                  {{QStringLiteral("v"), text}});
-    }
+    if (const auto key = documentKey(by, text, QStringLiteral("lszam"), QStringLiteral("vonalkod")))
+        row = ctx_.db.selectFirst(
+            QStringLiteral("Select * from kolcson where %1;").arg(key->condition), key->params);
     if (!row) return std::nullopt;
     return Loan::from(*row);
 }
@@ -347,14 +358,9 @@ void LendingDesk::findDocument(DocumentBy by, const QString &text, const QString
         showBorrowerOf(*loan);
         return;
     }
-    if (by == DocumentBy::InventoryNumber) {
-        if (const auto n = numberOf(typed))
-            copies_ = ctx_.db.select(copyQuery(QStringLiteral("kpld.lszam=:n")),
-                                     {{QStringLiteral("n"), *n}});
-    } else {
-        copies_ = ctx_.db.select(copyQuery(QStringLiteral("kpld.vonalkod=:v")),
-                                 {{QStringLiteral("v"), typed}});
-    }
+    if (const auto key =
+            documentKey(by, typed, QStringLiteral("kpld.lszam"), QStringLiteral("kpld.vonalkod")))
+        copies_ = ctx_.db.select(copyQuery(key->condition), key->params);
     copyCount_ = QStringLiteral("%1 db").arg(copies_.size());
     if (copies_.size() == 1) {
         copyPosition_ = 0;
@@ -582,14 +588,10 @@ bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
 
 bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
     db::Rows issues;
-    if (by == DocumentBy::InventoryNumber) {
-        if (const auto n = numberOf(text))
-            issues = ctx_.db.select(QStringLiteral("Select * from pcardex where lszam1=:n;"),
-                                    {{QStringLiteral("n"), *n}});
-    } else {
-        issues = ctx_.db.select(QStringLiteral("Select * from pcardex where vonalkod=:v;"),
-                                {{QStringLiteral("v"), text}});
-    }
+    if (const auto key =
+            documentKey(by, text, QStringLiteral("lszam1"), QStringLiteral("vonalkod")))
+        issues = ctx_.db.select(
+            QStringLiteral("Select * from pcardex where %1;").arg(key->condition), key->params);
     if (issues.empty()) {
         ctx_.dialogs.message(QStringLiteral("A dokumentum nem található az adatbázisban!"));
         loanButtons(false);
@@ -676,14 +678,20 @@ std::optional<QDate> LendingDesk::renewalDue(const Loan &loan) {
     return dueDate(copy->statusz, ctx_.today, settings_.schoolYearEnd);
 }
 
-void LendingDesk::renew() {
+std::optional<Loan> LendingDesk::loanToWorkOn() {
     warning_ = false;
     const Loan *current = currentLoan();
     if (!current) {
         ctx_.dialogs.message(kNoDocument);
-        return;
+        return std::nullopt;
     }
-    Loan loan = *current;
+    return *current;
+}
+
+void LendingDesk::renew() {
+    std::optional<Loan> chosen = loanToWorkOn();
+    if (!chosen) return;
+    Loan &loan = *chosen;
     const auto decision =
         reservations_.checkOnReturn(titleOf(loan), loan.doktipus, reader_.barcode());
     std::optional<QDate> due;
@@ -776,6 +784,20 @@ void LendingDesk::takeBack(const Loan &loan) {
                  {{QStringLiteral("id"), loan.id}});
 }
 
+void LendingDesk::takeBackAll(const std::vector<Loan> &loans,
+                              const std::vector<LoanReservations::Decision> &decisions) {
+    db::Transaction tx(ctx_.db);
+    for (size_t i = 0; i < loans.size(); ++i) {
+        reservations_.apply(decisions[i]);
+        takeBack(loans[i]);
+    }
+    VisitLog(ctx_.db).record(reader_.row(), ctx_.today);
+    const bool settled = settleInDb();
+    tx.commit();
+    reminderSettled(settled);
+    afterReturn();
+}
+
 void LendingDesk::afterReturn() {
     // The returned copy leaves the document panel with the loan.
     setDocumentText(QString());
@@ -791,25 +813,11 @@ void LendingDesk::afterReturn() {
 }
 
 void LendingDesk::giveBack() {
-    warning_ = false;
-    const Loan *current = currentLoan();
-    if (!current) {
-        ctx_.dialogs.message(kNoDocument);
-        return;
-    }
-    const Loan loan = *current;
-    const auto decision =
-        reservations_.checkOnReturn(titleOf(loan), loan.doktipus, reader_.barcode());
-
-    db::Transaction tx(ctx_.db);
-    reservations_.apply(decision);
-    takeBack(loan);
-    VisitLog(ctx_.db).record(reader_.row(), ctx_.today);
-    const bool settled = settleInDb();
-    tx.commit();
-
-    reminderSettled(settled);
-    afterReturn();
+    const std::optional<Loan> chosen = loanToWorkOn();
+    if (!chosen) return;
+    const Loan &loan = *chosen;
+    takeBackAll({loan},
+                {reservations_.checkOnReturn(titleOf(loan), loan.doktipus, reader_.barcode())});
     // A second press must not take back the next loan of the list at once.
     commands_.giveBack = false;
     returnPaused_ = true;
@@ -832,16 +840,7 @@ void LendingDesk::returnAll() {
         for (const Loan &loan : loans_)
             decisions.push_back(
                 reservations_.checkOnReturn(titleOf(loan), loan.doktipus, reader_.barcode()));
-        db::Transaction tx(ctx_.db);
-        for (size_t i = 0; i < loans_.size(); ++i) {
-            reservations_.apply(decisions[i]);
-            takeBack(loans_[i]);
-        }
-        VisitLog(ctx_.db).record(reader_.row(), ctx_.today);
-        const bool settled = settleInDb();
-        tx.commit();
-        reminderSettled(settled);
-        afterReturn();
+        takeBackAll(loans_, decisions);
         commands_.returnAll = false;
         return;
     }

@@ -150,7 +150,14 @@ private:
                       bool renewal);
     // The literature category code of an issue loan; empty for other loans.
     QString categoryOf(const Loan &loan);
+    // The loan chosen in the list, for renewing or taking back; without one the librarian is
+    // told so. Either way the overdue warning stops.
+    std::optional<Loan> loanToWorkOn();
     void takeBack(const Loan &loan);
+    // Takes the loans back in one transaction, applying each one's reservation decision, with
+    // the reader's visit and his settled fee; then the document panel is emptied.
+    void takeBackAll(const std::vector<Loan> &loans,
+                     const std::vector<LoanReservations::Decision> &decisions);
     void afterReturn();
     // Sets the reader's reminder count to 0 in the database (true when it was above 0); once
     // the transaction is stored, reminderSettled updates the shown reader.

@@ -1,12 +1,9 @@
 #include "lending_page.h"
 
-#include "circulation_context.h"
-#include "command_guard.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "lending_desk.h"
 #include "loan_model.h"
-#include "module_window.h"
 #include "postal_book.h"
 #include "report_preview.h"
 #include "shown_reader.h"
@@ -18,10 +15,6 @@
 namespace kodrix::circulation {
 
 namespace {
-
-QString plain(QString caption) {
-    return caption.remove(QLatin1Char('&')).trimmed();
-}
 
 QString dateOf(const QVariant &v) {
     if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
@@ -39,15 +32,10 @@ constexpr int kBlinkMs = 500;
 
 } // namespace
 
-template <typename F> void LendingPage::run(F &&command) {
-    guarded(ctx_.dialogs, std::forward<F>(command));
-    render();
-}
-
 LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                          QWidget *parent)
-    : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
-      ui(std::make_unique<Ui::LendingPage>()), desk_(std::make_unique<LendingDesk>(ctx, reader)),
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::LendingPage>()),
+      desk_(std::make_unique<LendingDesk>(ctx, reader)),
       postal_(std::make_unique<PostalBook>(ctx.db, ctx.dialogs)) {
     ui->setupUi(this);
     desk_->status = [this](const QString &text) { app_.shell.setStatusText(text); };
@@ -127,16 +115,6 @@ void LendingPage::start() {
 
 void LendingPage::enter() {
     run([&] { desk_->enterPage(); });
-}
-
-QPushButton *LendingPage::command(const QString &caption) const {
-    for (QPushButton *b : findChildren<QPushButton *>())
-        if (plain(b->text()) == plain(caption)) return b;
-    return nullptr;
-}
-
-QWidget *LendingPage::field(const QString &name) const {
-    return findChild<QWidget *>(name);
 }
 
 void LendingPage::renderReader() {
@@ -371,13 +349,6 @@ void LendingPage::sendNotice(ReservationNotice::Notice notice) {
         }
     });
     job->start();
-}
-
-void LendingPage::closeWindow() {
-    QWidget *module = parentWidget();
-    while (module && !qobject_cast<ModuleWindow *>(module))
-        module = module->parentWidget();
-    if (module) module->close();
 }
 
 } // namespace kodrix::circulation

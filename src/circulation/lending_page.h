@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app_context.h"
+#include "circulation_page.h"
 #include "reservation_notice.h"
 
-#include <QWidget>
 #include <memory>
 
 class QModelIndex;
-class QPushButton;
 class QTimer;
 
 namespace Ui {
@@ -16,15 +14,13 @@ class LendingPage;
 
 namespace kodrix::circulation {
 
-struct CirculationContext;
 class LendingDesk;
 class LoanModel;
 class PostalBook;
-class ShownReader;
 
 // The "K&ölcsönzés" page: the reader, document and loans panels. The work is done by
 // LendingDesk; the page shows what it holds and hands on what is typed and pressed.
-class LendingPage : public QWidget {
+class LendingPage : public CirculationPage {
     Q_OBJECT
 public:
     LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
@@ -33,14 +29,12 @@ public:
 
     // Reads the settings, as the window opens.
     void start();
-    // The page became the current one: the shown reader is shown again with his loans.
-    void enter();
+    // The shown reader is shown again with his loans.
+    void enter() override;
 
     LendingDesk &desk() const { return *desk_; }
     // Reservation notices handed to the mail server and not answered yet.
     int noticesSending() const { return noticesSending_; }
-    QPushButton *command(const QString &caption) const;
-    QWidget *field(const QString &name) const;
 
 public Q_SLOTS:
     void searchReader();
@@ -62,18 +56,12 @@ public Q_SLOTS:
     void printParcelLabel();
 
 private:
-    // Runs a command of the desk and shows its outcome.
-    template <typename F> void run(F &&command);
-    void render();
+    void render() override;
     void renderReader();
     void loanChosen(const QModelIndex &index);
     void setAsideClicked(bool on);
     void sendNotice(ReservationNotice::Notice notice);
-    void closeWindow();
 
-    AppContext &app_;
-    CirculationContext &ctx_;
-    ShownReader &reader_;
     std::unique_ptr<Ui::LendingPage> ui;
     std::unique_ptr<LendingDesk> desk_;
     std::unique_ptr<PostalBook> postal_;

@@ -23,10 +23,20 @@ QString textOf(const QVariant &v) {
     return v.toString();
 }
 
+// Where a list keeps the author, the title and the date; -1 for none.
+struct Marked {
+    int author = -1;
+    int title = -1;
+    int date = -1;
+};
+
 // The rows of a statement as texts, column by column in the order selected.
-TextTable tableOf(const db::Rows &rows, const QStringList &captions) {
+TextTable tableOf(const db::Rows &rows, const QStringList &captions, Marked marked) {
     TextTable t;
     t.captions = captions;
+    t.authorColumn = marked.author;
+    t.titleColumn = marked.title;
+    t.dateColumn = marked.date;
     t.rows.reserve(rows.size());
     for (const db::Row &r : rows) {
         QStringList texts;
@@ -157,31 +167,21 @@ std::optional<TextTable> LoanHistory::readerLoans(HistoryReaderBy by, const QStr
 }
 
 TextTable LoanHistory::readerLoans(qint64 readerId, HistoryOrder order) {
-    QString orderBy;
-    switch (order) {
-    case HistoryOrder::Date:
-        orderBy = QStringLiteral("datum desc, id desc");
-        break;
-    case HistoryOrder::Author:
-        orderBy = QStringLiteral("szerzo collate HU_HU_ICU, datum desc, id desc");
-        break;
-    case HistoryOrder::Title:
-        orderBy = QStringLiteral("cim collate HU_HU_ICU, datum desc, id desc");
-        break;
-    }
+    // By HistoryOrder.
+    static const char *const orderBy[] = {"datum desc, id desc",
+                                          "szerzo collate HU_HU_ICU, datum desc, id desc",
+                                          "cim collate HU_HU_ICU, datum desc, id desc"};
     const db::Rows rows = db_.select(
         QStringLiteral("select szerzo,cim,datum,doktipus,dokvkod,lszam,kh,kat,id,olvid,olvkat "
                        "from kolcsdok where olvid=:o order by %1;")
-            .arg(orderBy),
+            .arg(QLatin1String(orderBy[int(order)])),
         {{QStringLiteral("o"), readerId}});
-    TextTable t = tableOf(rows, {QStringLiteral("Szerző"), QStringLiteral("Cím"),
-                                 QStringLiteral("Dátum"), QStringLiteral("Dok. típus"),
-                                 QStringLiteral("Vonalkód"), QStringLiteral("Lelt. sz."),
-                                 QStringLiteral("Kölcs/hossz"), QStringLiteral("Kat.")});
-    t.authorColumn = 0;
-    t.titleColumn = 1;
-    t.dateColumn = 2;
-    return t;
+    return tableOf(rows,
+                   {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dátum"),
+                    QStringLiteral("Dok. típus"), QStringLiteral("Vonalkód"),
+                    QStringLiteral("Lelt. sz."), QStringLiteral("Kölcs/hossz"),
+                    QStringLiteral("Kat.")},
+                   {0, 1, 2});
 }
 
 TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text) {
@@ -210,15 +210,12 @@ TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text
         break;
     }
     newestFirst(rows, 2, 9);
-    TextTable t =
-        tableOf(rows, {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dátum"),
-                       QStringLiteral("Név"), QStringLiteral("Vonalkód"),
-                       QStringLiteral("Település"), QStringLiteral("Lakcím"),
-                       QStringLiteral("Szül. idő"), QStringLiteral("Olv.sorsz.")});
-    t.authorColumn = 0;
-    t.titleColumn = 1;
-    t.dateColumn = 2;
-    return t;
+    return tableOf(rows,
+                   {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dátum"),
+                    QStringLiteral("Név"), QStringLiteral("Vonalkód"), QStringLiteral("Település"),
+                    QStringLiteral("Lakcím"), QStringLiteral("Szül. idő"),
+                    QStringLiteral("Olv.sorsz.")},
+                   {0, 1, 2});
 }
 
 TextTable LoanHistory::periodLoans(int year, int month) {
@@ -253,11 +250,10 @@ TextTable LoanHistory::periodLoans(int year, int month) {
         inOrder.reserve(rows.size());
         for (const auto &s : sorted)
             inOrder.push_back(std::move(rows[s.second]));
-        TextTable t = tableOf(inOrder, {QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
-                                        QStringLiteral("Dátum"), QStringLiteral("Olv.sorsz.")});
-        t.titleColumn = 0;
-        t.dateColumn = 2;
-        return t;
+        return tableOf(inOrder,
+                       {QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
+                        QStringLiteral("Dátum"), QStringLiteral("Olv.sorsz.")},
+                       {-1, 0, 2});
     }
     const QDate first(year, month + 1, 1);
     db::Rows rows = db_.select(
@@ -266,14 +262,12 @@ TextTable LoanHistory::periodLoans(int year, int month) {
                        "kolcsdok.datum<:t and kolcsdok.olvid=olvaso.id;"),
         {{QStringLiteral("f"), first}, {QStringLiteral("t"), first.addMonths(1)}});
     newestFirst(rows, 3, 9);
-    TextTable t = tableOf(
-        rows, {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
-               QStringLiteral("Dátum"), QStringLiteral("Olvasó neve"), QStringLiteral("Település"),
-               QStringLiteral("Cím"), QStringLiteral("Szül. idő"), QStringLiteral("Olv.sorsz.")});
-    t.authorColumn = 0;
-    t.titleColumn = 1;
-    t.dateColumn = 3;
-    return t;
+    return tableOf(rows,
+                   {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
+                    QStringLiteral("Dátum"), QStringLiteral("Olvasó neve"),
+                    QStringLiteral("Település"), QStringLiteral("Cím"), QStringLiteral("Szül. idő"),
+                    QStringLiteral("Olv.sorsz.")},
+                   {0, 1, 3});
 }
 
 TextTable LoanHistory::mostBorrowed() {

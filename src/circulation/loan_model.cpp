@@ -2,40 +2,19 @@
 
 #include "dates.h"
 
-#include <QBrush>
-
 namespace kodrix::circulation {
 
 namespace {
 
-const char *const kCaptions[] = {"Szerző",     "Cím",   "Kölcs. dátum", "Hossz.",     "Lejár dátum",
-                                 "Lelt. szám", "Kötet", "Dok. típus",   "Könyvtáros", "Félretéve"};
-constexpr int kColumns = int(std::size(kCaptions));
+const QStringList kCaptions = {"Szerző",     "Cím",   "Kölcs. dátum", "Hossz.",     "Lejár dátum",
+                               "Lelt. szám", "Kötet", "Dok. típus",   "Könyvtáros", "Félretéve"};
 
 QString dateOf(const QDate &d) {
     return d.isValid() ? db::dateText(d) : QString();
 }
 
-} // namespace
-
-LoanModel::LoanModel(const std::vector<Loan> &loans, const QDate &today, QObject *parent)
-    : QAbstractTableModel(parent), loans_(loans), today_(today) {}
-
-int LoanModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(loans_.size());
-}
-
-int LoanModel::columnCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : kColumns;
-}
-
-QVariant LoanModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= int(loans_.size())) return {};
-    const Loan &l = loans_[size_t(index.row())];
-    if (role == Qt::ForegroundRole)
-        return l.isOverdue(today_) ? QVariant(QBrush(Qt::red)) : QVariant();
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    switch (index.column()) {
+QString cellOf(const Loan &l, int column) {
+    switch (column) {
     case 0:
         return l.szerzo;
     case 1:
@@ -43,7 +22,7 @@ QVariant LoanModel::data(const QModelIndex &index, int role) const {
     case 2:
         return dateOf(l.kolcsdatum);
     case 3:
-        return l.statusz;
+        return QString::number(l.statusz);
     case 4:
         return dateOf(l.lejardatum);
     case 5:
@@ -61,16 +40,13 @@ QVariant LoanModel::data(const QModelIndex &index, int role) const {
     }
 }
 
-QVariant LoanModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return section + 1;
-    if (section < 0 || section >= kColumns) return {};
-    return QString::fromUtf8(kCaptions[section]);
-}
+} // namespace
 
-void LoanModel::reload() {
-    beginResetModel();
-    endResetModel();
+LoanModel::LoanModel(const std::vector<Loan> &loans, const QDate &today, QObject *parent)
+    : TextGridModel(
+          kCaptions, [&loans] { return int(loans.size()); },
+          [&loans](int row, int column) { return cellOf(loans[size_t(row)], column); }, parent) {
+    setMarked([&loans, today](int row) { return loans[size_t(row)].isOverdue(today); });
 }
 
 } // namespace kodrix::circulation

@@ -41,6 +41,14 @@ QString duplicateLines(const db::Rows& rows) {
     return out;
 }
 
+// Warns of the readers the statement finds for the value typed for a new reader.
+void warnDuplicates(CirculationContext& ctx, const QString& sql, const QString& key, const QString& value,
+                    const QString& message) {
+    const db::Rows rows = ctx.db.select(sql, {{key, value}});
+    if (rows.empty()) return;
+    ctx.dialogs.message(message + duplicateLines(rows));
+}
+
 } // namespace
 
 Registration::Registration(CirculationContext& ctx, ShownReader& reader)
@@ -124,22 +132,16 @@ void Registration::newReader() {
 
 void Registration::warnSameName(const QString& name) {
     if (!newReaderMode_ || name.trimmed().isEmpty()) return;
-    const db::Rows rows = ctx_.db.select(
-        QStringLiteral("select id,nyilvszam,anev,szulido from olvaso where nev like :nev;"),
-        {{QStringLiteral("nev"), name.trimmed()}});
-    if (rows.empty()) return;
-    ctx_.dialogs.message(QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): ") +
-                         duplicateLines(rows));
+    warnDuplicates(ctx_, QStringLiteral("select id,nyilvszam,anev,szulido from olvaso where nev like :nev;"),
+                   QStringLiteral("nev"), name.trimmed(),
+                   QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
 }
 
 void Registration::warnSameBarcode(const QString& barcode) {
     if (!newReaderMode_ || barcode.trimmed().isEmpty()) return;
-    const db::Rows rows = ctx_.db.select(
-        QStringLiteral("select id,nyilvszam,anev,szulido,vonalkod from olvaso where vonalkod=:v;"),
-        {{QStringLiteral("v"), barcode.trimmed()}});
-    if (rows.empty()) return;
-    ctx_.dialogs.message(QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): ") +
-                         duplicateLines(rows));
+    warnDuplicates(ctx_, QStringLiteral("select id,nyilvszam,anev,szulido,vonalkod from olvaso where vonalkod=:v;"),
+                   QStringLiteral("v"), barcode.trimmed(),
+                   QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
 }
 
 bool Registration::checkEmail(const QString& email) {

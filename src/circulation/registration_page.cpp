@@ -1,11 +1,8 @@
 #include "registration_page.h"
 
-#include "circulation_context.h"
-#include "command_guard.h"
 #include "dialogs.h"
 #include "email_list.h"
 #include "katced.h"
-#include "module_window.h"
 #include "registration.h"
 #include "shown_reader.h"
 #include "ui_registration_page.h"
@@ -18,10 +15,6 @@ namespace kodrix::circulation {
 namespace {
 
 const QString kNeme = QStringLiteral("neme");
-
-QString plain(QString caption) {
-    return caption.remove(QLatin1Char('&')).trimmed();
-}
 
 // The form fields whose leaving runs a check or a lookup.
 const QStringList &leaveChecked() {
@@ -36,8 +29,7 @@ const QStringList &leaveChecked() {
 
 RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                                    QWidget *parent)
-    : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
-      ui(std::make_unique<Ui::RegistrationPage>()),
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::RegistrationPage>()),
       logic_(std::make_unique<Registration>(ctx, reader)) {
     ui->setupUi(this);
     workplace_ = ui->mhely;
@@ -58,13 +50,7 @@ RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, Sho
     connect(ui->avButton, &QPushButton::clicked, this, &RegistrationPage::registerAv);
     connect(ui->emailListButton, &QPushButton::clicked, this, &RegistrationPage::generateEmailList);
     connect(ui->helpButton, &QPushButton::clicked, this, &RegistrationPage::showHelp);
-    connect(ui->closeButton, &QPushButton::clicked, this, [this] {
-        // The page sits in the tabs of its module window, which the button closes.
-        QWidget *module = parentWidget();
-        while (module && !qobject_cast<ModuleWindow *>(module))
-            module = module->parentWidget();
-        if (module) module->close();
-    });
+    connect(ui->closeButton, &QPushButton::clicked, this, &RegistrationPage::closeWindow);
     connect(ui->av, &QCheckBox::clicked, this, &RegistrationPage::avClicked);
 
     // The e-mail address is always lower case, as it is typed.
@@ -135,12 +121,6 @@ QWidget *RegistrationPage::field(const QString &name) const {
     if (name == QLatin1String("mhely")) return workplace_;
     if (name == kNeme) return ui->nemeF;
     return findChild<QWidget *>(name);
-}
-
-QPushButton *RegistrationPage::command(const QString &caption) const {
-    for (QPushButton *b : findChildren<QPushButton *>())
-        if (plain(b->text()) == plain(caption)) return b;
-    return nullptr;
 }
 
 QComboBox *RegistrationPage::searchChoice() const {

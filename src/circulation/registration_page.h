@@ -1,15 +1,13 @@
 #pragma once
 
-#include "app_context.h"
+#include "circulation_page.h"
 #include "reader_record.h"
 
-#include <QWidget>
 #include <memory>
 
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace Ui {
 class RegistrationPage;
@@ -17,13 +15,11 @@ class RegistrationPage;
 
 namespace kodrix::circulation {
 
-struct CirculationContext;
 class Registration;
-class ShownReader;
 
 // The "&Beiratkozás" page: reader search, the reader form and its commands. The work is done
 // by Registration; the page shows the shown reader and hands on what is typed.
-class RegistrationPage : public QWidget {
+class RegistrationPage : public CirculationPage {
     Q_OBJECT
 public:
     RegistrationPage(AppContext& app, CirculationContext& ctx, ShownReader& reader, QWidget* parent = nullptr);
@@ -34,8 +30,7 @@ public:
 
     Registration& logic() const { return *logic_; }
     // The form field of a column (a line, a list, a check box), or the search widgets by name.
-    QWidget* field(const QString& name) const;
-    QPushButton* command(const QString& caption) const;
+    QWidget* field(const QString& name) const override;
     QComboBox* searchChoice() const;
     QLineEdit* searchField() const;
     // What the form shows now, as typed.
@@ -70,9 +65,6 @@ private:
     void focusField(const QString& column);
     void markChanged();
 
-    AppContext& app_;
-    CirculationContext& ctx_;
-    ShownReader& reader_;
     std::unique_ptr<Ui::RegistrationPage> ui;
     std::unique_ptr<Registration> logic_;
     QWidget* workplace_ = nullptr;

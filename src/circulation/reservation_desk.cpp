@@ -10,37 +10,38 @@ namespace {
 
 const QString kBook = QStringLiteral("Könyv");
 
+// How the list is read in an order: the column the typed letters filter (none where the order
+// takes no letters), and the end of the statement.
+struct ListShape {
+    const char *letters;
+    const char *rest;
+};
+
+const ListShape &shapeOf(ReservationOrder order) {
+    static const ListShape shapes[] = {
+        {nullptr, " order by elojegyz.datum desc, elojegyz.id desc"},
+        {"elojegyz.szerzo",
+         " order by elojegyz.szerzo collate HU_HU_ICU, elojegyz.cim collate HU_HU_ICU"},
+        {"elojegyz.cim", " order by elojegyz.cim collate HU_HU_ICU"},
+        {"olvaso.nev", " order by olvaso.nev collate HU_HU_ICU, elojegyz.szerzo collate HU_HU_ICU"},
+        {nullptr, " and elojegyz.vissza='1' order by elojegyz.cim collate HU_HU_ICU"},
+        {nullptr, " order by elojegyz.id desc"}};
+    return shapes[int(order)];
+}
+
 QString listQuery(ReservationOrder order, bool withLetters) {
     QString sql = QStringLiteral(
         "select olvaso.nev, olvaso.vonalkod, elojegyz.szerzo, elojegyz.cim, elojegyz.doktipus, "
         "elojegyz.kotet, elojegyz.datum, elojegyz.vissza, elojegyz.id from elojegyz, olvaso "
         "where olvaso.id=elojegyz.olvid");
-    switch (order) {
-    case ReservationOrder::Date:
-        return sql + QStringLiteral(" order by elojegyz.datum desc, elojegyz.id desc");
-    case ReservationOrder::Author:
-        if (withLetters) sql += QStringLiteral(" and lower(elojegyz.szerzo) like :p");
-        return sql + QStringLiteral(" order by elojegyz.szerzo collate HU_HU_ICU, "
-                                    "elojegyz.cim collate HU_HU_ICU");
-    case ReservationOrder::Title:
-        if (withLetters) sql += QStringLiteral(" and lower(elojegyz.cim) like :p");
-        return sql + QStringLiteral(" order by elojegyz.cim collate HU_HU_ICU");
-    case ReservationOrder::Reader:
-        if (withLetters) sql += QStringLiteral(" and lower(olvaso.nev) like :p");
-        return sql + QStringLiteral(" order by olvaso.nev collate HU_HU_ICU, "
-                                    "elojegyz.szerzo collate HU_HU_ICU");
-    case ReservationOrder::InLibrary:
-        return sql +
-               QStringLiteral(" and elojegyz.vissza='1' order by elojegyz.cim collate HU_HU_ICU");
-    case ReservationOrder::Newest:
-        break;
-    }
-    return sql + QStringLiteral(" order by elojegyz.id desc");
+    const ListShape &shape = shapeOf(order);
+    if (withLetters && shape.letters)
+        sql += QStringLiteral(" and lower(%1) like :p").arg(QLatin1String(shape.letters));
+    return sql + QLatin1String(shape.rest);
 }
 
 bool takesLetters(ReservationOrder order) {
-    return order == ReservationOrder::Author || order == ReservationOrder::Title ||
-           order == ReservationOrder::Reader;
+    return shapeOf(order).letters != nullptr;
 }
 
 QVariant orNull(const QString &text, int width) {

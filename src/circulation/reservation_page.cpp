@@ -1,9 +1,6 @@
 #include "reservation_page.h"
 
-#include "circulation_context.h"
-#include "command_guard.h"
 #include "dialogs.h"
-#include "module_window.h"
 #include "reservation_desk.h"
 #include "reservation_model.h"
 #include "shown_reader.h"
@@ -19,10 +16,6 @@ namespace {
 
 constexpr int kSavePauseMs = 6000;
 
-QString plain(QString caption) {
-    return caption.remove(QLatin1Char('&')).trimmed();
-}
-
 void showValue(QLineEdit *edit, const QString &text) {
     edit->setText(text);
     edit->setCursorPosition(0);
@@ -32,8 +25,8 @@ void showValue(QLineEdit *edit, const QString &text) {
 
 ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                                  QWidget *parent)
-    : QWidget(parent), app_(app), ctx_(ctx), reader_(reader),
-      ui(std::make_unique<Ui::ReservationPage>()), desk_(std::make_unique<ReservationDesk>(ctx)) {
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::ReservationPage>()),
+      desk_(std::make_unique<ReservationDesk>(ctx)) {
     ui->setupUi(this);
     ui->doktipus->addItems(reservationTypes());
     ui->byDate->setChecked(true);
@@ -72,16 +65,6 @@ ReservationPage::~ReservationPage() = default;
 bool ReservationPage::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui->cim && event->type() == QEvent::FocusOut) titleLeft();
     return QWidget::eventFilter(watched, event);
-}
-
-QPushButton *ReservationPage::command(const QString &caption) const {
-    for (QPushButton *b : findChildren<QPushButton *>())
-        if (plain(b->text()) == plain(caption)) return b;
-    return nullptr;
-}
-
-QWidget *ReservationPage::field(const QString &name) const {
-    return findChild<QWidget *>(name);
 }
 
 ReservationForm ReservationPage::form() const {
@@ -245,13 +228,6 @@ void ReservationPage::rowChosen(const QModelIndex &index) {
         showReader(desk_->reader() ? &*desk_->reader() : nullptr);
         ui->statusText->clear();
     });
-}
-
-void ReservationPage::closeWindow() {
-    QWidget *module = parentWidget();
-    while (module && !qobject_cast<ModuleWindow *>(module))
-        module = module->parentWidget();
-    if (module) module->close();
 }
 
 } // namespace kodrix::circulation

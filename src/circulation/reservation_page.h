@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app_context.h"
+#include "circulation_page.h"
 
-#include <QWidget>
 #include <memory>
 
 class QModelIndex;
-class QPushButton;
 
 namespace Ui {
 class ReservationPage;
@@ -14,29 +12,25 @@ class ReservationPage;
 
 namespace kodrix::circulation {
 
-struct CirculationContext;
 struct ReservationForm;
 struct ReservationReader;
 class ReservationDesk;
 class ReservationModel;
-class ShownReader;
 
 // The "&Előjegyzés" page: a reservation's document and reader, the commands, and the list of
 // reservations. The work is done by ReservationDesk; the page shows what it gives back.
-class ReservationPage : public QWidget {
+class ReservationPage : public CirculationPage {
     Q_OBJECT
 public:
     ReservationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                     QWidget *parent = nullptr);
     ~ReservationPage() override;
 
-    // The page became the current one: the list is read again, the document type is "Könyv",
-    // and the window's shown reader is looked up.
-    void enter();
+    // The list is read again, the document type is "Könyv", and the window's shown reader is
+    // looked up.
+    void enter() override;
 
     ReservationDesk &desk() const { return *desk_; }
-    QPushButton *command(const QString &caption) const;
-    QWidget *field(const QString &name) const;
 
 public Q_SLOTS:
     void newReservation();
@@ -55,12 +49,8 @@ private:
     void showReader(const ReservationReader *reader);
     void showList();
     void rowChosen(const QModelIndex &index);
-    void closeWindow();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    AppContext &app_;
-    CirculationContext &ctx_;
-    ShownReader &reader_;
     std::unique_ptr<Ui::ReservationPage> ui;
     std::unique_ptr<ReservationDesk> desk_;
     ReservationModel *model_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "text_grid_model.h"
+
 #include <QStringList>
 #include <vector>
 
@@ -19,23 +20,11 @@ struct TextTable {
     QString text(int row, int column) const;
 };
 
-// A read-only grid model over a TextTable that its owner keeps.
-class TextTableModel : public QAbstractTableModel {
-    Q_OBJECT
+// A read-only grid model over a TextTable that its owner keeps; after the table changed,
+// reload(table.captions).
+class TextTableModel : public TextGridModel {
 public:
     explicit TextTableModel(const TextTable &table, QObject *parent = nullptr);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-    // The table changed as a whole.
-    void reload();
-
-private:
-    const TextTable &table_;
 };
 
 } // namespace kodrix::circulation

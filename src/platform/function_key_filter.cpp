@@ -9,6 +9,20 @@
 
 namespace kodrix {
 
+namespace {
+
+// Appends the text at the end of a plain or rich text field, the cursor after it; a read-only
+// field takes nothing.
+template <typename Edit> bool appendAtEnd(Edit* edit, const QString& text) {
+    if (edit->isReadOnly()) return false;
+    edit->moveCursor(QTextCursor::End);
+    edit->insertPlainText(text);
+    edit->moveCursor(QTextCursor::End);
+    return true;
+}
+
+} // namespace
+
 FunctionKeyFilter::FunctionKeyFilter(QWidget* window, const QStringList& texts)
     : QObject(window), window_(window), texts_(texts) {}
 
@@ -33,20 +47,8 @@ bool FunctionKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         line->setCursorPosition(int(line->text().size()));
         return true;
     }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (plain->isReadOnly()) return false;
-        plain->moveCursor(QTextCursor::End);
-        plain->insertPlainText(text);
-        plain->moveCursor(QTextCursor::End);
-        return true;
-    }
-    if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
-        if (rich->isReadOnly()) return false;
-        rich->moveCursor(QTextCursor::End);
-        rich->insertPlainText(text);
-        rich->moveCursor(QTextCursor::End);
-        return true;
-    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return appendAtEnd(plain, text);
+    if (auto* rich = qobject_cast<QTextEdit*>(widget)) return appendAtEnd(rich, text);
     return false;
 }
 

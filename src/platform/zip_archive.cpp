@@ -1,5 +1,7 @@
 #include "zip_archive.h"
 
+#include "file_sync.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -105,23 +106,6 @@ zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source
 
 void reportProgress(zip_t*, double fraction, void* state) {
     (*static_cast<const ZipProgress*>(state))(fraction);
-}
-
-void syncFolderOf(const QString& path) {
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
-bool syncFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 struct ArchiveCloser {

@@ -29,13 +29,19 @@ void part(QString &into, const QString &sep, const QString &value) {
     if (!value.isEmpty()) into += sep + value;
 }
 
-// The title area shared by the card and the bibliography: titles, statement of responsibility,
-// edition, publication and its year.
-void titleArea(QString &p, const db::Row &r) {
+// What follows a main title, in a record and in an analytic entry: the other titles and the
+// statement of responsibility.
+void titlesAfterMain(QString &p, const db::Row &r) {
     part(p, QStringLiteral(" : "), f(r, "ac"));
     part(p, QStringLiteral(" = "), f(r, "pc"));
     part(p, QStringLiteral(" : "), f(r, "pac"));
     part(p, QStringLiteral(" / "), f(r, "szerad"));
+}
+
+// The title area shared by the card and the bibliography: titles, statement of responsibility,
+// edition, publication and its year.
+void titleArea(QString &p, const db::Row &r) {
+    titlesAfterMain(p, r);
     part(p, QStringLiteral(". ") + kDash + QLatin1Char(' '), f(r, "kiadjel"));
     part(p, QStringLiteral(". ") + kDash + QLatin1Char(' '), f(r, "kiadas"));
     if (const QString year = f(r, "kiadev"); !year.isEmpty())
@@ -126,10 +132,7 @@ void RecordDisplay::addAnalytics(const db::Row &record, DisplayLines &out) {
     for (const db::Row &e : entries) {
         add(out, f(e, "szerzo"));
         QString p = f(e, "fc");
-        part(p, QStringLiteral(" : "), f(e, "ac"));
-        part(p, QStringLiteral(" = "), f(e, "pc"));
-        part(p, QStringLiteral(" : "), f(e, "pac"));
-        part(p, QStringLiteral(" / "), f(e, "szerad"));
+        titlesAfterMain(p, e);
         part(p, QStringLiteral(". ") + kDash + QLatin1Char(' '), f(e, "ter"));
         part(p, QStringLiteral(". ") + kDash + QLatin1Char(' '), f(e, "sc"));
         out.append({p});

@@ -152,40 +152,43 @@ QStringList ResultLists::delimitedFile(const CatalogueSearch::Result &result, in
 CatalogueSearch::Result ResultLists::run(FixedList list) {
     QString sql;
     db::Params p = {{QStringLiteral("discarded"), QStringLiteral("Selejtezve")}};
-    const QString audiobooks =
-        QStringLiteral("Select distinct szakj,raktj,szerzo,fc,konyv.doktipus,konyv.id from konyv, "
-                       "kpld where tszo=:s and "
-                       "coalesce(statusz,'')<>:discarded and konyv.id=kpld.id");
+    // The copies of a document type not discarded, in author order; `also` narrows them by
+    // their extent.
+    const auto ofType = [&p](const QString &type, const QString &also, const QString &extent) {
+        p.insert(QStringLiteral("t"), type);
+        if (!extent.isEmpty()) p.insert(QStringLiteral("ter"), extent);
+        return QStringLiteral(
+                   "Select distinct szakj, raktj, szerzo, fc, konyv.doktipus from konyv, kpld "
+                   "where konyv.doktipus=:t and %1coalesce(statusz,'')<>:discarded and "
+                   "konyv.id=kpld.id order by szerzo collate HU_HU_ICU;")
+            .arg(also);
+    };
+    // The audiobooks not discarded, in shelf-mark order; `also` narrows them by their extent.
+    const auto audiobooks = [&p](const QString &also, const QString &extent) {
+        p.insert(QStringLiteral("s"), QStringLiteral("Hangoskönyv"));
+        if (!extent.isEmpty()) p.insert(QStringLiteral("ter"), extent);
+        return QStringLiteral("Select distinct szakj,raktj,szerzo,fc,konyv.doktipus,konyv.id from "
+                              "konyv, kpld where tszo=:s and coalesce(statusz,'')<>:discarded and "
+                              "konyv.id=kpld.id%1 order by szakj collate HU_HU_ICU,szerzo collate "
+                              "HU_HU_ICU;")
+            .arg(also);
+    };
     switch (list) {
     case AvFilms:
-        sql = QStringLiteral(
-            "Select distinct szakj, raktj, szerzo, fc, konyv.doktipus from konyv, kpld where "
-            "konyv.doktipus=:t and coalesce(statusz,'')<>:discarded and konyv.id=kpld.id order by "
-            "szerzo collate HU_HU_ICU;");
-        p.insert(QStringLiteral("t"), QStringLiteral("AV"));
+        sql = ofType(QStringLiteral("AV"), QString(), QString());
         break;
     case MusicCds:
-        sql = QStringLiteral(
-            "Select distinct szakj, raktj, szerzo, fc, konyv.doktipus from konyv, kpld where "
-            "konyv.doktipus=:t and ter like :ter and coalesce(statusz,'')<>:discarded and "
-            "konyv.id=kpld.id order by szerzo collate HU_HU_ICU;");
-        p.insert(QStringLiteral("t"), QStringLiteral("Hangzó"));
-        p.insert(QStringLiteral("ter"), QStringLiteral("%CD%"));
+        sql = ofType(QStringLiteral("Hangzó"), QStringLiteral("ter like :ter and "),
+                     QStringLiteral("%CD%"));
         break;
     case Audiobooks:
-        sql = audiobooks +
-              QStringLiteral(" order by szakj collate HU_HU_ICU,szerzo collate HU_HU_ICU;");
+        sql = audiobooks(QString(), QString());
         break;
     case AudiobookTapes:
-        sql = audiobooks +
-              QStringLiteral(
-                  " and ter like :ter order by szakj collate HU_HU_ICU,szerzo collate HU_HU_ICU;");
-        p.insert(QStringLiteral("ter"), QStringLiteral("%kazetta%"));
+        sql = audiobooks(QStringLiteral(" and ter like :ter"), QStringLiteral("%kazetta%"));
         break;
     case AudiobookCds:
-        sql = audiobooks + QStringLiteral(" and lower(ter) like :ter order by szakj collate "
-                                          "HU_HU_ICU,szerzo collate HU_HU_ICU;");
-        p.insert(QStringLiteral("ter"), QStringLiteral("%cd%"));
+        sql = audiobooks(QStringLiteral(" and lower(ter) like :ter"), QStringLiteral("%cd%"));
         break;
     case EuMaterial:
         sql = QStringLiteral(
@@ -204,8 +207,6 @@ CatalogueSearch::Result ResultLists::run(FixedList list) {
     default:
         return {};
     }
-    if (list == Audiobooks || list == AudiobookTapes || list == AudiobookCds)
-        p.insert(QStringLiteral("s"), QStringLiteral("Hangoskönyv"));
     CatalogueSearch::Result result;
     result.ran = true;
     const db::Rows rows = db_.select(sql, p);

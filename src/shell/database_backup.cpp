@@ -1,5 +1,6 @@
 #include "database_backup.h"
 
+#include "file_sync.h"
 #include "main_database.h"
 #include "zip_archive.h"
 
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace kodrix {
@@ -44,15 +44,6 @@ QString privateConnectionName(const char* purpose) {
     return QStringLiteral("kodrix-%1-%2")
         .arg(QLatin1String(purpose))
         .arg(counter.fetchAndAddRelaxed(1));
-}
-
-void syncFolderOf(const QString& path) {
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
 }
 
 bool renameFile(const QString& from, const QString& to) {

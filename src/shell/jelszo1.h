@@ -1,14 +1,11 @@
 #pragma once
 
-#include "app_context.h"
-#include "module_window.h"
-
-class QLineEdit;
+#include "login_window.h"
 
 namespace kodrix {
 
 // The login dialog "Bejelentkezés".
-class Tjelszo1 : public ModuleWindow {
+class Tjelszo1 : public LoginWindow {
     Q_OBJECT
 public:
     explicit Tjelszo1(AppContext& context, QWidget* parent = nullptr);
@@ -16,11 +13,9 @@ public:
     QLineEdit* loginIdField() const { return id_; }
     QLineEdit* passwordField() const { return password_; }
 
-public Q_SLOTS:
-    void accept();
+    void accept() override;
 
 private:
-    AppContext& ctx_;
     QLineEdit* id_;
     QLineEdit* password_;
 };

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "app_context.h"
-#include "module_window.h"
-
-class QLineEdit;
+#include "login_window.h"
 
 namespace kodrix {
 
 // The password-change dialog "Jelszó megváltoztatása".
-class Tjelszo2 : public ModuleWindow {
+class Tjelszo2 : public LoginWindow {
     Q_OBJECT
 public:
     explicit Tjelszo2(AppContext& context, QWidget* parent = nullptr);
@@ -17,11 +14,9 @@ public:
     QLineEdit* newField() const { return new_; }
     QLineEdit* repeatField() const { return repeat_; }
 
-public Q_SLOTS:
-    void accept();
+    void accept() override;
 
 private:
-    AppContext& ctx_;
     QLineEdit* old_;
     QLineEdit* new_;
     QLineEdit* repeat_;
