@@ -56,9 +56,9 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     pages_->addTab(reservations_, QStringLiteral("&Előjegyzés"));
     internet_ = new circulation::InternetPage(context, *ctx_, *reader_, pages_);
     pages_->addTab(internet_, QStringLiteral("&Internet"));
-    postal_ = new circulation::PostalPage(context, *ctx_, pages_);
+    postal_ = new circulation::PostalPage(context, *ctx_, *reader_, pages_);
     pages_->addTab(postal_, QStringLiteral("&Postakönyv"));
-    overdue_ = new circulation::OverduePage(*ctx_, pages_);
+    overdue_ = new circulation::OverduePage(context, *ctx_, *reader_, pages_);
     pages_->addTab(overdue_, QStringLiteral("Lej&árt kölcsönzés"));
     // A reminder counted on the reader shown: his row takes the new count, so a save of the
     // registration form does not put back the old one.
@@ -74,14 +74,7 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     guarded(context.dialogs, [&] { registration_->start(); });
     lending_->start();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == Lending) lending_->enter();
-        if (index == Reservations) reservations_->enter();
-    });
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == History) history_->enter();
-        if (index == Internet) internet_->enter();
-        if (index == PostalBook) postal_->enter();
-        if (index == Overdue) overdue_->enter();
+        if (auto* page = qobject_cast<circulation::CirculationPage*>(pages_->widget(index))) page->enter();
     });
     guardWheel(this);
     setWindowState(Qt::WindowMaximized);

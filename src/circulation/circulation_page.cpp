@@ -29,11 +29,14 @@ QPushButton *CirculationPage::command(const QString &caption) const {
 }
 
 void CirculationPage::closeWindow() {
-    // The page sits in the tabs of its module window, which the button closes.
-    QWidget *module = parentWidget();
-    while (module && !qobject_cast<ModuleWindow *>(module))
-        module = module->parentWidget();
-    if (module) module->close();
+    if (QWidget *module = moduleWindow()) module->close();
+}
+
+QWidget *CirculationPage::moduleWindow() const {
+    // The page sits in the tabs of its module window.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<ModuleWindow *>(w)) return w;
+    return nullptr;
 }
 
 } // namespace kodrix::circulation

@@ -36,6 +36,8 @@ protected:
     }
     virtual void render() {}
     void closeWindow();
+    // The module window the page sits in.
+    QWidget *moduleWindow() const;
 
     AppContext &app_;
     CirculationContext &ctx_;

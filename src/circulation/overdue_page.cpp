@@ -2,7 +2,6 @@
 
 #include "circulation_context.h"
 #include "command_guard.h"
-#include "module_window.h"
 #include "overdue_notices.h"
 #include "reader_lists.h"
 #include "report_preview.h"
@@ -17,8 +16,8 @@
 
 namespace kodrix::circulation {
 
-OverduePage::OverduePage(CirculationContext &ctx, QWidget *parent)
-    : QWidget(parent), ctx_(ctx), ui(std::make_unique<Ui::OverduePage>()),
+OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent)
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::OverduePage>()),
       notices_(std::make_unique<OverdueNotices>(ctx.db, ctx.today)),
       sender_(new OverdueSender(ctx.db, ctx.today, this)) {
     ui->setupUi(this);
@@ -104,7 +103,7 @@ void OverduePage::runFinished(const OverdueRunSummary &summary) {
         ctx_.dialogs.message(summary.text());
     if (closeAfterRun_) {
         closeAfterRun_ = false;
-        if (QWidget *window = moduleWindow()) QTimer::singleShot(0, window, &QWidget::close);
+        QTimer::singleShot(0, this, &OverduePage::closeWindow);
     }
 }
 
@@ -162,12 +161,6 @@ void OverduePage::setRunning(bool running) {
     }
 }
 
-QWidget *OverduePage::moduleWindow() const {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<ModuleWindow *>(w)) return w;
-    return nullptr;
-}
-
 bool OverduePage::eventFilter(QObject *watched, QEvent *event) {
     // The window waits for the message on its way; the rest stays queued.
     if (event->type() == QEvent::Close && sender_->isRunning()) {
@@ -175,7 +168,7 @@ bool OverduePage::eventFilter(QObject *watched, QEvent *event) {
         if (closeAfterRun_ || ctx_.dialogs.ask(kCloseQuestion) != Dialogs::Answer::Yes) return true;
         // The run may have ended while the question was open.
         if (!sender_->isRunning()) {
-            if (QWidget *window = moduleWindow()) QTimer::singleShot(0, window, &QWidget::close);
+            QTimer::singleShot(0, this, &OverduePage::closeWindow);
             return true;
         }
         closeAfterRun_ = true;

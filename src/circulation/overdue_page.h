@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "circulation_page.h"
+
 #include <memory>
 
 namespace Ui {
@@ -9,7 +10,6 @@ class OverduePage;
 
 namespace kodrix::circulation {
 
-struct CirculationContext;
 class OverdueNotices;
 class OverdueSender;
 struct OverdueRunSummary;
@@ -17,17 +17,17 @@ struct OverdueRunSummary;
 // The "Lejárt kölcsönzés" page: the overdue reminders prepared into the send queue, shown,
 // saved, printed and sent by e-mail. The work is done by OverdueNotices and OverdueSender;
 // sending runs in the background with its progress shown, and the window waits for it.
-class OverduePage : public QWidget {
+class OverduePage : public CirculationPage {
     Q_OBJECT
 public:
     static inline const QString kCloseQuestion = QStringLiteral(
         "A felszólítók küldése folyamatban van.\nLeállítja a küldést és bezárja az ablakot?");
 
-    OverduePage(CirculationContext &ctx, QWidget *parent = nullptr);
+    OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent = nullptr);
     ~OverduePage() override;
 
     // The page became the current one: the queue is shown as it stands.
-    void enter();
+    void enter() override;
 
     OverdueSender &sender() const { return *sender_; }
     QString text() const;
@@ -46,9 +46,7 @@ private:
     void setStatus(const QString &text);
     void setRunning(bool running);
     void runFinished(const OverdueRunSummary &summary);
-    QWidget *moduleWindow() const;
 
-    CirculationContext &ctx_;
     std::unique_ptr<Ui::OverduePage> ui;
     std::unique_ptr<OverdueNotices> notices_;
     OverdueSender *sender_;

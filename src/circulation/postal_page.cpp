@@ -10,10 +10,9 @@
 
 namespace kodrix::circulation {
 
-PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, QWidget *parent)
-    : QWidget(parent), ctx_(ctx), ui(std::make_unique<Ui::PostalPage>()),
+PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent)
+    : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::PostalPage>()),
       logic_(std::make_unique<PostalBook>(ctx.db, ctx.dialogs)) {
-    (void)app;
     ui->setupUi(this);
     model_ = new ListModel(logic_->list(), this);
     ui->postalGrid->setModel(model_);

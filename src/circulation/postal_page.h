@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app_context.h"
+#include "circulation_page.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -15,19 +14,18 @@ class ListModel;
 
 namespace kodrix::circulation {
 
-struct CirculationContext;
 class PostalBook;
 
 // The "&Postakönyv" page: the postal book for editing, saving and emptying. The work is done
 // by PostalBook.
-class PostalPage : public QWidget {
+class PostalPage : public CirculationPage {
     Q_OBJECT
 public:
-    PostalPage(AppContext &app, CirculationContext &ctx, QWidget *parent = nullptr);
+    PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent = nullptr);
     ~PostalPage() override;
 
     // The page became the current one: the book is read again.
-    void enter();
+    void enter() override;
 
     PostalBook &logic() const { return *logic_; }
 
@@ -36,7 +34,6 @@ public Q_SLOTS:
     void clearBook();
 
 private:
-    CirculationContext &ctx_;
     std::unique_ptr<Ui::PostalPage> ui;
     std::unique_ptr<PostalBook> logic_;
     ListModel *model_ = nullptr;
