@@ -5,6 +5,8 @@
 #include "circulation_fixture.h"
 #include "overdue_notices.h"
 #include "overdue_page.h"
+#include "reader_record.h"
+#include "shown_reader.h"
 #include "shell_fixture.h"
 #include "smtp_sink.h"
 
@@ -324,6 +326,13 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     // marks the row, stops the run and closes.
     page->sender().setPause(60000);
     dialogs.clear();
+    // Reader 1 is shown: his row takes the count, so a later save keeps it.
+    w->shownReader().load(circulation::toRecord(*db.selectFirst(QStringLiteral("select * from olvaso where id=1"))));
+    QVariantList shownAfterCount;
+    QObject::connect(&page->sender(), &OverdueSender::counted, [&] {
+        shownAfterCount = {w->shownReader().value(QStringLiteral("keskod")),
+                           w->shownReader().value(QStringLiteral("felszdatum"))};
+    });
     QSignalSpy sending(&page->sender(), &OverdueSender::sending);
     QTest::mouseClick(button("sendButton"), Qt::LeftButton);
     EXPECT_FALSE(button("sendButton")->isEnabled());
@@ -341,6 +350,7 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     EXPECT_TRUE(alive);
     EXPECT_FALSE(button("stopButton")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+    EXPECT_EQ(shownAfterCount, QVariantList({1, clock.today()}));
     EXPECT_EQ(dialogs.texts(), QStringList({OverduePage::kCloseQuestion,
                                             QStringLiteral("A küldés leállt.\nElküldve: 1 db, nem ment el: 0 db, "
                                                            "a küldési sorban maradt: 2 db.")}));
