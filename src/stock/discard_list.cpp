@@ -67,15 +67,8 @@ std::optional<qint64> wholeNumber(const QString &text) {
 
 DiscardCopy DiscardCopy::fromRow(const db::Row &row) {
     DiscardCopy c;
-    c.readText(row);
-    c.recordId = row.toLongLong(QStringLiteral("id"));
-    c.copyKey = row.toLongLong(QStringLiteral("sorszam"));
-    c.doktipus = row.text(QStringLiteral("doktipus"));
-    c.ar = row.toDouble(QStringLiteral("ar"));
+    c.readCopy(row);
     c.pnem = row.text(QStringLiteral("pnem"));
-    if (!row.isNull(QStringLiteral("lszam"))) c.lszam = row.toLongLong(QStringLiteral("lszam"));
-    c.lszam2 = row.toLongLong(QStringLiteral("lszam2"));
-    c.kotszam = row.text(QStringLiteral("kotszam"));
     c.kat = DiscardList::itemCategory(row.text(QStringLiteral("kat")));
     return c;
 }

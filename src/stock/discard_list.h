@@ -1,11 +1,11 @@
 #pragma once
 
 #include "band_report.h"
-#include "copy_text.h"
 #include "database.h"
 #include "discard_output.h"
 #include "discard_run.h"
 #include "list_editor.h"
+#include "stock_copy.h"
 
 #include <QStringList>
 #include <functional>
@@ -17,15 +17,8 @@ namespace kodrix {
 class Dialogs;
 
 // A copy found for a discard list item, with the record fields the item takes over.
-struct DiscardCopy : db::CopyText {
-    qint64 recordId = 0;
-    qint64 copyKey = 0; // kpld.sorszam
-    QString doktipus;
-    double ar = 0;
+struct DiscardCopy : StockCopy {
     QString pnem;
-    std::optional<qint64> lszam;
-    qint64 lszam2 = 0;
-    QString kotszam;
     QString kat; // the item's one-letter category: "i", "n", "h" or empty
 
     static DiscardCopy fromRow(const db::Row &row);

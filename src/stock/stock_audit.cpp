@@ -281,17 +281,10 @@ std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year)
 
 AuditRow AuditRow::fromRow(const db::Row &row) {
     AuditRow r;
-    r.readText(row);
-    r.recordId = row.toLongLong(QStringLiteral("id"));
-    r.copyKey = row.toLongLong(QStringLiteral("sorszam"));
-    r.doktipus = row.text(QStringLiteral("doktipus"));
-    if (!row.isNull(QStringLiteral("lszam"))) r.lszam = row.toLongLong(QStringLiteral("lszam"));
-    r.lszam2 = row.toLongLong(QStringLiteral("lszam2"));
+    r.readCopy(row);
     r.vonalkod = row.text(QStringLiteral("vonalkod"));
-    r.ar = row.toDouble(QStringLiteral("ar"));
     r.alldatum = row.text(QStringLiteral("alldatum"));
     r.statusz = row.text(QStringLiteral("statusz"));
-    r.kotszam = row.text(QStringLiteral("kotszam"));
     r.tulaj = row.text(QStringLiteral("tulaj"));
     r.kat = row.text(QStringLiteral("kat"));
     return r;

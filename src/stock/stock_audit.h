@@ -1,8 +1,8 @@
 #pragma once
 
 #include "band_report.h"
-#include "copy_text.h"
 #include "database.h"
+#include "stock_copy.h"
 
 #include <QDate>
 #include <QStringList>
@@ -17,19 +17,12 @@ namespace db {
 class Clock;
 }
 
-// One copy of a stock or missing list, or one scanned barcode of the scan list.
-struct AuditRow : db::CopyText {
-    qint64 recordId = 0; // konyv.id, the list's "Sorszám"
-    qint64 copyKey = 0;  // kpld.sorszam; 0 for a scanned barcode without a copy
-    QString doktipus;
-    std::optional<qint64> lszam;
-    qint64 lszam2 = 0;
-    QString vonalkod;
-    double ar = 0;
-    QString alldatum, statusz, kotszam, tulaj, kat;
+// One copy of a stock or missing list, or one scanned barcode of the scan list. The record
+// key is the list's "Sorszám"; a scanned barcode without a copy has no copy key (0).
+struct AuditRow : StockCopy {
+    QString vonalkod, alldatum, statusz, tulaj, kat;
 
-    // Reads the columns of the same names (konyv.id as "id", kpld.sorszam as "sorszam"); a
-    // column the row lacks stays empty.
+    // Reads the columns of the same names; a column the row lacks stays empty.
     static AuditRow fromRow(const db::Row &row);
 };
 
