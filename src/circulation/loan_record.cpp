@@ -36,16 +36,11 @@ Loan Loan::from(const db::Row &row) {
 
 CopyView CopyView::from(const db::Row &row) {
     CopyView c;
+    c.readText(row);
     c.doktipus = row.text(QStringLiteral("doktipus"));
-    c.szerzo = row.text(QStringLiteral("szerzo"));
-    c.fc = row.text(QStringLiteral("fc"));
-    c.szakj = row.text(QStringLiteral("szakj"));
-    c.raktj = row.text(QStringLiteral("raktj"));
-    c.lbetu = row.text(QStringLiteral("lbetu"));
     c.lszam = numberText(row, QStringLiteral("lszam"));
     if (row.has(QStringLiteral("lszam2"))) c.lszam2 = numberText(row, QStringLiteral("lszam2"));
     if (row.has(QStringLiteral("kotszam"))) c.kotszam = row.text(QStringLiteral("kotszam"));
-    c.lhely = row.text(QStringLiteral("lhely"));
     c.vonalkod = row.text(QStringLiteral("vonalkod")).trimmed();
     c.statusz = row.text(QStringLiteral("statusz"));
     c.megj = row.text(QStringLiteral("megj"));

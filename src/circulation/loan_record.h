@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy_text.h"
 #include "database.h"
 
 #include <QDate>
@@ -29,17 +30,11 @@ struct Loan {
 };
 
 // A copy with its record as the document panel shows it.
-struct CopyView {
+struct CopyView : db::CopyText {
     QString doktipus;
-    QString szerzo;
-    QString fc;
-    QString szakj;
-    QString raktj;
-    QString lbetu;
     QString lszam;
     QString lszam2;
     QString kotszam;
-    QString lhely;
     QString vonalkod;
     QString statusz;
     QString megj;

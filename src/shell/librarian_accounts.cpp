@@ -19,6 +19,9 @@ std::vector<QVariantMap> toMaps(const db::Rows& rows) {
     return out;
 }
 
+const QString kPasswordRequired = QStringLiteral("Kötelező jelszót adni!");
+const QString kPasswordsDiffer = QStringLiteral("A két jelszó nem egyezik!");
+
 const QString kAll = QStringLiteral("select * from kvtaros order by nev collate HU_HU_ICU;");
 const QString kByName =
     QStringLiteral("Select * from kvtaros where nev like :nev order by nev collate HU_HU_ICU;");

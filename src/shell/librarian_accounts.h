@@ -16,8 +16,6 @@ public:
 
     static inline const QString kDuplicateId =
         QStringLiteral("Ilyen azonosító kódú könyvtáros már szerepel az adatbázisban!");
-    static inline const QString kPasswordRequired = QStringLiteral("Kötelező jelszót adni!");
-    static inline const QString kPasswordsDiffer = QStringLiteral("A két jelszó nem egyezik!");
     static inline const QString kNotFound =
         QStringLiteral("Ilyen nevű könyvtáros nem szerepel az adatbázisban!");
 

@@ -9,20 +9,15 @@ namespace kodrix {
 
 AccessionEntry AccessionEntry::fromRow(const db::Row &row) {
     AccessionEntry e;
-    e.szakj = row.text(QStringLiteral("szakj"));
-    e.raktj = row.text(QStringLiteral("raktj"));
-    e.szerzo = row.text(QStringLiteral("szerzo"));
-    e.fc = row.text(QStringLiteral("fc"));
+    e.readText(row);
     e.kiadas = row.text(QStringLiteral("kiadas"));
     e.kiadev = row.text(QStringLiteral("kiadev"));
     e.ter = row.text(QStringLiteral("ter"));
     e.kotes = row.text(QStringLiteral("kotes"));
     e.ar = row.toDouble(QStringLiteral("ar"));
     e.pnem = row.text(QStringLiteral("pnem"));
-    e.lbetu = row.text(QStringLiteral("lbetu"));
     e.lszam = row.toLongLong(QStringLiteral("lszam"));
     e.lszam2 = row.toLongLong(QStringLiteral("lszam2"));
-    e.lhely = row.text(QStringLiteral("lhely"));
     return e;
 }
 

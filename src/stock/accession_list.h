@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy_text.h"
 #include "database.h"
 
 #include <QStringList>
@@ -7,12 +8,11 @@
 namespace kodrix {
 
 // One copy of the accession list with the fields its line is built from.
-struct AccessionEntry {
-    QString szakj, raktj, szerzo, fc, kiadas, kiadev, ter, kotes;
+struct AccessionEntry : db::CopyText {
+    QString kiadas, kiadev, ter, kotes;
     double ar = 0;
-    QString pnem, lbetu;
+    QString pnem;
     qint64 lszam = 0, lszam2 = 0;
-    QString lhely;
 
     static AccessionEntry fromRow(const db::Row &row);
 };

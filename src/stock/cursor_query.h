@@ -3,6 +3,7 @@
 #include "database.h"
 
 #include <QSqlQuery>
+#include <functional>
 
 namespace kodrix {
 
@@ -10,5 +11,9 @@ namespace kodrix {
 // a whole library is some hundred thousand rows, too many to hold as db::Rows first.
 // Throws db::DbError with the database's message when the statement fails.
 QSqlQuery cursorQuery(db::Database &db, const QString &sql, const db::Params &params);
+
+// Runs a select through cursorQuery and hands each row to `take` as it is read.
+void forEachRow(db::Database &db, const QString &sql, const db::Params &params,
+                const std::function<void(const db::Row &)> &take);
 
 } // namespace kodrix

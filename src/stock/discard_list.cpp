@@ -35,6 +35,18 @@ const QList<db::ListColumn> kColumns = {
     {QStringLiteral("doboz"), QStringLiteral("Doboz")},
 };
 
+const QString kNeedsNumber = QStringLiteral("Adja meg a jegyzékszámot!");
+const QString kNeedsListForAdd = QStringLiteral("Adja meg a Selejtjegyzék számát!");
+const QString kChooseList = QStringLiteral("Válassza ki a jegyzéket!");
+const QString kAlreadyDiscarded =
+    QStringLiteral("Ilyen leltári számú dokumentum már selejtezésre került!");
+const QString kDeleteListQuestion =
+    QStringLiteral("A teljes jegyzék törlésre kerül! Biztosan törölni kívánja?");
+const QString kNoInventoryNumber = QStringLiteral("Nincs ilyen leltári számú dokumentum");
+const QString kNoBarcode = QStringLiteral("Nincs ilyen vonalkódú dokumentum");
+const QString kOnlyNumber = QStringLiteral("Csak számot írjon!");
+const QString kFileName = QStringLiteral("selejtjegyzék.txt");
+
 const QString kCopyColumns = QStringLiteral(
     "select konyv.id, konyv.doktipus, kpld.sorszam, konyv.szerzo, konyv.fc, konyv.szakj, "
     "konyv.raktj, konyv.ar, konyv.pnem, kpld.lbetu, kpld.lszam, kpld.lszam2, kpld.lhely, "
@@ -55,20 +67,8 @@ std::optional<qint64> wholeNumber(const QString &text) {
 
 DiscardCopy DiscardCopy::fromRow(const db::Row &row) {
     DiscardCopy c;
-    c.recordId = row.toLongLong(QStringLiteral("id"));
-    c.copyKey = row.toLongLong(QStringLiteral("sorszam"));
-    c.doktipus = row.text(QStringLiteral("doktipus"));
-    c.szerzo = row.text(QStringLiteral("szerzo"));
-    c.cim = row.text(QStringLiteral("fc"));
-    c.szakj = row.text(QStringLiteral("szakj"));
-    c.raktj = row.text(QStringLiteral("raktj"));
-    c.ar = row.toDouble(QStringLiteral("ar"));
+    c.readCopy(row);
     c.pnem = row.text(QStringLiteral("pnem"));
-    c.lbetu = row.text(QStringLiteral("lbetu"));
-    if (!row.isNull(QStringLiteral("lszam"))) c.lszam = row.toLongLong(QStringLiteral("lszam"));
-    c.lszam2 = row.toLongLong(QStringLiteral("lszam2"));
-    c.lhely = row.text(QStringLiteral("lhely"));
-    c.kotszam = row.text(QStringLiteral("kotszam"));
     c.kat = DiscardList::itemCategory(row.text(QStringLiteral("kat")));
     return c;
 }
@@ -318,7 +318,7 @@ bool DiscardList::add(const DiscardItemInput &input) {
               {QStringLiteral("lszam2"), copy->lszam2 > 0 ? QVariant(copy->lszam2) : QVariant()},
               {QStringLiteral("kpld"), copy->copyKey},
               {QStringLiteral("szerzo"), textOrNull(copy->szerzo)},
-              {QStringLiteral("cim"), textOrNull(copy->cim)},
+              {QStringLiteral("cim"), textOrNull(copy->fc)},
               {QStringLiteral("db"), *pieces},
               {QStringLiteral("ar"), copy->ar > 0 ? QVariant(copy->ar) : QVariant()},
               {QStringLiteral("pnem"), textOrNull(copy->pnem)},

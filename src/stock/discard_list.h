@@ -5,6 +5,7 @@
 #include "discard_output.h"
 #include "discard_run.h"
 #include "list_editor.h"
+#include "stock_copy.h"
 
 #include <QStringList>
 #include <functional>
@@ -16,17 +17,8 @@ namespace kodrix {
 class Dialogs;
 
 // A copy found for a discard list item, with the record fields the item takes over.
-struct DiscardCopy {
-    qint64 recordId = 0;
-    qint64 copyKey = 0; // kpld.sorszam
-    QString doktipus;
-    QString szerzo, cim, szakj, raktj;
-    double ar = 0;
+struct DiscardCopy : StockCopy {
     QString pnem;
-    QString lbetu;
-    std::optional<qint64> lszam;
-    qint64 lszam2 = 0;
-    QString lhely, kotszam;
     QString kat; // the item's one-letter category: "i", "n", "h" or empty
 
     static DiscardCopy fromRow(const db::Row &row);
@@ -49,23 +41,8 @@ public:
     enum class Order { InventoryNumber, Author, Title, Number };
     enum class Criterion { Author, Title, InventoryNumber };
 
-    static inline const QString kNeedsNumber = QStringLiteral("Adja meg a jegyzékszámot!");
-    static inline const QString kNeedsListForAdd =
-        QStringLiteral("Adja meg a Selejtjegyzék számát!");
-    static inline const QString kChooseList = QStringLiteral("Válassza ki a jegyzéket!");
-    static inline const QString kAlreadyDiscarded =
-        QStringLiteral("Ilyen leltári számú dokumentum már selejtezésre került!");
-    static inline const QString kDeleteListQuestion =
-        QStringLiteral("A teljes jegyzék törlésre kerül! Biztosan törölni kívánja?");
-    static inline const QString kNoInventoryNumber =
-        QStringLiteral("Nincs ilyen leltári számú dokumentum");
-    static inline const QString kNoBarcode = QStringLiteral("Nincs ilyen vonalkódú dokumentum");
     static inline const QString kBadPieces =
         QStringLiteral("A darabszám csak 0-nál nagyobb egész szám lehet!");
-    static inline const QString kOnlyNumber = QStringLiteral("Csak számot írjon!");
-    static inline const QString kDiscardedStatus = QStringLiteral("Selejtezve");
-    static inline const QString kAdvice =
-        QStringLiteral("Javaslat: negyedévente dokumentum típusonként 1 jegyzéket készítsen.");
 
     static const QStringList &documentTypes();
     static const QStringList &reasons();
@@ -137,9 +114,8 @@ public:
 
     // The grid's rows as they are shown.
     DiscardItems items() const;
-    static inline const QString kFileName = QStringLiteral("selejtjegyzék.txt");
-    // Writes the text file of the grid's rows into the working folder and says where it went,
-    // or why it failed.
+    // Writes the text file of the grid's rows (selejtjegyzék.txt) into the working folder and
+    // says where it went, or why it failed.
     bool writeTextFile(const QString &workDir, const QString &documentType);
     // The printed list of the grid's rows, headed by the library's name.
     report::BandReport printout(const QDate &today, const std::function<void(int)> &progress = {});

@@ -15,12 +15,22 @@ namespace {
 
 using Kind = db::ListColumn::Kind;
 
-// Every register row starts with its year, quarter, running number and date...
-const QList<db::ListColumn> kHeadColumns = {
+// The rows of every period table start with their year and quarter.
+const QList<db::ListColumn> kPeriodColumns = {
     {QStringLiteral("ev"), QStringLiteral("Év"), Kind::Integer},
     {QStringLiteral("nev"), QStringLiteral("Negyedév"), Kind::Integer},
+};
+
+// A register row goes on with its running number and date...
+const QList<db::ListColumn> kHeadColumns = {
     {QStringLiteral("sorszam"), QStringLiteral("Sorszám")},
     {QStringLiteral("kelet"), QStringLiteral("Kelet")},
+};
+
+// ...after its own columns, the document type and the pieces...
+const QList<db::ListColumn> kTypeColumns = {
+    {QStringLiteral("doktipus"), QStringLiteral("Dok. típus")},
+    {QStringLiteral("db"), QStringLiteral("db"), Kind::Integer},
 };
 
 // ...counts the kinds of its pieces after its own counts...
@@ -42,8 +52,6 @@ const QList<db::ListColumn> kTailColumns = {
 const QList<db::ListColumn> kAccessionColumns = {
     {QStringLiteral("beszmod"), QStringLiteral("Beszerzési mód")},
     {QStringLiteral("jegyzek"), QStringLiteral("Gynyt")},
-    {QStringLiteral("doktipus"), QStringLiteral("Dok. típus")},
-    {QStringLiteral("db"), QStringLiteral("db"), Kind::Integer},
 };
 const QList<db::ListColumn> kAccessionCounts = {
     {QStringLiteral("vetel"), QStringLiteral("Vétel"), Kind::Integer},
@@ -53,8 +61,6 @@ const QList<db::ListColumn> kAccessionCounts = {
 
 const QList<db::ListColumn> kWithdrawalColumns = {
     {QStringLiteral("tjegyzek"), QStringLiteral("Selejtjegyzék")},
-    {QStringLiteral("doktipus"), QStringLiteral("Dok. típus")},
-    {QStringLiteral("db"), QStringLiteral("db"), Kind::Integer},
 };
 // One column per reason of withdrawal, in the order of WithdrawalRegister::reasons().
 const QList<db::ListColumn> kWithdrawalCounts = {
@@ -238,9 +244,9 @@ const QString &GroupRegister::helpText() {
 PeriodTable::PeriodTable(db::Database &db, Dialogs &dialogs, const db::Clock &clock,
                          const QString &table, const QList<db::ListColumn> &columns)
     : db_(db), dialogs_(dialogs), clock_(clock), table_(table),
-      editor_(db, table, columns, QString()) {
+      editor_(db, table, kPeriodColumns + columns, QString()) {
     QStringList names = {QStringLiteral("id")};
-    for (const db::ListColumn &c : columns)
+    for (const db::ListColumn &c : editor_.columns())
         names.append(c.name);
     insertSql_ = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
                  names.join(QStringLiteral(", ")) + QStringLiteral(") values (:") +
@@ -273,7 +279,8 @@ GroupRegister::GroupRegister(db::Database &db, Dialogs &dialogs, const db::Clock
                              const QList<db::ListColumn> &ownColumns,
                              const QList<db::ListColumn> &ownCounts)
     : PeriodTable(db, dialogs, clock, table,
-                  kHeadColumns + ownColumns + ownCounts + kKindColumns + kTailColumns),
+                  kHeadColumns + ownColumns + kTypeColumns + ownCounts + kKindColumns +
+                      kTailColumns),
       numberColumn_(numberColumn),
       countColumns_(ownCounts + kKindColumns +
                     QList<db::ListColumn>{{QStringLiteral("db"), QStringLiteral("Össz db")}}) {}

@@ -79,6 +79,8 @@ public:
     void removeRow(int row);
 
 protected:
+    // columns: the grid's columns after the year ("ev") and the quarter ("nev"), which every
+    // period table starts with.
     PeriodTable(db::Database &db, Dialogs &dialogs, const db::Clock &clock, const QString &table,
                 const QList<db::ListColumn> &columns);
     // Lists the rows the select finds; rows appended by "Új tétel" then start with the
@@ -133,7 +135,8 @@ public:
     BalanceFigures figures(const SummaryLine &line) const;
 
 protected:
-    // ownColumns: the register's columns between the date ("kelet") and the counts.
+    // ownColumns: the register's columns between the date ("kelet") and the document type
+    // ("doktipus"); ownCounts: its counts before the five kinds.
     GroupRegister(db::Database &db, Dialogs &dialogs, const db::Clock &clock, const QString &table,
                   const QString &numberColumn, const QList<db::ListColumn> &ownColumns,
                   const QList<db::ListColumn> &ownCounts);

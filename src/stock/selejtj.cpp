@@ -140,7 +140,7 @@ void Tselejtjegyzek::showCopy() {
     ui->ar->setText(c->ar > 0 ? generalNumber(c->ar) : QString());
     ui->pnem->setText(c->pnem);
     ui->szerzo->setText(c->szerzo);
-    ui->fc->setText(c->cim);
+    ui->fc->setText(c->fc);
     ui->szakj->setText(c->szakj);
     ui->raktj->setText(c->raktj);
     ui->lbetu->setText(c->lbetu);

@@ -12,8 +12,6 @@
 #include "text_ranks.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <limits>
@@ -22,6 +20,11 @@
 namespace kodrix {
 
 namespace {
+
+const QString kReason = QStringLiteral("Áll. ell. hiány");
+const QString kDone = QStringLiteral("Kész!");
+const QString kListMade = QStringLiteral("A selejtjegyzék elkészült!");
+const QString kListSuffix = QStringLiteral("/ZELK");
 
 const QString kListColumns = QStringLiteral(
     "select konyv.id, konyv.doktipus, kpld.sorszam, kpld.lbetu, kpld.lszam, kpld.lszam2, "
@@ -140,7 +143,8 @@ AuditScan StockAudit::scan(const QString &barcode, const QString &librarian) {
     s.copies = int(copies.size());
     if (s.copies == 1) {
         s.onLoan = copies.front().toLongLong(QStringLiteral("kolcson")) > 0;
-        s.discarded = copies.front().text(QStringLiteral("statusz")).trimmed() == kDiscarded;
+        s.discarded =
+            copies.front().text(QStringLiteral("statusz")).trimmed() == DiscardRun::kStatus;
     }
     db_.exec(QStringLiteral("insert into alell (id, vonalkod, kvtaros, datum) values (:id, "
                             ":vonalkod, :kvtaros, :datum)"),
@@ -267,7 +271,7 @@ std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year)
                 {{QStringLiteral("ev"), ev},
                  {QStringLiteral("ev2"), ev},
                  {QStringLiteral("vonalkod"), barcode},
-                 {QStringLiteral("selejtezve"), kDiscarded},
+                 {QStringLiteral("selejtezve"), DiscardRun::kStatus},
                  {QStringLiteral("jel"), QStringLiteral("/21")}});
         });
     tx.commit();
@@ -275,32 +279,21 @@ std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year)
     return r;
 }
 
+AuditRow AuditRow::fromRow(const db::Row &row) {
+    AuditRow r;
+    r.readCopy(row);
+    r.vonalkod = row.text(QStringLiteral("vonalkod"));
+    r.alldatum = row.text(QStringLiteral("alldatum"));
+    r.statusz = row.text(QStringLiteral("statusz"));
+    r.tulaj = row.text(QStringLiteral("tulaj"));
+    r.kat = row.text(QStringLiteral("kat"));
+    return r;
+}
+
 std::vector<AuditRow> StockAudit::fetch(const QString &sql, const db::Params &params) {
-    QSqlQuery q = cursorQuery(db_, sql, params);
     std::vector<AuditRow> rows;
-    while (q.next()) {
-        AuditRow r;
-        r.recordId = q.value(0).toLongLong();
-        r.doktipus = q.value(1).toString();
-        r.copyKey = q.value(2).toLongLong();
-        r.lbetu = q.value(3).toString();
-        if (!q.value(4).isNull()) r.lszam = q.value(4).toLongLong();
-        r.lszam2 = q.value(5).toLongLong();
-        r.vonalkod = q.value(6).toString();
-        r.szakj = q.value(7).toString();
-        r.raktj = q.value(8).toString();
-        r.szerzo = q.value(9).toString();
-        r.fc = q.value(10).toString();
-        r.ar = q.value(11).toDouble();
-        r.alldatum = q.value(12).toString();
-        r.statusz = q.value(13).toString();
-        r.lhely = q.value(14).toString();
-        r.kotszam = q.value(15).toString();
-        r.tulaj = q.value(16).toString();
-        r.kat = q.value(17).toString();
-        rows.push_back(std::move(r));
-    }
-    if (q.lastError().isValid()) throw db::DbError(q.lastError().databaseText());
+    forEachRow(db_, sql, params,
+               [&rows](const db::Row &row) { rows.push_back(AuditRow::fromRow(row)); });
     return rows;
 }
 
@@ -308,15 +301,8 @@ std::vector<AuditRow> StockAudit::scannedList() {
     std::vector<AuditRow> out;
     for (const db::Row &row : db_.select(QStringLiteral(
              "select alell.vonalkod, kpld.sorszam, kpld.lbetu, kpld.lszam, kpld.lszam2 from alell "
-             "left join kpld on kpld.vonalkod=alell.vonalkod order by kpld.lszam, alell.id"))) {
-        AuditRow r;
-        r.vonalkod = row.text(QStringLiteral("vonalkod"));
-        r.copyKey = row.toLongLong(QStringLiteral("sorszam"));
-        r.lbetu = row.text(QStringLiteral("lbetu"));
-        if (!row.isNull(QStringLiteral("lszam"))) r.lszam = row.toLongLong(QStringLiteral("lszam"));
-        r.lszam2 = row.toLongLong(QStringLiteral("lszam2"));
-        out.push_back(std::move(r));
-    }
+             "left join kpld on kpld.vonalkod=alell.vonalkod order by kpld.lszam, alell.id")))
+        out.push_back(AuditRow::fromRow(row));
     return out;
 }
 
@@ -325,7 +311,7 @@ std::optional<AuditList> StockAudit::stockList(const ListQuery &query) {
     const QString ev = query.year.trimmed();
     const bool everywhere =
         query.location.isEmpty() || query.location == InventoryBook::kWholeLibrary;
-    db::Params params = {{QStringLiteral("selejtezve"), kDiscarded},
+    db::Params params = {{QStringLiteral("selejtezve"), DiscardRun::kStatus},
                          {QStringLiteral("ev"), ev},
                          {QStringLiteral("doktipus"), query.documentType}};
     QString where =
@@ -366,7 +352,7 @@ std::optional<AuditList> StockAudit::missingList(const ListQuery &query) {
         }
     }
     const QString ev = query.year.trimmed();
-    db::Params params = {{QStringLiteral("selejtezve"), kDiscarded},
+    db::Params params = {{QStringLiteral("selejtezve"), DiscardRun::kStatus},
                          {QStringLiteral("ev"), ev},
                          {QStringLiteral("tulaj"), query.owner.trimmed()},
                          {QStringLiteral("doktipus"), query.documentType}};
@@ -449,7 +435,7 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
                            "selejtj.doktipus=:doktipus and kpld.statusz=:selejtezve"),
             {{QStringLiteral("jegyzek"), jegyzek},
              {QStringLiteral("doktipus"), documentType},
-             {QStringLiteral("selejtezve"), kDiscarded}})) {
+             {QStringLiteral("selejtezve"), DiscardRun::kStatus}})) {
         dialogs_.message(QStringLiteral("A(z) %1 selejtjegyzék példányait már selejtezték, a "
                                         "jegyzék nem készíthető el újra.")
                              .arg(jegyzek));

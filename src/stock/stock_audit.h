@@ -2,6 +2,7 @@
 
 #include "band_report.h"
 #include "database.h"
+#include "stock_copy.h"
 
 #include <QDate>
 #include <QStringList>
@@ -16,16 +17,13 @@ namespace db {
 class Clock;
 }
 
-// One copy of a stock or missing list, or one scanned barcode of the scan list.
-struct AuditRow {
-    qint64 recordId = 0; // konyv.id, the list's "Sorszám"
-    qint64 copyKey = 0;  // kpld.sorszam; 0 for a scanned barcode without a copy
-    QString doktipus, lbetu;
-    std::optional<qint64> lszam;
-    qint64 lszam2 = 0;
-    QString vonalkod, szakj, raktj, szerzo, fc;
-    double ar = 0;
-    QString alldatum, statusz, lhely, kotszam, tulaj, kat;
+// One copy of a stock or missing list, or one scanned barcode of the scan list. The record
+// key is the list's "Sorszám"; a scanned barcode without a copy has no copy key (0).
+struct AuditRow : StockCopy {
+    QString vonalkod, alldatum, statusz, tulaj, kat;
+
+    // Reads the columns of the same names; a column the row lacks stays empty.
+    static AuditRow fromRow(const db::Row &row);
 };
 
 // A list of the audit as the grid and the printout show it.
@@ -63,11 +61,8 @@ struct AuditScan {
 // and the missing list becomes a discard list.
 class StockAudit {
 public:
-    static inline const QString kReason = QStringLiteral("Áll. ell. hiány");
-    static inline const QString kDone = QStringLiteral("Kész!");
     static inline const QString kNeedsListNumber =
         QStringLiteral("Adja meg a Selejtjegyzék számát!");
-    static inline const QString kListMade = QStringLiteral("A selejtjegyzék elkészült!");
     static inline const QString kNeedsMissingList =
         QStringLiteral("Selejtjegyzék csak a hiánylistából készíthető: készítse el előbb a "
                        "hiánylistát!");
@@ -77,8 +72,6 @@ public:
         QStringLiteral("Adja meg a tulajdonos könyvtár kódját!");
     static inline const QString kBadClosingDate =
         QStringLiteral("A lezáró dátum formája: éééé.hh.nn");
-    static inline const QString kDiscarded = QStringLiteral("Selejtezve");
-    static inline const QString kListSuffix = QStringLiteral("/ZELK");
     static constexpr int kBarcodeLength = 30;
 
     StockAudit(db::Database &db, Dialogs &dialogs, const db::Clock &clock);

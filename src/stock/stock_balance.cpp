@@ -11,9 +11,8 @@ namespace {
 
 using Kind = db::ListColumn::Kind;
 
+// The columns after the year and quarter.
 const QList<db::ListColumn> kColumns = {
-    {QStringLiteral("ev"), QStringLiteral("Év"), Kind::Integer},
-    {QStringLiteral("nev"), QStringLiteral("Negyedév"), Kind::Integer},
     {QStringLiteral("megn"), QStringLiteral("Megnevezés")},
     {QStringLiteral("doktipus"), QStringLiteral("Dokumentum típus")},
     {QStringLiteral("db"), QStringLiteral("db"), Kind::Integer},
