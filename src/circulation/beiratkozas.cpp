@@ -46,20 +46,18 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     top->addWidget(librarian);
     top->addStretch();
 
-    registration_ = new circulation::RegistrationPage(context, *ctx_, *reader_, pages_);
-    pages_->addTab(registration_, QStringLiteral("&Beiratkozás"));
-    lending_ = new circulation::LendingPage(context, *ctx_, *reader_, pages_);
-    pages_->addTab(lending_, QStringLiteral("K&ölcsönzés"));
-    history_ = new circulation::HistoryPage(context, *ctx_, *reader_, pages_);
-    pages_->addTab(history_, QStringLiteral("&Olvasott dok."));
-    reservations_ = new circulation::ReservationPage(context, *ctx_, *reader_, pages_);
-    pages_->addTab(reservations_, QStringLiteral("&Előjegyzés"));
-    internet_ = new circulation::InternetPage(context, *ctx_, *reader_, pages_);
-    pages_->addTab(internet_, QStringLiteral("&Internet"));
-    postal_ = new circulation::PostalPage(context, *ctx_, *reader_, pages_);
-    pages_->addTab(postal_, QStringLiteral("&Postakönyv"));
-    overdue_ = new circulation::OverduePage(context, *ctx_, *reader_, pages_);
-    pages_->addTab(overdue_, QStringLiteral("Lej&árt kölcsönzés"));
+    // Every page is built on the same context and shown reader, in the order of the tabs.
+    const auto add = [&]<typename Page>(Page*& page, const QString& caption) {
+        page = new Page(context, *ctx_, *reader_, pages_);
+        pages_->addTab(page, caption);
+    };
+    add(registration_, QStringLiteral("&Beiratkozás"));
+    add(lending_, QStringLiteral("K&ölcsönzés"));
+    add(history_, QStringLiteral("&Olvasott dok."));
+    add(reservations_, QStringLiteral("&Előjegyzés"));
+    add(internet_, QStringLiteral("&Internet"));
+    add(postal_, QStringLiteral("&Postakönyv"));
+    add(overdue_, QStringLiteral("Lej&árt kölcsönzés"));
     // A reminder counted on the reader shown: his row takes the new count, so a save of the
     // registration form does not put back the old one.
     connect(&overdue_->sender(), &circulation::OverdueSender::counted, this,
