@@ -235,8 +235,9 @@ void OverdueSender::answered() {
     try {
         record(row, *answer_);
     } catch (const std::exception &e) {
-        // The mark could not be stored: the row stays queued and the librarian is told.
-        ++summary_.failed;
+        // A mark could not be stored: the row stays queued and the librarian is told. A
+        // refused message was counted as failed already.
+        if (answer_->sent) ++summary_.failed;
         summary_.lastError = QString::fromUtf8(e.what());
     }
     if (summary_.serverDown || stopRequested_ || next_ >= batch_.size()) {
