@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 
 namespace kodrix::circulation {
 
@@ -174,7 +175,7 @@ TextTable LoanHistory::readerLoans(qint64 readerId, HistoryOrder order) {
     const db::Rows rows = db_.select(
         QStringLiteral("select szerzo,cim,datum,doktipus,dokvkod,lszam,kh,kat,id,olvid,olvkat "
                        "from kolcsdok where olvid=:o order by %1;")
-            .arg(QLatin1String(orderBy[int(order)])),
+            .arg(QLatin1String(orderBy[std::clamp(int(order), 0, int(std::size(orderBy)) - 1)])),
         {{QStringLiteral("o"), readerId}});
     return tableOf(rows,
                    {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Dátum"),

@@ -4,6 +4,9 @@
 #include "search_text.h"
 #include "text_cut.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kodrix::circulation {
 
 namespace {
@@ -26,7 +29,7 @@ const ListShape &shapeOf(ReservationOrder order) {
         {"olvaso.nev", " order by olvaso.nev collate HU_HU_ICU, elojegyz.szerzo collate HU_HU_ICU"},
         {nullptr, " and elojegyz.vissza='1' order by elojegyz.cim collate HU_HU_ICU"},
         {nullptr, " order by elojegyz.id desc"}};
-    return shapes[int(order)];
+    return shapes[std::clamp(int(order), 0, int(std::size(shapes)) - 1)];
 }
 
 QString listQuery(ReservationOrder order, bool withLetters) {

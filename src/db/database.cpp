@@ -23,6 +23,9 @@ const QStringList& Row::columns() const {
 
 int Row::indexOf(const QString& column) const {
     if (!columns_) return -1;
+    // The name as written first (a plain comparison), then in any case.
+    for (int i = 0; i < columns_->size(); ++i)
+        if (columns_->at(i) == column) return i;
     for (int i = 0; i < columns_->size(); ++i)
         if (columns_->at(i).compare(column, Qt::CaseInsensitive) == 0) return i;
     return -1;

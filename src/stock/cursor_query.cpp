@@ -20,8 +20,10 @@ void forEachRow(db::Database &db, const QString &sql, const db::Params &params,
     QSqlQuery q = cursorQuery(db, sql, params);
     const QSqlRecord record = q.record();
     const auto columns = std::make_shared<QStringList>();
+    // Lower-case names, as the readers ask for them: a column is then found at the first
+    // comparison, which counts on lists of a hundred thousand rows.
     for (int i = 0; i < record.count(); ++i)
-        columns->append(record.fieldName(i));
+        columns->append(record.fieldName(i).toLower());
     while (q.next()) {
         QVariantList values;
         values.reserve(columns->size());

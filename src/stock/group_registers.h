@@ -188,9 +188,8 @@ public:
         Pieces,
         CountCount
     };
-    // The reasons of withdrawal and the column each one counts in.
+    // The reasons of withdrawal, in the order of the register's reason columns.
     static const QStringList &reasons();
-    static const QStringList &reasonColumns();
 
     WithdrawalRegister(db::Database &db, Dialogs &dialogs, const db::Clock &clock);
 
