@@ -578,6 +578,7 @@ bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
         done += QStringLiteral(" A dokumentum az előjegyzés listából törölve lett.");
     if (status) status(done);
     refreshLoans(LoanOrder::ByDueDate);
+    markLoan(loan.id);
     setDocumentText(QString());
     lentBefore_ = true;
     commands_.lend = false;
@@ -641,6 +642,7 @@ bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
 
     if (status) status(kLendingOk);
     refreshLoans(LoanOrder::ByDueDate);
+    markLoan(loan.id);
     setDocumentText(QString());
     loanButtons(false);
     focus_ = Focus::DocumentField;
@@ -648,6 +650,11 @@ bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
 }
 
 // ---- the loans --------------------------------------------------------------------------
+
+void LendingDesk::markLoan(qint64 id) {
+    for (size_t i = 0; i < loans_.size(); ++i)
+        if (loans_[i].id == id) selected_ = int(i);
+}
 
 void LendingDesk::selectLoanById(qint64 id) {
     for (size_t i = 0; i < loans_.size(); ++i)

@@ -164,6 +164,9 @@ private:
     bool settleInDb();
     void reminderSettled(bool settled);
     void selectLoanById(qint64 id);
+    // The loan just made becomes the chosen one, the copy on the page staying as it is: the
+    // commands then act on the document shown.
+    void markLoan(qint64 id);
     void loanButtons(bool on);
 
     CirculationContext &ctx_;

@@ -119,6 +119,23 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
         1);
 }
 
+// After a lending the commands act on the copy just lent, not on the loan chosen before it.
+TEST_F(LendingDeskTest, TheCopyJustLentIsTheChosenLoan) {
+    addReader(1, QStringLiteral("Kovács Anna"));
+    addCopy(1, QStringLiteral("K1"), QStringLiteral("2 hét"), 101);
+    addLoan(2, 1, QStringLiteral("K2"), 5);
+    showReader(1);
+    desk->selectLoan(0);
+    ASSERT_EQ(desk->currentLoan()->vonalkod, QStringLiteral("K2"));
+    scan(QStringLiteral("K1"));
+    ASSERT_TRUE(desk->currentLoan());
+    EXPECT_EQ(desk->currentLoan()->vonalkod, QStringLiteral("K1"));
+    EXPECT_TRUE(desk->documentText().isEmpty());
+    desk->giveBack();
+    EXPECT_FALSE(loanOf(QStringLiteral("K1")));
+    EXPECT_TRUE(loanOf(QStringLiteral("K2")));
+}
+
 TEST_F(LendingDeskTest, RenewalLimitAndUncataloguedCopies) {
     addReader(1, QStringLiteral("Kovács Anna"), {{"keskod", 3}});
     const struct {
