@@ -74,6 +74,9 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (auto* page = qobject_cast<circulation::CirculationPage*>(pages_->widget(index))) page->enter();
     });
+    guardClose(
+        context.dialogs, [this] { return registration_->hasUnsavedEdits(); },
+        [this] { return registration_->saveForClose(); });
     guardWheel(this);
     setWindowState(Qt::WindowMaximized);
 }

@@ -188,6 +188,7 @@ void RegistrationPage::showForm(const ReaderForm &form) {
 }
 
 void RegistrationPage::readerChanged() {
+    edited_ = false;
     filling_ = true;
     const bool loaded = reader_.isLoaded();
     const Record &row = reader_.row();
@@ -221,7 +222,14 @@ void RegistrationPage::readerShown() {
 }
 
 void RegistrationPage::markChanged() {
-    if (!filling_ && reader_.isLoaded()) ui->saveButton->setEnabled(true);
+    if (filling_ || !reader_.isLoaded()) return;
+    edited_ = true;
+    ui->saveButton->setEnabled(true);
+}
+
+bool RegistrationPage::saveForClose() {
+    saveReader();
+    return !edited_;
 }
 
 void RegistrationPage::refreshCount() {
@@ -327,6 +335,7 @@ void RegistrationPage::saveReader() {
             focusField(focus);
             return;
         }
+        edited_ = false;
         ui->saveButton->setEnabled(false);
         ui->searchText->clear();
         ui->newButton->setEnabled(true);

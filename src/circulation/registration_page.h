@@ -35,6 +35,10 @@ public:
     QLineEdit* searchField() const;
     // What the form shows now, as typed.
     ReaderForm typedForm() const;
+    // Typing on the form not saved yet; saving it when the window closes (false when a check
+    // refused it and said so).
+    bool hasUnsavedEdits() const { return edited_; }
+    bool saveForClose();
 
 public Q_SLOTS:
     void searchReader();
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<Registration> logic_;
     QWidget* workplace_ = nullptr;
     bool filling_ = false;
+    bool edited_ = false;
 };
 
 } // namespace kodrix::circulation

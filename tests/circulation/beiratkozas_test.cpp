@@ -2,6 +2,7 @@
 // uses it.
 #include "beiratkozas.h"
 #include "katced.h"
+#include "module_window.h"
 #include "registration.h"
 #include "registration_page.h"
 #include "shell_fixture.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -158,6 +160,26 @@ TEST_F(BeiratkTest, NewRegisteredMemberTypedAndSaved) {
     // A change makes the reader savable again.
     typeText(field<QLineEdit>("tel"), QStringLiteral("1"));
     EXPECT_TRUE(page->command(QStringLiteral("Mentés"))->isEnabled());
+}
+
+// Typing on the registration form not saved yet: closing asks, "Mégsem" stays, "Igen" saves
+// and closes.
+TEST_F(BeiratkTest, ClosingWithTypedChangesAsksToSave) {
+    search(1, QStringLiteral("kovács anna"));
+    typeAndLeave(field<QLineEdit>("tel"), QStringLiteral("06-30-1234567"));
+    QPointer<Tbeiratk> alive(w);
+    dialogs.clear();
+    dialogs.answers = {test::RecordingDialogs::Answer::Cancel, test::RecordingDialogs::Answer::Yes};
+    w->close();
+    settle();
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(db.scalar(QStringLiteral("select tel from olvaso where id=1")).isNull());
+    w->close();
+    settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList(2, ModuleWindow::kUnsavedQuestion));
+    EXPECT_EQ(db.scalar(QStringLiteral("select tel from olvaso where id=1")).toString(),
+              QStringLiteral("06-30-1234567"));
 }
 
 TEST_F(BeiratkTest, PrintOpensTheCardEditorAndDeleteAsks) {
