@@ -250,7 +250,9 @@ bool LendingDesk::stepReader(bool forward) {
 void LendingDesk::enterPage() {
     focus_ = Focus::ReaderField;
     if (!reader_.isStored()) {
+        // Another page let the reader go: no loan is shown, so none can be acted on.
         clearLoans();
+        loanButtons(false);
         return;
     }
     const auto row = ctx_.db.selectFirst(QStringLiteral("Select * from olvaso where id=:id;"),

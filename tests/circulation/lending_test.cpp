@@ -136,6 +136,19 @@ TEST_F(LendingDeskTest, TheCopyJustLentIsTheChosenLoan) {
     EXPECT_TRUE(loanOf(QStringLiteral("K2")));
 }
 
+// Another page let the reader go: coming back, no loan command is offered.
+TEST_F(LendingDeskTest, NoLoanCommandsOnceTheReaderIsLetGo) {
+    addReader(1, QStringLiteral("Kovács Anna"));
+    addLoan(2, 1, QStringLiteral("K2"), 5);
+    showReader(1);
+    ASSERT_TRUE(desk->commands().giveBack);
+    shown.clear();
+    desk->enterPage();
+    const auto &c = desk->commands();
+    EXPECT_FALSE(c.lend || c.renew || c.giveBack || c.returnAll || c.renewAll);
+    EXPECT_FALSE(desk->currentLoan());
+}
+
 TEST_F(LendingDeskTest, RenewalLimitAndUncataloguedCopies) {
     addReader(1, QStringLiteral("Kovács Anna"), {{"keskod", 3}});
     const struct {
