@@ -44,6 +44,7 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
 
     connect(ui->listButton, &QPushButton::clicked, this, &Tselejtjegyzek::listItems);
     connect(ui->numberEdit, &QLineEdit::returnPressed, this, &Tselejtjegyzek::listItems);
+    connect(ui->numberEdit, &QLineEdit::textEdited, this, &Tselejtjegyzek::updateCommands);
     connect(ui->printButton, &QPushButton::clicked, this, &Tselejtjegyzek::printList);
     connect(ui->helpButton, &QPushButton::clicked, this, &Tselejtjegyzek::showHelp);
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -100,12 +101,15 @@ void Tselejtjegyzek::showTotals() {
 
 void Tselejtjegyzek::updateCommands() {
     const bool listed = list_.hasList();
-    const bool open = listed && !list_.isClosed();
+    // A list number typed after "Lista" names another list: nothing changes the listed one
+    // until that one is listed.
+    const bool sameNumber = !listed || ui->numberEdit->text().trimmed() == list_.listNumber();
+    const bool open = listed && !list_.isClosed() && sameNumber;
     const bool hits = list_.showsHits();
-    const bool changeable = !listed || open;
+    const bool changeable = (!listed || open) && sameNumber;
     ui->findButton->setEnabled(changeable);
-    ui->nextButton->setEnabled(list_.hasNextCopy());
-    ui->addButton->setEnabled(list_.canAdd());
+    ui->nextButton->setEnabled(list_.hasNextCopy() && sameNumber);
+    ui->addButton->setEnabled(list_.canAdd() && sameNumber);
     ui->discardButton->setEnabled(open && !discarded_);
     ui->deleteListButton->setEnabled(open);
     ui->closeListButton->setEnabled(changeable);

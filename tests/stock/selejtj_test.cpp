@@ -213,6 +213,24 @@ TEST_F(SelejtjTest, BuildsDiscardsAndClosesAListFromTheKeyboard) {
     EXPECT_TRUE(command("Nyomtatás")->isEnabled());
 }
 
+// A number typed after "Lista" names another list: nothing changes the listed one until the
+// new number is listed.
+TEST_F(SelejtjTest, ANewNumberMustBeListedBeforeItsListChanges) {
+    typeAndEnter("numberEdit", QStringLiteral("2024/01"));
+    typeAndEnter("lszam", QStringLiteral("100"));
+    ASSERT_TRUE(command("Selejtjegyzékre tesz")->isEnabled());
+    edit("numberEdit")->clear();
+    typeText(edit("numberEdit"), QStringLiteral("2024/02"));
+    settle();
+    EXPECT_EQ(enabledOf(changing), QStringList());
+    // Listed, the new list takes the copy still shown.
+    typeAndEnter("numberEdit", QStringLiteral("2024/02"));
+    EXPECT_EQ(enabledOf(changing), changing);
+    press(QStringLiteral("Selejtjegyzékre tesz"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select jegyzek from selejtj where lszam=100")).toString(),
+              QStringLiteral("2024/02"));
+}
+
 TEST_F(SelejtjTest, ClosingAnUndiscardedListAsksAndDeletingTheListEmptiesIt) {
     typeAndEnter("numberEdit", QStringLiteral("2024/02"));
     typeAndEnter("lszam", QStringLiteral("100"));
