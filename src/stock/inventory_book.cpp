@@ -21,6 +21,11 @@ namespace kodrix {
 namespace {
 
 const QString kJoin = QStringLiteral(" from konyv join kpld on konyv.id=kpld.id");
+// The same join with the key indexes kept out of it: the engine then joins the two tables
+// in memory, which is quicker once a good part of the library is read.
+const QString kWideJoin = QStringLiteral(" from konyv join kpld on konyv.id+0=kpld.id+0");
+// From this many inventory numbers on, a range reads enough of the library for that.
+constexpr qint64 kWideRange = 50000;
 
 const QString kGridColumns =
     QStringLiteral("konyv.doktipus, kpld.lbetu, kpld.lszam, kpld.lszam2, kpld.beszdatum, "
@@ -155,8 +160,13 @@ QString InventoryBook::where(const Query &query, db::Params &params) const {
 InventoryBook::Result InventoryBook::run(const Query &query) {
     db::Params params;
     const QStringList order = orderColumns(query.order);
+    const QString condition = where(query, params);
+    const bool wide = query.criterion == Criterion::InventoryNumber &&
+                      params.value(QStringLiteral("ig")).toLongLong() -
+                              params.value(QStringLiteral("tol")).toLongLong() >=
+                          kWideRange;
     const QString sql = QStringLiteral("select kpld.sorszam, konyv.ar, ") +
-                        order.join(QStringLiteral(", ")) + kJoin + where(query, params);
+                        order.join(QStringLiteral(", ")) + (wide ? kWideJoin : kJoin) + condition;
     QSqlQuery q = cursorQuery(db_, sql, params);
     Result result;
     const int n = int(order.size());
