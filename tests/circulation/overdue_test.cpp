@@ -272,6 +272,24 @@ TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
     EXPECT_EQ(waiting(), 5);
 }
 
+// The program ends while a message is out: the sender waits for the server's answer and
+// marks the row, so the reader does not get the reminder twice.
+TEST_F(OverdueTest, EndingDuringASendMarksTheMessageOnItsWay) {
+    ASSERT_TRUE(sink.isRunning());
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}});
+    queue(2, {1});
+    auto sender = std::make_unique<OverdueSender>(db, clock.today());
+    QSignalSpy sending(sender.get(), &OverdueSender::sending);
+    ASSERT_TRUE(sender->start());
+    ASSERT_TRUE(sending.wait(10000));
+    sender.reset();
+    EXPECT_EQ(sink.count(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("select list(id) from felszolito where kuldve='i'")).toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(reader(1)->toInt("keskod"), 1);
+    EXPECT_FALSE(OverdueSender::anyRunning());
+}
+
 // The page as the librarian uses it: prepare, send with the progress shown, and a window
 // closed during a run that waits for the message on its way.
 class OverduePageTest : public test::ShellTest {
