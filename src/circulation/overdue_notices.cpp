@@ -113,7 +113,7 @@ OverdueNotices::Queue OverdueNotices::queue() {
 
 QString OverdueRunSummary::text() const {
     if (!missingSetting.isEmpty()) return missingSetting;
-    if (failed == 0 && left == 0)
+    if (failed == 0 && left() == 0)
         return QStringLiteral("A felszólítók elküldése sikeresen megtörtént! %1 db").arg(sent);
     QStringList parts;
     if (limitReached)
@@ -127,7 +127,7 @@ QString OverdueRunSummary::text() const {
     parts.append(QStringLiteral("Elküldve: %1 db, nem ment el: %2 db, a küldési sorban maradt: %3 db.")
                      .arg(sent)
                      .arg(failed)
-                     .arg(left));
+                     .arg(left()));
     if (failed > 0) {
         if (!lastError.isEmpty()) parts.append(QStringLiteral("Az utolsó hiba: %1").arg(lastError));
         parts.append(QStringLiteral("A nem elküldött felszólítók a következő küldéskor a sor végén "
@@ -176,7 +176,6 @@ bool OverdueSender::start() {
     settings_ = settings;
     summary_ = {};
     summary_.waiting = int(rows.size());
-    summary_.left = summary_.waiting;
     summary_.missingSetting = rows.empty() ? QString() : settings_.missing();
     stopRequested_ = false;
     unreachableInARow_ = 0;
@@ -251,7 +250,6 @@ void OverdueSender::record(const Row &row, const mail::Outcome &outcome) {
     if (outcome.sent) {
         const QVariantMap stored = markSent(row);
         ++summary_.sent;
-        --summary_.left;
         unreachableInARow_ = 0;
         summary_.failuresInARow = 0;
         if (!stored.isEmpty()) Q_EMIT counted(row.reader, stored);

@@ -62,7 +62,6 @@ struct OverdueRunSummary {
     int waiting = 0; // queued rows not yet sent when the run started
     int sent = 0;
     int failed = 0;
-    int left = 0;              // still queued when the run ended
     bool limitReached = false; // the run sent its limit with rows left
     bool stopped = false;      // the librarian stopped it before its end
     bool serverDown = false;   // it gave up after failures in a row
@@ -73,6 +72,8 @@ struct OverdueRunSummary {
     // What the librarian is told at the end; `error` says whether it is said as an error.
     QString text() const;
     bool error() const { return failed > 0 || !missingSetting.isEmpty(); }
+    // Still queued when the run ended.
+    int left() const { return waiting - sent; }
 };
 
 // Sends the queued reminders, one message at a time on a worker thread with a pause between

@@ -96,7 +96,7 @@ void OverduePage::runFinished(const OverdueRunSummary &summary) {
     setRunning(false);
     setStatus(QStringLiteral("Elküldve: %1 db, a küldési sorban maradt: %2 db")
                   .arg(summary.sent)
-                  .arg(summary.left));
+                  .arg(summary.left()));
     if (summary.error())
         ctx_.dialogs.error(summary.text());
     else

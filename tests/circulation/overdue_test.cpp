@@ -168,7 +168,7 @@ TEST_F(OverdueTest, SendsInRunsOf150AndCountsReadersOnceADay) {
     });
     const OverdueRunSummary first = run(sender);
     EXPECT_EQ(first.sent, 150);
-    EXPECT_EQ(first.left, 50);
+    EXPECT_EQ(first.left(), 50);
     EXPECT_TRUE(first.limitReached);
     EXPECT_FALSE(first.error());
     EXPECT_EQ(first.text(), QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz "
@@ -258,7 +258,7 @@ TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
     EXPECT_EQ(s.sent, 0);
     EXPECT_EQ(s.failed, 3);
     EXPECT_TRUE(s.serverDown);
-    EXPECT_EQ(s.left, 5);
+    EXPECT_EQ(s.left(), 5);
     EXPECT_TRUE(s.text().contains(QStringLiteral("A levelezőszerver egymás után 3 levelet sem fogadott el")));
     EXPECT_EQ(waiting(), 5);
     EXPECT_EQ(reader(1)->toInt("keskod"), 1);
