@@ -229,23 +229,17 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     w = openType(cmd::CatBook);
     press(w, "newRecord");
     type(test::recordField(w, "fc"), QStringLiteral("Abigél"));
-    dialogs.answers = {Dialogs::Answer::Cancel};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::Cancel);
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
-    dialogs.answers = {Dialogs::Answer::Yes};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::Yes);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv")).toString(), QStringLiteral("Abigél"));
 
     w = openType(cmd::CatBook);
     press(w, "newRecord");
     type(test::recordField(w, "fc"), QStringLiteral("Eltűnő"));
-    dialogs.answers = {Dialogs::Answer::No};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::No);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
 }
