@@ -63,6 +63,14 @@ protected:
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
+    // The child of `parent` named `name`, which must be there.
+    template <typename T>
+    static T* namedChild(QWidget* parent, const char* name) {
+        T* f = parent->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(f) << name;
+        return f;
+    }
+
     // Clicks the push button captioned `caption` in `parent`, which must be there and enabled.
     static void pressButton(QWidget* parent, const QString& caption) {
         QPushButton* b = button(parent, caption);

@@ -35,11 +35,7 @@ protected:
         w = open<Talell>(cmd::StockAudit);
         ASSERT_TRUE(w);
     }
-    template <typename T> T *field(const char *name) const {
-        T *f = w->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
-    }
+    template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
     void press(const QString &caption) { pressButton(w, caption); }

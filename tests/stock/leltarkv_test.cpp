@@ -40,11 +40,7 @@ protected:
         w = open<Tleltkv>(cmd::InventoryBook);
         ASSERT_TRUE(w);
     }
-    template <typename T> T *field(const char *name) const {
-        T *f = w->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
-    }
+    template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
     void press(const QString &caption, QWidget *page) {
         QPushButton *b = button(page, caption);

@@ -35,11 +35,7 @@ protected:
         w = open<Tselejtjegyzek>(cmd::DiscardLists);
         ASSERT_TRUE(w);
     }
-    template <typename T> T *field(const char *name) const {
-        T *f = w->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
-    }
+    template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
     QString text(const char *name) const { return edit(name)->text(); }
     QPushButton *command(const QString &caption) const {
