@@ -8,14 +8,8 @@
 #include "circulation_context.h"
 #include "dialogs.h"
 #include "loan_history.h"
-#include "main_database.h"
-#include "sample_library.h"
-#include "sample_readers.h"
 
 #include <QGuiApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,17 +33,8 @@ int rowsOf(const TextTable &t) {
 }
 
 void generate(db::Database &db, const QDate &today) {
-    QElapsedTimer t;
-    t.start();
-    SampleLibrary library;
-    library.records = kRecords;
-    library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
-    library.fill(db);
-    SampleReaders readers;
-    readers.readers = kReaders;
-    readers.today = today;
-    readers.progress = [](int n) { std::fprintf(stderr, "\r%d readers", n); };
-    readers.fill(db);
+    bench::fillSampleLibrary(db, kRecords);
+    bench::fillSampleReaders(db, kReaders, today);
 
     // Two years of lendings and renewals over the copies, popular titles more often, written
     // day by day as the desk writes them.
@@ -77,25 +62,17 @@ void generate(db::Database &db, const QDate &today) {
         if (i % 20000 == 0) std::fprintf(stderr, "\r%d history rows", i);
     }
     tx.commit();
-    std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                 : QDir::tempPath() + QStringLiteral("/kodrix-bench-history");
+    const QString dir = bench::benchFolder(argc, argv, "kodrix-bench-history");
     const int runs = argc > 2 ? atoi(argv[2]) : 15;
-    QDir().mkpath(dir);
-    db::prepareEmbeddedEngine(dir);
-    db::Database db;
-    db::ConnectionSpec connection;
-    connection.database = db::mainDatabasePath(dir);
-    const bool fresh = !QFileInfo::exists(connection.database);
-    db::openMainDatabase(db, connection, true);
     const QDate today(2026, 4, 15);
-    if (fresh) generate(db, today);
+    db::Database db;
+    bench::openBenchLibrary(db, dir, [&] { generate(db, today); });
     std::printf("readers %lld, history rows %lld\n\n",
                 db.scalar("select count(*) from olvaso").toLongLong(),
                 db.scalar("select count(*) from kolcsdok").toLongLong());

@@ -4,18 +4,14 @@
 // (median and worst).
 //   bench_lending [data-folder] [runs]
 // The library is generated into the folder once and reused.
+#include "bench_support.h"
 #include "circulation_context.h"
 #include "dialogs.h"
 #include "lending_desk.h"
-#include "main_database.h"
-#include "sample_library.h"
-#include "sample_readers.h"
 #include "shown_reader.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,31 +45,9 @@ void measure(const char *name, int runs, const std::function<void(int)> &prepare
     std::printf("| %-52s | %8.2f | %8.2f |\n", name, ms[ms.size() / 2], ms.back());
 }
 
-class SilentDialogs : public Dialogs {
-public:
-    void message(const QString &text) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    void error(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirmDelete(const QString &) override { return false; }
-    Answer ask(const QString &, bool) override { return Answer::No; }
-    int choose(const QString &, const QString &, const QStringList &) override { return -1; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-};
-
 void generate(db::Database &db, const QDate &today) {
-    QElapsedTimer t;
-    t.start();
-    SampleLibrary library;
-    library.records = kRecords;
-    library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
-    library.fill(db);
-    SampleReaders readers;
-    readers.readers = kReaders;
-    readers.today = today;
-    readers.progress = [](int n) { std::fprintf(stderr, "\r%d readers", n); };
-    readers.fill(db);
+    bench::fillSampleLibrary(db, kRecords);
+    bench::fillSampleReaders(db, kReaders, today);
 
     // Loan history: a year of lendings over all readers and copies.
     const db::Rows copies =
@@ -108,25 +82,17 @@ void generate(db::Database &db, const QDate &today) {
                    {"l", today.addDays(21 - (i % 40))},
                    {"n", copies[size_t(i)].value(1)}});
     tx.commit();
-    std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                 : QDir::tempPath() + QStringLiteral("/kodrix-bench-lending");
+    const QString dir = bench::benchFolder(argc, argv, "kodrix-bench-lending");
     const int runs = argc > 2 ? atoi(argv[2]) : 15;
-    QDir().mkpath(dir);
-    db::prepareEmbeddedEngine(dir);
-    db::Database db;
-    db::ConnectionSpec connection;
-    connection.database = db::mainDatabasePath(dir);
-    const bool fresh = !QFileInfo::exists(connection.database);
-    db::openMainDatabase(db, connection, true);
     const QDate today(2026, 4, 15);
-    if (fresh) generate(db, today);
+    db::Database db;
+    bench::openBenchLibrary(db, dir, [&] { generate(db, today); });
     std::printf("copies %lld, readers %lld, history rows %lld, current loans %lld\n\n",
                 db.scalar("select count(*) from kpld").toLongLong(),
                 db.scalar("select count(*) from olvaso").toLongLong(),
@@ -135,7 +101,8 @@ int main(int argc, char **argv) {
     std::printf("| %-52s | %8s | %8s |\n|---|---:|---:|\n", "lending desk", "median ms",
                 "worst ms");
 
-    SilentDialogs dialogs;
+    // Messages of the desk go to the standard error.
+    bench::SilentDialogs dialogs(false, true);
     CirculationContext ctx{db, dialogs, today, QStringLiteral("Minta Mária"), dir, QString(), 0};
     ShownReader shown;
     LendingDesk desk(ctx, shown);

@@ -5,20 +5,15 @@
 // The readers are generated into the folder once (20 000 by default) and reused.
 #include "bench_support.h"
 #include "circulation_context.h"
-#include "main_database.h"
 #include "reader_display.h"
 #include "reader_search.h"
 #include "registration.h"
-#include "sample_readers.h"
 #include "shown_reader.h"
 #include "visit_log.h"
 
 #include "dialogs.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,27 +32,12 @@ namespace {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/kodrix-bench-readers");
+    const QString dir = bench::benchFolder(argc, argv, "kodrix-bench-readers");
     const int readers = argc > 2 ? atoi(argv[2]) : 20000;
     const int runs = argc > 3 ? atoi(argv[3]) : 9;
-    QDir().mkpath(dir);
-    db::prepareEmbeddedEngine(dir);
-    db::Database db;
-    db::ConnectionSpec connection;
-    connection.database = db::mainDatabasePath(dir);
-    const bool fresh = !QFileInfo::exists(connection.database);
-    db::openMainDatabase(db, connection, true);
     const QDate today(2026, 4, 15);
-    if (fresh) {
-        QElapsedTimer t;
-        t.start();
-        SampleReaders sample;
-        sample.readers = readers;
-        sample.today = today;
-        sample.progress = [](int n) { std::fprintf(stderr, "\r%d readers", n); };
-        sample.fill(db);
-        std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
-    }
+    db::Database db;
+    bench::openBenchLibrary(db, dir, [&] { bench::fillSampleReaders(db, readers, today); });
     std::printf("readers %lld, of them named Kovács (anywhere) %lld\n\n",
                 db.scalar("select count(*) from olvaso").toLongLong(),
                 db.scalar("select count(*) from olvaso where lower(nev) like '%kovács%'").toLongLong());

@@ -5,13 +5,8 @@
 #include "bench_support.h"
 #include "catalogue_search.h"
 #include "copy_store.h"
-#include "main_database.h"
-#include "sample_library.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,25 +24,11 @@ namespace {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/kodrix-bench");
+    const QString dir = bench::benchFolder(argc, argv, "kodrix-bench");
     const int records = argc > 2 ? atoi(argv[2]) : 100000;
     const int runs = argc > 3 ? atoi(argv[3]) : 7;
-    QDir().mkpath(dir);
-    db::prepareEmbeddedEngine(dir);
     db::Database db;
-    db::ConnectionSpec connection;
-    connection.database = db::mainDatabasePath(dir);
-    const bool fresh = !QFileInfo::exists(connection.database);
-    db::openMainDatabase(db, connection, true);
-    if (fresh) {
-        QElapsedTimer t;
-        t.start();
-        SampleLibrary library;
-        library.records = records;
-        library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
-        library.fill(db);
-        std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
-    }
+    bench::openBenchLibrary(db, dir, [&] { bench::fillSampleLibrary(db, records); });
     std::printf("records %lld, copies %lld, author rows %lld, title rows %lld\n\n",
                 db.scalar("select count(*) from konyv").toLongLong(), db.scalar("select count(*) from kpld").toLongLong(),
                 db.scalar("select count(*) from kszerzo").toLongLong(), db.scalar("select count(*) from kcim").toLongLong());

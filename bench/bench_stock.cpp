@@ -13,13 +13,9 @@
 #include "dialogs.h"
 #include "inventory_book.h"
 #include "inventory_model.h"
-#include "main_database.h"
-#include "sample_library.h"
 #include "stock_audit.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -34,20 +30,9 @@ using bench::SilentDialogs;
 
 namespace {
 
-// Answers every question with yes and keeps quiet.
-class QuietDialogs : public Dialogs {
-public:
-    void message(const QString &) override {}
-    void error(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirmDelete(const QString &) override { return true; }
-    Answer ask(const QString &, bool) override { return Answer::Yes; }
-    int choose(const QString &, const QString &, const QStringList &) override { return 0; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-};
-
 void auditBench(db::Database &db, int runs) {
-    QuietDialogs dialogs;
+    // Every question is answered yes.
+    SilentDialogs dialogs(true);
     db::SystemClock clock;
     StockAudit audit(db, dialogs, clock);
     const qint64 copies = db.scalar("select count(*) from kpld").toLongLong();
@@ -117,26 +102,11 @@ void auditBench(db::Database &db, int runs) {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                 : QDir::tempPath() + QStringLiteral("/kodrix-bench");
+    const QString dir = bench::benchFolder(argc, argv, "kodrix-bench");
     const int records = argc > 2 ? atoi(argv[2]) : 100000;
     const int runs = argc > 3 ? atoi(argv[3]) : 5;
-    QDir().mkpath(dir);
-    db::prepareEmbeddedEngine(dir);
     db::Database db;
-    db::ConnectionSpec connection;
-    connection.database = db::mainDatabasePath(dir);
-    const bool fresh = !QFileInfo::exists(connection.database);
-    db::openMainDatabase(db, connection, true);
-    if (fresh) {
-        QElapsedTimer t;
-        t.start();
-        SampleLibrary library;
-        library.records = records;
-        library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
-        library.fill(db);
-        std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
-    }
+    bench::openBenchLibrary(db, dir, [&] { bench::fillSampleLibrary(db, records); });
     std::printf("records %lld, copies %lld, book copies %lld\n\n",
                 db.scalar("select count(*) from konyv").toLongLong(),
                 db.scalar("select count(*) from kpld").toLongLong(),

@@ -1,12 +1,19 @@
 #pragma once
 
-// What every benchmark shares: timing a piece of work over several runs, and dialogs that
-// show nothing while measuring.
+// What every benchmark shares: the library it measures (opened or generated once into a
+// folder), timing a piece of work over several runs, and dialogs that show nothing while
+// measuring.
 #include "dialogs.h"
+#include "main_database.h"
+#include "sample_library.h"
+#include "sample_readers.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace kodrix::bench {
@@ -29,16 +36,68 @@ void measure(const char* name, int runs, Work work) {
     std::fflush(stdout);
 }
 
-// Messages are not shown while measuring; errors go to the standard error.
+// The benchmark's data folder: the first argument, or `name` in the temporary folder.
+inline QString benchFolder(int argc, char** argv, const char* name) {
+    return argc > 1 ? QString::fromLocal8Bit(argv[1])
+                    : QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// Opens the library in `dir`, making the folder and the database when they are missing. A new
+// database is filled once by `generate`, and the time that took goes to the standard error.
+inline void openBenchLibrary(db::Database& db, const QString& dir,
+                             const std::function<void()>& generate) {
+    QDir().mkpath(dir);
+    db::prepareEmbeddedEngine(dir);
+    db::ConnectionSpec connection;
+    connection.database = db::mainDatabasePath(dir);
+    const bool fresh = !QFileInfo::exists(connection.database);
+    db::openMainDatabase(db, connection, true);
+    if (!fresh) return;
+    QElapsedTimer t;
+    t.start();
+    generate();
+    std::fprintf(stderr, "\rgenerated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+// Writes `records` sample catalogue records with their copies, counting them on the standard error.
+inline void fillSampleLibrary(db::Database& db, int records) {
+    SampleLibrary library;
+    library.records = records;
+    library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
+    library.fill(db);
+}
+
+// Writes `readers` sample readers registered up to `today`, counting them on the standard error.
+inline void fillSampleReaders(db::Database& db, int readers, const QDate& today) {
+    circulation::SampleReaders sample;
+    sample.readers = readers;
+    sample.today = today;
+    sample.progress = [](int n) { std::fprintf(stderr, "\r%d readers", n); };
+    sample.fill(db);
+}
+
+// Messages are not shown while measuring (unless `echoMessages`); errors go to the standard
+// error. Questions are answered no, or yes (deletions confirmed, the first choice taken) when
+// `agree`.
 class SilentDialogs : public Dialogs {
 public:
-    void message(const QString&) override {}
+    explicit SilentDialogs(bool agree = false, bool echoMessages = false)
+        : agree_(agree), echoMessages_(echoMessages) {}
+    void message(const QString& text) override {
+        if (echoMessages_) std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirmDelete(const QString&) override { return false; }
-    Answer ask(const QString&, bool) override { return Answer::No; }
-    int choose(const QString&, const QString&, const QStringList&) override { return -1; }
+    bool confirmDelete(const QString&) override { return agree_; }
+    Answer ask(const QString&, bool) override { return agree_ ? Answer::Yes : Answer::No; }
+    int choose(const QString&, const QString&, const QStringList&) override {
+        return agree_ ? 0 : -1;
+    }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    bool agree_;
+    bool echoMessages_;
 };
 
 } // namespace kodrix::bench

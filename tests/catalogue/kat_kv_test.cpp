@@ -35,6 +35,16 @@ protected:
         window->showGroupsForRights(QStringLiteral("10000"));
     }
     Tkatkv* openType(const QString& command) { return open<Tkatkv>(command); }
+    // A new book with only its title typed, saved, and its copies page shown.
+    Tkatkv* savedBookOnCopiesPage(const QString& title) {
+        Tkatkv* w = openType(cmd::CatBook);
+        press(w, "newRecord");
+        type(test::recordField(w, "fc"), title);
+        press(w, "saveRecord");
+        test::pages(w)->setCurrentIndex(Tkatkv::Copies);
+        settle();
+        return w;
+    }
     static void type(QWidget* field, const QString& text) {
         if (auto* l = qobject_cast<QLineEdit*>(field)) {
             l->setFocus();
@@ -137,12 +147,7 @@ TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
 }
 
 TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
-    Tkatkv* w = openType(cmd::CatBook);
-    press(w, "newRecord");
-    type(test::recordField(w, "fc"), QStringLiteral("Tüskevár"));
-    press(w, "saveRecord");
-    test::pages(w)->setCurrentIndex(Tkatkv::Copies);
-    settle();
+    Tkatkv* w = savedBookOnCopiesPage(QStringLiteral("Tüskevár"));
     EXPECT_TRUE(w->findChild<KatkvCopiesPage*>()->property("newCopy").toBool());
     EXPECT_EQ(test::copyCount(w)->text(), QStringLiteral("0 db"));
     EXPECT_EQ(static_cast<QComboBox*>(test::copyField(w, "tulaj"))->currentText(), QStringLiteral("PSAI"));
@@ -229,23 +234,17 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     w = openType(cmd::CatBook);
     press(w, "newRecord");
     type(test::recordField(w, "fc"), QStringLiteral("Abigél"));
-    dialogs.answers = {Dialogs::Answer::Cancel};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::Cancel);
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
-    dialogs.answers = {Dialogs::Answer::Yes};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::Yes);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv")).toString(), QStringLiteral("Abigél"));
 
     w = openType(cmd::CatBook);
     press(w, "newRecord");
     type(test::recordField(w, "fc"), QStringLiteral("Eltűnő"));
-    dialogs.answers = {Dialogs::Answer::No};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::No);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
 }
@@ -266,12 +265,7 @@ TEST_F(KatkvTest, StampsAndTheLoginFieldFollowWhoIsLoggedIn) {
 }
 
 TEST_F(KatkvTest, TypingOnTheCopiesPageSurvivesAVisitToTheDescription) {
-    Tkatkv* w = openType(cmd::CatBook);
-    press(w, "newRecord");
-    type(test::recordField(w, "fc"), QStringLiteral("Tüskevár"));
-    press(w, "saveRecord");
-    test::pages(w)->setCurrentIndex(Tkatkv::Copies);
-    settle();
+    Tkatkv* w = savedBookOnCopiesPage(QStringLiteral("Tüskevár"));
     press(w, "copyNextNumber");
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000777"));
     press(w, "copySave");  // the library's own copy needs the record's price

@@ -1,11 +1,10 @@
 // The circulation window opened through the menu, its registration page used as a librarian
 // uses it.
-#include "beiratkozas.h"
+#include "desk_fixture.h"
 #include "katced.h"
 #include "module_window.h"
 #include "registration.h"
 #include "registration_page.h"
-#include "shell_fixture.h"
 #include "shown_reader.h"
 
 #include <QCheckBox>
@@ -22,21 +21,18 @@ using circulation::RegistrationPage;
 
 namespace {
 
-class BeiratkTest : public test::ShellTest {
+class BeiratkTest : public test::DeskTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        db.exec(QStringLiteral("insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (1,'Felnőtt',800,5,'i')"));
+        addAdultCategory();
         db.exec(QStringLiteral("insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (2,'Regisztrált tag',0,0,'n')"));
         db.exec(QStringLiteral("insert into foglalk (id,foglalk) values (1,'tanár')"));
         db.exec(QStringLiteral("insert into irszam (id,helyseg,irszam) values (1,'Kiskőrös','6200')"));
-        db.exec(QStringLiteral("insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,regdatum,av,keskod) values "
-                               "(1,'Kovács Anna','A1','1980.01.01','n','Felnőtt','2024.03.01','2020.01.01',false,0)"));
+        addKovacsAnna();
         db.exec(QStringLiteral("insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,regdatum,av,keskod) values "
                                "(2,'Szabó Kovács Éva','A2','1990.01.01','n','Felnőtt','2024.03.02','2020.01.01',false,0)"));
-        window->session().librarianName = QStringLiteral("Kiss Anna");
-        window->showGroupsForRights(QStringLiteral("00100"));
-        w = open<Tbeiratk>(cmd::Circulation);
+        w = openDesk();
         ASSERT_TRUE(w);
         page = w->registrationPage();
     }

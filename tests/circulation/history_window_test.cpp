@@ -1,11 +1,11 @@
 // The loan history, internet and postal book pages of the circulation window, opened
 // through the menu and used as at the desk.
-#include "beiratkozas.h"
+#include "desk_fixture.h"
 #include "history_page.h"
 #include "internet_page.h"
 #include "lending_page.h"
 #include "postal_page.h"
-#include "shell_fixture.h"
+#include "print_preview.h"
 #include "shown_reader.h"
 
 #include <QComboBox>
@@ -13,27 +13,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 using namespace kodrix;
 
 namespace {
 
-class CirculationPagesTest : public test::ShellTest {
+class CirculationPagesTest : public test::DeskTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        db.exec(QStringLiteral(
-            "insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (1,'Felnőtt',800,5,'i')"));
-        db.exec(QStringLiteral(
-            "insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,regdatum,av,keskod,"
-            "allvaros,allcim,allirsz) values (1,'Kovács Anna','A1','1980.01.01','n','Felnőtt',"
-            "'2024.03.01','2020.01.01',false,0,'Szeged','Tisza utca 3.','6720')"));
+        addAdultCategory();
+        addKovacsAnna();
+        db.exec(QStringLiteral("update olvaso set allvaros='Szeged', allcim='Tisza utca 3.', "
+                               "allirsz='6720' where id=1"));
         db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,telepules,kvtcim,irszam) values "
                                "(1,'Városi Könyvtár','Eger','Kossuth utca 2.','3300')"));
         const char *loans[][3] = {{"2024.03.01", "Gárdonyi Géza", "Egri csillagok"},
@@ -46,9 +41,7 @@ protected:
                      {"d", db::parseDateText(QString::fromLatin1(l[0]))},
                      {"a", QString::fromUtf8(l[1])},
                      {"t", QString::fromUtf8(l[2])}});
-        window->session().librarianName = QStringLiteral("Kiss Anna");
-        window->showGroupsForRights(QStringLiteral("00100"));
-        w = open<Tbeiratk>(cmd::Circulation);
+        w = openDesk();
         ASSERT_TRUE(w);
         window->activateWindow();
     }
@@ -71,15 +64,7 @@ protected:
     }
     // Presses a button that opens the print preview; gives the pages it showed.
     int previewPages(QPushButton *b) {
-        int pages = -1;
-        QTimer::singleShot(0, [&] {
-            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (!preview) return;
-            if (auto *view = preview->findChild<QPrintPreviewWidget *>()) pages = view->pageCount();
-            preview->reject();
-        });
-        QTest::mouseClick(b, Qt::LeftButton);
-        return pages;
+        return test::previewOf([&] { QTest::mouseClick(b, Qt::LeftButton); }).pages;
     }
     int count(const char *sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); }
 

@@ -1,8 +1,7 @@
 // The lending page of the circulation window used from the keyboard, as at the desk: a card
 // and a pile of books scanned, a book brought back scanned.
-#include "beiratkozas.h"
+#include "desk_fixture.h"
 #include "lending_page.h"
-#include "shell_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,16 +13,12 @@ using circulation::LendingPage;
 
 namespace {
 
-class LendingPageTest : public test::ShellTest {
+class LendingPageTest : public test::DeskTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        db.exec(QStringLiteral(
-            "insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (1,'Felnőtt',800,5,'i')"));
-        db.exec(QStringLiteral(
-            "insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,regdatum,av,keskod) "
-            "values "
-            "(1,'Kovács Anna','A1','1980.01.01','n','Felnőtt','2024.03.01','2020.01.01',false,0)"));
+        addAdultCategory();
+        addKovacsAnna();
         for (int i = 1; i <= 3; ++i) {
             db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc) values "
                                    "(:id,'Könyv','Gárdonyi Géza',:fc)"),
@@ -32,9 +27,7 @@ protected:
                                    "values (:id,:id,:v,:id,'2 hét','Könyv')"),
                     {{"id", i}, {"v", QStringLiteral("K%1").arg(i)}});
         }
-        window->session().librarianName = QStringLiteral("Kiss Anna");
-        window->showGroupsForRights(QStringLiteral("00100"));
-        w = open<Tbeiratk>(cmd::Circulation);
+        w = openDesk();
         ASSERT_TRUE(w);
         window->activateWindow();
         w->pages()->setCurrentIndex(Tbeiratk::Lending);

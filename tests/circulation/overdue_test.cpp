@@ -1,13 +1,12 @@
 // Overdue reminders: the queue prepared from the loans, the reminders sent through a real
 // SMTP server on loopback in runs of at most 150, and the page that does both while the
 // window keeps working.
-#include "beiratkozas.h"
 #include "circulation_fixture.h"
+#include "desk_fixture.h"
 #include "overdue_notices.h"
 #include "overdue_page.h"
 #include "reader_record.h"
 #include "shown_reader.h"
-#include "shell_fixture.h"
 #include "smtp_sink.h"
 
 #include <QFile>
@@ -292,7 +291,7 @@ TEST_F(OverdueTest, EndingDuringASendMarksTheMessageOnItsWay) {
 
 // The page as the librarian uses it: prepare, send with the progress shown, and a window
 // closed during a run that waits for the message on its way.
-class OverduePageTest : public test::ShellTest {
+class OverduePageTest : public test::DeskTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -308,9 +307,7 @@ protected:
             addLoan(db, id, id, 10, clock.today(), QStringLiteral("Szerző %1").arg(id),
                     QStringLiteral("Cím %1").arg(id));
         }
-        window->session().librarianName = QStringLiteral("Kiss Anna");
-        window->showGroupsForRights(QStringLiteral("00100"));
-        w = open<Tbeiratk>(cmd::Circulation);
+        w = openDesk();
         ASSERT_TRUE(w);
         w->pages()->setCurrentIndex(Tbeiratk::Overdue);
         settle();

@@ -1,10 +1,9 @@
 // The reservation page used as the librarian does, and the set-aside notice sent from the
 // lending page while the window keeps working.
-#include "beiratkozas.h"
+#include "desk_fixture.h"
 #include "lending_page.h"
 #include "reservation_desk.h"
 #include "reservation_page.h"
-#include "shell_fixture.h"
 #include "smtp_sink.h"
 
 #include <QCheckBox>
@@ -20,12 +19,11 @@ using circulation::ReservationPage;
 
 namespace {
 
-class ReservationPageTest : public test::ShellTest {
+class ReservationPageTest : public test::DeskTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        db.exec(QStringLiteral(
-            "insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (1,'Felnőtt',800,5,'i')"));
+        addAdultCategory();
         for (const auto &[id, name, town] :
              {std::tuple{1, "Kovács Anna", "Kiskőrös"}, std::tuple{2, "Tóth Béla", ""}}) {
             db.exec(QStringLiteral(
@@ -44,9 +42,7 @@ protected:
                                "(1,1,'K1','2 hét','Könyv')"));
         db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,email) values "
                                "(1,'Városi Könyvtár','konyvtar@varosi.example')"));
-        window->session().librarianName = QStringLiteral("Kiss Anna");
-        window->showGroupsForRights(QStringLiteral("00100"));
-        w = open<Tbeiratk>(cmd::Circulation);
+        w = openDesk();
         ASSERT_TRUE(w);
         window->activateWindow();
         page = w->reservationPage();

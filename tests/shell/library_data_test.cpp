@@ -159,14 +159,10 @@ TEST_F(LibraryDataTest, ClosingWithTypedSettingsOrRowsAsksFirst) {
     QPointer<Tkonyvtar> w = openWindow();
     ASSERT_TRUE(w);
     typeText(field(w, "kvtnev"), QStringLiteral("Városi Könyvtár"));
-    dialogs.answers = {Dialogs::Answer::Cancel};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::Cancel);
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
-    dialogs.answers = {Dialogs::Answer::Yes};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::Yes);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtnev from konyvtar")).toString(), QStringLiteral("Városi Könyvtár"));
 
@@ -175,9 +171,7 @@ TEST_F(LibraryDataTest, ClosingWithTypedSettingsOrRowsAsksFirst) {
     dialogs.clear();
     QTest::mouseClick(button(grid(w, "lelohelyek")->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
     edit(grid(w, "lelohelyek"), 0, 1, QStringLiteral("Zenei részleg"));
-    dialogs.answers = {Dialogs::Answer::No};
-    w->close();
-    settle();
+    closeAnswering(w, Dialogs::Answer::No);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")).size(), 1);
     EXPECT_EQ(rows("lhely"), 0);

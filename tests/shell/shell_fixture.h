@@ -63,6 +63,30 @@ protected:
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
+    // The child of `parent` named `name`, which must be there.
+    template <typename T>
+    static T* namedChild(QWidget* parent, const char* name) {
+        T* f = parent->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(f) << name;
+        return f;
+    }
+
+    // Clicks the push button captioned `caption` in `parent`, which must be there and enabled.
+    static void pressButton(QWidget* parent, const QString& caption) {
+        QPushButton* b = button(parent, caption);
+        ASSERT_TRUE(b) << caption.toStdString();
+        ASSERT_TRUE(b->isEnabled()) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+
+    // Closes `w` with `answer` ready for the question it may ask about unsaved changes.
+    void closeAnswering(QWidget* w, Dialogs::Answer answer) {
+        dialogs.answers = {answer};
+        w->close();
+        settle();
+    }
+
     // The push button whose caption, without its accelerator mark, is `caption`.
     static QPushButton* button(QWidget* parent, const QString& caption) {
         for (QPushButton* b : parent->findChildren<QPushButton*>())

@@ -55,14 +55,9 @@ class AccessionListTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        test::addRecord(db, 1,
-                        {{"szerzo", "Arany János"},
-                         {"fc", "Toldi"},
-                         {"szakj", "894"},
-                         {"ar", 1500},
-                         {"pnem", "Ft"}});
+        test::addToldi(db, {{"ar", 1500}, {"pnem", "Ft"}});
         test::addRecord(db, 2, {{"fc", "Ópium"}, {"szakj", ""}, {"ar", 0}, {"pnem", "Ft"}});
-        test::addRecord(db, 3, {{"doktipus", "AV"}, {"fc", "Film"}, {"ar", 2000}, {"pnem", "EUR"}});
+        test::addFilm(db, {{"pnem", "EUR"}});
         test::addRecord(db, 4, {{"fc", "Mese"}, {"pnem", "Ft"}});
         test::addCopy(db, 1, 1, {{"lszam", 20}, {"beszdatum", "2020"}, {"lhely", "Felnőtt"}});
         test::addCopy(db, 2, 1, {{"lszam", 10}, {"beszdatum", "2020"}});

@@ -2,6 +2,7 @@
 // with a barcode scanner uses it.
 #include "allomany.h"
 #include "audit_model.h"
+#include "print_preview.h"
 #include "shell_fixture.h"
 #include "stock_fixture.h"
 
@@ -9,11 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 using namespace kodrix;
 
@@ -37,19 +35,10 @@ protected:
         w = open<Talell>(cmd::StockAudit);
         ASSERT_TRUE(w);
     }
-    template <typename T> T *field(const char *name) const {
-        T *f = w->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
-    }
+    template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
-    void press(const QString &caption) {
-        QPushButton *b = button(w, caption);
-        ASSERT_TRUE(b && b->isEnabled()) << caption.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-        settle();
-    }
+    void press(const QString &caption) { pressButton(w, caption); }
     // Types into the focused field and presses Enter, as a scanner does.
     void scan(const QString &barcode) {
         QWidget *focused = QApplication::focusWidget();
@@ -143,20 +132,9 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     EXPECT_EQ(w->listModel()->rowCount(), 2);
     EXPECT_FALSE(button(w, QStringLiteral("Selejtjegyzék elkészítése"))->isEnabled());
 
-    int pages = -1;
-    bool portrait = false;
-    QTimer::singleShot(0, [&] {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        if (!preview) return;
-        if (auto *view = preview->findChild<QPrintPreviewWidget *>()) {
-            pages = view->pageCount();
-            portrait = view->orientation() == QPageLayout::Portrait;
-        }
-        preview->reject();
-    });
-    press(QStringLiteral("Nyomtat"));
-    EXPECT_EQ(pages, 1);
-    EXPECT_TRUE(portrait);
+    const auto preview = test::previewOf([&] { press(QStringLiteral("Nyomtat")); });
+    EXPECT_EQ(preview.pages, 1);
+    EXPECT_TRUE(preview.portrait);
     EXPECT_EQ(dialogs.texts("error"), QStringList());
 }
 

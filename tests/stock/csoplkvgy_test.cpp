@@ -38,13 +38,7 @@ protected:
         EXPECT_TRUE(f) << name;
         return f;
     }
-    void press(QWidget *page, const QString &caption) {
-        QPushButton *b = button(page, caption);
-        ASSERT_TRUE(b) << caption.toStdString();
-        ASSERT_TRUE(b->isEnabled()) << caption.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-        settle();
-    }
+    void press(QWidget *page, const QString &caption) { pressButton(page, caption); }
     void typeAndEnter(QWidget *page, const char *name, const QString &value) {
         auto *edit = field<QLineEdit>(page, name);
         edit->setFocus();

@@ -21,15 +21,9 @@ class DiscardListTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        test::addRecord(db, 1,
-                        {{"szerzo", "Arany János"},
-                         {"fc", "Toldi"},
-                         {"szakj", "894"},
-                         {"raktj", "A 12"},
-                         {"ar", 1500.5},
-                         {"pnem", "Ft"}});
-        test::addRecord(db, 2, {{"szerzo", "Csáth Géza"}, {"fc", "Ópium"}, {"ar", 0}});
-        test::addRecord(db, 3, {{"doktipus", "AV"}, {"fc", "Film"}, {"ar", 2000}});
+        test::addToldi(db, {{"raktj", "A 12"}, {"ar", 1500.5}, {"pnem", "Ft"}});
+        test::addOpium(db, {{"ar", 0}});
+        test::addFilm(db);
         test::addCopy(db, 1, 1,
                       {{"lszam", 100},
                        {"lhely", "Gyerek"},

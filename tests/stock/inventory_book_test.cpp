@@ -19,21 +19,9 @@ class InventoryBookTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        test::addRecord(db, 1,
-                        {{"szerzo", "Arany János"},
-                         {"fc", "Toldi"},
-                         {"szakj", "894"},
-                         {"raktj", "A 12"},
-                         {"ar", 1500},
-                         {"pnem", "Ft"},
-                         {"kiadev", "1990"}});
-        test::addRecord(db, 2,
-                        {{"szerzo", "Csáth Géza"},
-                         {"fc", "Ópium"},
-                         {"szakj", ""},
-                         {"raktj", "C 33"},
-                         {"ar", 0}});
-        test::addRecord(db, 3, {{"doktipus", "AV"}, {"fc", "Film"}, {"ar", 2000}});
+        test::addToldi(db, {{"raktj", "A 12"}, {"ar", 1500}, {"pnem", "Ft"}, {"kiadev", "1990"}});
+        test::addOpium(db, {{"szakj", ""}, {"raktj", "C 33"}, {"ar", 0}});
+        test::addFilm(db);
         test::addRecord(db, 4, {{"szerzo", "Benedek Elek"}, {"fc", "Ábécé"}, {"szakj", "087"}});
         const QDate day(2020, 3, 5);
         test::addCopy(db, 1, 1,

@@ -1,6 +1,7 @@
 // The inventory book window, opened through the menu and driven as a librarian uses it.
 #include "inventory_model.h"
 #include "leltarkv.h"
+#include "print_preview.h"
 #include "shell_fixture.h"
 #include "stock_fixture.h"
 #include "text_file.h"
@@ -11,13 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 using namespace kodrix;
 
@@ -29,14 +27,8 @@ protected:
         ShellTest::SetUp();
         test::insertRow(db, QStringLiteral("lhely"), {{"id", 1}, {"lhely", "Felnőtt"}});
         test::insertRow(db, QStringLiteral("lhely"), {{"id", 2}, {"lhely", "Gyerek"}});
-        test::addRecord(db, 1,
-                        {{"szerzo", "Arany János"},
-                         {"fc", "Toldi"},
-                         {"szakj", "894"},
-                         {"ar", 1500},
-                         {"pnem", "Ft"}});
-        test::addRecord(db, 2,
-                        {{"szerzo", "Csáth Géza"}, {"fc", "Ópium"}, {"ar", 0}, {"pnem", "Ft"}});
+        test::addToldi(db, {{"ar", 1500}, {"pnem", "Ft"}});
+        test::addOpium(db, {{"ar", 0}, {"pnem", "Ft"}});
         test::addCopy(db, 1, 1,
                       {{"lszam", 100},
                        {"lhely", "Felnőtt"},
@@ -48,11 +40,7 @@ protected:
         w = open<Tleltkv>(cmd::InventoryBook);
         ASSERT_TRUE(w);
     }
-    template <typename T> T *field(const char *name) const {
-        T *f = w->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
-    }
+    template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
     void press(const QString &caption, QWidget *page) {
         QPushButton *b = button(page, caption);
@@ -133,20 +121,9 @@ TEST_F(LeltarkvTest, ListsARangeAndRefusesABadBound) {
 TEST_F(LeltarkvTest, PrintShowsTheLandscapePreview) {
     setRange(QStringLiteral("1"), QStringLiteral("999999"));
     press(QStringLiteral("Lista"), page(0));
-    int pages = -1;
-    bool landscape = false;
-    QTimer::singleShot(0, [&] {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        if (!preview) return;
-        if (auto *view = preview->findChild<QPrintPreviewWidget *>()) {
-            pages = view->pageCount();
-            landscape = view->orientation() == QPageLayout::Landscape;
-        }
-        preview->reject();
-    });
-    press(QStringLiteral("Nyomtatás"), page(0));
-    EXPECT_EQ(pages, 1);
-    EXPECT_TRUE(landscape);
+    const auto preview = test::previewOf([&] { press(QStringLiteral("Nyomtatás"), page(0)); });
+    EXPECT_EQ(preview.pages, 1);
+    EXPECT_TRUE(preview.landscape);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 

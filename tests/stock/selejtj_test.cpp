@@ -1,4 +1,5 @@
 // The discard list window, opened through the menu and driven as a librarian uses it.
+#include "print_preview.h"
 #include "selejtj.h"
 #include "shell_fixture.h"
 #include "stock_fixture.h"
@@ -9,10 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTableView>
-#include <QTimer>
 
 using namespace kodrix;
 
@@ -22,13 +20,8 @@ class SelejtjTest : public test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        test::addRecord(db, 1,
-                        {{"szerzo", "Arany János"},
-                         {"fc", "Toldi"},
-                         {"szakj", "894"},
-                         {"ar", 1500.5},
-                         {"pnem", "Ft"}});
-        test::addRecord(db, 2, {{"szerzo", "Csáth Géza"}, {"fc", "Ópium"}});
+        test::addToldi(db, {{"ar", 1500.5}, {"pnem", "Ft"}});
+        test::addOpium(db);
         test::addCopy(db, 1, 1, {{"lszam", 100}, {"kat", "Ifjúsági"}, {"lhely", "Gyerek"}});
         test::addCopy(db, 3, 2, {{"lszam", 200}, {"lbetu", "K"}});
         test::addCopy(db, 4, 2, {{"lszam", 200}, {"lbetu", "Z"}});
@@ -42,11 +35,7 @@ protected:
         w = open<Tselejtjegyzek>(cmd::DiscardLists);
         ASSERT_TRUE(w);
     }
-    template <typename T> T *field(const char *name) const {
-        T *f = w->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
-    }
+    template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
     QString text(const char *name) const { return edit(name)->text(); }
     QPushButton *command(const QString &caption) const {
@@ -54,12 +43,7 @@ protected:
         EXPECT_TRUE(b) << caption.toStdString();
         return b;
     }
-    void press(const QString &caption) {
-        QPushButton *b = command(caption);
-        ASSERT_TRUE(b->isEnabled()) << caption.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-        settle();
-    }
+    void press(const QString &caption) { pressButton(w, caption); }
     void typeAndEnter(const char *name, const QString &value) {
         edit(name)->clear();
         typeText(edit(name), value);
@@ -274,20 +258,9 @@ TEST_F(SelejtjTest, WritesTheFilePrintsAndSearchesTheDiscardedStock) {
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->value(5), QStringLiteral("1 999  Régi  1"));
 
-    int pages = -1;
-    bool landscape = false;
-    QTimer::singleShot(0, [&] {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        if (!preview) return;
-        if (auto *view = preview->findChild<QPrintPreviewWidget *>()) {
-            pages = view->pageCount();
-            landscape = view->orientation() == QPageLayout::Landscape;
-        }
-        preview->reject();
-    });
-    press(QStringLiteral("Nyomtatás"));
-    EXPECT_EQ(pages, 1);
-    EXPECT_TRUE(landscape);
+    const auto preview = test::previewOf([&] { press(QStringLiteral("Nyomtatás")); });
+    EXPECT_EQ(preview.pages, 1);
+    EXPECT_TRUE(preview.landscape);
 
     // One hit puts its list number into the list number field; the hits are not for editing.
     edit("numberEdit")->clear();

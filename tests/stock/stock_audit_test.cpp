@@ -20,14 +20,9 @@ protected:
         DbTest::SetUp();
         test::insertRow(db, QStringLiteral("konyvtar"),
                         {{"id", 1}, {"kvtkod", "SAJAT"}, {"kvtnev", "Falusi Könyvtár"}});
-        test::addRecord(db, 1,
-                        {{"szerzo", "Arany János"},
-                         {"fc", "Toldi"},
-                         {"szakj", "894"},
-                         {"raktj", "A 12"},
-                         {"ar", 1500}});
-        test::addRecord(db, 2, {{"szerzo", "Csáth Géza"}, {"fc", "Ópium"}, {"szakj", "894"}});
-        test::addRecord(db, 3, {{"doktipus", "AV"}, {"fc", "Film"}, {"ar", 2000}});
+        test::addToldi(db, {{"raktj", "A 12"}, {"ar", 1500}});
+        test::addOpium(db, {{"szakj", "894"}});
+        test::addFilm(db);
         const QDate old(2020, 1, 1);
         struct Copy {
             int key, record, lszam;

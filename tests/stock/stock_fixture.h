@@ -36,4 +36,28 @@ inline void addCopy(db::Database &db, int sorszam, int id, QVariantMap fields) {
     insertRow(db, QStringLiteral("kpld"), fields);
 }
 
+// The sample records most stock tests share; `fields` adds columns or overrides these.
+// Record 1: Arany János: Toldi, subject 894.
+inline void addToldi(db::Database &db, QVariantMap fields) {
+    fields.insert(QStringLiteral("szerzo"), fields.value(QStringLiteral("szerzo"), "Arany János"));
+    fields.insert(QStringLiteral("fc"), fields.value(QStringLiteral("fc"), "Toldi"));
+    fields.insert(QStringLiteral("szakj"), fields.value(QStringLiteral("szakj"), "894"));
+    addRecord(db, 1, fields);
+}
+
+// Record 2: Csáth Géza: Ópium.
+inline void addOpium(db::Database &db, QVariantMap fields = {}) {
+    fields.insert(QStringLiteral("szerzo"), fields.value(QStringLiteral("szerzo"), "Csáth Géza"));
+    fields.insert(QStringLiteral("fc"), fields.value(QStringLiteral("fc"), "Ópium"));
+    addRecord(db, 2, fields);
+}
+
+// Record 3: an AV document, Film, priced 2000.
+inline void addFilm(db::Database &db, QVariantMap fields = {}) {
+    fields.insert(QStringLiteral("doktipus"), QStringLiteral("AV"));
+    fields.insert(QStringLiteral("fc"), QStringLiteral("Film"));
+    fields.insert(QStringLiteral("ar"), fields.value(QStringLiteral("ar"), 2000));
+    addRecord(db, 3, fields);
+}
+
 } // namespace kodrix::test
