@@ -2,6 +2,7 @@
 
 #include "circulation_context.h"
 #include "command_guard.h"
+#include "module_window.h"
 #include "overdue_notices.h"
 #include "reader_lists.h"
 #include "report_preview.h"
@@ -172,6 +173,7 @@ bool OverduePage::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
         closeAfterRun_ = true;
+        if (auto *module = qobject_cast<ModuleWindow *>(moduleWindow())) module->setClosingAfterWork(true);
         stop();
         return true;
     }

@@ -33,7 +33,7 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
         return;
     case Dialogs::Answer::Cancel:
-        event->ignore();
+        refuseClose(event);
         return;
     case Dialogs::Answer::Yes:
         break;
@@ -44,7 +44,13 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
     if (saved && !hasUnsavedChanges())
         QWidget::closeEvent(event);
     else
-        event->ignore();
+        refuseClose(event);
+}
+
+void ModuleWindow::refuseClose(QCloseEvent* event) {
+    event->ignore();
+    closingAfterWork_ = false;
+    Q_EMIT closeRefused();
 }
 
 } // namespace kodrix

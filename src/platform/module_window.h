@@ -24,13 +24,25 @@ public:
     void guardClose(Dialogs& dialogs, std::function<bool()> unsaved = {}, std::function<bool()> save = {});
     bool hasUnsavedChanges() const;
 
+    // A window asked to close while its work runs may finish that work first and close
+    // itself then; the main window waits for it when the program is ending. A close refused
+    // later (the unsaved changes question answered "Mégsem") ends the waiting.
+    void setClosingAfterWork(bool closing) { closingAfterWork_ = closing; }
+    bool isClosingAfterWork() const { return closingAfterWork_; }
+
+Q_SIGNALS:
+    void closeRefused();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void refuseClose(QCloseEvent* event);
+
     Dialogs* dialogs_ = nullptr;
     std::function<bool()> unsaved_;
     std::function<bool()> save_;
+    bool closingAfterWork_ = false;
 };
 
 } // namespace kodrix

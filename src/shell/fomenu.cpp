@@ -1,6 +1,7 @@
 #include "fomenu.h"
 
 #include "command_guard.h"
+#include "module_window.h"
 #include "nevjegy.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace kodrix {
 
@@ -195,11 +197,27 @@ void Tfomenu::logout() { hideAllGroups(); }
 
 void Tfomenu::closeEvent(QCloseEvent* event) {
     workArea_->closeAllSubWindows();
-    if (!workArea_->subWindowList().isEmpty()) {
-        event->ignore();
+    const QList<QMdiSubWindow*> left = workArea_->subWindowList();
+    if (left.isEmpty()) {
+        QMainWindow::closeEvent(event);
         return;
     }
-    QMainWindow::closeEvent(event);
+    event->ignore();
+    QList<ModuleWindow*> finishing;
+    for (QMdiSubWindow* sub : left) {
+        auto* module = qobject_cast<ModuleWindow*>(sub->widget());
+        if (!module || !module->isClosingAfterWork()) return;
+        finishing.append(module);
+    }
+    quitAfterWork_ = true;
+    for (ModuleWindow* module : finishing) {
+        connect(module, &ModuleWindow::closeRefused, this, [this] { quitAfterWork_ = false; });
+        connect(module, &QObject::destroyed, this, [this] {
+            if (quitAfterWork_) QTimer::singleShot(0, this, [this] {
+                if (quitAfterWork_) close();
+            });
+        });
+    }
 }
 
 } // namespace kodrix

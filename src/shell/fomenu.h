@@ -57,6 +57,7 @@ public:
 
 protected:
     // Closing the program closes the module windows first; one that is told to stay keeps it open.
+    // When the windows left only finish their work before closing, the program ends after them.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -67,6 +68,7 @@ private:
     AppContext context_;
     QMdiArea* workArea_;
     QLabel* status_;
+    bool quitAfterWork_ = false;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> groups_;
     QHash<QString, WindowFactory> factories_;

@@ -364,7 +364,7 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     w->close();
     EXPECT_TRUE(alive);
     EXPECT_FALSE(button("stopButton")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     EXPECT_EQ(shownAfterCount, QVariantList({1, clock.today()}));
     EXPECT_EQ(dialogs.texts(), QStringList({OverduePage::kCloseQuestion,
                                             QStringLiteral("A küldés leállt.\nElküldve: 1 db, nem ment el: 0 db, "
@@ -372,6 +372,33 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     EXPECT_EQ(sink.count(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select keskod from olvaso where id=1")).toInt(), 1);
+}
+
+// Ending the program during a run: "Nem" keeps everything open; "Igen" waits for the message on
+// its way and then ends the program, not only the window.
+TEST_F(OverduePageTest, QuittingDuringARunEndsTheProgramAfterTheMessageOnItsWay) {
+    QTest::mouseClick(button("prepareButton"), Qt::LeftButton);
+    page->sender().setPause(60000);
+    dialogs.clear();
+    QSignalSpy sending(&page->sender(), &OverdueSender::sending);
+    QTest::mouseClick(button("sendButton"), Qt::LeftButton);
+    ASSERT_TRUE(sending.wait(10000));
+
+    QPointer<Tbeiratk> alive(w);
+    dialogs.answers.push_back(test::RecordingDialogs::Answer::No);
+    window->close();
+    settle();
+    EXPECT_TRUE(alive);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(page->sender().isRunning());
+
+    dialogs.answers.push_back(test::RecordingDialogs::Answer::Yes);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
+    EXPECT_EQ(sink.count(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(), 2);
 }
 
 } // namespace

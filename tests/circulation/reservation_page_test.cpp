@@ -200,7 +200,7 @@ TEST_F(ReservationPageTest, SetAsideNoticeSentWhileTheWindowWorks) {
     QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
     EXPECT_EQ(db.scalar(QStringLiteral("select elteve from kolcson where id=1")).toString(),
               QStringLiteral("i"));
-    QTRY_COMPARE_WITH_TIMEOUT(lending->noticesSending(), 0, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lending->noticesSending() == 0; }, 10000));
     EXPECT_EQ(window->statusText(),
               QStringLiteral("Az előjegyzés értesítés elment: olvaso1@example.hu"));
     const auto got = sink.messages();
@@ -214,7 +214,7 @@ TEST_F(ReservationPageTest, SetAsideNoticeSentWhileTheWindowWorks) {
     QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
     settle();
     QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
-    QTRY_COMPARE_WITH_TIMEOUT(lending->noticesSending(), 0, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lending->noticesSending() == 0; }, 10000));
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts().front().startsWith(
         QStringLiteral("Az előjegyzés értesítést nem sikerült elküldeni (olvaso1@example.hu).\nA "

@@ -316,7 +316,7 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     // The window waits for its work.
     ASSERT_EQ(openWindows<Tkonyvtar>().size(), 1);
     EXPECT_FALSE(openWindows<Tkonyvtar>().first()->close());
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isBusy(); }, 120000));
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1)
         << dialogs.texts().join(' ').toStdString();
     EXPECT_TRUE(dialogs.texts(QStringLiteral("error"))
@@ -328,7 +328,7 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     dialogs.clear();
     dialogs.files = {target.filePath(QStringLiteral("mentes"))};
     QTest::mouseClick(page->backupButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A mentés helye")});
     int code = 0;
     const QString tested =
@@ -343,7 +343,7 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     ASSERT_TRUE(page);
     dialogs.files = {QString()};
     QTest::mouseClick(page->backupButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
     db.exec(QStringLiteral("delete from olvaso"));
 
     // Not while another window works on the database.
@@ -363,7 +363,7 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     dialogs.files = {QDir(test::scratchDir()).filePath(DatabaseBackup::kArchiveName)};
     dialogs.answers = {Dialogs::Answer::Yes};
     QTest::mouseClick(page->restoreButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(openWindows<Tkonyvtar>().isEmpty(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
     const QStringList shown = dialogs.texts(QStringLiteral("message"));
     ASSERT_EQ(shown.size(), 1) << dialogs.texts().join(' ').toStdString();
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("A mentés visszatöltve.")))

@@ -59,7 +59,7 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
     field(w, "kvtkod")->setText(QStringLiteral("PSAI2"));
     QTest::mouseClick(saveButton(w), Qt::LeftButton);
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtkod from konyvtar")).toString(), QStringLiteral("PSAI"));
-    QTRY_VERIFY_WITH_TIMEOUT(saveButton(w)->isEnabled(), 4000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saveButton(w)->isEnabled(); }, 4000));
     radio(w, "kesNap")->setChecked(true);
     QTest::mouseClick(saveButton(w), Qt::LeftButton);
     EXPECT_EQ(rows("konyvtar"), 1);
