@@ -3,9 +3,11 @@
 #include "command_guard.h"
 #include "module_window.h"
 #include "nevjegy.h"
+#include "window_mnemonics.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -68,6 +70,7 @@ Tfomenu::Tfomenu(db::Database& db, Dialogs& dialogs, const db::Clock& clock,
 
     hideAllGroups();
     session_.librarianName.clear();
+    qApp->installEventFilter(new WindowMnemonics(this));
 }
 
 void Tfomenu::buildMenu() {

@@ -237,3 +237,26 @@ TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
 }
 
 } // namespace
+
+// The window's captions share letters with the main menu ("&Kodrix", "&Névjegy"): inside the
+// window its own caption wins, and an Alt+letter nothing claims types nothing.
+TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
+    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* search = field(w, "kereses");
+    search->setFocus();
+    typeText(search, QStringLiteral("Senki"));
+
+    QTest::keyClick(search, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(search->text(), QStringLiteral("Senki"));
+
+    QTest::keyClick(search, Qt::Key_K, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.isEmpty(); }, 2000));
+    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kNotFound}));
+    EXPECT_EQ(search->text(), QStringLiteral("Senki"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), field(w, "nev"));
+    EXPECT_EQ(field(w, "nev")->text(), stored(3).text(QStringLiteral("nev")));
+}
