@@ -32,7 +32,8 @@ QString copyQuery(const QString &where) {
 // An inventory number typed as text; nothing when it is no number (no copy has it).
 std::optional<qint64> numberOf(const QString &text) {
     bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
+    // toInt: a number larger than the integer columns hold is no inventory number either.
+    const qint64 n = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
     return n;
 }

@@ -51,7 +51,8 @@ TextTable tableOf(const db::Rows &rows, const QStringList &captions, Marked mark
 
 std::optional<qint64> numberOf(const QString &text) {
     bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
+    // toInt: a number larger than the integer columns hold is no inventory number either.
+    const qint64 n = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
     return n;
 }

@@ -1,5 +1,6 @@
 #include "reader_search.h"
 
+#include "schema_tables.h"
 #include "search_text.h"
 
 #include <QCollator>
@@ -31,6 +32,7 @@ int ReaderSearch::run(SearchBy by, const QString& text) {
     db::Rows rows;
     switch (by) {
     case SearchBy::Barcode:
+        if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), typed)) break;
         rows = db_.select(QStringLiteral("Select id from olvaso where vonalkod=:t;"), {{QStringLiteral("t"), typed}});
         break;
     case SearchBy::Name: {
@@ -52,9 +54,9 @@ int ReaderSearch::run(SearchBy by, const QString& text) {
     }
     case SearchBy::RegNumber:
     case SearchBy::Id: {
-        // A text that is no number matches no reader.
+        // A text that is no number, or a number larger than the column holds, matches no reader.
         bool ok = false;
-        const qint64 n = typed.toLongLong(&ok);
+        const qint64 n = typed.toInt(&ok);
         if (!ok) break;
         rows = db_.select(by == SearchBy::Id ? QStringLiteral("Select id from olvaso where id=:t;")
                                              : QStringLiteral("Select id from olvaso where nyilvszam=:t;"),
@@ -62,11 +64,13 @@ int ReaderSearch::run(SearchBy by, const QString& text) {
         break;
     }
     case SearchBy::Email:
-        if (rules_.exactEmail)
+        if (rules_.exactEmail) {
+            if (!db::fitsColumn(QStringLiteral("olvnev"), QStringLiteral("email"), typed)) break;
             rows = db_.select(QStringLiteral("Select id from olvnev where email=:t;"), {{QStringLiteral("t"), typed}});
-        else
+        } else {
             rows = db_.select(QStringLiteral("Select id from olvnev where email like :p;"),
                               {{QStringLiteral("p"), pattern(text)}});
+        }
         break;
     }
     for (const db::Row& r : rows) ids_.append(r.toLongLong(QStringLiteral("id")));

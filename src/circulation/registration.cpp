@@ -5,6 +5,7 @@
 #include "editable_table.h"
 #include "reader_dates.h"
 #include "schema.h"
+#include "schema_tables.h"
 #include "visit_log.h"
 
 namespace kodrix::circulation {
@@ -44,6 +45,9 @@ QString duplicateLines(const db::Rows& rows) {
 // Warns of the readers the statement finds for the value typed for a new reader.
 void warnDuplicates(CirculationContext& ctx, const QString& sql, const QString& key, const QString& value,
                     const QString& message) {
+    // The value is bound under its column's name. A text too long for it matches nothing;
+    // saving says what is too long.
+    if (!db::fitsColumn(QStringLiteral("olvaso"), key, value)) return;
     const db::Rows rows = ctx.db.select(sql, {{key, value}});
     if (rows.empty()) return;
     ctx.dialogs.message(message + duplicateLines(rows));
@@ -139,8 +143,8 @@ void Registration::warnSameName(const QString& name) {
 
 void Registration::warnSameBarcode(const QString& barcode) {
     if (!newReaderMode_ || barcode.trimmed().isEmpty()) return;
-    warnDuplicates(ctx_, QStringLiteral("select id,nyilvszam,anev,szulido,vonalkod from olvaso where vonalkod=:v;"),
-                   QStringLiteral("v"), barcode.trimmed(),
+    warnDuplicates(ctx_, QStringLiteral("select id,nyilvszam,anev,szulido,vonalkod from olvaso where vonalkod=:vonalkod;"),
+                   QStringLiteral("vonalkod"), barcode.trimmed(),
                    QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
 }
 
@@ -155,6 +159,8 @@ std::optional<QString> Registration::settlementLeft(int address, const QString& 
     unknown = false;
     // An empty settlement is not looked up: the list must not learn a code without one.
     if (settlement.trimmed().isEmpty()) return std::nullopt;
+    // A settlement longer than the list holds is neither found nor learnt.
+    if (!db::fitsColumn(QStringLiteral("irszam"), QStringLiteral("helyseg"), settlement.trimmed())) return std::nullopt;
     if (const auto row = ctx_.db.selectFirst(QStringLiteral("select * from irszam where helyseg=:h;"),
                                              {{QStringLiteral("h"), settlement.trimmed()}}))
         return row->text(QStringLiteral("irszam"));

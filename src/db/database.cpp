@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
 #include <firebird/Interface.h>
 
@@ -62,8 +63,17 @@ void requireIdentifier(const QString& name) {
 
 // A text value is bound as text even when it is empty: the driver would write a null QString
 // as NULL, and "like '%'" then no longer finds the row. NULL is bound as QVariant().
+// Every integer column is 32 bits wide, and the driver would cut a larger number to its lowest
+// 32 bits: 4294967397 would store, or find, 101. Such a number is refused instead.
 QVariant bindable(const QVariant& v) {
     if (v.typeId() == QMetaType::QString && v.toString().isNull()) return QString(QLatin1String(""));
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::Long ||
+        v.typeId() == QMetaType::ULong || v.typeId() == QMetaType::UInt) {
+        bool ok = false;
+        const qlonglong n = v.toLongLong(&ok);
+        if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+            throw DbError(QStringLiteral("A megadott szám túl nagy: %1").arg(v.toString()));
+    }
     return v;
 }
 

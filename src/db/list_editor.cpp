@@ -1,5 +1,7 @@
 #include "list_editor.h"
 
+#include <limits>
+
 #include "editable_table.h"
 #include "schema_tables.h"
 
@@ -74,6 +76,15 @@ int ListEditor::append(const QVariant& key) {
     return rowCount() - 1;
 }
 
+QString integerProblem(const ListColumn& column, const QString& text) {
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    if (!ok) return QStringLiteral("A(z) „%1” oszlopba egész számot kell írni: %2").arg(column.caption, text.trimmed());
+    if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        return QStringLiteral("A(z) „%1” oszlopba írt szám túl nagy: %2").arg(column.caption, text.trimmed());
+    return {};
+}
+
 qint64 ListEditor::proposeKey() const {
     qint64 next = db_.nextId(table_, key_);
     for (const Entry& e : rows_)
@@ -92,10 +103,9 @@ QVariantMap ListEditor::converted(const QVariantMap& values) const {
             out.insert(name, QVariant());
             continue;
         }
-        bool ok = false;
-        const qlonglong n = text.toLongLong(&ok);
-        if (!ok) throw DbError(QStringLiteral("A(z) „%1” oszlopba egész számot kell írni: %2").arg(c.caption, text));
-        out.insert(name, n);
+        const QString problem = integerProblem(c, text);
+        if (!problem.isEmpty()) throw DbError(problem);
+        out.insert(name, text.toLongLong());
     }
     return out;
 }

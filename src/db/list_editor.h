@@ -16,6 +16,10 @@ struct ListColumn {
     int maxLength = 0;  // 0: as wide as the column allows
 };
 
+// What is wrong with a text typed into an integer column: not a whole number, or one larger
+// than the column holds (32 bits). Empty when the column takes it.
+QString integerProblem(const ListColumn& column, const QString& text);
+
 // An editable list of table rows, as a grid shows it: rows are read with all their columns,
 // edited in memory, and written back one by one through the table's insert, modify and delete
 // statements. Columns the grid does not show are written back as they were read. A stored

@@ -345,4 +345,9 @@ int columnWidth(const QString& table, const QString& column) {
     return widths.value(table.toLower()).value(column.toLower());
 }
 
+bool fitsColumn(const QString& table, const QString& column, const QString& text) {
+    const int width = columnWidth(table, column);
+    return width <= 0 || text.size() <= width;
+}
+
 } // namespace kodrix::db

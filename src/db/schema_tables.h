@@ -25,5 +25,8 @@ const TableDef* findTable(const QString& name);
 // The width in characters of a varchar column as the table declares it; 0 for a column that
 // is not varchar (numbers, dates, BLOB text) and for an unknown table or column.
 int columnWidth(const QString& table, const QString& column);
+// Whether a typed text fits a varchar column. A longer one matches no stored value, and the
+// database refuses to compare it with the column: a lookup of it finds nothing.
+bool fitsColumn(const QString& table, const QString& column, const QString& text);
 
 } // namespace kodrix::db

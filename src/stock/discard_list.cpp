@@ -57,9 +57,10 @@ QVariant textOrNull(const QString &text) {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
 }
 
+// A number the integer columns can hold; a larger one is no inventory number or count.
 std::optional<qint64> wholeNumber(const QString &text) {
     bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
+    const qint64 n = text.trimmed().toInt(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
@@ -365,9 +366,10 @@ void DiscardList::saveCorrections() {
         for (const db::ListColumn &c : editor_.columns()) {
             const QString text = editor_.value(r, c.name).toString().trimmed();
             if (text.isEmpty()) continue;
-            if (c.kind == Kind::Integer && !wholeNumber(text))
-                throw db::DbError(QStringLiteral("A(z) „%1” oszlopba egész számot kell írni: %2")
-                                      .arg(c.caption, text));
+            if (c.kind == Kind::Integer) {
+                const QString problem = db::integerProblem(c, text);
+                if (!problem.isEmpty()) throw db::DbError(problem);
+            }
         }
         const QVariant price = editor_.value(r, QStringLiteral("ar"));
         const QString priceText = price.toString().trimmed();

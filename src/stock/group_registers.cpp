@@ -13,6 +13,8 @@ namespace kodrix {
 
 namespace {
 
+const QString kYearRange = QStringLiteral("Az év 2000 és 9999 közötti szám lehet!");
+
 using Kind = db::ListColumn::Kind;
 
 // The rows of every period table start with their year and quarter.
@@ -122,7 +124,7 @@ std::optional<Period> Period::read(Dialogs &dialogs, const QString &yearText,
                                    const QString &quarterText) {
     const auto year = wholeNumber(yearText);
     if (!year || *year < 2000 || *year > 9999) {
-        dialogs.message(QStringLiteral("Az év 2000 és 9999 közötti szám lehet!"));
+        dialogs.message(kYearRange);
         return std::nullopt;
     }
     const auto quarter = wholeNumber(quarterText);
@@ -168,10 +170,22 @@ bool checkTypedRows(db::ListEditor &editor, Dialogs &dialogs) {
                 editor.setValue(r, c.name, QVariant());
                 continue;
             }
-            if (c.kind == Kind::Integer && !wholeNumber(text)) {
-                dialogs.message(QStringLiteral("A(z) „%1” oszlopba egész számot kell írni: %2")
-                                    .arg(c.caption, text));
-                return false;
+            if (c.kind == Kind::Integer) {
+                const QString problem = db::integerProblem(c, text);
+                if (!problem.isEmpty()) {
+                    dialogs.message(problem);
+                    return false;
+                }
+                // A row outside the years and quarters the window lists could not be reached again.
+                const qint64 n = text.toLongLong();
+                if (c.name == QLatin1String("ev") && (n < 2000 || n > 9999)) {
+                    dialogs.message(kYearRange);
+                    return false;
+                }
+                if (c.name == QLatin1String("nev") && (n < 1 || n > 4)) {
+                    dialogs.message(QStringLiteral("A negyedév 1 és 4 közötti szám lehet!"));
+                    return false;
+                }
             }
             if (c.name == QLatin1String("ar")) {
                 const auto amount = db::parseAmount(text);

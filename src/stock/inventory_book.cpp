@@ -53,11 +53,12 @@ QString typed(const QString &text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// A bound of the inventory number range; one beyond what the column holds is taken as its end.
 std::optional<qint64> wholeNumber(const QString &text) {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (!ok) return std::nullopt;
-    return n;
+    return std::clamp<qint64>(n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
 }
 
 // The inventory number as the register prints it: prefix, number and "/" suffix.

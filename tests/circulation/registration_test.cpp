@@ -181,6 +181,7 @@ TEST_F(RegistrationTest, SaveChecksInOrderAndKeepsTheNewReaderUntilTheSexIsChose
         {{{"kat", "Regisztrált tag"}, {"vonalkod", ""}, {"szulido", ""}}, "A születési időt meg kell adni!", "szulido"},
         {{{"szulido", "1970.13.01"}}, "Hibás dátum: 1970.13.01\nA dátum formája: éééé.hh.nn", "szulido"},
         {{{"oszt1", "5.b"}}, "Hibás szám: 5.b\nA(z) „Hányadik osztályos” mezőbe csak számot írjon!", "oszt1"},
+        {{{"allirsz", "F8"}}, "Hibás szám: F8\nA(z) „Irsz.” mezőbe csak számot írjon!", "allirsz"},
         {{{"megj", QString(501, QLatin1Char('x'))}},
          "Túl hosszú szöveg: a(z) „Megjegyzés” mezőbe legfeljebb 500 karakter írható, most 501 van benne.", "megj"},
         {{{"neme", ""}}, "Válassza ki az olvasó nemét!", "neme"},
@@ -349,6 +350,22 @@ TEST_F(RegistrationTest, DuplicateWarningsOnlyForNewReaders) {
                                           "\n  5  Kis Mária  1990.04.01\n  6"),
                            QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "
                                           "\n  5  Kis Mária  1990.04.01\n  6")}));
+}
+
+// A text longer than its column matches nothing: no search or check on leaving a field brings
+// up the database's refusal to compare it.
+TEST_F(RegistrationTest, TextsLongerThanTheirColumnsFindNothingAndSayNothing) {
+    addReader(5, QStringLiteral("Nagy Éva"));
+    const QString longText(300, QLatin1Char('a'));
+    for (SearchBy by : {SearchBy::Barcode, SearchBy::Name, SearchBy::Email, SearchBy::RegNumber})
+        EXPECT_EQ(ReaderSearch(db).run(by, longText), 0);
+    registration->newReader();
+    registration->warnSameName(longText);
+    registration->warnSameBarcode(longText);
+    EXPECT_FALSE(registration->settlementLeft(1, longText).has_value());
+    registration->postalCodeLeft(1, longText, QStringLiteral("6200"));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from irszam")), 0);
 }
 
 TEST_F(RegistrationTest, PostalCodesAreLookedUpAndLearnt) {

@@ -111,4 +111,21 @@ TEST_F(StatementsTest, RejectedStatementsCarryTheDriversText) {
     EXPECT_THROW(db.select(QStringLiteral("select cast(kiadev as integer) from konyv")), DbError);
 }
 
+// The integer columns hold 32 bits: a larger number is refused, not cut to its lowest bits
+// (4294967397 would store, or find, 101).
+TEST_F(StatementsTest, NumbersBeyondTheIntegerColumnsAreRefusedNotCut) {
+    db.exec(QStringLiteral("insert into konyv (id, fc) values (101, 'száztegy')"));
+    for (const qint64 n : {qint64(4294967397LL), qint64(99999999999LL), qint64(-2147483649LL)}) {
+        EXPECT_THROW(db.select(QStringLiteral("select fc from konyv where id=:id"), {{QStringLiteral("id"), n}}),
+                     DbError);
+        EXPECT_THROW(db.exec(QStringLiteral("insert into konyv (id, fc) values (:id, 'x')"), {{QStringLiteral("id"), n}}),
+                     DbError);
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id=:id"), {{QStringLiteral("id"), qint64(2147483647)}}),
+              QVariant());
+    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id=:id"), {{QStringLiteral("id"), qint64(101)}}).toString(),
+              QStringLiteral("száztegy"));
+}
+
 } // namespace

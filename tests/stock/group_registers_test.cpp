@@ -462,6 +462,27 @@ TEST_F(GroupRegistersTest, HandEntriesAreCheckedThenStoredTogether) {
     EXPECT_EQ(count(QStringLiteral("select count(*) from csoplkvgy")), 0);
     EXPECT_EQ(rows.rowCount(), 2);
 
+    // Numbers the columns cannot hold, and years and quarters the window could not list again.
+    const struct {
+        const char *column;
+        QString typed;
+        QString message;
+    } refused[] = {
+        {"vetel", "99999999999", "A(z) „Vétel” oszlopba írt szám túl nagy: 99999999999"},
+        {"ev", "99999", "Az év 2000 és 9999 közötti szám lehet!"},
+        {"nev", "7", "A negyedév 1 és 4 közötti szám lehet!"},
+    };
+    for (const auto &c : refused) {
+        rows.setValue(r, "ev", QStringLiteral("2024"));
+        rows.setValue(r, "nev", QStringLiteral("2"));
+        rows.setValue(r, "vetel", QStringLiteral("2"));
+        rows.setValue(r, c.column, c.typed);
+        dialogs.clear();
+        reg.saveRows();
+        EXPECT_EQ(dialogs.texts(), QStringList{c.message}) << c.column;
+        EXPECT_EQ(count(QStringLiteral("select count(*) from csoplkvgy")), 0);
+    }
+    rows.setValue(r, "nev", QStringLiteral("2"));
     rows.setValue(r, "vetel", QStringLiteral("2"));
     dialogs.clear();
     reg.saveRows();
