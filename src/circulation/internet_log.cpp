@@ -3,6 +3,7 @@
 #include "dates.h"
 #include "dialogs.h"
 #include "reader_dates.h"
+#include "schema_tables.h"
 #include "shown_reader.h"
 
 namespace kodrix::circulation {
@@ -92,6 +93,8 @@ bool InternetLog::nextByName() {
 }
 
 std::optional<Record> InternetLog::readerOfBarcode(const QString &barcode, bool *several) {
+    if (several) *several = false;
+    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed())) return std::nullopt;
     const db::Rows rows = db_.select(kReaderColumns + QStringLiteral("where vonalkod=:v;"),
                                      {{QStringLiteral("v"), barcode.trimmed()}});
     if (several) *several = rows.size() > 1;
@@ -102,7 +105,7 @@ std::optional<Record> InternetLog::readerOfBarcode(const QString &barcode, bool 
 bool InternetLog::findByBarcode(const QString &barcode) {
     bool several = false;
     reader_ = readerOfBarcode(barcode, &several);
-    if (!reader_ && !several) dialogs_.message(kNotFound);
+    if (!reader_) dialogs_.message(several ? kSeveral : kNotFound);
     return reader_.has_value();
 }
 
@@ -123,13 +126,14 @@ QString InternetLog::readerAddress() const {
 bool InternetLog::record(const QString &barcode, const QString &computer, const QString &duration,
                          const QDate &day) {
     std::optional<Record> who;
+    bool several = false;
     const QString code = barcode.trimmed();
     if (reader_ && code == readerBarcode())
         who = reader_;
     else if (!code.isEmpty())
-        who = readerOfBarcode(code);
+        who = readerOfBarcode(code, &several);
     if (!who) {
-        dialogs_.message(kNotFound);
+        dialogs_.message(several ? kSeveral : kNotFound);
         return false;
     }
     int row = pendingRow();
@@ -155,6 +159,14 @@ bool InternetLog::record(const QString &barcode, const QString &computer, const 
 }
 
 void InternetLog::storeEdits() {
+    const QString column = QStringLiteral("olvkat");
+    for (int i = 0; i < list_.rowCount(); ++i) {
+        if (list_.isNew(i) || !list_.isDirty(i)) continue;
+        const QString category = list_.value(i, column).toString().trimmed().toLower();
+        if (!category.isEmpty() && category != QLatin1String("g") && category != QLatin1String("f"))
+            throw db::DbError(kBadCategory);
+        list_.setValue(i, column, category.isEmpty() ? QVariant() : QVariant(category));
+    }
     for (int i = 0; i < list_.rowCount(); ++i)
         if (!list_.isNew(i) && list_.isDirty(i)) list_.saveRow(i, false);
 }

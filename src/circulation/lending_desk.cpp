@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "money.h"
 #include "reader_dates.h"
+#include "schema_tables.h"
 #include "text_cut.h"
 #include "text_print.h"
 #include "visit_log.h"
@@ -47,8 +48,11 @@ struct DocumentKey {
 
 std::optional<DocumentKey> documentKey(LendingDesk::DocumentBy by, const QString &text,
                                        const QString &numberColumn, const QString &barcodeColumn) {
-    if (by != LendingDesk::DocumentBy::InventoryNumber)
+    // Copy barcodes are equally wide wherever they are kept; a longer text is no barcode.
+    if (by != LendingDesk::DocumentBy::InventoryNumber) {
+        if (!db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), text)) return std::nullopt;
         return DocumentKey{barcodeColumn + QStringLiteral("=:v"), {{QStringLiteral("v"), text}}};
+    }
     const auto n = numberOf(text);
     if (!n) return std::nullopt;
     return DocumentKey{numberColumn + QStringLiteral("=:n"), {{QStringLiteral("n"), *n}}};
@@ -297,7 +301,8 @@ std::optional<Loan> LendingDesk::loanOf(DocumentBy by, const QString &text) {
 }
 
 std::optional<CopyView> LendingDesk::copyByBarcode(const QString &barcode) {
-    if (barcode.isEmpty()) return std::nullopt;
+    if (barcode.isEmpty() || !db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), barcode))
+        return std::nullopt;
     const auto row = ctx_.db.selectFirst(copyQuery(QStringLiteral("kpld.vonalkod=:v")),
                                          {{QStringLiteral("v"), barcode}});
     if (!row) return std::nullopt;
@@ -424,7 +429,7 @@ void LendingDesk::noteEdited() {
 
 void LendingDesk::saveNote(const QString &note) {
     const db::Rows rows =
-        documentText_.isEmpty()
+        documentText_.isEmpty() || !db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), documentText_)
             ? db::Rows()
             : ctx_.db.select(QStringLiteral("select sorszam from kpld where vonalkod=:v;"),
                              {{QStringLiteral("v"), documentText_}});
@@ -545,7 +550,8 @@ bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
         ctx_.dialogs.message(QStringLiteral("Válassza ki az olvasót!"));
         return false;
     }
-    if (!ctx_.db.selectFirst(QStringLiteral("Select id from olvaso where vonalkod=:v;"),
+    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), field) ||
+        !ctx_.db.selectFirst(QStringLiteral("Select id from olvaso where vonalkod=:v;"),
                              {{QStringLiteral("v"), field}})) {
         ctx_.dialogs.message(QStringLiteral("Nincs ilyen olvasó!"));
         return false;

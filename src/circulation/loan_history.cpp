@@ -3,6 +3,7 @@
 #include "dates.h"
 #include "dialogs.h"
 #include "grid_print.h"
+#include "schema_tables.h"
 #include "text_cut.h"
 #include "text_file.h"
 
@@ -156,6 +157,7 @@ std::optional<TextTable> LoanHistory::readerLoans(HistoryReaderBy by, const QStr
                 {{QStringLiteral("n"), *n}});
         break;
     case HistoryReaderBy::Barcode:
+        if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), text.trimmed())) break;
         reader = db_.selectFirst(
             QStringLiteral("select id,vonalkod from olvaso where vonalkod=:v order by id;"),
             {{QStringLiteral("v"), text.trimmed()}});
@@ -193,6 +195,7 @@ TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text
     db::Rows rows;
     switch (by) {
     case HistoryDocumentBy::Barcode:
+        if (!db::fitsColumn(QStringLiteral("kolcsdok"), QStringLiteral("dokvkod"), text.trimmed())) break;
         rows = db_.select(columns.arg(QStringLiteral("dokvkod=:v")),
                           {{QStringLiteral("v"), text.trimmed()}});
         break;

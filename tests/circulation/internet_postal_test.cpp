@@ -81,7 +81,16 @@ TEST_F(InternetLogTest, UseIsRecordedOnlyForAFoundReader) {
     dialogs.clear();
     EXPECT_FALSE(log->findByBarcode(QStringLiteral("B404")));
     EXPECT_EQ(log->findByName(QStringLiteral("Zzz")), 0);
-    EXPECT_EQ(dialogs.texts(), QStringList(2, InternetLog::kNotFound));
+    EXPECT_FALSE(log->findByBarcode(QString(40, QLatin1Char('B'))));
+    EXPECT_EQ(dialogs.texts(), QStringList(3, InternetLog::kNotFound));
+    EXPECT_EQ(uses(), 3);
+
+    // A barcode two readers share finds neither, and says so.
+    addReader(4, QStringLiteral("Ikrek Egy"), {{"vonalkod", QStringLiteral("B1")}});
+    dialogs.clear();
+    EXPECT_FALSE(log->findByBarcode(QStringLiteral("B1")));
+    EXPECT_FALSE(log->record(QStringLiteral("B1"), "1", "1 óra", day));
+    EXPECT_EQ(dialogs.texts(), QStringList(2, InternetLog::kSeveral));
     EXPECT_EQ(uses(), 3);
 }
 
@@ -108,6 +117,18 @@ TEST_F(InternetLogTest, DayAndMonthListsEditsAndDeletion) {
         QStringLiteral("g"));
     EXPECT_EQ(uses(), 6);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    // Only children and adults are counted: anything else is refused and nothing is stored.
+    log->list().setValue(1, QStringLiteral("olvkat"), QStringLiteral("gyerek"));
+    EXPECT_THROW(log->save(QString(), "1", "1 óra", day), db::DbError);
+    EXPECT_EQ(
+        db.selectFirst(QStringLiteral("select olvkat from internet where id=3"))->text("olvkat"),
+        QStringLiteral("g"));
+    log->list().setValue(1, QStringLiteral("olvkat"), QStringLiteral("F"));
+    ASSERT_TRUE(log->save(QString(), "1", "1 óra", day));
+    EXPECT_EQ(
+        db.selectFirst(QStringLiteral("select olvkat from internet where id=3"))->text("olvkat"),
+        QStringLiteral("f"));
 
     log->remove(0);
     EXPECT_EQ(listed("id"), QStringList({"3", "6", "4"}));

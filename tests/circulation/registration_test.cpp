@@ -4,6 +4,8 @@
 #include "circulation_fixture.h"
 #include "dates.h"
 #include "email_list.h"
+#include "lending_desk.h"
+#include "loan_history.h"
 #include "registration.h"
 #include "shown_reader.h"
 #include "text_file.h"
@@ -366,6 +368,18 @@ TEST_F(RegistrationTest, TextsLongerThanTheirColumnsFindNothingAndSayNothing) {
     registration->postalCodeLeft(1, longText, QStringLiteral("6200"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(count(QStringLiteral("select count(*) from irszam")), 0);
+
+    // The lending desk, the internet page and the loan history look barcodes up likewise.
+    ShownReader shown;
+    LendingDesk desk(*ctx, shown);
+    desk.findDocument(LendingDesk::DocumentBy::Barcode, longText, QString());
+    desk.findDocument(LendingDesk::DocumentBy::InventoryNumber, QStringLiteral("4294967397"), QString());
+    EXPECT_FALSE(desk.copy().has_value());
+    dialogs.clear();
+    LoanHistory history(db, dialogs, QDate(2024, 3, 1));
+    EXPECT_EQ(history.documentHistory(HistoryDocumentBy::Barcode, longText).rowCount(), 0);
+    EXPECT_FALSE(history.readerLoans(HistoryReaderBy::Barcode, longText, HistoryOrder::Date).has_value());
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Nincs ilyen olvasó!")});
 }
 
 TEST_F(RegistrationTest, PostalCodesAreLookedUpAndLearnt) {
