@@ -102,9 +102,14 @@ void HistoryPage::searchReader() {
     guarded(ctx_.dialogs, [&] {
         const int by = ui->readerBy->currentIndex();
         const auto order = HistoryOrder(std::max(0, ui->readerOrder->currentIndex()));
-        if (auto list = logic_->readerLoans(by < 0 ? HistoryReaderBy::Barcode : HistoryReaderBy(by),
-                                            ui->readerText->text(), order))
-            showList(std::move(*list));
+        auto list = logic_->readerLoans(by < 0 ? HistoryReaderBy::Barcode : HistoryReaderBy(by),
+                                        ui->readerText->text(), order);
+        if (!list) {
+            // No such reader: the previous reader's loans are not left standing under the search.
+            list = list_;
+            list->rows.clear();
+        }
+        showList(std::move(*list));
     });
 }
 

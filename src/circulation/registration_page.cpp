@@ -336,6 +336,8 @@ void RegistrationPage::saveReader() {
             return;
         }
         edited_ = false;
+        // The pressed button is disabled: the focus goes to the search, not on to "Törlés".
+        ui->searchText->setFocus();
         ui->saveButton->setEnabled(false);
         ui->searchText->clear();
         ui->newButton->setEnabled(true);
@@ -347,6 +349,7 @@ void RegistrationPage::registerReader() {
     guarded(ctx_.dialogs, [&] {
         QString focus;
         if (logic_->registerForYear(typedForm(), &focus)) {
+            ui->searchText->setFocus();
             ui->registerButton->setEnabled(false);
             refreshCount();
         } else {
@@ -360,6 +363,7 @@ void RegistrationPage::registerAv() {
         ReaderForm form = typedForm();
         QString focus;
         if (logic_->registerForAv(form, &focus)) {
+            ui->searchText->setFocus();
             ui->saveButton->setEnabled(false);
             ui->searchText->clear();
             ui->newButton->setEnabled(true);

@@ -183,7 +183,8 @@ void ReservationPage::save() {
     ui->readerBarcode->clear();
     ui->statusText->setText(QStringLiteral("Az előjegyzés mentve."));
     // A second press within the pause would not store it twice, but it stays off a while
-    // as on the other pages.
+    // as on the other pages. The focus goes to "Új", not on to "Törlés", which deletes at once.
+    ui->newButton->setFocus();
     ui->saveButton->setEnabled(false);
     const int pause = ++savePause_;
     QTimer::singleShot(kSavePauseMs, this, [this, pause] {

@@ -85,6 +85,14 @@ TEST_F(CirculationPagesTest, HistoryPageListsTheShownReaderPrintsAndSaves) {
     EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("Egri csillagok"));
     EXPECT_EQ(child<QLabel>(page, "countLabel")->text(), QStringLiteral("Találatok száma: 2 db"));
 
+    // A reader not found leaves no list of the one before.
+    child<QLineEdit>(page, "readerText")->setText(QStringLiteral("NINCS"));
+    QTest::keyClick(child<QLineEdit>(page, "readerText"), Qt::Key_Return);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Nincs ilyen olvasó!")});
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(child<QLabel>(page, "countLabel")->text(), QStringLiteral("Találatok száma: 0 db"));
+    dialogs.clear();
+
     // February of the year field, run by Enter in the month list.
     EXPECT_EQ(child<QSpinBox>(page, "year")->value(), 2024);
     auto *month = child<QComboBox>(page, "month");
