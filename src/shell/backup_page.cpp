@@ -113,7 +113,8 @@ void BackupPage::runInBackground(const QString& what, Work work,
     });
     connect(worker_, &QThread::finished, this, [this, done = std::move(done), failure] {
         poll_->stop();
-        progress_->setValue(percent_.load());
+        // A failed run does not leave its bar standing as if nearly done.
+        progress_->setValue(failure->isEmpty() ? percent_.load() : 0);
         worker_->deleteLater();
         worker_ = nullptr;
         setBusy(false);
