@@ -93,7 +93,7 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
         if (byNumber && ok)
             f.copies = toRecords(db_.select(QStringLiteral("Select * from kpld where lszam=:v and doktipus=:t;"),
                                             withType({{QStringLiteral("v"), number}})));
-        else if (!byNumber && db::charCount(typed) <= db::columnWidth(kKpldTable, QStringLiteral("vonalkod")))
+        else if (!byNumber && db::fitsColumn(kKpldTable, QStringLiteral("vonalkod"), typed))
             f.copies = toRecords(db_.select(QStringLiteral("Select * from kpld where vonalkod=:v and doktipus=:t;"),
                                             withType({{QStringLiteral("v"), typed}})));
         if (!f.copies.empty()) {

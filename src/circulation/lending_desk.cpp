@@ -5,6 +5,7 @@
 #include "money.h"
 #include "reader_dates.h"
 #include "schema_tables.h"
+#include "search_text.h"
 #include "text_cut.h"
 #include "text_print.h"
 #include "visit_log.h"
@@ -30,15 +31,6 @@ QString copyQuery(const QString &where) {
         .arg(where);
 }
 
-// An inventory number typed as text; nothing when it is no number (no copy has it).
-std::optional<qint64> numberOf(const QString &text) {
-    bool ok = false;
-    // toInt: a number larger than the integer columns hold is no inventory number either.
-    const qint64 n = text.trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
-    return n;
-}
-
 // How a typed document is looked for: a condition on its inventory number or on its barcode,
 // with the value bound. Nothing for an inventory number that is no number: no document has it.
 struct DocumentKey {
@@ -53,7 +45,7 @@ std::optional<DocumentKey> documentKey(LendingDesk::DocumentBy by, const QString
         if (!db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), text)) return std::nullopt;
         return DocumentKey{barcodeColumn + QStringLiteral("=:v"), {{QStringLiteral("v"), text}}};
     }
-    const auto n = numberOf(text);
+    const auto n = db::typedNumber(text);
     if (!n) return std::nullopt;
     return DocumentKey{numberColumn + QStringLiteral("=:n"), {{QStringLiteral("n"), *n}}};
 }

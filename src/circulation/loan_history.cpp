@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "grid_print.h"
 #include "schema_tables.h"
+#include "search_text.h"
 #include "text_cut.h"
 #include "text_file.h"
 
@@ -48,14 +49,6 @@ TextTable tableOf(const db::Rows &rows, const QStringList &captions, Marked mark
         t.rows.push_back(std::move(texts));
     }
     return t;
-}
-
-std::optional<qint64> numberOf(const QString &text) {
-    bool ok = false;
-    // toInt: a number larger than the integer columns hold is no inventory number either.
-    const qint64 n = text.trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
-    return n;
 }
 
 // Newest first, the later entry first within a day. Sorting here rather than in the
@@ -151,7 +144,7 @@ std::optional<TextTable> LoanHistory::readerLoans(HistoryReaderBy by, const QStr
             {{QStringLiteral("p"), db::cutText(text.trimmed().toLower(), 50)}});
         break;
     case HistoryReaderBy::RegNumber:
-        if (const auto n = numberOf(text))
+        if (const auto n = db::typedNumber(text))
             reader = db_.selectFirst(
                 QStringLiteral("select id,nyilvszam from olvaso where nyilvszam=:n order by id;"),
                 {{QStringLiteral("n"), *n}});
@@ -209,7 +202,7 @@ TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text
         break;
     }
     case HistoryDocumentBy::InventoryNumber:
-        if (const auto n = numberOf(text))
+        if (const auto n = db::typedNumber(text))
             rows = db_.select(columns.arg(QStringLiteral("kolcsdok.lszam=:n")),
                               {{QStringLiteral("n"), *n}});
         break;

@@ -55,12 +55,11 @@ int ReaderSearch::run(SearchBy by, const QString& text) {
     case SearchBy::RegNumber:
     case SearchBy::Id: {
         // A text that is no number, or a number larger than the column holds, matches no reader.
-        bool ok = false;
-        const qint64 n = typed.toInt(&ok);
-        if (!ok) break;
+        const auto n = db::typedNumber(typed);
+        if (!n) break;
         rows = db_.select(by == SearchBy::Id ? QStringLiteral("Select id from olvaso where id=:t;")
                                              : QStringLiteral("Select id from olvaso where nyilvszam=:t;"),
-                          {{QStringLiteral("t"), n}});
+                          {{QStringLiteral("t"), *n}});
         break;
     }
     case SearchBy::Email:

@@ -1,6 +1,7 @@
 #include "reservation_desk.h"
 
 #include "dialogs.h"
+#include "schema_tables.h"
 #include "search_text.h"
 #include "text_cut.h"
 
@@ -98,6 +99,7 @@ std::optional<ReservationReader> ReservationDesk::readerOf(const db::Row &row) c
 }
 
 std::optional<db::Row> ReservationDesk::readerByBarcode(const QString &barcode) {
+    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed())) return std::nullopt;
     const db::Rows rows = ctx_.db.select(QStringLiteral("Select * from olvaso where vonalkod=:v;"),
                                          {{QStringLiteral("v"), barcode.trimmed()}});
     if (rows.size() != 1) return std::nullopt;
@@ -107,12 +109,16 @@ std::optional<db::Row> ReservationDesk::readerByBarcode(const QString &barcode) 
 std::optional<ReservationReader> ReservationDesk::findReader(const QString &barcode,
                                                              const QString &name) {
     db::Rows rows;
-    if (!barcode.trimmed().isEmpty())
-        rows = ctx_.db.select(QStringLiteral("Select * from olvaso where vonalkod=:v;"),
-                              {{QStringLiteral("v"), barcode.trimmed()}});
-    else if (!name.trimmed().isEmpty())
+    // A text longer than its column is nobody's barcode or name.
+    if (!barcode.trimmed().isEmpty()) {
+        if (db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed()))
+            rows = ctx_.db.select(QStringLiteral("Select * from olvaso where vonalkod=:v;"),
+                                  {{QStringLiteral("v"), barcode.trimmed()}});
+    } else if (!name.trimmed().isEmpty() &&
+               db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("nev"), name.trimmed())) {
         rows = ctx_.db.select(QStringLiteral("Select * from olvaso where nev=:n;"),
                               {{QStringLiteral("n"), name.trimmed()}});
+    }
     reader_.reset();
     if (barcode.trimmed().isEmpty() && name.trimmed().isEmpty()) return std::nullopt;
     if (rows.empty()) {

@@ -72,7 +72,7 @@ QVariant bindable(const QVariant& v) {
         bool ok = false;
         const qlonglong n = v.toLongLong(&ok);
         if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-            throw DbError(QStringLiteral("A megadott szám túl nagy: %1").arg(v.toString()));
+            throw DbError(QStringLiteral("A megadott szám túl nagy vagy túl kicsi: %1").arg(v.toString()));
     }
     return v;
 }

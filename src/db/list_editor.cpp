@@ -81,7 +81,7 @@ QString integerProblem(const ListColumn& column, const QString& text) {
     const qlonglong n = text.trimmed().toLongLong(&ok);
     if (!ok) return QStringLiteral("A(z) „%1” oszlopba egész számot kell írni: %2").arg(column.caption, text.trimmed());
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-        return QStringLiteral("A(z) „%1” oszlopba írt szám túl nagy: %2").arg(column.caption, text.trimmed());
+        return QStringLiteral("A(z) „%1” oszlopba írt szám túl nagy vagy túl kicsi: %2").arg(column.caption, text.trimmed());
     return {};
 }
 

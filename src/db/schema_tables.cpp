@@ -7,6 +7,8 @@
 // search returns for every hit (kotet, mt) stay VARCHAR: each BLOB is a read of its own.
 #include "schema_tables.h"
 
+#include "text_cut.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -347,7 +349,7 @@ int columnWidth(const QString& table, const QString& column) {
 
 bool fitsColumn(const QString& table, const QString& column, const QString& text) {
     const int width = columnWidth(table, column);
-    return width <= 0 || text.size() <= width;
+    return width <= 0 || charCount(text) <= width;
 }
 
 } // namespace kodrix::db

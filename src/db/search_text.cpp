@@ -23,4 +23,11 @@ std::optional<QString> fittingPrefixPattern(const QString& text, int width) {
     return length == width ? lowered : lowered + QLatin1Char('%');
 }
 
+std::optional<int> typedNumber(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
 } // namespace kodrix::db

@@ -22,4 +22,9 @@ QString choicePattern(const QString& choice);
 // (only a value equal to it begins with it); nothing when it is longer (no value can match).
 std::optional<QString> fittingPrefixPattern(const QString& text, int width);
 
+// A whole number typed to look up an integer column (inventory numbers, keys, counts): nothing
+// for a text that is no whole number or that is larger than the 32-bit columns hold, since no
+// stored value can equal it.
+std::optional<int> typedNumber(const QString& text);
+
 } // namespace kodrix::db

@@ -3,21 +3,26 @@
 #include "module_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTabBar>
 
 namespace kodrix {
 
 namespace {
 
-// What answers one Alt+letter inside a window: a button, a caption's field or a tab.
+// What answers one Alt+letter inside a window: a button, a caption's field, a tab or a group
+// of the window's own menu bar.
 struct Claimant {
+    QWidget* widget = nullptr; // what takes the focus
     QAbstractButton* button = nullptr;
-    QWidget* field = nullptr;
     QTabBar* tabs = nullptr;
     int tab = -1;
+    QMenuBar* menus = nullptr;
+    QAction* menu = nullptr;
 };
 
 bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
@@ -25,15 +30,21 @@ bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 QList<Claimant> claimants(QWidget* window, const QKeySequence& keys) {
     QList<Claimant> out;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (usable(b) && QKeySequence::mnemonic(b->text()) == keys) out.append({b, nullptr, nullptr, -1});
+        if (usable(b) && QKeySequence::mnemonic(b->text()) == keys) out.append(Claimant{b, b});
     for (QLabel* l : window->findChildren<QLabel*>())
         if (l->isVisible() && usable(l->buddy()) && QKeySequence::mnemonic(l->text()) == keys)
-            out.append({qobject_cast<QAbstractButton*>(l->buddy()), l->buddy(), nullptr, -1});
+            out.append(Claimant{l->buddy(), qobject_cast<QAbstractButton*>(l->buddy())});
     for (QTabBar* t : window->findChildren<QTabBar*>()) {
         if (!usable(t)) continue;
         for (int i = 0; i < t->count(); ++i)
             if (t->isTabEnabled(i) && t->isTabVisible(i) && QKeySequence::mnemonic(t->tabText(i)) == keys)
-                out.append({nullptr, nullptr, t, i});
+                out.append(Claimant{t, nullptr, t, i});
+    }
+    for (QMenuBar* m : window->findChildren<QMenuBar*>()) {
+        if (!usable(m)) continue;
+        for (QAction* a : m->actions())
+            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == keys)
+                out.append(Claimant{m, nullptr, nullptr, -1, m, a});
     }
     return out;
 }
@@ -41,23 +52,38 @@ QList<Claimant> claimants(QWidget* window, const QKeySequence& keys) {
 void activate(const Claimant& c) {
     if (c.tabs) {
         c.tabs->setCurrentIndex(c.tab);
-        return;
-    }
-    if (c.button) {
+    } else if (c.menus) {
+        c.menus->setActiveAction(c.menu);
+    } else if (c.button) {
         if (c.button->focusPolicy() != Qt::NoFocus) c.button->setFocus(Qt::ShortcutFocusReason);
         c.button->animateClick();
-        return;
+    } else {
+        c.widget->setFocus(Qt::ShortcutFocusReason);
     }
-    c.field->setFocus(Qt::ShortcutFocusReason);
 }
 
-// The module window holding the focus, when the key is an Alt+letter.
-ModuleWindow* focusedWindow(const QKeyEvent* key) {
+// A letter claimed more than once moves the focus to the next claimant after the focused one.
+void focusNext(const QList<Claimant>& found) {
+    const QWidget* focus = QApplication::focusWidget();
+    int current = -1;
+    for (int i = 0; i < found.size(); ++i)
+        if (found[i].widget == focus) current = i;
+    found[(current + 1) % found.size()].widget->setFocus(Qt::ShortcutFocusReason);
+}
+
+// The module window holding the focus, when the key is an Alt+letter typed into it. A dialog
+// or popup opened over the window (a print preview, a list) keeps its keys to itself.
+ModuleWindow* focusedWindow(const QObject* watched, const QKeyEvent* key) {
     if (key->modifiers() != Qt::AltModifier) return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    // The key travels up from the focused field; it is looked at once, where it starts.
+    if (!focus || watched != focus || QApplication::activePopupWidget()) return nullptr;
     const QString text = QKeySequence(key->key()).toString();
     if (text.size() != 1 || !text.at(0).isLetterOrNumber()) return nullptr;
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
         if (auto* module = qobject_cast<ModuleWindow*>(w)) return module;
+        if (w->isWindow()) return nullptr;
+    }
     return nullptr;
 }
 
@@ -69,16 +95,19 @@ bool WindowMnemonics::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    ModuleWindow* window = focusedWindow(key);
+    ModuleWindow* window = focusedWindow(watched, key);
     if (!window) return QObject::eventFilter(watched, event);
     const QList<Claimant> found = claimants(window, QKeySequence(key->keyCombination()));
     if (event->type() == QEvent::ShortcutOverride) {
         // Taking the key from the shortcuts brings it back as a key press.
-        if (found.size() != 1) return QObject::eventFilter(watched, event);
+        if (found.isEmpty()) return QObject::eventFilter(watched, event);
         key->accept();
         return true;
     }
-    if (found.size() == 1) activate(found.front());
+    if (found.size() == 1)
+        activate(found.front());
+    else if (!found.isEmpty())
+        focusNext(found);
     return true;
 }
 

@@ -5,11 +5,12 @@
 namespace kodrix {
 
 // The module windows live inside the main window, so their Alt+letter captions share the
-// keyboard with the main menu's groups. When both claim a letter, the window's own caption
-// wins while the focus is inside that window: a button is pressed, a tab is opened, a field
-// captioned with the letter gets the focus, as they would in a window of their own. A letter
-// claimed twice inside the window still only moves the focus between its claimants; an
-// Alt+letter that nothing claims is not typed into the field.
+// keyboard with the main menu's groups. While the focus is inside a module window, the
+// window's own caption wins: a button is pressed, a tab is opened, a field captioned with the
+// letter gets the focus, a group of the window's own menu opens, as they would in a window of
+// their own. A letter claimed twice inside the window moves the focus between its claimants;
+// an Alt+letter that nothing in the window claims goes to the main menu, and is never typed
+// into the field. Dialogs and lists opened over a window keep their keys.
 class WindowMnemonics : public QObject {
     Q_OBJECT
 public:

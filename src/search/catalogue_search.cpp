@@ -376,8 +376,10 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
                           .arg(standardColumns("kiadas").replace(QStringLiteral("kotszam"),
                                                                  QStringLiteral("cast(null as varchar(30)) as kotszam")));
         // A year longer than the column equals no value of it and bounds no range of them.
-        const int width = db::columnWidth(QStringLiteral("konyv"), QStringLiteral("kiadev"));
-        if (db::charCount(r.text) > width || (withSecond && db::charCount(r.second) > width)) {
+        const auto fits = [](const QString &text) {
+            return db::fitsColumn(QStringLiteral("konyv"), QStringLiteral("kiadev"), text);
+        };
+        if (!fits(r.text) || (withSecond && !fits(r.second))) {
             Result none;
             none.ran = true;
             return none;

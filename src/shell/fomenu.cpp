@@ -206,6 +206,7 @@ void Tfomenu::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+    quitAfterWork_ = false;
     QList<ModuleWindow*> finishing;
     for (QMdiSubWindow* sub : left) {
         auto* module = qobject_cast<ModuleWindow*>(sub->widget());
@@ -213,7 +214,11 @@ void Tfomenu::closeEvent(QCloseEvent* event) {
         finishing.append(module);
     }
     quitAfterWork_ = true;
+    setStatusText(kQuitAfterWork);
+    awaited_.removeAll(nullptr);
     for (ModuleWindow* module : finishing) {
+        if (awaited_.contains(module)) continue;
+        awaited_.append(module);
         connect(module, &ModuleWindow::closeRefused, this, [this] { quitAfterWork_ = false; });
         connect(module, &QObject::destroyed, this, [this] {
             if (quitAfterWork_) QTimer::singleShot(0, this, [this] {

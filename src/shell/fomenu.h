@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -15,6 +16,8 @@ class QMenu;
 class QCloseEvent;
 
 namespace kodrix {
+
+class ModuleWindow;
 
 // Creates the window of a menu command. The cataloguing commands have already set the
 // current document type when it runs.
@@ -27,6 +30,8 @@ class Tfomenu : public QMainWindow, public Shell {
 public:
     static inline const QString kCaption =
         QStringLiteral("Kodrix egyfelhasználós integrált könyvtári program");
+    static inline const QString kQuitAfterWork =
+        QStringLiteral("A program a folyamatban lévő munka befejezése után bezárul.");
     static inline const QString kApplicationTitle =
         QStringLiteral("Kodrix egyfelhasználós integrált könyvtári rendszer");
 
@@ -69,6 +74,7 @@ private:
     QMdiArea* workArea_;
     QLabel* status_;
     bool quitAfterWork_ = false;
+    QList<QPointer<ModuleWindow>> awaited_; // windows the program waits for before it ends
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> groups_;
     QHash<QString, WindowFactory> factories_;

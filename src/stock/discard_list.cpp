@@ -4,6 +4,7 @@
 #include "document_types.h"
 #include "money.h"
 #include "number_text.h"
+#include "search_text.h"
 #include "text_cut.h"
 #include "text_file.h"
 
@@ -55,13 +56,6 @@ const QString kCopyColumns = QStringLiteral(
 // An empty field stores NULL (bound as an invalid value).
 QVariant textOrNull(const QString &text) {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
-}
-
-// A number the integer columns can hold; a larger one is no inventory number or count.
-std::optional<qint64> wholeNumber(const QString &text) {
-    bool ok = false;
-    const qint64 n = text.trimmed().toInt(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 } // namespace
@@ -205,7 +199,7 @@ int DiscardList::find(const QString &documentType, const QString &inventoryNumbe
     db::Rows rows;
     const bool byNumber = !inventoryNumber.trimmed().isEmpty();
     if (byNumber) {
-        if (const auto n = wholeNumber(inventoryNumber))
+        if (const auto n = db::typedNumber(inventoryNumber))
             rows = db_.select(
                 kCopyColumns + QStringLiteral("kpld.lszam=:lszam and "
                                               "konyv.doktipus=:doktipus "
@@ -270,7 +264,7 @@ bool DiscardList::add(const DiscardItemInput &input) {
         return false;
     }
     if (closed_ || shownAdded_) return false;
-    const auto pieces = wholeNumber(input.pieces);
+    const auto pieces = db::typedNumber(input.pieces);
     if (!pieces || *pieces <= 0) {
         dialogs_.message(kBadPieces);
         return false;
@@ -448,7 +442,7 @@ std::optional<QString> DiscardList::searchDiscarded(Criterion criterion, const Q
                {{QStringLiteral("minta"), pattern}});
         break;
     case Criterion::InventoryNumber: {
-        const auto n = wholeNumber(value);
+        const auto n = db::typedNumber(value);
         if (!n) {
             dialogs_.message(kOnlyNumber);
             return std::nullopt;

@@ -395,6 +395,7 @@ TEST_F(OverduePageTest, QuittingDuringARunEndsTheProgramAfterTheMessageOnItsWay)
     dialogs.answers.push_back(test::RecordingDialogs::Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("allapotsor"))->text(), Tfomenu::kQuitAfterWork);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
     EXPECT_EQ(sink.count(), 1);

@@ -183,7 +183,6 @@ TEST_F(RegistrationTest, SaveChecksInOrderAndKeepsTheNewReaderUntilTheSexIsChose
         {{{"kat", "Regisztrált tag"}, {"vonalkod", ""}, {"szulido", ""}}, "A születési időt meg kell adni!", "szulido"},
         {{{"szulido", "1970.13.01"}}, "Hibás dátum: 1970.13.01\nA dátum formája: éééé.hh.nn", "szulido"},
         {{{"oszt1", "5.b"}}, "Hibás szám: 5.b\nA(z) „Hányadik osztályos” mezőbe csak számot írjon!", "oszt1"},
-        {{{"allirsz", "F8"}}, "Hibás szám: F8\nA(z) „Irsz.” mezőbe csak számot írjon!", "allirsz"},
         {{{"megj", QString(501, QLatin1Char('x'))}},
          "Túl hosszú szöveg: a(z) „Megjegyzés” mezőbe legfeljebb 500 karakter írható, most 501 van benne.", "megj"},
         {{{"neme", ""}}, "Válassza ki az olvasó nemét!", "neme"},

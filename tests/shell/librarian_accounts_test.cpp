@@ -6,6 +6,7 @@
 #include "shell_fixture.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -236,8 +237,6 @@ TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
     EXPECT_EQ(db.nextId(QStringLiteral("kvtaros")), 4);
 }
 
-} // namespace
-
 // The window's captions share letters with the main menu ("&Kodrix", "&Névjegy"): inside the
 // window its own caption wins, and an Alt+letter nothing claims types nothing.
 TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
@@ -259,4 +258,30 @@ TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), field(w, "nev"));
     EXPECT_EQ(field(w, "nev")->text(), stored(3).text(QStringLiteral("nev")));
+
+    // A letter claimed twice in the window only moves the focus between its claimants.
+    auto* second = new QPushButton(QStringLiteral("&Kettő"), w);
+    second->show();
+    dialogs.clear();
+    QSet<QWidget*> visited;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        visited.insert(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, QSet<QWidget*>({pushButton(w, "keresesButton"), second}));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    delete second;
+
+    // A dialog opened over the window keeps its keys: the window's "Keresés" is not pressed.
+    QDialog over(w);
+    auto* typed = new QLineEdit(&over);
+    over.show();
+    over.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+    typed->setFocus();
+    QTest::keyClick(typed, Qt::Key_K, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
+
+} // namespace
