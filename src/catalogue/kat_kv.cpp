@@ -125,12 +125,7 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     applyVariant();
     // Closing with a typed record or copy asks first.
     guardClose(
-        ctx_.dialogs, [this] { return recordDirty_ || copiesPage_->hasUnsavedCopy(); },
-        [this] {
-            if (recordDirty_) saveRecord();
-            if (recordDirty_) return false;
-            return !copiesPage_->hasUnsavedCopy() || copiesPage_->saveTypedCopy();
-        });
+        ctx_.dialogs, [this] { return hasTypedChanges(); }, [this] { return saveTyped(); });
     connect(pages_, &QTabWidget::currentChanged, this, &Tkatkv::pageChanged);
     clearRecord();
     setFocusProxy(ui_->kereses);
@@ -305,7 +300,31 @@ bool Tkatkv::readRecord() {
     return true;
 }
 
+bool Tkatkv::hasTypedChanges() const {
+    return recordDirty_ || copiesPage_->hasUnsavedCopy();
+}
+
+bool Tkatkv::saveTyped() {
+    if (recordDirty_) saveRecord();
+    if (recordDirty_) return false;
+    return !copiesPage_->hasUnsavedCopy() || copiesPage_->saveTypedCopy();
+}
+
+bool Tkatkv::leaveRecord() {
+    if (!hasTypedChanges()) return true;
+    switch (ctx_.dialogs.ask(kLeaveQuestion, true)) {
+    case Dialogs::Answer::Yes:
+        return saveTyped();
+    case Dialogs::Answer::No:
+        return true;
+    case Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void Tkatkv::find() {
+    if (!leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         ui_->copySaved->hide();
         ui_->foundCopies->clear();
@@ -318,18 +337,21 @@ void Tkatkv::find() {
 }
 
 void Tkatkv::previous() {
+    if (!leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         if (cursor_.previous(searchMode(), record_.value(QStringLiteral("id")))) showFound();
     });
 }
 
 void Tkatkv::next() {
+    if (!leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         if (cursor_.next(searchMode(), record_.value(QStringLiteral("id")))) showFound();
     });
 }
 
 void Tkatkv::newRecord() {
+    if (!leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         ui_->darab->clear();
         ui_->foundCopies->clear();

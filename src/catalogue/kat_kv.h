@@ -33,6 +33,10 @@ CatalogueVariant catalogueVariant(const QString& documentType);
 class Tkatkv : public ModuleWindow {
     Q_OBJECT
 public:
+    // Searching, paging or a new record while the shown record or copy holds typed changes.
+    static inline const QString kLeaveQuestion =
+        QStringLiteral("Az adatlapon mentetlen módosítások vannak.\nMenti őket, mielőtt másik dokumentumra lép?");
+
     explicit Tkatkv(AppContext& context, QWidget* parent = nullptr);
     ~Tkatkv() override;
 
@@ -69,6 +73,12 @@ private:
     void recordEdited(const QString& column);
     void setNewRecord(bool isNew);
     void scrollToTop();
+    bool hasTypedChanges() const;
+    // Saves the typed record and copy; false when a check refused and said why.
+    bool saveTyped();
+    // Whether the shown record may be replaced: typed changes are saved ("Igen"), left ("Nem"),
+    // or kept on screen with nothing done ("Mégsem").
+    bool leaveRecord();
 
     AppContext& ctx_;
     QString type_;

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace kodrix {
 
@@ -17,6 +19,13 @@ QString title() {
 }
 
 } // namespace
+
+QString withFilterSuffix(const QString& path, const QString& filter) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+    const auto m = firstPattern.match(filter);
+    return m.hasMatch() ? path + QLatin1Char('.') + m.captured(1) : path;
+}
 
 void QtDialogs::message(const QString& text) {
     QMessageBox::information(parent_, title(), text);
@@ -67,7 +76,9 @@ QString QtDialogs::openFileName(const QString& caption, const QString& dir, cons
 }
 
 QString QtDialogs::saveFileName(const QString& caption, const QString& dir, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, caption, dir, filter);
+    QString chosenFilter;
+    const QString path = QFileDialog::getSaveFileName(parent_, caption, dir, filter, &chosenFilter);
+    return withFilterSuffix(path, chosenFilter.isEmpty() ? filter : chosenFilter);
 }
 
 } // namespace kodrix

@@ -6,6 +6,10 @@ class QWidget;
 
 namespace kodrix {
 
+// A name typed without an extension gets the one of the chosen file type ("*.rtf" -> ".rtf"),
+// so that the file is listed again under that type.
+QString withFilterSuffix(const QString& path, const QString& filter);
+
 // The real boxes, parented to a window (the main window).
 class QtDialogs : public Dialogs {
 public:

@@ -249,6 +249,34 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
 }
 
+// Searching, paging or starting a new record with typed changes asks likewise: "Mégsem" keeps
+// the typing on screen, "Igen" saves it, "Nem" leaves it.
+TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
+    Tkatkv* w = openType(cmd::CatBook);
+    press(w, "newRecord");
+    type(test::recordField(w, "fc"), QStringLiteral("Abigél"));
+    press(w, "saveRecord");
+    type(test::recordField(w, "kotes"), QStringLiteral("kötve"));
+
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    press(w, "find");
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
+    EXPECT_EQ(test::recordField(w, "kotes")->property("text").toString(), QStringLiteral("kötve"));
+
+    dialogs.clear();
+    dialogs.answers = {Dialogs::Answer::Yes};
+    press(w, "newRecord");
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
+    EXPECT_EQ(db.scalar(QStringLiteral("select kotes from konyv")).toString(), QStringLiteral("kötve"));
+
+    type(test::recordField(w, "fc"), QStringLiteral("Eltűnő"));
+    dialogs.clear();
+    dialogs.answers = {Dialogs::Answer::No};
+    press(w, "previousRecord");
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
+}
+
 TEST_F(KatkvTest, StampsAndTheLoginFieldFollowWhoIsLoggedIn) {
     Tkatkv* w = openType(cmd::CatBook);
     auto* shown = w->findChild<QLineEdit*>("bejelentkezve");

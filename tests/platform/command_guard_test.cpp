@@ -1,5 +1,7 @@
-// A failing command shows the data layer's text and stops; nothing reaches the event loop.
+// A failing command shows the data layer's text and stops; nothing reaches the event loop; the
+// file chooser's names.
 #include "command_guard.h"
+#include "qt_dialogs.h"
 #include "test_database.h"
 
 using namespace kodrix;
@@ -50,4 +52,22 @@ TEST_F(CommandGuardTest, CommonEngineFailuresAreExplainedInHungarianAboveTheEngi
     dialogs.clear();
     guarded(dialogs, [] { throw db::DbError(QStringLiteral("A sor nem tárolható: a kulcs (lhely.id) üres.")); });
     EXPECT_EQ(dialogs.texts(), QStringList({"A sor nem tárolható: a kulcs (lhely.id) üres."}));
+}
+
+// A file name chosen without an extension gets the chosen type's, so the file is listed again.
+TEST(SaveFileNameTest, ANameWithoutExtensionGetsTheChosenTypes) {
+    const struct {
+        const char* path;
+        const char* filter;
+        const char* saved;
+    } cases[] = {
+        {"/tmp/cedula1", "Rich Text File (*.rtf)", "/tmp/cedula1.rtf"},
+        {"/tmp/cedula1.txt", "Rich Text File (*.rtf)", "/tmp/cedula1.txt"},
+        {"/tmp/lista", "Text File (*.txt);;Rich Text File (*.rtf)", "/tmp/lista.txt"},
+        {"/tmp/lista", "Minden fájl (*)", "/tmp/lista"},
+        {"", "Rich Text File (*.rtf)", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withFilterSuffix(QString::fromUtf8(c.path), QString::fromUtf8(c.filter)), QString::fromUtf8(c.saved))
+            << c.path;
 }
