@@ -35,8 +35,8 @@ void QtDialogs::error(const QString& text) { QMessageBox::critical(parent_, titl
 
 bool QtDialogs::confirmDelete(const QString& question) {
     QMessageBox box(QMessageBox::Question, title(), question, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QStringLiteral("&Igen"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nem"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
@@ -45,9 +45,9 @@ bool QtDialogs::confirmDelete(const QString& question) {
 
 Dialogs::Answer QtDialogs::ask(const QString& text, bool withCancel) {
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
-    QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("Mégsem"), QMessageBox::RejectRole) : nullptr;
+    QPushButton* yes = box.addButton(QStringLiteral("&Igen"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nem"), QMessageBox::NoRole);
+    QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("&Mégsem"), QMessageBox::RejectRole) : nullptr;
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
