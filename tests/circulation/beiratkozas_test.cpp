@@ -153,6 +153,8 @@ TEST_F(BeiratkTest, NewRegisteredMemberTypedAndSaved) {
     EXPECT_EQ(field<QLineEdit>("kvtaros")->text(), QStringLiteral("Kiss Anna"));
     EXPECT_FALSE(page->command(QStringLiteral("Mentés"))->isEnabled());
     EXPECT_TRUE(page->command(QStringLiteral("Új olvasó"))->isEnabled());
+    // The focus leaves the disabled button for the search, not for "Törlés".
+    EXPECT_EQ(page->window()->focusWidget(), field<QLineEdit>("searchText"));
     // A change makes the reader savable again.
     typeText(field<QLineEdit>("tel"), QStringLiteral("1"));
     EXPECT_TRUE(page->command(QStringLiteral("Mentés"))->isEnabled());
