@@ -255,6 +255,7 @@ void LendingPage::printReceipt() {
         if (!report::printReport(receipt))
             report::previewReport(receipt, ctx_.dialogs, ctx_.workDir, this);
     });
+    ui->documentText->setFocus();
 }
 
 void LendingPage::findDocument() {
@@ -281,8 +282,11 @@ void LendingPage::lend() {
     run([&] { desk_->lend(ui->readerSearchText->text()); });
 }
 
+// A renewal disables its button, which would pass the cursor on to the return button: the
+// next scan's Enter would then return a book. The cursor waits for the next scan instead.
 void LendingPage::renew() {
     run([&] { desk_->renew(); });
+    ui->documentText->setFocus();
 }
 
 void LendingPage::giveBack() {
@@ -303,6 +307,7 @@ void LendingPage::returnAll() {
 
 void LendingPage::renewAll() {
     run([&] { desk_->renewAll(); });
+    ui->documentText->setFocus();
 }
 
 void LendingPage::addToPostalBook() {

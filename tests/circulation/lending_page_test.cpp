@@ -85,6 +85,19 @@ TEST_F(LendingPageTest, ScanCardThenBooksLendsThemAndScanningOneBackReturnsIt) {
     EXPECT_FALSE(giveBack->isEnabled());
     EXPECT_TRUE(page->command(QStringLiteral("Hosszabbítás"))->hasFocus());
     EXPECT_EQ(text("loanCount"), QStringLiteral("1 db"));
+
+    // A renewal leaves the cursor in the document field, so the next scan is looked up and
+    // its Enter does not press the return button the disabled renewal button passed it to.
+    scan(documentField, QStringLiteral("K2"));
+    QPushButton *renew = page->command(QStringLiteral("Hosszabbítás"));
+    renew->setFocus();
+    QTest::keyClick(renew, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(db.scalar(QStringLiteral("select statusz from kolcson where vonalkod='K2'")).toInt(), 1);
+    EXPECT_TRUE(documentField->hasFocus());
+    scan(documentField, QStringLiteral("K3"));
+    EXPECT_EQ(loans(), 2);
+    EXPECT_TRUE(db.selectFirst(QStringLiteral("select id from kolcson where vonalkod='K2'")));
 }
 
 TEST_F(LendingPageTest, CaptionsHelpAndLegend) {
