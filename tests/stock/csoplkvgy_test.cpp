@@ -150,6 +150,11 @@ TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(stored(QStringLiteral("csoplkvgy")), 1);
 
+    // A number no copy carries imports nothing, and the count says so.
+    typeAndEnter(acc, "gynytEdit", QStringLiteral("nincs99"));
+    EXPECT_EQ(dialogs.texts(), QStringList{AccessionRegister::kNoList});
+    EXPECT_EQ(field<QLabel>(acc, "countLabel")->text(), QStringLiteral("0 db"));
+
     w->pages()->setCurrentIndex(1);
     settle();
     QWidget *wd = w->withdrawalPage();
