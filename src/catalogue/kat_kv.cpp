@@ -316,6 +316,7 @@ bool Tkatkv::leaveRecord() {
     case Dialogs::Answer::Yes:
         return saveTyped();
     case Dialogs::Answer::No:
+        copiesPage_->discardTypedCopy();
         return true;
     case Dialogs::Answer::Cancel:
         break;
@@ -324,7 +325,7 @@ bool Tkatkv::leaveRecord() {
 }
 
 void Tkatkv::find() {
-    if (!leaveRecord()) return;
+    if (!RecordCursor::searches(searchMode(), ui_->kereses->text()) || !leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         ui_->copySaved->hide();
         ui_->foundCopies->clear();
@@ -337,14 +338,14 @@ void Tkatkv::find() {
 }
 
 void Tkatkv::previous() {
-    if (!leaveRecord()) return;
+    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), false) || !leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         if (cursor_.previous(searchMode(), record_.value(QStringLiteral("id")))) showFound();
     });
 }
 
 void Tkatkv::next() {
-    if (!leaveRecord()) return;
+    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), true) || !leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         if (cursor_.next(searchMode(), record_.value(QStringLiteral("id")))) showFound();
     });
@@ -394,7 +395,8 @@ void Tkatkv::saveRecord() {
 }
 
 void Tkatkv::copyRecord() {
-    if (record_.isEmpty()) return;
+    // The copy is made of the stored record: typed changes are saved or left first.
+    if (record_.isEmpty() || !leaveRecord()) return;
     guarded(ctx_.dialogs, [&] {
         bool treatAsNew = false;
         records_.setLibrarian(ctx_.session.librarianName);

@@ -32,6 +32,8 @@ public:
     void showRecord(const Record& record);
     // The shown record changed: the next entry reads the copies anew.
     void forget() { copiesOf_.clear(); }
+    // The typed copy is left unsaved: nothing of it is saved later under another record.
+    void discardTypedCopy() { copyDirty_ = false; }
     // A copy was typed and not saved; saving it gives false when a check stopped the save.
     bool hasUnsavedCopy() const { return copyDirty_; }
     bool saveTypedCopy();

@@ -2,8 +2,26 @@
 
 namespace kodrix {
 
+bool RecordCursor::searches(Mode mode, const QString& text) {
+    return mode != Mode::Id || !text.trimmed().isEmpty();
+}
+
+bool RecordCursor::canStep(Mode mode, const QVariant& shownId, bool forward) const {
+    const int direction = forward ? 1 : -1;
+    if (mode == Mode::InventoryNumber) {
+        const int to = copyPosition_ + direction;
+        return copyPosition_ >= 0 && to >= 0 && to < int(copies_.size());
+    }
+    if (mode == Mode::Id) {
+        if (!forward && shownId.toLongLong() <= 0) return false;
+        return store_.neighbour(shownId.isNull() ? QVariant(0) : shownId, forward).has_value();
+    }
+    const int to = position_ + direction;
+    return position_ >= 0 && to >= 0 && to < int(records_.size());
+}
+
 bool RecordCursor::find(Mode mode, const QString& text, QString* message) {
-    if (mode == Mode::Id && text.trimmed().isEmpty()) return false;
+    if (!searches(mode, text)) return false;
     RecordStore::Found f = store_.find(mode, text);
     copies_.clear();
     copyPosition_ = -1;

@@ -20,6 +20,9 @@ public:
     // Steps in the given mode from the shown record; false when there is nowhere to go.
     bool previous(Mode mode, const QVariant& shownId);
     bool next(Mode mode, const QVariant& shownId);
+    // Whether a search or a step would go anywhere, asked before the shown record is left.
+    static bool searches(Mode mode, const QString& text);
+    bool canStep(Mode mode, const QVariant& shownId, bool forward) const;
 
     const Record* current() const;
     // The number shown as "<n> db": the found records, or the found copies while stepping

@@ -210,8 +210,7 @@ void LendingPage::render() {
         ui->readerSearchText->selectAll();
         break;
     case LendingDesk::Focus::DocumentField:
-        ui->documentText->setFocus();
-        ui->documentText->selectAll();
+        awaitScan();
         break;
     case LendingDesk::Focus::ReturnButton:
         ui->returnButton->setFocus();
@@ -255,7 +254,7 @@ void LendingPage::printReceipt() {
         if (!report::printReport(receipt))
             report::previewReport(receipt, ctx_.dialogs, ctx_.workDir, this);
     });
-    ui->documentText->setFocus();
+    awaitScan();
 }
 
 void LendingPage::findDocument() {
@@ -286,7 +285,13 @@ void LendingPage::lend() {
 // next scan's Enter would then return a book. The cursor waits for the next scan instead.
 void LendingPage::renew() {
     run([&] { desk_->renew(); });
+    awaitScan();
+}
+
+void LendingPage::awaitScan() {
+    // Selected, so that the next scan replaces what the field still holds.
     ui->documentText->setFocus();
+    ui->documentText->selectAll();
 }
 
 void LendingPage::giveBack() {
@@ -307,7 +312,7 @@ void LendingPage::returnAll() {
 
 void LendingPage::renewAll() {
     run([&] { desk_->renewAll(); });
-    ui->documentText->setFocus();
+    awaitScan();
 }
 
 void LendingPage::addToPostalBook() {

@@ -61,6 +61,8 @@ private:
     void loanChosen(const QModelIndex &index);
     void setAsideClicked(bool on);
     void sendNotice(ReservationNotice::Notice notice);
+    // The cursor waits in the document field for the next scan.
+    void awaitScan();
 
     std::unique_ptr<Ui::LendingPage> ui;
     std::unique_ptr<LendingDesk> desk_;

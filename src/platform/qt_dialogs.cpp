@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,11 +19,10 @@ QString title() {
 
 } // namespace
 
-QString withFilterSuffix(const QString& path, const QString& filter) {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+QString filterSuffix(const QString& filter) {
     static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
     const auto m = firstPattern.match(filter);
-    return m.hasMatch() ? path + QLatin1Char('.') + m.captured(1) : path;
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 void QtDialogs::message(const QString& text) {
@@ -76,9 +74,14 @@ QString QtDialogs::openFileName(const QString& caption, const QString& dir, cons
 }
 
 QString QtDialogs::saveFileName(const QString& caption, const QString& dir, const QString& filter) {
-    QString chosenFilter;
-    const QString path = QFileDialog::getSaveFileName(parent_, caption, dir, filter, &chosenFilter);
-    return withFilterSuffix(path, chosenFilter.isEmpty() ? filter : chosenFilter);
+    // The dialog adds the chosen type's extension itself, before it asks about overwriting.
+    QFileDialog dialog(parent_, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace kodrix

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace kodrix {
 
-// A name typed without an extension gets the one of the chosen file type ("*.rtf" -> ".rtf"),
-// so that the file is listed again under that type.
-QString withFilterSuffix(const QString& path, const QString& filter);
+// The extension a save dialog adds to a name typed without one: the chosen file type's first
+// ("Rich Text File (*.rtf)" -> "rtf"), so that the file is listed again under that type.
+QString filterSuffix(const QString& filter);
 
 // The real boxes, parented to a window (the main window).
 class QtDialogs : public Dialogs {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
+#include <algorithm>
 
 namespace kodrix {
 
@@ -31,9 +32,14 @@ QList<Claimant> claimants(QWidget* window, const QKeySequence& keys) {
     QList<Claimant> out;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (usable(b) && QKeySequence::mnemonic(b->text()) == keys) out.append(Claimant{b, b});
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (l->isVisible() && usable(l->buddy()) && QKeySequence::mnemonic(l->text()) == keys)
-            out.append(Claimant{l->buddy(), qobject_cast<QAbstractButton*>(l->buddy())});
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        QWidget* buddy = l->buddy();
+        if (!l->isVisible() || !usable(buddy) || QKeySequence::mnemonic(l->text()) != keys) continue;
+        // A button that is also a caption's field is one claimant.
+        if (std::any_of(out.cbegin(), out.cend(), [buddy](const Claimant& c) { return c.widget == buddy; }))
+            continue;
+        out.append(Claimant{buddy, qobject_cast<QAbstractButton*>(buddy)});
+    }
     for (QTabBar* t : window->findChildren<QTabBar*>()) {
         if (!usable(t)) continue;
         for (int i = 0; i < t->count(); ++i)
@@ -62,13 +68,27 @@ void activate(const Claimant& c) {
     }
 }
 
-// A letter claimed more than once moves the focus to the next claimant after the focused one.
+bool holdsFocus(const Claimant& c, const QWidget* focus) {
+    if (c.tabs) return c.tabs == focus && c.tabs->currentIndex() == c.tab;
+    return c.widget == focus || c.widget->isAncestorOf(focus);
+}
+
+// A letter claimed more than once goes to the next claimant after the focused one: a button or
+// field gets the focus, a tab is opened, a menu of the window's own menu bar is opened.
 void focusNext(const QList<Claimant>& found) {
     const QWidget* focus = QApplication::focusWidget();
     int current = -1;
     for (int i = 0; i < found.size(); ++i)
-        if (found[i].widget == focus) current = i;
-    found[(current + 1) % found.size()].widget->setFocus(Qt::ShortcutFocusReason);
+        if (holdsFocus(found[i], focus)) current = i;
+    const Claimant& next = found[(current + 1) % found.size()];
+    if (next.tabs) {
+        next.tabs->setCurrentIndex(next.tab);
+        next.tabs->setFocus(Qt::ShortcutFocusReason);
+    } else if (next.menus) {
+        next.menus->setActiveAction(next.menu);
+    } else {
+        next.widget->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 // The module window holding the focus, when the key is an Alt+letter typed into it. A dialog

@@ -198,6 +198,12 @@ void Tfomenu::showMaintenanceOnly() {
 
 void Tfomenu::logout() { hideAllGroups(); }
 
+void Tfomenu::cancelQuitAfterWork() {
+    if (!quitAfterWork_) return;
+    quitAfterWork_ = false;
+    if (status_->text() == kQuitAfterWork) setStatusText(QString());
+}
+
 void Tfomenu::closeEvent(QCloseEvent* event) {
     workArea_->closeAllSubWindows();
     const QList<QMdiSubWindow*> left = workArea_->subWindowList();
@@ -206,7 +212,7 @@ void Tfomenu::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    quitAfterWork_ = false;
+    cancelQuitAfterWork();
     QList<ModuleWindow*> finishing;
     for (QMdiSubWindow* sub : left) {
         auto* module = qobject_cast<ModuleWindow*>(sub->widget());
@@ -219,7 +225,7 @@ void Tfomenu::closeEvent(QCloseEvent* event) {
     for (ModuleWindow* module : finishing) {
         if (awaited_.contains(module)) continue;
         awaited_.append(module);
-        connect(module, &ModuleWindow::closeRefused, this, [this] { quitAfterWork_ = false; });
+        connect(module, &ModuleWindow::closeRefused, this, &Tfomenu::cancelQuitAfterWork);
         connect(module, &QObject::destroyed, this, [this] {
             if (quitAfterWork_) QTimer::singleShot(0, this, [this] {
                 if (quitAfterWork_) close();

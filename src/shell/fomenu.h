@@ -68,6 +68,7 @@ protected:
 private:
     void buildMenu();
     void setGroupVisible(const QString& plainCaption, bool visible);
+    void cancelQuitAfterWork();
 
     Session session_;
     AppContext context_;

@@ -249,32 +249,50 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
 }
 
-// Searching, paging or starting a new record with typed changes asks likewise: "Mégsem" keeps
-// the typing on screen, "Igen" saves it, "Nem" leaves it.
+// Searching, paging, copying or starting a new record with typed changes asks likewise:
+// "Mégsem" keeps the typing on screen, "Nem" leaves it, "Igen" saves it. Nothing is asked when
+// the record would not be replaced.
 TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
     Tkatkv* w = openType(cmd::CatBook);
-    press(w, "newRecord");
-    type(test::recordField(w, "fc"), QStringLiteral("Abigél"));
-    press(w, "saveRecord");
-    type(test::recordField(w, "kotes"), QStringLiteral("kötve"));
+    for (const QString& title : {QStringLiteral("Bábel"), QStringLiteral("Bagoly")}) {
+        press(w, "newRecord");
+        type(test::recordField(w, "fc"), title);
+        press(w, "saveRecord");
+    }
+    const auto shownTitle = [&] { return static_cast<QLineEdit*>(test::recordField(w, "fc"))->text(); };
+    const auto binding = [&](const char* title) {
+        return db.scalar(QStringLiteral("select kotes from konyv where fc=:fc"), {{"fc", QString::fromUtf8(title)}});
+    };
+    test::searchBox(w)->setText(QStringLiteral("b"));
+    press(w, "find");
+    ASSERT_EQ(test::recordCount(w)->text(), QStringLiteral("2 db"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Bábel"));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 
+    type(test::recordField(w, "kotes"), QStringLiteral("kötve"));
     dialogs.answers = {Dialogs::Answer::Cancel};
     press(w, "find");
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
     EXPECT_EQ(test::recordField(w, "kotes")->property("text").toString(), QStringLiteral("kötve"));
 
     dialogs.clear();
+    dialogs.answers = {Dialogs::Answer::No};
+    press(w, "nextRecord");
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Bagoly"));
+    EXPECT_TRUE(binding("Bábel").toString().isEmpty());
+
+    // At the end of the list ">>" goes nowhere: nothing to ask.
+    type(test::recordField(w, "kotes"), QStringLiteral("puha"));
+    dialogs.clear();
+    press(w, "nextRecord");
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
     dialogs.answers = {Dialogs::Answer::Yes};
     press(w, "newRecord");
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
-    EXPECT_EQ(db.scalar(QStringLiteral("select kotes from konyv")).toString(), QStringLiteral("kötve"));
-
-    type(test::recordField(w, "fc"), QStringLiteral("Eltűnő"));
-    dialogs.clear();
-    dialogs.answers = {Dialogs::Answer::No};
-    press(w, "previousRecord");
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
+    EXPECT_EQ(binding("Bagoly").toString(), QStringLiteral("puha"));
+    EXPECT_TRUE(shownTitle().isEmpty());
 }
 
 TEST_F(KatkvTest, StampsAndTheLoginFieldFollowWhoIsLoggedIn) {

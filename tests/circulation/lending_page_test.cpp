@@ -95,7 +95,10 @@ TEST_F(LendingPageTest, ScanCardThenBooksLendsThemAndScanningOneBackReturnsIt) {
     settle();
     EXPECT_EQ(db.scalar(QStringLiteral("select statusz from kolcson where vonalkod='K2'")).toInt(), 1);
     EXPECT_TRUE(documentField->hasFocus());
-    scan(documentField, QStringLiteral("K3"));
+    // The scanner types over whatever the field still holds.
+    typeText(documentField, QStringLiteral("K3"));
+    QTest::keyClick(documentField, Qt::Key_Return);
+    settle();
     EXPECT_EQ(loans(), 2);
     EXPECT_TRUE(db.selectFirst(QStringLiteral("select id from kolcson where vonalkod='K2'")));
 }

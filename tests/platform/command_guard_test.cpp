@@ -54,20 +54,17 @@ TEST_F(CommandGuardTest, CommonEngineFailuresAreExplainedInHungarianAboveTheEngi
     EXPECT_EQ(dialogs.texts(), QStringList({"A sor nem tárolható: a kulcs (lhely.id) üres."}));
 }
 
-// A file name chosen without an extension gets the chosen type's, so the file is listed again.
-TEST(SaveFileNameTest, ANameWithoutExtensionGetsTheChosenTypes) {
+// A file name typed without an extension gets the chosen type's, so the file is listed again.
+TEST(SaveFileNameTest, TheChosenTypeGivesTheExtension) {
     const struct {
-        const char* path;
         const char* filter;
-        const char* saved;
+        const char* suffix;
     } cases[] = {
-        {"/tmp/cedula1", "Rich Text File (*.rtf)", "/tmp/cedula1.rtf"},
-        {"/tmp/cedula1.txt", "Rich Text File (*.rtf)", "/tmp/cedula1.txt"},
-        {"/tmp/lista", "Text File (*.txt);;Rich Text File (*.rtf)", "/tmp/lista.txt"},
-        {"/tmp/lista", "Minden fájl (*)", "/tmp/lista"},
-        {"", "Rich Text File (*.rtf)", ""},
+        {"Rich Text File (*.rtf)", "rtf"},
+        {"Text File (*.txt);;Rich Text File (*.rtf)", "txt"},
+        {"Szöveg (*.txt *.csv)", "txt"},
+        {"Minden fájl (*)", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(withFilterSuffix(QString::fromUtf8(c.path), QString::fromUtf8(c.filter)), QString::fromUtf8(c.saved))
-            << c.path;
+        EXPECT_EQ(filterSuffix(QString::fromUtf8(c.filter)), QString::fromUtf8(c.suffix)) << c.filter;
 }
