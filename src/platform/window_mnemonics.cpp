@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace kodrix {
@@ -91,16 +94,21 @@ void focusNext(const QList<Claimant>& found) {
     }
 }
 
-// The module window holding the focus, when the key is an Alt+letter typed into it. A dialog
-// or popup opened over the window (a print preview, a list) keeps its keys to itself.
-ModuleWindow* focusedWindow(const QObject* watched, const QKeyEvent* key) {
-    if (key->modifiers() != Qt::AltModifier) return nullptr;
-    QWidget* focus = QApplication::focusWidget();
-    // The key travels up from the focused field; it is looked at once, where it starts.
-    if (!focus || watched != focus || QApplication::activePopupWidget()) return nullptr;
+// Whether the key is an Alt+letter arriving at the focused widget. The key travels up from the
+// focused field; it is looked at once, where it starts.
+bool altLetterAtFocus(const QObject* watched, const QKeyEvent* key) {
+    if (key->modifiers() != Qt::AltModifier) return false;
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || watched != focus) return false;
     const QString text = QKeySequence(key->key()).toString();
-    if (text.size() != 1 || !text.at(0).isLetterOrNumber()) return nullptr;
-    for (QWidget* w = focus; w; w = w->parentWidget()) {
+    return text.size() == 1 && text.at(0).isLetterOrNumber();
+}
+
+// The module window holding the focus. A dialog or popup opened over the window (a print
+// preview, a list) keeps its keys to itself.
+ModuleWindow* focusedWindow() {
+    if (QApplication::activePopupWidget()) return nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         if (auto* module = qobject_cast<ModuleWindow*>(w)) return module;
         if (w->isWindow()) return nullptr;
     }
@@ -115,8 +123,15 @@ bool WindowMnemonics::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    ModuleWindow* window = focusedWindow(watched, key);
-    if (!window) return QObject::eventFilter(watched, event);
+    if (!altLetterAtFocus(watched, key)) return QObject::eventFilter(watched, event);
+    ModuleWindow* window = focusedWindow();
+    if (!window) {
+        // In a dialog, too, an Alt+letter nothing claimed is not typed into a text field.
+        const bool typed = event->type() == QEvent::KeyPress &&
+                           (qobject_cast<QLineEdit*>(watched) || qobject_cast<QTextEdit*>(watched) ||
+                            qobject_cast<QPlainTextEdit*>(watched));
+        return typed || QObject::eventFilter(watched, event);
+    }
     const QList<Claimant> found = claimants(window, QKeySequence(key->keyCombination()));
     if (event->type() == QEvent::ShortcutOverride) {
         // Taking the key from the shortcuts brings it back as a key press.

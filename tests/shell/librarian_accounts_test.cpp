@@ -247,7 +247,8 @@ TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
     search->setFocus();
     typeText(search, QStringLiteral("Senki"));
 
-    QTest::keyClick(search, Qt::Key_Q, Qt::AltModifier);
+    // The letter comes with its text, as the X server sends it.
+    QTest::sendKeyEvent(QTest::Click, search, Qt::Key_Q, QStringLiteral("q"), Qt::AltModifier);
     EXPECT_EQ(search->text(), QStringLiteral("Senki"));
 
     QTest::keyClick(search, Qt::Key_K, Qt::AltModifier);
@@ -279,9 +280,11 @@ TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
     over.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
     typed->setFocus();
-    QTest::keyClick(typed, Qt::Key_K, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, typed, Qt::Key_K, QStringLiteral("k"), Qt::AltModifier);
     QTest::qWait(200);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+    // Nor is the letter typed into the dialog's field.
+    EXPECT_TRUE(typed->text().isEmpty());
 }
 
 } // namespace
