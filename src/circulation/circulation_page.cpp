@@ -32,11 +32,9 @@ void CirculationPage::closeWindow() {
     if (QWidget *module = moduleWindow()) module->close();
 }
 
-QWidget *CirculationPage::moduleWindow() const {
+ModuleWindow *CirculationPage::moduleWindow() const {
     // The page sits in the tabs of its module window.
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<ModuleWindow *>(w)) return w;
-    return nullptr;
+    return ModuleWindow::enclosing(parentWidget());
 }
 
 } // namespace kodrix::circulation

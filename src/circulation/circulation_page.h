@@ -8,6 +8,10 @@
 
 class QPushButton;
 
+namespace kodrix {
+class ModuleWindow;
+}
+
 namespace kodrix::circulation {
 
 class ShownReader;
@@ -37,7 +41,7 @@ protected:
     virtual void render() {}
     void closeWindow();
     // The module window the page sits in.
-    QWidget *moduleWindow() const;
+    ModuleWindow *moduleWindow() const;
 
     AppContext &app_;
     CirculationContext &ctx_;

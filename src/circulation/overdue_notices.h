@@ -100,7 +100,6 @@ public:
 
     // The pause between two messages; the server takes at most about 500 an hour.
     void setPause(int milliseconds) { pauseMs_ = milliseconds; }
-    int pause() const { return pauseMs_; }
 
     // Starts a run; false when a run is going on anywhere in the program. finished() always
     // follows a true.

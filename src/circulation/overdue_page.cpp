@@ -173,7 +173,7 @@ bool OverduePage::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
         closeAfterRun_ = true;
-        if (auto *module = qobject_cast<ModuleWindow *>(moduleWindow())) module->setClosingAfterWork(true);
+        if (ModuleWindow *module = moduleWindow()) module->setClosingAfterWork(true);
         stop();
         return true;
     }

@@ -144,6 +144,28 @@ QSqlDatabase Database::handle() const {
     return QSqlDatabase::database(name_, false);
 }
 
+QSqlQuery Database::cursor(const QString& sql, const Params& params) {
+    return run(handle(), sql, params);
+}
+
+void Database::throwIfFailed(const QSqlQuery& cursor) {
+    if (cursor.lastError().isValid()) throw DbError(errorText(cursor.lastError()));
+}
+
+void Database::forEachRow(const QString& sql, const Params& params, const std::function<void(const Row&)>& take) {
+    QSqlQuery q = cursor(sql, params);
+    const QSqlRecord rec = q.record();
+    auto columns = std::make_shared<QStringList>();
+    for (int i = 0; i < rec.count(); ++i) columns->append(rec.fieldName(i).toLower());
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(columns->size());
+        for (int i = 0; i < columns->size(); ++i) values.append(decoded(q.value(i)));
+        take(Row(columns, std::move(values)));
+    }
+    throwIfFailed(q);
+}
+
 Rows Database::select(const QString& sql, const Params& params) {
     QSqlQuery q = run(handle(), sql, params);
     const QSqlRecord rec = q.record();

@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -79,6 +81,16 @@ public:
     const ConnectionSpec& connectionSpec() const { return connection_; }
 
     Rows select(const QString& sql, const Params& params = {});
+    // A select whose rows are read straight from the cursor, one after the other: a list of a
+    // whole library is some hundred thousand rows, too many to hold as Rows first. Values are
+    // bound as for select(); a failure, also one while fetching, throws DbError.
+    QSqlQuery cursor(const QString& sql, const Params& params = {});
+    // Runs a select through cursor() and hands each row to `take` as it is read. The columns
+    // are named in lower case, as the readers ask for them: a column is then found at the
+    // first comparison, which counts on lists of a hundred thousand rows.
+    void forEachRow(const QString& sql, const Params& params, const std::function<void(const Row&)>& take);
+    // A cursor's fetch failed (conversion errors surface while fetching, not at exec()).
+    static void throwIfFailed(const QSqlQuery& cursor);
     std::optional<Row> selectFirst(const QString& sql, const Params& params = {});
     QVariant scalar(const QString& sql, const Params& params = {});
     // Runs a statement that returns no rows; gives the number of rows it touched.

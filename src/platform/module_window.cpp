@@ -10,6 +10,14 @@ namespace kodrix {
 
 ModuleWindow::ModuleWindow(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose); }
 
+ModuleWindow* ModuleWindow::enclosing(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* module = qobject_cast<ModuleWindow*>(w)) return module;
+        if (w->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
 void ModuleWindow::guardClose(Dialogs& dialogs, std::function<bool()> unsaved, std::function<bool()> save) {
     dialogs_ = &dialogs;
     unsaved_ = std::move(unsaved);

@@ -17,6 +17,10 @@ public:
 
     explicit ModuleWindow(QWidget* parent = nullptr);
 
+    // The module window holding a widget (the widget itself included); nothing for a widget in
+    // a window of its own, such as a dialog opened over a module window.
+    static ModuleWindow* enclosing(QWidget* widget);
+
     // Closing asks first while the window holds unsaved changes ("Igen" saves them, "Nem"
     // leaves them, "Mégsem" stays). Typed rows of the window's list grids always count;
     // `unsaved` and `save` add the window's own forms. `save` gives false when it could not

@@ -108,11 +108,7 @@ bool altLetterAtFocus(const QObject* watched, const QKeyEvent* key) {
 // preview, a list) keeps its keys to itself.
 ModuleWindow* focusedWindow() {
     if (QApplication::activePopupWidget()) return nullptr;
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (auto* module = qobject_cast<ModuleWindow*>(w)) return module;
-        if (w->isWindow()) return nullptr;
-    }
-    return nullptr;
+    return ModuleWindow::enclosing(QApplication::focusWidget());
 }
 
 } // namespace

@@ -58,10 +58,8 @@ BackupPage::~BackupPage() {
     }
 }
 
-QWidget* BackupPage::moduleWindow() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<ModuleWindow*>(w)) return w;
-    return nullptr;
+ModuleWindow* BackupPage::moduleWindow() const {
+    return ModuleWindow::enclosing(parentWidget());
 }
 
 void BackupPage::closeWindow() {

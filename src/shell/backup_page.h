@@ -16,6 +16,8 @@ class QTimer;
 
 namespace kodrix {
 
+class ModuleWindow;
+
 // The page "Mentés" of the library data window: the backup of the database into a ZIP archive
 // and its copy where the librarian wants it, and the restore from such an archive. The file
 // work runs on a worker thread while the page shows its progress; the program stays usable,
@@ -45,7 +47,7 @@ private:
     void runInBackground(const QString& what, Work work, std::function<void(const QString&)> done);
     void setBusy(bool busy, const QString& what = QString());
     bool otherWindowsOpen() const;
-    QWidget* moduleWindow() const;
+    ModuleWindow* moduleWindow() const;
     void closeWindow();
 
     AppContext& ctx_;

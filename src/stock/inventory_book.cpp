@@ -1,7 +1,6 @@
 #include "inventory_book.h"
 
 #include "character_report.h"
-#include "cursor_query.h"
 #include "document_types.h"
 #include "number_text.h"
 #include "text_ranks.h"
@@ -9,7 +8,6 @@
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -46,11 +44,6 @@ QStringList orderColumns(InventoryBook::Order order) {
         break;
     }
     return {QStringLiteral("kpld.lbetu"), QStringLiteral("kpld.lszam")};
-}
-
-// A typed text binds as text even when empty: "gynyt=''" finds the copies without a number.
-QString typed(const QString &text) {
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 // A bound of the inventory number range; one beyond what the column holds is taken as its end.
@@ -136,23 +129,23 @@ QString InventoryBook::where(const Query &query, db::Params &params) const {
     if (const auto problem = check(query)) throw db::DbError(*problem);
     // A chosen location also takes in every location whose name begins with it.
     const bool everywhere = query.location.isEmpty() || query.location == kWholeLibrary;
-    params.insert(QStringLiteral("doktipus"), typed(query.documentType));
+    params.insert(QStringLiteral("doktipus"), query.documentType);
     params.insert(QStringLiteral("lhely"),
                   everywhere ? QStringLiteral("%") : query.location + QLatin1Char('%'));
     QString sql = QStringLiteral(" where konyv.doktipus=:doktipus and kpld.lhely like :lhely and ");
     switch (query.criterion) {
     case Criterion::AccessionNumber:
-        params.insert(QStringLiteral("ertek"), typed(query.value));
+        params.insert(QStringLiteral("ertek"), query.value);
         return sql + QStringLiteral("kpld.gynyt=:ertek");
     case Criterion::InventoryNumber:
         params.insert(QStringLiteral("tol"), *wholeNumber(query.value));
         params.insert(QStringLiteral("ig"), *wholeNumber(query.upTo));
         return sql + QStringLiteral("kpld.lszam>=:tol and kpld.lszam<=:ig");
     case Criterion::WithdrawalNumber:
-        params.insert(QStringLiteral("ertek"), typed(query.value));
+        params.insert(QStringLiteral("ertek"), query.value);
         return sql + QStringLiteral("kpld.tnyt=:ertek");
     case Criterion::Year:
-        params.insert(QStringLiteral("ertek"), typed(query.value));
+        params.insert(QStringLiteral("ertek"), query.value);
         return sql + QStringLiteral("kpld.beszdatum=:ertek");
     }
     return sql;
@@ -168,7 +161,7 @@ InventoryBook::Result InventoryBook::run(const Query &query) {
                           kWideRange;
     const QString sql = QStringLiteral("select kpld.sorszam, konyv.ar, ") +
                         order.join(QStringLiteral(", ")) + (wide ? kWideJoin : kJoin) + condition;
-    QSqlQuery q = cursorQuery(db_, sql, params);
+    QSqlQuery q = db_.cursor(sql, params);
     Result result;
     const int n = int(order.size());
     std::vector<std::vector<qint64>> sortValues(order.size());
@@ -188,7 +181,7 @@ InventoryBook::Result InventoryBook::run(const Query &query) {
                                   : v.toLongLong());
         }
     }
-    if (q.lastError().isValid()) throw db::DbError(q.lastError().databaseText());
+    db::Database::throwIfFailed(q);
     for (int c = 0; c < n; ++c) {
         if (!isText[size_t(c)]) continue;
         const std::vector<int> rank = texts[size_t(c)].ranks();

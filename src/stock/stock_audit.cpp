@@ -1,7 +1,6 @@
 #include "stock_audit.h"
 
 #include "character_report.h"
-#include "cursor_query.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "discard_list.h"
@@ -292,8 +291,7 @@ AuditRow AuditRow::fromRow(const db::Row &row) {
 
 std::vector<AuditRow> StockAudit::fetch(const QString &sql, const db::Params &params) {
     std::vector<AuditRow> rows;
-    forEachRow(db_, sql, params,
-               [&rows](const db::Row &row) { rows.push_back(AuditRow::fromRow(row)); });
+    db_.forEachRow(sql, params, [&rows](const db::Row &row) { rows.push_back(AuditRow::fromRow(row)); });
     return rows;
 }
 
