@@ -18,7 +18,7 @@
 
 using namespace kodrix;
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1])
                                          : QStringLiteral("/tmp/kodrix-bench-backup"))
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                 "insert into olvaso (id, nyilvszam, nev, megj) values (:id, :id, :nev, :megj)"));
         for (int i = 0; i < 20000; ++i) {
             QString text(480, Qt::Uninitialized);
-            for (QChar& c : text)
+            for (QChar &c : text)
                 c = QChar(u'a' + QRandomGenerator::global()->bounded(26));
             ++id;
             insert.exec({{QStringLiteral("id"), id},

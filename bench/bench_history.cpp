@@ -38,9 +38,9 @@ void generate(db::Database &db, const QDate &today) {
 
     // Two years of lendings and renewals over the copies, popular titles more often, written
     // day by day as the desk writes them.
-    const db::Rows copies = db.select(QStringLiteral(
-        "select kpld.vonalkod, kpld.lszam, konyv.szerzo, konyv.fc, konyv.doktipus "
-        "from kpld join konyv on konyv.id=kpld.id order by kpld.sorszam"));
+    const db::Rows copies = db.select(
+        QStringLiteral("select kpld.vonalkod, kpld.lszam, konyv.szerzo, konyv.fc, konyv.doktipus "
+                       "from kpld join konyv on konyv.id=kpld.id order by kpld.sorszam"));
     db::Transaction tx(db);
     db::Statement history(
         db, QStringLiteral(
@@ -94,8 +94,8 @@ int main(int argc, char **argv) {
                                            HistoryOrder::Date));
     });
     measure("one reader's loans by name, by title", runs, [&] {
-        return rowsOf(*history.readerLoans(HistoryReaderBy::Name, reader.text("nev"),
-                                           HistoryOrder::Title));
+        return rowsOf(
+            *history.readerLoans(HistoryReaderBy::Name, reader.text("nev"), HistoryOrder::Title));
     });
     measure("a copy's borrowers by barcode", runs, [&] {
         return rowsOf(history.documentHistory(HistoryDocumentBy::Barcode, copy.text("dokvkod")));
@@ -104,9 +104,8 @@ int main(int argc, char **argv) {
         return rowsOf(
             history.documentHistory(HistoryDocumentBy::InventoryNumber, copy.text("lszam")));
     });
-    measure(qPrintable(QStringLiteral("a title's history (\"%1\")").arg(titlePrefix)), runs, [&] {
-        return rowsOf(history.documentHistory(HistoryDocumentBy::Title, titlePrefix));
-    });
+    measure(qPrintable(QStringLiteral("a title's history (\"%1\")").arg(titlePrefix)), runs,
+            [&] { return rowsOf(history.documentHistory(HistoryDocumentBy::Title, titlePrefix)); });
     measure("the loans of a month", runs, [&] { return rowsOf(history.periodLoans(2026, 2)); });
     measure("the loans of a year", std::max(3, runs / 5),
             [&] { return rowsOf(history.periodLoans(2025, kWholeYear)); });

@@ -26,11 +26,9 @@ using namespace kodrix::circulation;
 using bench::measure;
 using bench::SilentDialogs;
 
-namespace {
+namespace {} // namespace
 
-} // namespace
-
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QString dir = bench::benchFolder(argc, argv, "kodrix-bench-readers");
     const int readers = argc > 2 ? atoi(argv[2]) : 20000;
@@ -38,13 +36,15 @@ int main(int argc, char** argv) {
     const QDate today(2026, 4, 15);
     db::Database db;
     bench::openBenchLibrary(db, dir, [&] { bench::fillSampleReaders(db, readers, today); });
-    std::printf("readers %lld, of them named Kovács (anywhere) %lld\n\n",
-                db.scalar("select count(*) from olvaso").toLongLong(),
-                db.scalar("select count(*) from olvaso where lower(nev) like '%kovács%'").toLongLong());
-    std::printf("| %-44s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "reader search", "hits", "median ms", "worst ms");
+    std::printf(
+        "readers %lld, of them named Kovács (anywhere) %lld\n\n",
+        db.scalar("select count(*) from olvaso").toLongLong(),
+        db.scalar("select count(*) from olvaso where lower(nev) like '%kovács%'").toLongLong());
+    std::printf("| %-44s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "reader search", "hits",
+                "median ms", "worst ms");
 
     ReaderSearch search(db);
-    const auto run = [&](SearchBy by, const char* text) {
+    const auto run = [&](SearchBy by, const char *text) {
         return [&search, by, text] { return size_t(search.run(by, QString::fromUtf8(text))); };
     };
     measure("barcode \"O012345\"", runs, run(SearchBy::Barcode, "O012345"));
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     measure("next in the \"kov\" result (100 steps)", runs, [&] {
         size_t steps = 0;
         const Record none;
-        for (int i = 0; i < 100; ++i) steps += search.step(i % 2 == 0, none) ? 1 : 0;
+        for (int i = 0; i < 100; ++i)
+            steps += search.step(i % 2 == 0, none) ? 1 : 0;
         return steps;
     });
     search.run(SearchBy::RegNumber, QStringLiteral("1000"));
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
     measure("find by name \"kov\", show, record visit", runs, [&] {
         return size_t(registration.find(SearchBy::Name, QStringLiteral("kov")) ? 1 : 0);
     });
-    measure("registered readers count", runs, [&] { return size_t(registration.registeredCount()); });
-    measure("next R-barcode", runs, [&] { return size_t(registration.nextMemberBarcode().size()); });
+    measure("registered readers count", runs,
+            [&] { return size_t(registration.registeredCount()); });
+    measure("next R-barcode", runs,
+            [&] { return size_t(registration.nextMemberBarcode().size()); });
     return 0;
 }

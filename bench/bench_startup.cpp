@@ -16,17 +16,18 @@ using namespace kodrix::db;
 
 namespace {
 
-void report(const char* what, std::vector<double> ms) {
+void report(const char *what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     double sum = 0;
-    for (double v : ms) sum += v;
-    std::printf("%-12s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms  mean %7.1f ms\n", what,
-                ms.size(), ms.front(), ms[ms.size() / 2], ms.back(), sum / ms.size());
+    for (double v : ms)
+        sum += v;
+    std::printf("%-12s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms  mean %7.1f ms\n",
+                what, ms.size(), ms.front(), ms[ms.size() / 2], ms.back(), sum / ms.size());
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir dir;

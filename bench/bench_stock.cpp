@@ -6,9 +6,9 @@
 //   bench_stock [data-folder] [records] [runs] [audit]
 // With "audit" as the fourth argument only the stock audit is timed.
 // The library is generated into the folder once (100 000 records by default) and reused.
-#include "bench_support.h"
 #include "accession_list.h"
 #include "band_report.h"
+#include "bench_support.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "inventory_book.h"

@@ -20,8 +20,7 @@ namespace kodrix::bench {
 
 // Runs the work once to warm up, then `runs` times; prints one table line with the count the
 // work returns, the median and the worst time in milliseconds.
-template <typename Work>
-void measure(const char* name, int runs, Work work) {
+template <typename Work> void measure(const char *name, int runs, Work work) {
     work();
     std::vector<double> ms;
     size_t hits = 0;
@@ -37,15 +36,15 @@ void measure(const char* name, int runs, Work work) {
 }
 
 // The benchmark's data folder: the first argument, or `name` in the temporary folder.
-inline QString benchFolder(int argc, char** argv, const char* name) {
+inline QString benchFolder(int argc, char **argv, const char *name) {
     return argc > 1 ? QString::fromLocal8Bit(argv[1])
                     : QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
 // Opens the library in `dir`, making the folder and the database when they are missing. A new
 // database is filled once by `generate`, and the time that took goes to the standard error.
-inline void openBenchLibrary(db::Database& db, const QString& dir,
-                             const std::function<void()>& generate) {
+inline void openBenchLibrary(db::Database &db, const QString &dir,
+                             const std::function<void()> &generate) {
     QDir().mkpath(dir);
     db::prepareEmbeddedEngine(dir);
     db::ConnectionSpec connection;
@@ -60,7 +59,7 @@ inline void openBenchLibrary(db::Database& db, const QString& dir,
 }
 
 // Writes `records` sample catalogue records with their copies, counting them on the standard error.
-inline void fillSampleLibrary(db::Database& db, int records) {
+inline void fillSampleLibrary(db::Database &db, int records) {
     SampleLibrary library;
     library.records = records;
     library.progress = [](int n) { std::fprintf(stderr, "\r%d records", n); };
@@ -68,7 +67,7 @@ inline void fillSampleLibrary(db::Database& db, int records) {
 }
 
 // Writes `readers` sample readers registered up to `today`, counting them on the standard error.
-inline void fillSampleReaders(db::Database& db, int readers, const QDate& today) {
+inline void fillSampleReaders(db::Database &db, int readers, const QDate &today) {
     circulation::SampleReaders sample;
     sample.readers = readers;
     sample.today = today;
@@ -83,17 +82,17 @@ class SilentDialogs : public Dialogs {
 public:
     explicit SilentDialogs(bool agree = false, bool echoMessages = false)
         : agree_(agree), echoMessages_(echoMessages) {}
-    void message(const QString& text) override {
+    void message(const QString &text) override {
         if (echoMessages_) std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
-    void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirmDelete(const QString&) override { return agree_; }
-    Answer ask(const QString&, bool) override { return agree_ ? Answer::Yes : Answer::No; }
-    int choose(const QString&, const QString&, const QStringList&) override {
+    void error(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool confirmDelete(const QString &) override { return agree_; }
+    Answer ask(const QString &, bool) override { return agree_ ? Answer::Yes : Answer::No; }
+    int choose(const QString &, const QString &, const QStringList &) override {
         return agree_ ? 0 : -1;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 
 private:
     bool agree_;

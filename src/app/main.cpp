@@ -1,9 +1,9 @@
-#include "qt_dialogs.h"
 #include "database.h"
 #include "dates.h"
 #include "fomenu.h"
 #include "instance_marker.h"
 #include "options.h"
+#include "qt_dialogs.h"
 #include "startup.h"
 #include "termination.h"
 
@@ -15,10 +15,11 @@
 
 using namespace kodrix;
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     blockTerminationSignals();
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     const Options options = parseOptions(arguments);
     switch (options.outcome) {
     case Options::Outcome::Help:

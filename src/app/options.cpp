@@ -4,14 +4,15 @@
 
 namespace kodrix {
 
-Options parseOptions(const QStringList& arguments) {
+Options parseOptions(const QStringList &arguments) {
     Options o;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Kodrix egyfelhasználós integrált könyvtári rendszer"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Ez a súgó."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("A program verziója."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("A program verziója."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Az adatmappa (alapértelmezés: $KODRIX_DATA, "
                                                     "különben ~/.local/share/kodrix)."),
@@ -30,8 +31,9 @@ Options parseOptions(const QStringList& arguments) {
     const QCommandLineOption password(QStringLiteral("password"),
                                       QStringLiteral("Jelszó az adatbázishoz."),
                                       QStringLiteral("PASSWORD"));
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Új adatbázis egy bemutató könyvtárral (üres adatmappában)."));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Új adatbázis egy bemutató könyvtárral (üres adatmappában)."));
     parser.addOptions({help, version, dataDir, workDir, database, user, password, demo});
 
     // Qt's usage line names the running file; ours names the program.
@@ -41,12 +43,13 @@ Options parseOptions(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         o.outcome = Options::Outcome::Error;
         const QStringList unknown = parser.unknownOptionNames();
-        o.text = unknown.isEmpty()
-                     ? QStringLiteral("Hibás parancssor: %1")
-                           .arg(QString(parser.errorText())
-                                    .replace(QStringLiteral("Missing value after"),
-                                             QStringLiteral("Hiányzik az érték:")))
-                     : QStringLiteral("Ismeretlen kapcsoló: %1").arg(unknown.join(QStringLiteral(", ")));
+        o.text =
+            unknown.isEmpty()
+                ? QStringLiteral("Hibás parancssor: %1")
+                      .arg(QString(parser.errorText())
+                               .replace(QStringLiteral("Missing value after"),
+                                        QStringLiteral("Hiányzik az érték:")))
+                : QStringLiteral("Ismeretlen kapcsoló: %1").arg(unknown.join(QStringLiteral(", ")));
         o.text += QStringLiteral("\n\n") + usage;
         return o;
     }

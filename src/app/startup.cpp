@@ -4,12 +4,12 @@
 #include "beiratkozas.h"
 #include "csoplkvgy.h"
 #include "dialogs.h"
-#include "fomenu.h"
 #include "fbill.h"
+#include "fomenu.h"
 #include "jelszo1.h"
+#include "jelszo2.h"
 #include "kat_kv.h"
 #include "kereskv.h"
-#include "jelszo2.h"
 #include "konyvtar.h"
 #include "konyvtaros.h"
 #include "leltarkv.h"
@@ -24,7 +24,9 @@
 
 // The icons are a resource of this static library: it is registered by hand, since nothing
 // else would pull it into the program.
-static void registerIconResource() { Q_INIT_RESOURCE(kodrix); }
+static void registerIconResource() {
+    Q_INIT_RESOURCE(kodrix);
+}
 
 namespace kodrix {
 
@@ -36,10 +38,11 @@ QIcon applicationIcon() {
     return icon;
 }
 
-bool prepareFolders(const Options& options, Dialogs& dialogs, Folders& folders) {
+bool prepareFolders(const Options &options, Dialogs &dialogs, Folders &folders) {
     folders.data = db::resolveDataDir(options.dataDir);
-    folders.work = QDir(options.workDir.isEmpty() ? QDir::currentPath() : options.workDir).absolutePath();
-    for (const QString& dir : {folders.data, folders.work}) {
+    folders.work =
+        QDir(options.workDir.isEmpty() ? QDir::currentPath() : options.workDir).absolutePath();
+    for (const QString &dir : {folders.data, folders.work}) {
         if (!QDir().mkpath(dir)) {
             dialogs.error(QStringLiteral("A mappa nem hozható létre: %1").arg(dir));
             return false;
@@ -49,46 +52,53 @@ bool prepareFolders(const Options& options, Dialogs& dialogs, Folders& folders) 
     return true;
 }
 
-bool openDatabase(db::Database& db, const Options& options, const Folders& folders,
-                  Dialogs& dialogs) {
+bool openDatabase(db::Database &db, const Options &options, const Folders &folders,
+                  Dialogs &dialogs) {
     db::ConnectionSpec connection;
-    connection.database = options.database.isEmpty() ? db::mainDatabasePath(folders.data) : options.database;
+    connection.database =
+        options.database.isEmpty() ? db::mainDatabasePath(folders.data) : options.database;
     connection.user = options.user;
     connection.password = options.password;
     if (!connection.isServer()) connection.database = QDir(connection.database).absolutePath();
     if (options.demo && (!options.database.isEmpty() || QFileInfo::exists(connection.database))) {
-        dialogs.error(QStringLiteral("A bemutató könyvtár csak új adatbázisba kerülhet, de ez már létezik:\n%1\n\n"
-                                     "Adjon meg egy üres adatmappát (--data-dir).")
-                          .arg(connection.database));
+        dialogs.error(
+            QStringLiteral(
+                "A bemutató könyvtár csak új adatbázisba kerülhet, de ez már létezik:\n%1\n\n"
+                "Adjon meg egy üres adatmappát (--data-dir).")
+                .arg(connection.database));
         return false;
     }
     try {
         // Only the main database of the data folder is created by the program itself; the
         // sample library goes into the new file before it takes its name.
-        std::function<void(db::Database&)> fillNew;
+        std::function<void(db::Database &)> fillNew;
         if (options.demo)
-            fillNew = [](db::Database& d) {
+            fillNew = [](db::Database &d) {
                 SampleLibrary().fill(d);
                 circulation::SampleReaders().fill(d);
                 circulation::SampleLoans().fill(d);
             };
         db::openMainDatabase(db, connection, options.database.isEmpty(), fillNew);
         return true;
-    } catch (const db::RefusedDatabase& e) {
+    } catch (const db::RefusedDatabase &e) {
         if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)
-            dialogs.error(QStringLiteral("Ezt az adatbázist a Kodrix újabb változata hozta létre, ezért ez a program "
-                                         "nem nyitja meg, nehogy kárt tegyen benne:\n%1\n\nIndítsa el a Kodrix "
-                                         "újabb változatát.\n\n%2")
-                              .arg(connection.database, e.text()));
+            dialogs.error(
+                QStringLiteral(
+                    "Ezt az adatbázist a Kodrix újabb változata hozta létre, ezért ez a program "
+                    "nem nyitja meg, nehogy kárt tegyen benne:\n%1\n\nIndítsa el a Kodrix "
+                    "újabb változatát.\n\n%2")
+                    .arg(connection.database, e.text()));
         else
-            dialogs.error(QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
-                              .arg(connection.database, e.text()));
+            dialogs.error(
+                QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
+                    .arg(connection.database, e.text()));
         return false;
-    } catch (const db::DbError& e) {
+    } catch (const db::DbError &e) {
         if (db::isDatabaseInUse(e))
-            dialogs.error(QStringLiteral("Az adatbázist egy már futó Kodrix program használja:\n%1\n\n"
-                                         "Zárja be a másik programot, és indítsa újra.")
-                              .arg(connection.database));
+            dialogs.error(
+                QStringLiteral("Az adatbázist egy már futó Kodrix program használja:\n%1\n\n"
+                               "Zárja be a másik programot, és indítsa újra.")
+                    .arg(connection.database));
         else
             dialogs.error(QStringLiteral("Az adatbázis nem nyitható meg:\n%1\n\n%2")
                               .arg(connection.database, e.text()));
@@ -96,26 +106,35 @@ bool openDatabase(db::Database& db, const Options& options, const Folders& folde
     }
 }
 
-void registerModules(Tfomenu& mainWindow) {
+void registerModules(Tfomenu &mainWindow) {
     // Each module adds its commands here as it is built.
-    mainWindow.setWindowFactory(cmd::Login, [](AppContext& c) -> QWidget* { return new Tjelszo1(c); });
+    mainWindow.setWindowFactory(cmd::Login,
+                                [](AppContext &c) -> QWidget * { return new Tjelszo1(c); });
     mainWindow.setWindowFactory(cmd::PasswordChange,
-                                [](AppContext& c) -> QWidget* { return new Tjelszo2(c); });
+                                [](AppContext &c) -> QWidget * { return new Tjelszo2(c); });
     mainWindow.setWindowFactory(cmd::Librarians,
-                                [](AppContext& c) -> QWidget* { return new Tkonyvtaros(c); });
-    mainWindow.setWindowFactory(cmd::LibraryData, [](AppContext& c) -> QWidget* { return new Tkonyvtar(c); });
+                                [](AppContext &c) -> QWidget * { return new Tkonyvtaros(c); });
+    mainWindow.setWindowFactory(cmd::LibraryData,
+                                [](AppContext &c) -> QWidget * { return new Tkonyvtar(c); });
     mainWindow.setWindowFactory(cmd::ReaderStatuses,
-                                [](AppContext& c) -> QWidget* { return new Tolvstatus(c); });
-    mainWindow.setWindowFactory(cmd::FunctionKeys, [](AppContext& c) -> QWidget* { return new Tfbill(c); });
-    mainWindow.setWindowFactory(cmd::Circulation, [](AppContext& c) -> QWidget* { return new Tbeiratk(c); });
-    mainWindow.setWindowFactory(cmd::InventoryBook, [](AppContext& c) -> QWidget* { return new Tleltkv(c); });
-    mainWindow.setWindowFactory(cmd::GroupRegisters, [](AppContext& c) -> QWidget* { return new Tcslkv(c); });
-    mainWindow.setWindowFactory(cmd::DiscardLists, [](AppContext& c) -> QWidget* { return new Tselejtjegyzek(c); });
-    mainWindow.setWindowFactory(cmd::StockAudit, [](AppContext& c) -> QWidget* { return new Talell(c); });
-    mainWindow.setWindowFactory(cmd::SearchCatalogue, [](AppContext& c) -> QWidget* { return new Tkereskv(c); });
-    for (const QString& id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis, cmd::CatEbook,
-                              cmd::CatPeriodical})
-        mainWindow.setWindowFactory(id, [](AppContext& c) -> QWidget* { return new Tkatkv(c); });
+                                [](AppContext &c) -> QWidget * { return new Tolvstatus(c); });
+    mainWindow.setWindowFactory(cmd::FunctionKeys,
+                                [](AppContext &c) -> QWidget * { return new Tfbill(c); });
+    mainWindow.setWindowFactory(cmd::Circulation,
+                                [](AppContext &c) -> QWidget * { return new Tbeiratk(c); });
+    mainWindow.setWindowFactory(cmd::InventoryBook,
+                                [](AppContext &c) -> QWidget * { return new Tleltkv(c); });
+    mainWindow.setWindowFactory(cmd::GroupRegisters,
+                                [](AppContext &c) -> QWidget * { return new Tcslkv(c); });
+    mainWindow.setWindowFactory(cmd::DiscardLists,
+                                [](AppContext &c) -> QWidget * { return new Tselejtjegyzek(c); });
+    mainWindow.setWindowFactory(cmd::StockAudit,
+                                [](AppContext &c) -> QWidget * { return new Talell(c); });
+    mainWindow.setWindowFactory(cmd::SearchCatalogue,
+                                [](AppContext &c) -> QWidget * { return new Tkereskv(c); });
+    for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,
+                              cmd::CatEbook, cmd::CatPeriodical})
+        mainWindow.setWindowFactory(id, [](AppContext &c) -> QWidget * { return new Tkatkv(c); });
 }
 
 } // namespace kodrix

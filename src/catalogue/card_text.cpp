@@ -10,22 +10,27 @@ namespace {
 
 const QString kDash = QStringLiteral("—");
 
-QString f(const Record& r, const char* column) { return r.value(QLatin1String(column)).toString(); }
+QString f(const Record &r, const char *column) {
+    return r.value(QLatin1String(column)).toString();
+}
 
-void addLine(QStringList& lines, const QString& text) {
+void addLine(QStringList &lines, const QString &text) {
     if (!text.isEmpty()) lines.append(text);
 }
 
-void addParts(QStringList& lines, const QString& text, const QString& prefix = QString()) {
-    for (const QString& part : text.split(QLatin1Char('#')))
+void addParts(QStringList &lines, const QString &text, const QString &prefix = QString()) {
+    for (const QString &part : text.split(QLatin1Char('#')))
         if (!part.isEmpty()) lines.append(prefix + part);
 }
 
-QString joinedNames(const QString& text) { return QString(text).replace(QLatin1Char('#'), QStringLiteral(". ") + kDash + QStringLiteral("  ")); }
+QString joinedNames(const QString &text) {
+    return QString(text).replace(QLatin1Char('#'),
+                                 QStringLiteral(". ") + kDash + QStringLiteral("  "));
+}
 
 // Breaks a text into lines: the first blank at position minPosition or later (counted from 1
 // at the start of the current line) ends a line and is dropped; the rest is the last line.
-QStringList breakAtBlanks(const QString& text, int minPosition) {
+QStringList breakAtBlanks(const QString &text, int minPosition) {
     QStringList lines;
     QString rest = text;
     for (;;) {
@@ -40,10 +45,10 @@ QStringList breakAtBlanks(const QString& text, int minPosition) {
 
 } // namespace
 
-
-QStringList bookCard(const Record& r) {
+QStringList bookCard(const Record &r) {
     QStringList lines;
-    for (const char* c : {"szakj", "raktj", "szerzo", "kiegadat"}) addLine(lines, f(r, c));
+    for (const char *c : {"szakj", "raktj", "szerzo", "kiegadat"})
+        addLine(lines, f(r, c));
 
     QString p = f(r, "fc");
     if (!f(r, "ac").isEmpty()) p += QStringLiteral("  :  ") + f(r, "ac");
@@ -54,9 +59,13 @@ QStringList bookCard(const Record& r) {
     if (!f(r, "kiadjel").isEmpty()) p += dot + f(r, "kiadjel");
     if (!f(r, "kiadas").isEmpty()) p += dot + f(r, "kiadas");
     if (!f(r, "kiadev").isEmpty())
-        p += (f(r, "kiadas").isEmpty() ? dot : QStringLiteral(", ")) + f(r, "kiadev") + QLatin1Char('.');
-    if (!f(r, "nyomda").isEmpty()) p += QStringLiteral(" ") + kDash + QStringLiteral(" (") + f(r, "nyomda") + QStringLiteral(").");
-    if (!f(r, "ter").isEmpty()) p += QStringLiteral(" ") + kDash + QStringLiteral("  ") + f(r, "ter");
+        p += (f(r, "kiadas").isEmpty() ? dot : QStringLiteral(", ")) + f(r, "kiadev") +
+             QLatin1Char('.');
+    if (!f(r, "nyomda").isEmpty())
+        p += QStringLiteral(" ") + kDash + QStringLiteral(" (") + f(r, "nyomda") +
+             QStringLiteral(").");
+    if (!f(r, "ter").isEmpty())
+        p += QStringLiteral(" ") + kDash + QStringLiteral("  ") + f(r, "ter");
     QString s, t;
     const QString issn = f(r, "issn");
     if (!issn.isEmpty()) {
@@ -66,8 +75,10 @@ QStringList bookCard(const Record& r) {
     }
     if (!f(r, "sc1").isEmpty()) s = f(r, "sc1") + s;
     if (!f(r, "sc2").isEmpty()) s = s + QStringLiteral(". ") + f(r, "sc2") + t;
-    if (!f(r, "sorszam").isEmpty()) s = s + QStringLiteral(" ; ") + f(r, "sorszam") + QLatin1Char('.');
-    if (s.size() > 2) p += QStringLiteral(" ") + kDash + QStringLiteral(" (") + s + QLatin1Char(')');
+    if (!f(r, "sorszam").isEmpty())
+        s = s + QStringLiteral(" ; ") + f(r, "sorszam") + QLatin1Char('.');
+    if (s.size() > 2)
+        p += QStringLiteral(" ") + kDash + QStringLiteral(" (") + s + QLatin1Char(')');
     if (!p.isEmpty()) lines.append(QStringLiteral("    ") + p);
 
     addParts(lines, f(r, "megj"));
@@ -104,9 +115,10 @@ QStringList bookCard(const Record& r) {
     return lines;
 }
 
-QStringList audioCard(const Record& r) {
+QStringList audioCard(const Record &r) {
     QStringList lines;
-    for (const char* c : {"szakj", "raktj", "szerzo"}) addLine(lines, f(r, c));
+    for (const char *c : {"szakj", "raktj", "szerzo"})
+        addLine(lines, f(r, c));
 
     QString p = f(r, "fc");
     const QString dot = QStringLiteral(". ") + kDash + QLatin1Char(' ');
@@ -116,8 +128,10 @@ QStringList audioCard(const Record& r) {
     if (!f(r, "kiadjel").isEmpty()) p += dot + f(r, "kiadjel");
     if (!f(r, "kiadas").isEmpty()) p += dot + f(r, "kiadas");
     if (!f(r, "kiadev").isEmpty())
-        p += (f(r, "kiadas").isEmpty() ? dot : QStringLiteral(", ")) + f(r, "kiadev") + QLatin1Char('.');
-    if (!f(r, "ter").isEmpty()) p += QStringLiteral(" ") + kDash + QStringLiteral("  ") + f(r, "ter");
+        p += (f(r, "kiadas").isEmpty() ? dot : QStringLiteral(", ")) + f(r, "kiadev") +
+             QLatin1Char('.');
+    if (!f(r, "ter").isEmpty())
+        p += QStringLiteral(" ") + kDash + QStringLiteral("  ") + f(r, "ter");
     // The audio window keeps its series title in sc1 and its genre in tszo.
     if (!f(r, "sc1").isEmpty()) p += dot + QLatin1Char('(') + f(r, "sc1") + QLatin1Char(')');
     if (p.size() < 89) {
@@ -146,7 +160,8 @@ QStringList audioCard(const Record& r) {
 
     QString numbers;
     if (!f(r, "isbn").isEmpty()) numbers = f(r, "isbn") + QStringLiteral("    ");
-    if (!f(r, "ar").isEmpty()) numbers += QStringLiteral("ár: ") + db::priceText(r.value(QStringLiteral("ar")));
+    if (!f(r, "ar").isEmpty())
+        numbers += QStringLiteral("ár: ") + db::priceText(r.value(QStringLiteral("ar")));
     addLine(lines, numbers);
 
     const QString eto = f(r, "eto");
@@ -158,7 +173,7 @@ QStringList audioCard(const Record& r) {
         addLine(lines, eto);
     }
 
-    const auto names = [&](const QString& text, const QString& label, int longer) {
+    const auto names = [&](const QString &text, const QString &label, int longer) {
         const QString joined = joinedNames(text);
         if (joined.size() > longer) {
             QStringList parts = breakAtBlanks(joined, 100);

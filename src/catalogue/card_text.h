@@ -8,8 +8,8 @@ namespace kodrix {
 
 // The catalogue card of a record: an ISBD-style description with its punctuation, then the
 // notes, standard numbers and added entries, one text line each.
-QStringList bookCard(const Record& record);
+QStringList bookCard(const Record &record);
 // The card of an audio record, with its paragraphs broken into card lines.
-QStringList audioCard(const Record& record);
+QStringList audioCard(const Record &record);
 
 } // namespace kodrix

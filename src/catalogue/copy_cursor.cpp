@@ -2,7 +2,7 @@
 
 namespace kodrix {
 
-bool CopyCursor::load(const QVariant& recordId, const QString& owner) {
+bool CopyCursor::load(const QVariant &recordId, const QString &owner) {
     copies_ = store_.copiesOf(recordId);
     if (copies_.empty()) {
         startNew(recordId, owner);
@@ -12,13 +12,13 @@ bool CopyCursor::load(const QVariant& recordId, const QString& owner) {
     return false;
 }
 
-void CopyCursor::startNew(const QVariant& recordId, const QString& owner) {
+void CopyCursor::startNew(const QVariant &recordId, const QString &owner) {
     copy_ = store_.newCopy(recordId, owner);
     position_ = -1;
     isNew_ = true;
 }
 
-void CopyCursor::reloadAt(const QVariant& recordId, const QVariant& key) {
+void CopyCursor::reloadAt(const QVariant &recordId, const QVariant &key) {
     copies_ = store_.copiesOf(recordId);
     int at = 0;
     for (int i = 0; i < int(copies_.size()); ++i)

@@ -20,12 +20,12 @@ QString withoutTrailing(QString s, QChar other) {
     return s;
 }
 
-void addUnique(QStringList& list, const QString& name) {
+void addUnique(QStringList &list, const QString &name) {
     if (!name.isEmpty() && !list.contains(name)) list.append(name);
 }
 
 // Other authors and contributors: names separated by ". - ", or one name.
-void addNameList(QStringList& out, const QString& text) {
+void addNameList(QStringList &out, const QString &text) {
     if (text.isEmpty()) return;
     if (!text.contains(QLatin1String(". -"))) {
         addUnique(out, withoutLeading(cutText(text, kCut)));
@@ -33,20 +33,22 @@ void addNameList(QStringList& out, const QString& text) {
     }
     const QStringList parts = text.split(QStringLiteral(". - "));
     for (int i = 0; i + 1 < parts.size(); ++i)
-        addUnique(out, withoutTrailing(withoutLeading(cutText(parts.at(i), kCut)), QLatin1Char('.')));
+        addUnique(out,
+                  withoutTrailing(withoutLeading(cutText(parts.at(i), kCut)), QLatin1Char('.')));
     addUnique(out, cutText(parts.last(), kCut));
 }
 
 // References: the variant before each "-->", and the heading between a "-->" and the "#" that
 // follows it. The heading after the last "-->" is the main heading, indexed from szerzo.
-void addReferences(QStringList& out, const QString& text) {
-    const auto take = [&out](const QString& name) {
+void addReferences(QStringList &out, const QString &text) {
+    const auto take = [&out](const QString &name) {
         addUnique(out, withoutTrailing(withoutLeading(cutText(name, kCut)), QLatin1Char('#')));
     };
     int nameStart = 0;
     int afterArrow = -1;
     for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('>') && i >= 2 && text.mid(i - 2, 3) == QLatin1String("-->")) {
+        if (text.at(i) == QLatin1Char('>') && i >= 2 &&
+            text.mid(i - 2, 3) == QLatin1String("-->")) {
             take(text.mid(nameStart, i - 2 - nameStart));
             afterArrow = i + 1;
         } else if (text.at(i) == QLatin1Char('#')) {
@@ -59,7 +61,7 @@ void addReferences(QStringList& out, const QString& text) {
 
 } // namespace
 
-QStringList authorEntries(const AuthorFields& f) {
+QStringList authorEntries(const AuthorFields &f) {
     QStringList out;
     addUnique(out, f.szerzo);
     addNameList(out, f.tft);
@@ -68,9 +70,9 @@ QStringList authorEntries(const AuthorFields& f) {
     return out;
 }
 
-QStringList titleEntries(const TitleFields& f) {
+QStringList titleEntries(const TitleFields &f) {
     QStringList out;
-    for (const QString& t : {f.fc, f.ac, f.pc, f.pac})
+    for (const QString &t : {f.fc, f.ac, f.pc, f.pac})
         if (!t.isEmpty()) out.append(t);
     if (!f.sc1.isEmpty()) out.append(withoutLeading(cutText(f.sc1, kCut)));
     if (!f.sc2.isEmpty()) {
@@ -81,9 +83,9 @@ QStringList titleEntries(const TitleFields& f) {
         int start = 0;
         while (start < f.tartmeg.size()) {
             int end = f.tartmeg.indexOf(QLatin1Char('#'), start);
-            end = end < 0 ? int(f.tartmeg.size()) : end + 1;  // the part keeps its "#"
-            const QString part = withoutTrailing(withoutLeading(cutText(f.tartmeg.mid(start, end - start), kCut)),
-                                                 QLatin1Char('#'));
+            end = end < 0 ? int(f.tartmeg.size()) : end + 1; // the part keeps its "#"
+            const QString part = withoutTrailing(
+                withoutLeading(cutText(f.tartmeg.mid(start, end - start), kCut)), QLatin1Char('#'));
             addUnique(out, part);
             start = end;
         }

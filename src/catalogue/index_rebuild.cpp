@@ -4,29 +4,32 @@ namespace kodrix {
 
 namespace {
 
-void addRows(db::Database& db, const QString& table, const QString& column, const QVariant& recordId,
-             const QString& documentType, const QStringList& texts) {
+void addRows(db::Database &db, const QString &table, const QString &column,
+             const QVariant &recordId, const QString &documentType, const QStringList &texts) {
     if (texts.isEmpty()) return;
     qint64 next = db.nextId(table, QStringLiteral("sorszam"));
-    const QString sql = QStringLiteral("insert into %1 (sorszam,doktipus,id,%2) values (:sorszam,:doktipus,:id,:text)")
-                            .arg(table, column);
-    for (const QString& text : texts)
+    const QString sql =
+        QStringLiteral(
+            "insert into %1 (sorszam,doktipus,id,%2) values (:sorszam,:doktipus,:id,:text)")
+            .arg(table, column);
+    for (const QString &text : texts)
         db.exec(sql, {{QStringLiteral("sorszam"), next++},
                       {QStringLiteral("doktipus"), documentType},
                       {QStringLiteral("id"), recordId},
                       {QStringLiteral("text"), text}});
 }
 
-int countRows(db::Database& db, const QString& table, const QVariant& recordId) {
-    return db.scalar(QStringLiteral("select count(*) from %1 where id=:id").arg(table),
-                     {{QStringLiteral("id"), recordId}})
+int countRows(db::Database &db, const QString &table, const QVariant &recordId) {
+    return db
+        .scalar(QStringLiteral("select count(*) from %1 where id=:id").arg(table),
+                {{QStringLiteral("id"), recordId}})
         .toInt();
 }
 
 } // namespace
 
-void rebuildIndexEntries(db::Database& db, const QVariant& recordId, const QString& documentType,
-                         const AuthorFields& authors, const TitleFields& titles, bool isNew,
+void rebuildIndexEntries(db::Database &db, const QVariant &recordId, const QString &documentType,
+                         const AuthorFields &authors, const TitleFields &titles, bool isNew,
                          bool authorsChanged) {
     db::Transaction tx(db);
     const db::Params id = {{QStringLiteral("id"), recordId}};
@@ -46,7 +49,8 @@ void rebuildIndexEntries(db::Database& db, const QVariant& recordId, const QStri
         titleRows = 0;
     }
     if (titleRows == 0)
-        addRows(db, QStringLiteral("kcim"), QStringLiteral("cim"), recordId, documentType, titleEntries(titles));
+        addRows(db, QStringLiteral("kcim"), QStringLiteral("cim"), recordId, documentType,
+                titleEntries(titles));
     tx.commit();
 }
 

@@ -9,8 +9,8 @@ namespace kodrix {
 // Titles are rebuilt on every save of a stored record; authors only when an author field was
 // edited. A new record keeps rows it already has (copied or typed by hand). Runs in the
 // caller's transaction, or in its own.
-void rebuildIndexEntries(db::Database& db, const QVariant& recordId, const QString& documentType,
-                         const AuthorFields& authors, const TitleFields& titles, bool isNew,
+void rebuildIndexEntries(db::Database &db, const QVariant &recordId, const QString &documentType,
+                         const AuthorFields &authors, const TitleFields &titles, bool isNew,
                          bool authorsChanged);
 
 } // namespace kodrix

@@ -9,8 +9,8 @@
 #include "kat_kv_copies.h"
 #include "kat_kv_lists.h"
 #include "katced.h"
-#include "library_lists.h"
 #include "length_limit.h"
+#include "library_lists.h"
 #include "library_settings.h"
 #include "money.h"
 #include "record_form.h"
@@ -32,27 +32,28 @@ const QStringList kAuthorColumns = {"szerzo", "tft", "mt", "utalo"};
 
 QStringList recordColumns() {
     QStringList columns = RecordStore::descriptionColumns();
-    columns.removeAll(QStringLiteral("szemtest"));  // a choice of two, read by its index
+    columns.removeAll(QStringLiteral("szemtest")); // a choice of two, read by its index
     return columns;
 }
 
-
 } // namespace
 
-CatalogueVariant catalogueVariant(const QString& type) {
+CatalogueVariant catalogueVariant(const QString &type) {
     if (type == QLatin1String("AV")) return {1, QStringLiteral("Katalogizálás: AV (video)")};
-    if (type == QStringLiteral("Multimédia")) return {2, QStringLiteral("Katalogizálás: multimédia")};
-    if (type == QLatin1String("Szakdolgozat")) return {4, QStringLiteral("Katalogizálás: Szakdolgozat")};
+    if (type == QStringLiteral("Multimédia"))
+        return {2, QStringLiteral("Katalogizálás: multimédia")};
+    if (type == QLatin1String("Szakdolgozat"))
+        return {4, QStringLiteral("Katalogizálás: Szakdolgozat")};
     if (type == QStringLiteral("E-könyv")) return {5, QStringLiteral("Katalogizálás: e-könyv")};
     if (type == QLatin1String("Periodika"))
         return {6, QStringLiteral("Katalogizálás: periodika: bekötött, beleltározott folyóirat")};
     return {0, QStringLiteral("Katalogizálás: könyv")};
 }
 
-Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
+Tkatkv::Tkatkv(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ctx_(context), type_(context.session.documentType),
-      records_(context.db, context.clock, type_, context.session.librarianName),
-      cursor_(records_), ui_(std::make_unique<Ui::KatkvDescription>()), pages_(new QTabWidget(this)) {
+      records_(context.db, context.clock, type_, context.session.librarianName), cursor_(records_),
+      ui_(std::make_unique<Ui::KatkvDescription>()), pages_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("Tkatkv"));
     const CatalogueVariant variant = catalogueVariant(type_);
     setProperty("tag", variant.tag);
@@ -64,16 +65,16 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     idField_ = new QLineEdit(this);
     idField_->setReadOnly(true);
     idField_->setObjectName(QStringLiteral("id"));
-    auto* loggedIn = new QLineEdit(ctx_.session.shownLibrarian(), this);
+    auto *loggedIn = new QLineEdit(ctx_.session.shownLibrarian(), this);
     connect(ctx_.session.events.get(), &SessionEvents::loginChanged, loggedIn,
             [this, loggedIn] { loggedIn->setText(ctx_.session.shownLibrarian()); });
     loggedIn->setReadOnly(true);
     loggedIn->setObjectName(QStringLiteral("bejelentkezve"));
-    auto* idLabel = new QLabel(QStringLiteral("Sorszám:"), this);
+    auto *idLabel = new QLabel(QStringLiteral("Sorszám:"), this);
     idLabel->setBuddy(idField_);
-    auto* loggedLabel = new QLabel(QStringLiteral("Bejelentkezve:"), this);
+    auto *loggedLabel = new QLabel(QStringLiteral("Bejelentkezve:"), this);
     loggedLabel->setBuddy(loggedIn);
-    auto* top = new QHBoxLayout;
+    auto *top = new QHBoxLayout;
     top->addWidget(idLabel);
     top->addWidget(idField_);
     top->addSpacing(24);
@@ -86,7 +87,7 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     genresPage_ = new KatkvGenresPage(ctx_, type_);
     pages_->addTab(buildDescriptionPage(), QStringLiteral("&Leírás"));
     // The copies page scrolls inside the window when the window is small.
-    auto* copiesScroll = new QScrollArea;
+    auto *copiesScroll = new QScrollArea;
     copiesScroll->setWidgetResizable(true);
     copiesScroll->setWidget(copiesPage_);
     copiesScroll->setFrameShape(QFrame::NoFrame);
@@ -99,7 +100,7 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
     pages_->widget(Analytic)->setEnabled(false);
     pages_->setTabVisible(ExportImport, false);
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(pages_);
 
@@ -110,12 +111,13 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
 
     // Every entry field takes no more than its column holds; the search box no more than the
     // widest column it searches.
-    for (const QString& column : recordForm_->columns())
+    for (const QString &column : recordForm_->columns())
         limitLength(recordForm_->field(column), db::columnWidth(QStringLiteral("konyv"), column));
     ui_->kereses->setMaxLength(db::columnWidth(QStringLiteral("konyv"), QStringLiteral("fc")));
 
     guarded(ctx_.dialogs, [&] { loadLists(); });
-    connect(copiesPage_, &KatkvCopiesPage::copyStarted, this, [this] { ui_->saveRecord->setEnabled(true); });
+    connect(copiesPage_, &KatkvCopiesPage::copyStarted, this,
+            [this] { ui_->saveRecord->setEnabled(true); });
     connect(copiesPage_, &KatkvCopiesPage::closeRequested, this, &QWidget::close);
     connect(copiesPage_, &KatkvCopiesPage::recordDeleted, this, [this] {
         cursor_.clear();
@@ -134,14 +136,14 @@ Tkatkv::Tkatkv(AppContext& context, QWidget* parent)
 
 Tkatkv::~Tkatkv() = default;
 
-QWidget* Tkatkv::buildDescriptionPage() {
-    auto* page = new QWidget;
+QWidget *Tkatkv::buildDescriptionPage() {
+    auto *page = new QWidget;
     ui_->setupUi(page);
     page->setObjectName(QStringLiteral("descriptionPage"));
     recordForm_ = new RecordForm(page, recordColumns(), this);
     ui_->publishers->lineEdit()->setMaxLength(80);
     ui_->nyelv->lineEdit()->setMaxLength(40);
-    connect(ui_->raktj, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(ui_->raktj, &QLineEdit::textEdited, this, [this](const QString &t) {
         const int at = ui_->raktj->cursorPosition();
         ui_->raktj->setText(t.toUpper());
         ui_->raktj->setCursorPosition(at);
@@ -161,8 +163,10 @@ QWidget* Tkatkv::buildDescriptionPage() {
     connect(ui_->savePublisher, &QPushButton::clicked, this, &Tkatkv::savePublisherToList);
     connect(ui_->kiadas, &QLineEdit::returnPressed, this, &Tkatkv::findPublisher);
     connect(ui_->publishers->lineEdit(), &QLineEdit::returnPressed, this, &Tkatkv::findPublisher);
-    connect(ui_->pickSubjectHash, &QPushButton::clicked, this, [this] { pickSubject(QStringLiteral("#")); });
-    connect(ui_->pickSubjectDash, &QPushButton::clicked, this, [this] { pickSubject(QStringLiteral(" - ")); });
+    connect(ui_->pickSubjectHash, &QPushButton::clicked, this,
+            [this] { pickSubject(QStringLiteral("#")); });
+    connect(ui_->pickSubjectDash, &QPushButton::clicked, this,
+            [this] { pickSubject(QStringLiteral(" - ")); });
     connect(ui_->saveSubject, &QPushButton::clicked, this, &Tkatkv::saveSubjectToList);
     connect(ui_->closeWindow, &QPushButton::clicked, this, &QWidget::close);
     ui_->publishers->lineEdit()->installEventFilter(this);
@@ -170,8 +174,9 @@ QWidget* Tkatkv::buildDescriptionPage() {
 
     connect(recordForm_, &RecordForm::edited, this, &Tkatkv::recordEdited);
     // On a small screen the form scrolls: the field that takes the focus is scrolled into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && ui_->descriptionFields->isAncestorOf(now)) ui_->descriptionScroll->ensureWidgetVisible(now);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui_->descriptionFields->isAncestorOf(now))
+            ui_->descriptionScroll->ensureWidgetVisible(now);
     });
     connect(ui_->szemtest, &QComboBox::currentIndexChanged, this, [this] {
         if (!recordForm_->isLoading()) recordEdited(QStringLiteral("szemtest"));
@@ -214,9 +219,9 @@ void Tkatkv::applyVariant() {
 }
 
 RecordCursor::Mode Tkatkv::searchMode() const {
-    static const RecordCursor::Mode modes[] = {RecordCursor::Mode::Title, RecordCursor::Mode::Author,
-                                               RecordCursor::Mode::InventoryNumber, RecordCursor::Mode::Barcode,
-                                               RecordCursor::Mode::Id};
+    static const RecordCursor::Mode modes[] = {
+        RecordCursor::Mode::Title, RecordCursor::Mode::Author, RecordCursor::Mode::InventoryNumber,
+        RecordCursor::Mode::Barcode, RecordCursor::Mode::Id};
     return modes[std::clamp(ui_->searchMode->currentIndex(), 0, 4)];
 }
 
@@ -225,8 +230,7 @@ void Tkatkv::setNewRecord(bool isNew) {
     setProperty("newRecord", isNew);
 }
 
-
-void Tkatkv::recordEdited(const QString& column) {
+void Tkatkv::recordEdited(const QString &column) {
     if (record_.isEmpty()) return;
     recordDirty_ = true;
     ui_->saveRecord->setEnabled(true);
@@ -244,7 +248,7 @@ void Tkatkv::clearRecord() {
     copiesPage_->forget();
 }
 
-void Tkatkv::showRecord(const Record& r) {
+void Tkatkv::showRecord(const Record &r) {
     record_ = r;
     recordDirty_ = false;
     Record shown = r;
@@ -252,7 +256,8 @@ void Tkatkv::showRecord(const Record& r) {
     recordForm_->show(shown);
     {
         const QSignalBlocker block(ui_->szemtest);
-        ui_->szemtest->setCurrentIndex(r.value(QStringLiteral("szemtest")).toString() == QLatin1String("t") ? 1 : 0);
+        ui_->szemtest->setCurrentIndex(
+            r.value(QStringLiteral("szemtest")).toString() == QLatin1String("t") ? 1 : 0);
     }
     idField_->setText(r.value(QStringLiteral("id")).toString());
     ui_->stampCreated->setText(stampText(r, "kvtaros1", "rdatum"));
@@ -263,7 +268,7 @@ void Tkatkv::showFound() {
     setNewRecord(false);
     copiesPage_->forget();
     ui_->darab->setText(QStringLiteral("%1 db").arg(cursor_.count()));
-    const Record* r = cursor_.current();
+    const Record *r = cursor_.current();
     if (!r) {
         clearRecord();
         ui_->publishers->setCurrentIndex(0);
@@ -296,7 +301,8 @@ bool Tkatkv::readRecord() {
         }
         record_.insert(QStringLiteral("ar"), *price);
     }
-    record_.insert(QStringLiteral("szemtest"), ui_->szemtest->currentIndex() == 1 ? QStringLiteral("t") : QStringLiteral("s"));
+    record_.insert(QStringLiteral("szemtest"),
+                   ui_->szemtest->currentIndex() == 1 ? QStringLiteral("t") : QStringLiteral("s"));
     return true;
 }
 
@@ -338,14 +344,17 @@ void Tkatkv::find() {
 }
 
 void Tkatkv::previous() {
-    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), false) || !leaveRecord()) return;
+    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), false) ||
+        !leaveRecord())
+        return;
     guarded(ctx_.dialogs, [&] {
         if (cursor_.previous(searchMode(), record_.value(QStringLiteral("id")))) showFound();
     });
 }
 
 void Tkatkv::next() {
-    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), true) || !leaveRecord()) return;
+    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), true) || !leaveRecord())
+        return;
     guarded(ctx_.dialogs, [&] {
         if (cursor_.next(searchMode(), record_.value(QStringLiteral("id")))) showFound();
     });
@@ -379,7 +388,8 @@ void Tkatkv::saveRecord() {
         if (!readRecord()) return;
         // The stamps name the librarian logged in at the moment of the save.
         records_.setLibrarian(ctx_.session.librarianName);
-        if (records_.save(record_, isNew_, authorsChanged_) == RecordStore::SaveResult::MissingTitle) {
+        if (records_.save(record_, isNew_, authorsChanged_) ==
+            RecordStore::SaveResult::MissingTitle) {
             ctx_.dialogs.message(QStringLiteral("Főcím megadása kötelező!"));
             ui_->fc->setFocus();
             return;
@@ -412,7 +422,8 @@ void Tkatkv::copyRecord() {
 }
 
 void Tkatkv::appendReference() {
-    ui_->utalo->setPlainText(ui_->utalo->toPlainText() + QStringLiteral("-->") + ui_->szerzo->text());
+    ui_->utalo->setPlainText(ui_->utalo->toPlainText() + QStringLiteral("-->") +
+                             ui_->szerzo->text());
     ui_->utalo->moveCursor(QTextCursor::End);
 }
 
@@ -420,19 +431,22 @@ void Tkatkv::computeShelfMark() {
     if (record_.isEmpty()) return;
     guarded(ctx_.dialogs, [&] {
         const QString title = ui_->fc->text();
-        if (const auto mark = cutterMark(ctx_.db, ui_->szerzo->text(), title)) ui_->raktj->setText(*mark);
+        if (const auto mark = cutterMark(ctx_.db, ui_->szerzo->text(), title))
+            ui_->raktj->setText(*mark);
         if (title.isEmpty()) ui_->fc->setFocus();
     });
 }
 
 void Tkatkv::printCard() {
     if (record_.isEmpty() || !readRecord()) return;
-    auto* card = new Tkatced(ctx_);
+    auto *card = new Tkatced(ctx_);
     card->appendLines(bookCard(record_));
     ctx_.shell.openWindow(QStringLiteral("katced"), card);
 }
 
-void Tkatkv::scrollToTop() { ui_->descriptionScroll->verticalScrollBar()->setValue(0); }
+void Tkatkv::scrollToTop() {
+    ui_->descriptionScroll->verticalScrollBar()->setValue(0);
+}
 
 void Tkatkv::pageChanged(int index) {
     scrollToTop();
@@ -448,7 +462,6 @@ void Tkatkv::pageChanged(int index) {
     }
 }
 
-
 void Tkatkv::findPublisher() {
     guarded(ctx_.dialogs, [&] {
         const bool fromPicker = !ui_->publishers->currentText().isEmpty();
@@ -456,7 +469,9 @@ void Tkatkv::findPublisher() {
         const QStringList found = AuthorityLists(ctx_.db, type_).findPublishers(text);
         if (found.isEmpty()) return;
         int chosen = 0;
-        if (found.size() > 1) chosen = ctx_.dialogs.choose(QStringLiteral("Kiadók"), QStringLiteral("Válasszon:"), found);
+        if (found.size() > 1)
+            chosen =
+                ctx_.dialogs.choose(QStringLiteral("Kiadók"), QStringLiteral("Válasszon:"), found);
         if (chosen < 0) return;
         if (fromPicker)
             ui_->publishers->setEditText(found.at(chosen));
@@ -468,13 +483,16 @@ void Tkatkv::findPublisher() {
 void Tkatkv::savePublisherToList() {
     guarded(ctx_.dialogs, [&] {
         const QString name =
-            db::cutText(ui_->publishers->currentText().isEmpty() ? ui_->kiadas->text() : ui_->publishers->currentText(), 80);
+            db::cutText(ui_->publishers->currentText().isEmpty() ? ui_->kiadas->text()
+                                                                 : ui_->publishers->currentText(),
+                        80);
         if (AuthorityLists(ctx_.db, type_).addPublisher(name)) ui_->publishers->addItem(name);
     });
 }
 
-void Tkatkv::pickSubject(const QString& separator) {
-    ui_->tszo->setText(AuthorityLists::appendSubject(ui_->tszo->text(), ui_->subjects->currentText(), separator));
+void Tkatkv::pickSubject(const QString &separator) {
+    ui_->tszo->setText(
+        AuthorityLists::appendSubject(ui_->tszo->text(), ui_->subjects->currentText(), separator));
 }
 
 void Tkatkv::saveSubjectToList() {
@@ -484,15 +502,16 @@ void Tkatkv::saveSubjectToList() {
     });
 }
 
-bool Tkatkv::eventFilter(QObject* watched, QEvent* event) {
+bool Tkatkv::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             // Leaving the publisher pick-list copies its text into "Kiadás:".
             if (watched == ui_->publishers->lineEdit() && !ui_->publishers->currentText().isEmpty())
                 ui_->kiadas->setText(ui_->publishers->currentText());
             // Leaving the author with no shelf mark yet computes one.
-            if (watched == ui_->szerzo && ui_->raktj->text().isEmpty() && !ui_->szerzo->text().isEmpty())
+            if (watched == ui_->szerzo && ui_->raktj->text().isEmpty() &&
+                !ui_->szerzo->text().isEmpty())
                 computeShelfMark();
         }
     }

@@ -26,7 +26,7 @@ struct CatalogueVariant {
     int tag;
     QString caption;
 };
-CatalogueVariant catalogueVariant(const QString& documentType);
+CatalogueVariant catalogueVariant(const QString &documentType);
 
 // The cataloguing window of all modern document types but audio: records, copies and their
 // index entries. It serves the document type that was current when it was opened.
@@ -34,10 +34,10 @@ class Tkatkv : public ModuleWindow {
     Q_OBJECT
 public:
     // Searching, paging or a new record while the shown record or copy holds typed changes.
-    static inline const QString kLeaveQuestion =
-        QStringLiteral("Az adatlapon mentetlen módosítások vannak.\nMenti őket, mielőtt másik dokumentumra lép?");
+    static inline const QString kLeaveQuestion = QStringLiteral(
+        "Az adatlapon mentetlen módosítások vannak.\nMenti őket, mielőtt másik dokumentumra lép?");
 
-    explicit Tkatkv(AppContext& context, QWidget* parent = nullptr);
+    explicit Tkatkv(AppContext &context, QWidget *parent = nullptr);
     ~Tkatkv() override;
 
     enum Page { Description, Copies, SubjectsPublishers, Analytic, ExportImport, Statistics };
@@ -54,23 +54,23 @@ public Q_SLOTS:
     void printCard();
     void findPublisher();
     void savePublisherToList();
-    void pickSubject(const QString& separator);
+    void pickSubject(const QString &separator);
     void saveSubjectToList();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget* buildDescriptionPage();
+    QWidget *buildDescriptionPage();
     void loadLists();
     void applyVariant();
     RecordCursor::Mode searchMode() const;
     void showFound();
-    void showRecord(const Record& record);
+    void showRecord(const Record &record);
     void clearRecord();
     bool readRecord();
     void pageChanged(int index);
-    void recordEdited(const QString& column);
+    void recordEdited(const QString &column);
     void setNewRecord(bool isNew);
     void scrollToTop();
     bool hasTypedChanges() const;
@@ -80,19 +80,19 @@ private:
     // or kept on screen with nothing done ("Mégsem").
     bool leaveRecord();
 
-    AppContext& ctx_;
+    AppContext &ctx_;
     QString type_;
     QString currency_;
     RecordStore records_;
     RecordCursor cursor_;
 
     std::unique_ptr<Ui::KatkvDescription> ui_;
-    QTabWidget* pages_;
-    QLineEdit* idField_ = nullptr;
-    RecordForm* recordForm_ = nullptr;
-    KatkvCopiesPage* copiesPage_ = nullptr;
-    KatkvSubjectsPage* subjectsPage_ = nullptr;
-    KatkvGenresPage* genresPage_ = nullptr;
+    QTabWidget *pages_;
+    QLineEdit *idField_ = nullptr;
+    RecordForm *recordForm_ = nullptr;
+    KatkvCopiesPage *copiesPage_ = nullptr;
+    KatkvSubjectsPage *subjectsPage_ = nullptr;
+    KatkvGenresPage *genresPage_ = nullptr;
 
     Record record_;
     bool isNew_ = false;

@@ -2,11 +2,11 @@
 
 #include "command_guard.h"
 #include "dialogs.h"
-#include "list_grid.h"
 #include "length_limit.h"
+#include "list_grid.h"
 #include "list_panel.h"
-#include "schema_tables.h"
 #include "record_form.h"
+#include "schema_tables.h"
 #include "ui_kat_kv_copies.h"
 
 #include <QFocusEvent>
@@ -17,38 +17,42 @@ namespace kodrix {
 namespace {
 
 const QString kAccessCode = QStringLiteral("Qorbelt");
-const QStringList kCopyColumns = {"lbetu",    "lszam",   "lszam2", "vonalkod",  "kotszam",  "lhely",
-                                  "statusz",  "beszhely", "beszmod", "gynyt",   "szlaszam", "beszdatum",
-                                  "alldatum", "tulaj",   "megj",   "kat",       "filename"};
-
+const QStringList kCopyColumns = {"lbetu",    "lszam",     "lszam2",   "vonalkod", "kotszam",
+                                  "lhely",    "statusz",   "beszhely", "beszmod",  "gynyt",
+                                  "szlaszam", "beszdatum", "alldatum", "tulaj",    "megj",
+                                  "kat",      "filename"};
 
 } // namespace
 
-KatkvCopiesPage::KatkvCopiesPage(AppContext& context, const QString& documentType, QWidget* parent)
-    : QWidget(parent), ctx_(context), records_(context.db, context.clock, documentType, context.session.librarianName),
-      copies_(context.db, context.clock, documentType, context.session.librarianName), cursor_(copies_),
-      titleIndex_(records_.titleEntries()), authorIndex_(records_.authorEntries()),
-      ui_(std::make_unique<Ui::KatkvCopies>()) {
+KatkvCopiesPage::KatkvCopiesPage(AppContext &context, const QString &documentType, QWidget *parent)
+    : QWidget(parent), ctx_(context),
+      records_(context.db, context.clock, documentType, context.session.librarianName),
+      copies_(context.db, context.clock, documentType, context.session.librarianName),
+      cursor_(copies_), titleIndex_(records_.titleEntries()),
+      authorIndex_(records_.authorEntries()), ui_(std::make_unique<Ui::KatkvCopies>()) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("copiesPage"));
     form_ = new RecordForm(this, kCopyColumns, this);
-    connect(form_, &RecordForm::edited, this, [this] { copyDirty_ = !cursor_.current().isEmpty(); });
-    for (const QString& column : kCopyColumns) limitLength(form_->field(column), db::columnWidth(QStringLiteral("kpld"), column));
+    connect(form_, &RecordForm::edited, this,
+            [this] { copyDirty_ = !cursor_.current().isEmpty(); });
+    for (const QString &column : kCopyColumns)
+        limitLength(form_->field(column), db::columnWidth(QStringLiteral("kpld"), column));
     ui_->lszam->setValidator(new QIntValidator(0, 999999999, ui_->lszam));
     ui_->lszam2->setValidator(new QIntValidator(0, 999, ui_->lszam2));
-    for (QWidget* w : {static_cast<QWidget*>(ui_->vonalkod), static_cast<QWidget*>(ui_->lhely),
-                       static_cast<QWidget*>(ui_->alldatum)})
+    for (QWidget *w : {static_cast<QWidget *>(ui_->vonalkod), static_cast<QWidget *>(ui_->lhely),
+                       static_cast<QWidget *>(ui_->alldatum)})
         w->installEventFilter(this);
 
     titleGrid_ = new ListGrid(titleIndex_, QStringLiteral("Kereshető címek"), this);
     titleGrid_->setObjectName(QStringLiteral("titleIndexGrid"));
     authorGrid_ = new ListGrid(authorIndex_, QStringLiteral("Kereshető szerzők"), this);
     authorGrid_->setObjectName(QStringLiteral("authorIndexGrid"));
-    for (const auto& [grid, layout, name, addCaption] :
+    for (const auto &[grid, layout, name, addCaption] :
          {std::tuple{titleGrid_, ui_->titleEntriesLayout, "title", "Új cím"},
           {authorGrid_, ui_->authorEntriesLayout, "author", "Új szerző"}}) {
         ListPanelOptions options;
-        options.captions = {QString::fromUtf8(addCaption), QStringLiteral("Mentés"), QStringLiteral("Törlés")};
+        options.captions = {QString::fromUtf8(addCaption), QStringLiteral("Mentés"),
+                            QStringLiteral("Törlés")};
         options.name = QString::fromUtf8(name);
         // Index entries belong to the shown record: none can be added without one.
         options.canAdd = [this] { return !recordId().isNull(); };
@@ -60,7 +64,8 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext& context, const QString& documentTyp
     connect(ui_->copyNew, &QPushButton::clicked, this, &KatkvCopiesPage::newCopy);
     connect(ui_->copySave, &QPushButton::clicked, this, &KatkvCopiesPage::saveCopy);
     connect(ui_->copyDelete, &QPushButton::clicked, this, &KatkvCopiesPage::deleteCopy);
-    connect(ui_->copyNextNumber, &QPushButton::clicked, this, &KatkvCopiesPage::nextInventoryNumber);
+    connect(ui_->copyNextNumber, &QPushButton::clicked, this,
+            &KatkvCopiesPage::nextInventoryNumber);
     connect(ui_->copyDuplicate, &QPushButton::clicked, this, &KatkvCopiesPage::duplicateCopy);
     connect(ui_->copyNational, &QPushButton::clicked, this, &KatkvCopiesPage::markNational);
     connect(ui_->copyClose, &QPushButton::clicked, this, &KatkvCopiesPage::closeRequested);
@@ -72,13 +77,14 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext& context, const QString& documentTyp
 
 KatkvCopiesPage::~KatkvCopiesPage() = default;
 
-void KatkvCopiesPage::setLists(const QStringList& ownerCodes, const QStringList& locations, const QString& libraryCode) {
+void KatkvCopiesPage::setLists(const QStringList &ownerCodes, const QStringList &locations,
+                               const QString &libraryCode) {
     ui_->tulaj->addItems(ownerCodes);
     ui_->lhely->addItems(locations);
     libraryCode_ = libraryCode;
 }
 
-void KatkvCopiesPage::showRecord(const Record& record) {
+void KatkvCopiesPage::showRecord(const Record &record) {
     record_ = record;
     ui_->hdrSzerzo->setText(record_.value(QStringLiteral("szerzo")).toString());
     ui_->hdrFc->setText(record_.value(QStringLiteral("fc")).toString());
@@ -91,9 +97,13 @@ void KatkvCopiesPage::showRecord(const Record& record) {
     guarded(ctx_.dialogs, [&] { loadCopies(); });
 }
 
-QString KatkvCopiesPage::defaultOwner() const { return ui_->tulaj->count() > 1 ? ui_->tulaj->itemText(1) : QString(); }
+QString KatkvCopiesPage::defaultOwner() const {
+    return ui_->tulaj->count() > 1 ? ui_->tulaj->itemText(1) : QString();
+}
 
-void KatkvCopiesPage::showCount() { ui_->copyCount->setText(QStringLiteral("%1 db").arg(cursor_.count())); }
+void KatkvCopiesPage::showCount() {
+    ui_->copyCount->setText(QStringLiteral("%1 db").arg(cursor_.count()));
+}
 
 void KatkvCopiesPage::loadCopies() {
     const QVariant id = recordId();
@@ -111,7 +121,7 @@ void KatkvCopiesPage::loadCopies() {
 }
 
 void KatkvCopiesPage::showCopy() {
-    const Record& copy = cursor_.current();
+    const Record &copy = cursor_.current();
     form_->show(copy);
     copyDirty_ = false;
     ui_->copyStampCreated->setText(stampText(copy, "kvtaros1", "rdatum"));
@@ -122,7 +132,7 @@ void KatkvCopiesPage::showCopy() {
 }
 
 void KatkvCopiesPage::readCopy() {
-    Record& copy = cursor_.current();
+    Record &copy = cursor_.current();
     const QVariantMap texts = form_->texts();
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         const QString typed = it.value().toString();
@@ -152,7 +162,8 @@ void KatkvCopiesPage::saveCopy() {
         // The stamps name the librarian logged in at the moment of the save.
         copies_.setLibrarian(ctx_.session.librarianName);
         const auto result =
-            copies_.save(cursor_.current(), cursor_.isNew(), record_.value(QStringLiteral("ar")), libraryCode_, ctx_.dialogs);
+            copies_.save(cursor_.current(), cursor_.isNew(), record_.value(QStringLiteral("ar")),
+                         libraryCode_, ctx_.dialogs);
         if (result == CopyStore::SaveResult::NeedsPrice) {
             ui_->copySave->setEnabled(false);
             return;
@@ -179,7 +190,8 @@ void KatkvCopiesPage::deleteCopy() {
 
 void KatkvCopiesPage::nextInventoryNumber() {
     guarded(ctx_.dialogs, [&] {
-        ui_->lszam->setText(QString::number(copies_.nextInventoryNumber(ui_->lbetu->text(), libraryCode_)));
+        ui_->lszam->setText(
+            QString::number(copies_.nextInventoryNumber(ui_->lbetu->text(), libraryCode_)));
     });
 }
 
@@ -244,29 +256,31 @@ void KatkvCopiesPage::deleteRecord() {
 }
 
 void KatkvCopiesPage::leaveLocation() {
-    form_->setText(QStringLiteral("kat"),
-                   CopyStore::categoryForLocation(ui_->lhely->currentText(), ui_->kat->currentText()));
+    form_->setText(QStringLiteral("kat"), CopyStore::categoryForLocation(ui_->lhely->currentText(),
+                                                                         ui_->kat->currentText()));
 }
 
 void KatkvCopiesPage::leaveBarcode() {
     const QString barcode = ui_->vonalkod->text().trimmed();
     if (barcode.isEmpty()) return;
     guarded(ctx_.dialogs, [&] {
-        const QVariant own = cursor_.isNew() ? QVariant() : cursor_.current().value(QStringLiteral("sorszam"));
+        const QVariant own =
+            cursor_.isNew() ? QVariant() : cursor_.current().value(QStringLiteral("sorszam"));
         if (const auto other = copies_.barcodeUsedElsewhere(barcode, own))
             ctx_.dialogs.message(QStringLiteral("Ilyen vonalkód már van! Leltári szám: ") + *other);
     });
 }
 
-bool KatkvCopiesPage::eventFilter(QObject* watched, QEvent* event) {
+bool KatkvCopiesPage::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (watched == ui_->vonalkod) leaveBarcode();
             if (watched == ui_->lhely) leaveLocation();
         }
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == ui_->alldatum) ui_->alldatum->clear();
+    if (event->type() == QEvent::MouseButtonPress && watched == ui_->alldatum)
+        ui_->alldatum->clear();
     return QWidget::eventFilter(watched, event);
 }
 

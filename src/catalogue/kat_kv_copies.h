@@ -23,13 +23,14 @@ class RecordForm;
 class KatkvCopiesPage : public QWidget {
     Q_OBJECT
 public:
-    KatkvCopiesPage(AppContext& context, const QString& documentType, QWidget* parent = nullptr);
+    KatkvCopiesPage(AppContext &context, const QString &documentType, QWidget *parent = nullptr);
     ~KatkvCopiesPage() override;
 
-    void setLists(const QStringList& ownerCodes, const QStringList& locations, const QString& libraryCode);
+    void setLists(const QStringList &ownerCodes, const QStringList &locations,
+                  const QString &libraryCode);
     // Entering the page with a record: its copies are read, unless they are those of the same
     // record, whose typing is kept.
-    void showRecord(const Record& record);
+    void showRecord(const Record &record);
     // The shown record changed: the next entry reads the copies anew.
     void forget() { copiesOf_.clear(); }
     // The typed copy is left unsaved: nothing of it is saved later under another record.
@@ -61,7 +62,7 @@ Q_SIGNALS:
     void closeRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void loadCopies();
@@ -71,16 +72,16 @@ private:
     QString defaultOwner() const;
     QVariant recordId() const { return record_.value(QStringLiteral("id")); }
 
-    AppContext& ctx_;
+    AppContext &ctx_;
     RecordStore records_;
     CopyStore copies_;
     CopyCursor cursor_;
     db::ListEditor titleIndex_;
     db::ListEditor authorIndex_;
     std::unique_ptr<Ui::KatkvCopies> ui_;
-    RecordForm* form_;
-    ListGrid* titleGrid_;
-    ListGrid* authorGrid_;
+    RecordForm *form_;
+    ListGrid *titleGrid_;
+    ListGrid *authorGrid_;
     QString libraryCode_;
     Record record_;
     QVariant copiesOf_;

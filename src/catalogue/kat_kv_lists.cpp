@@ -15,8 +15,8 @@ namespace kodrix {
 
 namespace {
 
-ListPanel* panel(ListGrid* grid, Dialogs& dialogs, const QString& name, const QStringList& captions,
-                 const QString& stampType) {
+ListPanel *panel(ListGrid *grid, Dialogs &dialogs, const QString &name, const QStringList &captions,
+                 const QString &stampType) {
     ListPanelOptions options;
     options.captions = captions;
     options.name = name;
@@ -28,47 +28,52 @@ ListPanel* panel(ListGrid* grid, Dialogs& dialogs, const QString& name, const QS
 }
 
 // A page of two halves side by side, equally wide.
-void sideBySide(QWidget* page, QLayout* left, QLayout* right) {
-    auto* layout = new QHBoxLayout(page);
+void sideBySide(QWidget *page, QLayout *left, QLayout *right) {
+    auto *layout = new QHBoxLayout(page);
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
 }
 
 // Runs a command on a list; the grid then shows the list as it is, after a failure too.
-template <typename F> void onList(Dialogs& dialogs, ListGrid* grid, F&& command) {
+template <typename F> void onList(Dialogs &dialogs, ListGrid *grid, F &&command) {
     guarded(dialogs, std::forward<F>(command));
     grid->refresh();
 }
 
 } // namespace
 
-KatkvSubjectsPage::KatkvSubjectsPage(AppContext& context, const QString& documentType, QWidget* parent)
-    : QWidget(parent), ctx_(context), lists_(context.db, documentType), subjects_(lists_.subjectEditor()),
-      publishers_(lists_.publisherEditor()), subjectGrid_(new ListGrid(subjects_, QStringLiteral("Tárgyszavak"), this)),
-      publisherGrid_(new ListGrid(publishers_, QStringLiteral("Kiadók"), this)), publisherType_(new QComboBox(this)) {
+KatkvSubjectsPage::KatkvSubjectsPage(AppContext &context, const QString &documentType,
+                                     QWidget *parent)
+    : QWidget(parent), ctx_(context), lists_(context.db, documentType),
+      subjects_(lists_.subjectEditor()), publishers_(lists_.publisherEditor()),
+      subjectGrid_(new ListGrid(subjects_, QStringLiteral("Tárgyszavak"), this)),
+      publisherGrid_(new ListGrid(publishers_, QStringLiteral("Kiadók"), this)),
+      publisherType_(new QComboBox(this)) {
     subjectGrid_->setObjectName(QStringLiteral("subjectGrid"));
     publisherGrid_->setObjectName(QStringLiteral("publisherGrid"));
-    auto* subjectList = new QPushButton(QStringLiteral("Tárgyszó lista"), this);
+    auto *subjectList = new QPushButton(QStringLiteral("Tárgyszó lista"), this);
     subjectList->setObjectName(QStringLiteral("subjectList"));
-    auto* subjects = new QVBoxLayout;
-    subjects->addWidget(panel(subjectGrid_, ctx_.dialogs, QStringLiteral("subject"),
-                              {QStringLiteral("Ú&j"), QStringLiteral("&Mentés"), QStringLiteral("&Törlés")}, QString()));
+    auto *subjects = new QVBoxLayout;
+    subjects->addWidget(panel(
+        subjectGrid_, ctx_.dialogs, QStringLiteral("subject"),
+        {QStringLiteral("Ú&j"), QStringLiteral("&Mentés"), QStringLiteral("&Törlés")}, QString()));
     subjects->addWidget(subjectList, 0, Qt::AlignLeft);
 
     publisherType_->setObjectName(QStringLiteral("publisherListType"));
     publisherType_->addItems({"Könyv", "AV", "Multimédia", "Hangzó", "E-könyv"});
-    auto* typeLabel = new QLabel(QStringLiteral("Kiadók listája. Dokumentum típus:"), this);
+    auto *typeLabel = new QLabel(QStringLiteral("Kiadók listája. Dokumentum típus:"), this);
     typeLabel->setBuddy(publisherType_);
-    auto* publisherList = new QPushButton(QStringLiteral("Lista"), this);
+    auto *publisherList = new QPushButton(QStringLiteral("Lista"), this);
     publisherList->setObjectName(QStringLiteral("publisherList"));
-    auto* typeRow = new QHBoxLayout;
+    auto *typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
     typeRow->addWidget(publisherType_);
     typeRow->addWidget(publisherList);
     typeRow->addStretch();
-    auto* publishers = new QVBoxLayout;
-    publishers->addWidget(panel(publisherGrid_, ctx_.dialogs, QStringLiteral("publisher"),
-                                {QStringLiteral("Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")}, documentType));
+    auto *publishers = new QVBoxLayout;
+    publishers->addWidget(panel(
+        publisherGrid_, ctx_.dialogs, QStringLiteral("publisher"),
+        {QStringLiteral("Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")}, documentType));
     publishers->addLayout(typeRow);
 
     sideBySide(this, subjects, publishers);
@@ -88,39 +93,44 @@ void KatkvSubjectsPage::listSubjects() {
 }
 
 void KatkvSubjectsPage::listPublishersOfType() {
-    onList(ctx_.dialogs, publisherGrid_, [&] { lists_.showPublishers(publishers_, publisherType_->currentText()); });
+    onList(ctx_.dialogs, publisherGrid_,
+           [&] { lists_.showPublishers(publishers_, publisherType_->currentText()); });
 }
 
-KatkvGenresPage::KatkvGenresPage(AppContext& context, const QString& documentType, QWidget* parent)
-    : QWidget(parent), ctx_(context), lists_(context.db, documentType), genres_(lists_.genreEditor()),
-      authors_(lists_.authorEditor()), genreGrid_(new ListGrid(genres_, QStringLiteral("Műfajok"), this)),
-      authorGrid_(new ListGrid(authors_, QStringLiteral("Szerzők"), this)), initial_(new QLineEdit(this)) {
+KatkvGenresPage::KatkvGenresPage(AppContext &context, const QString &documentType, QWidget *parent)
+    : QWidget(parent), ctx_(context), lists_(context.db, documentType),
+      genres_(lists_.genreEditor()), authors_(lists_.authorEditor()),
+      genreGrid_(new ListGrid(genres_, QStringLiteral("Műfajok"), this)),
+      authorGrid_(new ListGrid(authors_, QStringLiteral("Szerzők"), this)),
+      initial_(new QLineEdit(this)) {
     genreGrid_->setObjectName(QStringLiteral("genreGrid"));
     authorGrid_->setObjectName(QStringLiteral("authorListGrid"));
     authorGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* genres = new QVBoxLayout;
-    auto* genreCaption = new QLabel(QStringLiteral("Műfajok:"), this);
+    auto *genres = new QVBoxLayout;
+    auto *genreCaption = new QLabel(QStringLiteral("Műfajok:"), this);
     genreCaption->setBuddy(genreGrid_);
     genres->addWidget(genreCaption);
-    genres->addWidget(panel(genreGrid_, ctx_.dialogs, QStringLiteral("genre"),
-                            {QStringLiteral(" Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")}, documentType));
+    genres->addWidget(panel(
+        genreGrid_, ctx_.dialogs, QStringLiteral("genre"),
+        {QStringLiteral(" Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")}, documentType));
 
     initial_->setMaxLength(1);
     initial_->setObjectName(QStringLiteral("kezdobetu"));
-    connect(initial_, &QLineEdit::textEdited, initial_, [this](const QString& t) { initial_->setText(t.toUpper()); });
-    auto* initialLabel = new QLabel(QStringLiteral("Szerzők: írja be a kezdőbetűt:"), this);
+    connect(initial_, &QLineEdit::textEdited, initial_,
+            [this](const QString &t) { initial_->setText(t.toUpper()); });
+    auto *initialLabel = new QLabel(QStringLiteral("Szerzők: írja be a kezdőbetűt:"), this);
     initialLabel->setBuddy(initial_);
-    auto* list = new QPushButton(QStringLiteral("Lista"), this);
+    auto *list = new QPushButton(QStringLiteral("Lista"), this);
     list->setObjectName(QStringLiteral("authorsList"));
-    auto* collect = new QPushButton(QStringLiteral("Kigyűjtés"), this);
+    auto *collect = new QPushButton(QStringLiteral("Kigyűjtés"), this);
     collect->setEnabled(false);
-    auto* initialRow = new QHBoxLayout;
+    auto *initialRow = new QHBoxLayout;
     initialRow->addWidget(initialLabel);
     initialRow->addWidget(initial_);
     initialRow->addWidget(list);
     initialRow->addWidget(collect);
     initialRow->addStretch();
-    auto* authors = new QVBoxLayout;
+    auto *authors = new QVBoxLayout;
     authors->addLayout(initialRow);
     authors->addWidget(authorGrid_);
 
@@ -128,7 +138,8 @@ KatkvGenresPage::KatkvGenresPage(AppContext& context, const QString& documentTyp
     connect(list, &QPushButton::clicked, this, &KatkvGenresPage::listAuthors);
     connect(initial_, &QLineEdit::returnPressed, this, &KatkvGenresPage::listAuthors);
     // A click on an author marks him corporate, or unmarks him.
-    connect(authorGrid_, &QTableView::clicked, this, [this](const QModelIndex& i) { toggleCorporate(i.row()); });
+    connect(authorGrid_, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { toggleCorporate(i.row()); });
 }
 
 void KatkvGenresPage::load() {

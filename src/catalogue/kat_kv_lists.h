@@ -16,7 +16,7 @@ class ListGrid;
 class KatkvSubjectsPage : public QWidget {
     Q_OBJECT
 public:
-    KatkvSubjectsPage(AppContext& context, const QString& documentType, QWidget* parent = nullptr);
+    KatkvSubjectsPage(AppContext &context, const QString &documentType, QWidget *parent = nullptr);
     // Shows the headings and the window type's publishers (entering the page).
     void load();
 
@@ -24,20 +24,20 @@ private:
     void listSubjects();
     void listPublishersOfType();
 
-    AppContext& ctx_;
+    AppContext &ctx_;
     AuthorityLists lists_;
     db::ListEditor subjects_;
     db::ListEditor publishers_;
-    ListGrid* subjectGrid_;
-    ListGrid* publisherGrid_;
-    QComboBox* publisherType_;
+    ListGrid *subjectGrid_;
+    ListGrid *publisherGrid_;
+    QComboBox *publisherType_;
 };
 
 // The cataloguing window's page of genres and the author authority list.
 class KatkvGenresPage : public QWidget {
     Q_OBJECT
 public:
-    KatkvGenresPage(AppContext& context, const QString& documentType, QWidget* parent = nullptr);
+    KatkvGenresPage(AppContext &context, const QString &documentType, QWidget *parent = nullptr);
     // Shows the window type's genres (entering the page).
     void load();
 
@@ -45,13 +45,13 @@ private:
     void listAuthors();
     void toggleCorporate(int row);
 
-    AppContext& ctx_;
+    AppContext &ctx_;
     AuthorityLists lists_;
     db::ListEditor genres_;
     db::ListEditor authors_;
-    ListGrid* genreGrid_;
-    ListGrid* authorGrid_;
-    QLineEdit* initial_;
+    ListGrid *genreGrid_;
+    ListGrid *authorGrid_;
+    QLineEdit *initial_;
 };
 
 } // namespace kodrix

@@ -2,11 +2,11 @@
 
 namespace kodrix {
 
-bool RecordCursor::searches(Mode mode, const QString& text) {
+bool RecordCursor::searches(Mode mode, const QString &text) {
     return mode != Mode::Id || !text.trimmed().isEmpty();
 }
 
-bool RecordCursor::canStep(Mode mode, const QVariant& shownId, bool forward) const {
+bool RecordCursor::canStep(Mode mode, const QVariant &shownId, bool forward) const {
     const int direction = forward ? 1 : -1;
     if (mode == Mode::InventoryNumber) {
         const int to = copyPosition_ + direction;
@@ -20,7 +20,7 @@ bool RecordCursor::canStep(Mode mode, const QVariant& shownId, bool forward) con
     return position_ >= 0 && to >= 0 && to < int(records_.size());
 }
 
-bool RecordCursor::find(Mode mode, const QString& text, QString* message) {
+bool RecordCursor::find(Mode mode, const QString &text, QString *message) {
     if (!searches(mode, text)) return false;
     RecordStore::Found f = store_.find(mode, text);
     copies_.clear();
@@ -35,11 +35,15 @@ bool RecordCursor::find(Mode mode, const QString& text, QString* message) {
     return true;
 }
 
-bool RecordCursor::previous(Mode mode, const QVariant& shownId) { return step(mode, shownId, -1); }
+bool RecordCursor::previous(Mode mode, const QVariant &shownId) {
+    return step(mode, shownId, -1);
+}
 
-bool RecordCursor::next(Mode mode, const QVariant& shownId) { return step(mode, shownId, 1); }
+bool RecordCursor::next(Mode mode, const QVariant &shownId) {
+    return step(mode, shownId, 1);
+}
 
-bool RecordCursor::step(Mode mode, const QVariant& shownId, int direction) {
+bool RecordCursor::step(Mode mode, const QVariant &shownId, int direction) {
     if (mode == Mode::InventoryNumber) {
         const int to = copyPosition_ + direction;
         if (copyPosition_ < 0 || to < 0 || to >= int(copies_.size())) return false;
@@ -69,7 +73,7 @@ void RecordCursor::setRecords(std::vector<Record> records) {
     countsCopies_ = false;
 }
 
-const Record* RecordCursor::current() const {
+const Record *RecordCursor::current() const {
     return position_ >= 0 && position_ < int(records_.size()) ? &records_.at(position_) : nullptr;
 }
 
@@ -85,11 +89,11 @@ void RecordCursor::clear() {
     countsCopies_ = false;
 }
 
-void RecordCursor::replaceCurrent(const Record& record) {
+void RecordCursor::replaceCurrent(const Record &record) {
     if (position_ >= 0 && position_ < int(records_.size())) records_[position_] = record;
 }
 
-void RecordCursor::showOnly(const Record& record) {
+void RecordCursor::showOnly(const Record &record) {
     records_ = {record};
     position_ = 0;
     countsCopies_ = false;

@@ -12,19 +12,19 @@ class RecordCursor {
 public:
     using Mode = RecordStore::FindMode;
 
-    explicit RecordCursor(RecordStore& store) : store_(store) {}
+    explicit RecordCursor(RecordStore &store) : store_(store) {}
 
     // Runs a search; the text to show when nothing was found (may be empty). A search by
     // number with no number typed does nothing and gives false.
-    bool find(Mode mode, const QString& text, QString* message);
+    bool find(Mode mode, const QString &text, QString *message);
     // Steps in the given mode from the shown record; false when there is nowhere to go.
-    bool previous(Mode mode, const QVariant& shownId);
-    bool next(Mode mode, const QVariant& shownId);
+    bool previous(Mode mode, const QVariant &shownId);
+    bool next(Mode mode, const QVariant &shownId);
     // Whether a search or a step would go anywhere, asked before the shown record is left.
-    static bool searches(Mode mode, const QString& text);
-    bool canStep(Mode mode, const QVariant& shownId, bool forward) const;
+    static bool searches(Mode mode, const QString &text);
+    bool canStep(Mode mode, const QVariant &shownId, bool forward) const;
 
-    const Record* current() const;
+    const Record *current() const;
     // The number shown as "<n> db": the found records, or the found copies while stepping
     // through them.
     int count() const { return countsCopies_ ? int(copies_.size()) : int(records_.size()); }
@@ -36,15 +36,15 @@ public:
     // Forgets the found records (a new record is being typed, or the shown one was deleted).
     void clear();
     // The shown record as saved.
-    void replaceCurrent(const Record& record);
+    void replaceCurrent(const Record &record);
     // Shows one record alone (a record just copied).
-    void showOnly(const Record& record);
+    void showOnly(const Record &record);
 
 private:
-    bool step(Mode mode, const QVariant& shownId, int direction);
+    bool step(Mode mode, const QVariant &shownId, int direction);
     void setRecords(std::vector<Record> records);
 
-    RecordStore& store_;
+    RecordStore &store_;
     std::vector<Record> records_;
     int position_ = -1;
     std::vector<Record> copies_;

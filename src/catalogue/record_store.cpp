@@ -1,30 +1,32 @@
 #include "record_store.h"
 
 #include "editable_table.h"
-#include "schema.h"
 #include "index_rebuild.h"
+#include "schema.h"
 #include "schema_tables.h"
 #include "search_text.h"
 #include "text_cut.h"
 
 namespace kodrix {
 
-Record toRecord(const db::Row& row) {
+Record toRecord(const db::Row &row) {
     Record r;
-    for (int i = 0; i < row.count(); ++i) r.insert(row.columns().at(i).toLower(), row.value(i));
+    for (int i = 0; i < row.count(); ++i)
+        r.insert(row.columns().at(i).toLower(), row.value(i));
     return r;
 }
 
-QString stampText(const Record& r, const char* who, const char* when) {
+QString stampText(const Record &r, const char *who, const char *when) {
     const QString name = r.value(QLatin1String(who)).toString();
     const QString date = db::dateText(r.value(QLatin1String(when)).toDate());
     return (name + QLatin1Char(' ') + date).trimmed();
 }
 
-std::vector<Record> toRecords(const db::Rows& rows) {
+std::vector<Record> toRecords(const db::Rows &rows) {
     std::vector<Record> out;
     out.reserve(rows.size());
-    for (const db::Row& r : rows) out.push_back(toRecord(r));
+    for (const db::Row &r : rows)
+        out.push_back(toRecord(r));
     return out;
 }
 
@@ -32,37 +34,40 @@ namespace {
 
 const QString kKpldTable = QStringLiteral("kpld");
 
-QString text(const Record& r, const char* column) { return r.value(QLatin1String(column)).toString(); }
+QString text(const Record &r, const char *column) {
+    return r.value(QLatin1String(column)).toString();
+}
 
-AuthorFields authorFields(const Record& r) {
+AuthorFields authorFields(const Record &r) {
     return {text(r, "szerzo"), text(r, "tft"), text(r, "mt"), text(r, "utalo")};
 }
 
-TitleFields titleFields(const Record& r) {
+TitleFields titleFields(const Record &r) {
     return {text(r, "fc"),  text(r, "ac"),  text(r, "pc"),      text(r, "pac"),
             text(r, "sc1"), text(r, "sc2"), text(r, "tartmeg"), text(r, "kotet")};
 }
 
 } // namespace
 
-RecordStore::RecordStore(db::Database& db, const db::Clock& clock, const QString& documentType,
-                         const QString& librarian)
+RecordStore::RecordStore(db::Database &db, const db::Clock &clock, const QString &documentType,
+                         const QString &librarian)
     : db_(db), clock_(clock), type_(documentType), librarian_(librarian) {}
 
-const QStringList& RecordStore::descriptionColumns() {
+const QStringList &RecordStore::descriptionColumns() {
     static const QStringList columns = {
-        "szakj", "raktj",  "irmufaj", "szemtest", "szerzo",  "kiegadat", "fc",   "ac",   "pc",
-        "pac",   "szerad", "kiadjel", "kiadas",   "kiadev",  "nyomda",   "ter",  "sc1",  "issn",
-        "sc2",   "sorszam", "megj",   "tartmeg",  "isbn",    "kotes",    "ar",   "tmt",  "kotet",
-        "eto",   "tft",    "tszo",    "nyelv",    "mt",      "utalo",    "pnem"};
+        "szakj", "raktj",   "irmufaj", "szemtest", "szerzo", "kiegadat", "fc",  "ac",  "pc",
+        "pac",   "szerad",  "kiadjel", "kiadas",   "kiadev", "nyomda",   "ter", "sc1", "issn",
+        "sc2",   "sorszam", "megj",    "tartmeg",  "isbn",   "kotes",    "ar",  "tmt", "kotet",
+        "eto",   "tft",     "tszo",    "nyelv",    "mt",     "utalo",    "pnem"};
     return columns;
 }
 
-RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
+RecordStore::Found RecordStore::find(FindMode mode, const QString &typed) {
     Found f;
     // A text longer than the searched column finds nothing, and is not sent.
-    const auto pattern = [&](const char* column) {
-        return db::fittingPrefixPattern(typed.trimmed(), db::columnWidth(QStringLiteral("konyv"), QLatin1String(column)));
+    const auto pattern = [&](const char *column) {
+        return db::fittingPrefixPattern(
+            typed.trimmed(), db::columnWidth(QStringLiteral("konyv"), QLatin1String(column)));
     };
     const auto withType = [&](db::Params p) {
         p.insert(QStringLiteral("t"), type_);
@@ -72,9 +77,10 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
     switch (mode) {
     case FindMode::Title:
         if (const auto p = pattern("fc"))
-            f.records = toRecords(db_.select(
-                QStringLiteral("Select * from konyv where lower(fc) like :p and doktipus=:t order by fc collate HU_HU_ICU;"),
-                withType({{QStringLiteral("p"), *p}})));
+            f.records = toRecords(
+                db_.select(QStringLiteral("Select * from konyv where lower(fc) like :p and "
+                                          "doktipus=:t order by fc collate HU_HU_ICU;"),
+                           withType({{QStringLiteral("p"), *p}})));
         break;
     case FindMode::Author:
         if (const auto p = pattern("szerzo"))
@@ -91,13 +97,16 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
         // driver would bind it cut to 32 bits), and so does a barcode longer than the column.
         const int number = typed.toInt(&ok);
         if (byNumber && ok)
-            f.copies = toRecords(db_.select(QStringLiteral("Select * from kpld where lszam=:v and doktipus=:t;"),
-                                            withType({{QStringLiteral("v"), number}})));
+            f.copies = toRecords(
+                db_.select(QStringLiteral("Select * from kpld where lszam=:v and doktipus=:t;"),
+                           withType({{QStringLiteral("v"), number}})));
         else if (!byNumber && db::fitsColumn(kKpldTable, QStringLiteral("vonalkod"), typed))
-            f.copies = toRecords(db_.select(QStringLiteral("Select * from kpld where vonalkod=:v and doktipus=:t;"),
-                                            withType({{QStringLiteral("v"), typed}})));
+            f.copies = toRecords(
+                db_.select(QStringLiteral("Select * from kpld where vonalkod=:v and doktipus=:t;"),
+                           withType({{QStringLiteral("v"), typed}})));
         if (!f.copies.empty()) {
-            if (auto r = load(f.copies.front().value(QStringLiteral("id")))) f.records.push_back(*r);
+            if (auto r = load(f.copies.front().value(QStringLiteral("id"))))
+                f.records.push_back(*r);
         }
         if (f.records.empty())
             f.message = byNumber ? QStringLiteral("Nincs ilyen leltári számú dokumentum")
@@ -117,19 +126,23 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString& typed) {
     return f;
 }
 
-std::optional<Record> RecordStore::load(const QVariant& id, bool sameType) {
-    const auto row = sameType ? db_.selectFirst(QStringLiteral("Select * from konyv where id=:id and doktipus=:t;"),
-                                                {{QStringLiteral("id"), id}, {QStringLiteral("t"), type_}})
-                              : db_.selectFirst(QStringLiteral("Select * from konyv where id=:id;"),
-                                                {{QStringLiteral("id"), id}});
+std::optional<Record> RecordStore::load(const QVariant &id, bool sameType) {
+    const auto row =
+        sameType
+            ? db_.selectFirst(QStringLiteral("Select * from konyv where id=:id and doktipus=:t;"),
+                              {{QStringLiteral("id"), id}, {QStringLiteral("t"), type_}})
+            : db_.selectFirst(QStringLiteral("Select * from konyv where id=:id;"),
+                              {{QStringLiteral("id"), id}});
     if (!row) return std::nullopt;
     return toRecord(*row);
 }
 
-std::optional<Record> RecordStore::neighbour(const QVariant& id, bool forward) {
+std::optional<Record> RecordStore::neighbour(const QVariant &id, bool forward) {
     const auto row = db_.selectFirst(
-        forward ? QStringLiteral("select first 1 * from konyv where id>:id and doktipus=:t order by id;")
-                : QStringLiteral("select first 1 * from konyv where id<:id and doktipus=:t order by id desc;"),
+        forward ? QStringLiteral(
+                      "select first 1 * from konyv where id>:id and doktipus=:t order by id;")
+                : QStringLiteral(
+                      "select first 1 * from konyv where id<:id and doktipus=:t order by id desc;"),
         {{QStringLiteral("id"), id}, {QStringLiteral("t"), type_}});
     if (!row) return std::nullopt;
     return toRecord(*row);
@@ -137,32 +150,37 @@ std::optional<Record> RecordStore::neighbour(const QVariant& id, bool forward) {
 
 db::ListEditor RecordStore::titleEntries() {
     return db::ListEditor(db_, QStringLiteral("kcim"),
-                          {{QStringLiteral("cim"), QStringLiteral("Kereshető címek"), db::ListColumn::Kind::Text, 250}},
+                          {{QStringLiteral("cim"), QStringLiteral("Kereshető címek"),
+                            db::ListColumn::Kind::Text, 250}},
                           QString());
 }
 
 db::ListEditor RecordStore::authorEntries() {
     return db::ListEditor(db_, QStringLiteral("kszerzo"),
-                          {{QStringLiteral("szerzo"), QStringLiteral("Kereshető szerzők"), db::ListColumn::Kind::Text, 200}},
+                          {{QStringLiteral("szerzo"), QStringLiteral("Kereshető szerzők"),
+                            db::ListColumn::Kind::Text, 200}},
                           QString());
 }
 
-void RecordStore::showEntries(db::ListEditor& entries, const QVariant& recordId) {
+void RecordStore::showEntries(db::ListEditor &entries, const QVariant &recordId) {
     if (recordId.isNull()) {
         entries.clear();
         return;
     }
     const bool titles = entries.columns().value(0).name == QLatin1String("cim");
-    entries.setSelect(titles ? QStringLiteral("select * from kcim where id=:id order by sorszam;")
-                             : QStringLiteral("select * from kszerzo where id=:id order by sorszam;"),
+    entries.setSelect(titles
+                          ? QStringLiteral("select * from kcim where id=:id order by sorszam;")
+                          : QStringLiteral("select * from kszerzo where id=:id order by sorszam;"),
                       {{QStringLiteral("id"), recordId}});
     entries.setDefaults({{QStringLiteral("id"), recordId}, {QStringLiteral("doktipus"), type_}});
     entries.load();
 }
 
-qint64 RecordStore::maxId() { return db_.scalar(QStringLiteral("select max(id) from konyv;")).toLongLong(); }
+qint64 RecordStore::maxId() {
+    return db_.scalar(QStringLiteral("select max(id) from konyv;")).toLongLong();
+}
 
-Record RecordStore::newRecord(const QString& currency) {
+Record RecordStore::newRecord(const QString &currency) {
     Record r = db::emptyRow(QStringLiteral("konyv"));
     r.insert(QStringLiteral("id"), db_.nextId(QStringLiteral("konyv")));
     r.insert(QStringLiteral("szemtest"), QStringLiteral("s"));
@@ -174,7 +192,7 @@ Record RecordStore::newRecord(const QString& currency) {
     return r;
 }
 
-RecordStore::SaveResult RecordStore::save(Record& record, bool isNew, bool authorsChanged) {
+RecordStore::SaveResult RecordStore::save(Record &record, bool isNew, bool authorsChanged) {
     if (record.value(QStringLiteral("fc")).toString().isEmpty()) return SaveResult::MissingTitle;
     Record row = record;
     // A new record names the librarian logged in when it is saved, not when it was started.
@@ -195,20 +213,21 @@ RecordStore::SaveResult RecordStore::save(Record& record, bool isNew, bool autho
     } else {
         konyv.modify(row);
     }
-    rebuildIndexEntries(db_, row.value(QStringLiteral("id")), type_, authorFields(row), titleFields(row), isNew,
-                        authorsChanged);
+    rebuildIndexEntries(db_, row.value(QStringLiteral("id")), type_, authorFields(row),
+                        titleFields(row), isNew, authorsChanged);
     tx.commit();
     record = row;
     return SaveResult::Saved;
 }
 
-Record RecordStore::copyRecord(const Record& source, bool* treatAsNew) {
+Record RecordStore::copyRecord(const Record &source, bool *treatAsNew) {
     Record copy = db::emptyRow(QStringLiteral("konyv"));
-    for (const QString& c : descriptionColumns()) {
+    for (const QString &c : descriptionColumns()) {
         const QVariant v = source.value(c);
         if (!v.isNull() && !v.toString().isEmpty()) copy.insert(c, v);
     }
-    if (copy.value(QStringLiteral("szemtest")).toString().isEmpty()) copy.insert(QStringLiteral("szemtest"), QStringLiteral("s"));
+    if (copy.value(QStringLiteral("szemtest")).toString().isEmpty())
+        copy.insert(QStringLiteral("szemtest"), QStringLiteral("s"));
     db::Transaction tx(db_);
     copy.insert(QStringLiteral("id"), db_.nextId(QStringLiteral("konyv")));
     copy.insert(QStringLiteral("doktipus"), type_);
@@ -217,13 +236,14 @@ Record RecordStore::copyRecord(const Record& source, bool* treatAsNew) {
     db::EditableTable(db_, QStringLiteral("konyv")).insert(copy);
     bool missing = false;
     const db::Params sourceId = {{QStringLiteral("id"), source.value(QStringLiteral("id"))}};
-    for (const auto& [table, column] : {std::pair{"kszerzo", "szerzo"}, {"kcim", "cim"}}) {
-        const db::Rows rows = db_.select(QStringLiteral("select * from %1 where id=:id order by sorszam;")
-                                             .arg(QLatin1String(table)),
-                                         sourceId);
+    for (const auto &[table, column] : {std::pair{"kszerzo", "szerzo"}, {"kcim", "cim"}}) {
+        const db::Rows rows =
+            db_.select(QStringLiteral("select * from %1 where id=:id order by sorszam;")
+                           .arg(QLatin1String(table)),
+                       sourceId);
         if (rows.empty()) missing = true;
         qint64 next = db_.nextId(QLatin1String(table), QStringLiteral("sorszam"));
-        for (const db::Row& r : rows)
+        for (const db::Row &r : rows)
             db_.exec(QStringLiteral("insert into %1 (sorszam,doktipus,id,%2) values (:s,:t,:id,:v)")
                          .arg(QLatin1String(table), QLatin1String(column)),
                      {{QStringLiteral("s"), next++},
@@ -236,7 +256,7 @@ Record RecordStore::copyRecord(const Record& source, bool* treatAsNew) {
     return copy;
 }
 
-void RecordStore::deleteRecord(const QVariant& id) {
+void RecordStore::deleteRecord(const QVariant &id) {
     db::Transaction tx(db_);
     const db::Params p = {{QStringLiteral("id"), id}};
     db_.exec(QStringLiteral("delete from kpld where id=:id"), p);

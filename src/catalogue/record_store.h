@@ -9,7 +9,7 @@
 
 namespace kodrix {
 
-using Record = QVariantMap;  // column name (lower case) -> value
+using Record = QVariantMap; // column name (lower case) -> value
 
 // The bibliographic records of one document type: finding, creating, saving with the index
 // rebuild, copying and deleting.
@@ -19,55 +19,55 @@ public:
 
     struct Found {
         std::vector<Record> records;
-        std::vector<Record> copies;  // the copies found by inventory number or barcode
-        QString message;             // shown when nothing was found (may be empty)
+        std::vector<Record> copies; // the copies found by inventory number or barcode
+        QString message;            // shown when nothing was found (may be empty)
     };
 
-    RecordStore(db::Database& db, const db::Clock& clock, const QString& documentType,
-                const QString& librarian);
+    RecordStore(db::Database &db, const db::Clock &clock, const QString &documentType,
+                const QString &librarian);
 
-    Found find(FindMode mode, const QString& text);
+    Found find(FindMode mode, const QString &text);
     // A record by its key; with the current document type only when sameType is set.
-    std::optional<Record> load(const QVariant& id, bool sameType = false);
+    std::optional<Record> load(const QVariant &id, bool sameType = false);
     qint64 maxId();
     // The record of this type with the nearest key below (or above) the given one.
-    std::optional<Record> neighbour(const QVariant& id, bool forward);
+    std::optional<Record> neighbour(const QVariant &id, bool forward);
 
     // The index-entry lists of the copies page, and what they show for a record (or none).
     db::ListEditor titleEntries();
     db::ListEditor authorEntries();
-    void showEntries(db::ListEditor& entries, const QVariant& recordId);
+    void showEntries(db::ListEditor &entries, const QVariant &recordId);
 
     // A new, unsaved record with its defaults and the next key.
-    Record newRecord(const QString& currency);
+    Record newRecord(const QString &currency);
 
     enum class SaveResult { Saved, MissingTitle };
     // Saves the record (stamping the modifying librarian) and rebuilds its index rows, all in
     // one transaction.
-    SaveResult save(Record& record, bool isNew, bool authorsChanged);
+    SaveResult save(Record &record, bool isNew, bool authorsChanged);
 
     // Stores a copy of the record as a new record with copies of its index rows; sets
     // *treatAsNew when the source had no author rows or no title rows.
-    Record copyRecord(const Record& source, bool* treatAsNew);
+    Record copyRecord(const Record &source, bool *treatAsNew);
 
     // Deletes the record's copies, index rows and the record itself.
-    void deleteRecord(const QVariant& id);
+    void deleteRecord(const QVariant &id);
 
-    static const QStringList& descriptionColumns();
+    static const QStringList &descriptionColumns();
 
     // The librarian whose name the next save stamps (the one logged in at that moment).
-    void setLibrarian(const QString& librarian) { librarian_ = librarian; }
+    void setLibrarian(const QString &librarian) { librarian_ = librarian; }
 
 private:
-    db::Database& db_;
-    const db::Clock& clock_;
+    db::Database &db_;
+    const db::Clock &clock_;
     QString type_;
     QString librarian_;
 };
 
-Record toRecord(const db::Row& row);
+Record toRecord(const db::Row &row);
 // "<name> <yyyy.mm.dd>" of a creation or modification stamp.
-QString stampText(const Record& record, const char* who, const char* when);
-std::vector<Record> toRecords(const db::Rows& rows);
+QString stampText(const Record &record, const char *who, const char *when);
+std::vector<Record> toRecords(const db::Rows &rows);
 
 } // namespace kodrix

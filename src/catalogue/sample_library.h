@@ -20,7 +20,7 @@ struct SampleLibrary {
     // Called now and then with the number of records written.
     std::function<void(int)> progress;
 
-    void fill(db::Database& db) const;
+    void fill(db::Database &db) const;
 };
 
 } // namespace kodrix

@@ -21,33 +21,35 @@
 
 namespace kodrix {
 
-Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
+Tbeiratk::Tbeiratk(AppContext &context, QWidget *parent)
     : ModuleWindow(parent),
-      ctx_(std::make_unique<circulation::CirculationContext>(
-          circulation::CirculationContext{context.db, context.dialogs, context.clock.today(),
-                                          context.session.librarianName, context.workDir, QString(), 0})),
+      ctx_(std::make_unique<circulation::CirculationContext>(circulation::CirculationContext{
+          context.db, context.dialogs, context.clock.today(), context.session.librarianName,
+          context.workDir, QString(), 0})),
       reader_(new circulation::ShownReader(this)), pages_(new QTabWidget(this)) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("Tbeiratk"));
 
     // Today's date stays as it was when the window opened; the librarian follows each login,
     // so what the window stores names the one logged in at that moment.
-    auto* today = new QLabel(QStringLiteral("Dátum: %1").arg(ctx_->todayText()), this);
+    auto *today = new QLabel(QStringLiteral("Dátum: %1").arg(ctx_->todayText()), this);
     today->setObjectName(QStringLiteral("datum"));
-    auto* librarian = new QLabel(QStringLiteral("Könyvtáros: %1").arg(ctx_->librarian), this);
+    auto *librarian = new QLabel(QStringLiteral("Könyvtáros: %1").arg(ctx_->librarian), this);
     librarian->setObjectName(QStringLiteral("konyvtaros"));
-    connect(context.session.events.get(), &SessionEvents::loginChanged, librarian, [this, librarian, &context] {
-        ctx_->librarian = context.session.librarianName;
-        librarian->setText(QStringLiteral("Könyvtáros: %1").arg(context.session.shownLibrarian()));
-    });
-    auto* top = new QHBoxLayout;
+    connect(context.session.events.get(), &SessionEvents::loginChanged, librarian,
+            [this, librarian, &context] {
+                ctx_->librarian = context.session.librarianName;
+                librarian->setText(
+                    QStringLiteral("Könyvtáros: %1").arg(context.session.shownLibrarian()));
+            });
+    auto *top = new QHBoxLayout;
     top->addWidget(today);
     top->addSpacing(24);
     top->addWidget(librarian);
     top->addStretch();
 
     // Every page is built on the same context and shown reader, in the order of the tabs.
-    const auto add = [&]<typename Page>(Page*& page, const QString& caption) {
+    const auto add = [&]<typename Page>(Page *&page, const QString &caption) {
         page = new Page(context, *ctx_, *reader_, pages_);
         pages_->addTab(page, caption);
     };
@@ -61,18 +63,19 @@ Tbeiratk::Tbeiratk(AppContext& context, QWidget* parent)
     // A reminder counted on the reader shown: his row takes the new count, so a save of the
     // registration form does not put back the old one.
     connect(&overdue_->sender(), &circulation::OverdueSender::counted, this,
-            [this](qint64 id, const QVariantMap& stored) {
+            [this](qint64 id, const QVariantMap &stored) {
                 if (reader_->isStored() && reader_->id() == id) reader_->takeStored(stored);
             });
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(pages_);
 
     guarded(context.dialogs, [&] { registration_->start(); });
     lending_->start();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (auto* page = qobject_cast<circulation::CirculationPage*>(pages_->widget(index))) page->enter();
+        if (auto *page = qobject_cast<circulation::CirculationPage *>(pages_->widget(index)))
+            page->enter();
     });
     guardClose(
         context.dialogs, [this] { return registration_->hasUnsavedEdits(); },

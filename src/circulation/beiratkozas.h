@@ -27,34 +27,35 @@ class OverduePage;
 class Tbeiratk : public ModuleWindow {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Beiratkozás, Kölcsönzés, Hosszabbítás, Visszahozatal");
+    static inline const QString kCaption =
+        QStringLiteral("Beiratkozás, Kölcsönzés, Hosszabbítás, Visszahozatal");
     enum Page { Registration, Lending, History, Reservations, Internet, PostalBook, Overdue };
 
-    explicit Tbeiratk(AppContext& context, QWidget* parent = nullptr);
+    explicit Tbeiratk(AppContext &context, QWidget *parent = nullptr);
     ~Tbeiratk() override;
 
-    QTabWidget* pages() const { return pages_; }
-    circulation::RegistrationPage* registrationPage() const { return registration_; }
-    circulation::LendingPage* lendingPage() const { return lending_; }
-    circulation::ReservationPage* reservationPage() const { return reservations_; }
-    circulation::HistoryPage* historyPage() const { return history_; }
-    circulation::InternetPage* internetPage() const { return internet_; }
-    circulation::PostalPage* postalPage() const { return postal_; }
-    circulation::OverduePage* overduePage() const { return overdue_; }
-    circulation::ShownReader& shownReader() const { return *reader_; }
-    circulation::CirculationContext& circulationContext() const { return *ctx_; }
+    QTabWidget *pages() const { return pages_; }
+    circulation::RegistrationPage *registrationPage() const { return registration_; }
+    circulation::LendingPage *lendingPage() const { return lending_; }
+    circulation::ReservationPage *reservationPage() const { return reservations_; }
+    circulation::HistoryPage *historyPage() const { return history_; }
+    circulation::InternetPage *internetPage() const { return internet_; }
+    circulation::PostalPage *postalPage() const { return postal_; }
+    circulation::OverduePage *overduePage() const { return overdue_; }
+    circulation::ShownReader &shownReader() const { return *reader_; }
+    circulation::CirculationContext &circulationContext() const { return *ctx_; }
 
 private:
     std::unique_ptr<circulation::CirculationContext> ctx_;
-    circulation::ShownReader* reader_;
-    QTabWidget* pages_;
-    circulation::RegistrationPage* registration_ = nullptr;
-    circulation::LendingPage* lending_ = nullptr;
-    circulation::ReservationPage* reservations_ = nullptr;
-    circulation::HistoryPage* history_ = nullptr;
-    circulation::InternetPage* internet_ = nullptr;
-    circulation::PostalPage* postal_ = nullptr;
-    circulation::OverduePage* overdue_ = nullptr;
+    circulation::ShownReader *reader_;
+    QTabWidget *pages_;
+    circulation::RegistrationPage *registration_ = nullptr;
+    circulation::LendingPage *lending_ = nullptr;
+    circulation::ReservationPage *reservations_ = nullptr;
+    circulation::HistoryPage *history_ = nullptr;
+    circulation::InternetPage *internet_ = nullptr;
+    circulation::PostalPage *postal_ = nullptr;
+    circulation::OverduePage *overdue_ = nullptr;
 };
 
 } // namespace kodrix

@@ -17,8 +17,9 @@ QDate EmailList::startDate() {
 
 QStringList EmailList::addresses() {
     QStringList out;
-    for (const db::Row& r : ctx_.db.select(
-             QStringLiteral("Select email from olvaso where regdatum>:start and email is not null;"),
+    for (const db::Row &r : ctx_.db.select(
+             QStringLiteral(
+                 "Select email from olvaso where regdatum>:start and email is not null;"),
              {{QStringLiteral("start"), startDate()}})) {
         const QString email = r.text(QStringLiteral("email")).trimmed();
         if (email.contains(QLatin1Char('@'))) out.append(email.left(50));
@@ -28,20 +29,25 @@ QStringList EmailList::addresses() {
 
 bool EmailList::generate() {
     const QStringList lines = addresses();
-    const QString path = ctx_.dialogs.saveFileName(QStringLiteral("Új email címlista mentése"),
-                                                   QDir(ctx_.workDir).filePath(QStringLiteral("olvemail")),
-                                                   QStringLiteral("Szövegfájl (*.txt);;Minden fájl (*)"));
+    const QString path =
+        ctx_.dialogs.saveFileName(QStringLiteral("Új email címlista mentése"),
+                                  QDir(ctx_.workDir).filePath(QStringLiteral("olvemail")),
+                                  QStringLiteral("Szövegfájl (*.txt);;Minden fájl (*)"));
     if (path.isEmpty()) return false;
     QSaveFile file(path);
     QStringEncoder encoder("windows-1250");
     QByteArray bytes;
-    for (const QString& line : lines) bytes += encoder.encode(line + QStringLiteral("\r\n"));
+    for (const QString &line : lines)
+        bytes += encoder.encode(line + QStringLiteral("\r\n"));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, file.errorString()));
+        ctx_.dialogs.error(
+            QStringLiteral("A fájl nem írható: %1\n%2").arg(path, file.errorString()));
         return false;
     }
-    if (ctx_.db.exec(QStringLiteral("update konyvtar set olvemail=:d where id=1"), {{QStringLiteral("d"), ctx_.today}}) == 0)
-        ctx_.db.exec(QStringLiteral("insert into konyvtar (id, olvemail) values (1, :d)"), {{QStringLiteral("d"), ctx_.today}});
+    if (ctx_.db.exec(QStringLiteral("update konyvtar set olvemail=:d where id=1"),
+                     {{QStringLiteral("d"), ctx_.today}}) == 0)
+        ctx_.db.exec(QStringLiteral("insert into konyvtar (id, olvemail) values (1, :d)"),
+                     {{QStringLiteral("d"), ctx_.today}});
     return true;
 }
 

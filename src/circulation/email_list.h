@@ -10,7 +10,7 @@ namespace kodrix::circulation {
 // next list starting where this one did.
 class EmailList {
 public:
-    explicit EmailList(CirculationContext& ctx) : ctx_(ctx) {}
+    explicit EmailList(CirculationContext &ctx) : ctx_(ctx) {}
 
     // The day after which registrations count.
     QDate startDate();
@@ -20,7 +20,7 @@ public:
     bool generate();
 
 private:
-    CirculationContext& ctx_;
+    CirculationContext &ctx_;
 };
 
 } // namespace kodrix::circulation

@@ -94,7 +94,8 @@ bool InternetLog::nextByName() {
 
 std::optional<Record> InternetLog::readerOfBarcode(const QString &barcode, bool *several) {
     if (several) *several = false;
-    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed())) return std::nullopt;
+    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed()))
+        return std::nullopt;
     const db::Rows rows = db_.select(kReaderColumns + QStringLiteral("where vonalkod=:v;"),
                                      {{QStringLiteral("v"), barcode.trimmed()}});
     if (several) *several = rows.size() > 1;

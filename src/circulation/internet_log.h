@@ -23,8 +23,8 @@ public:
     static inline const QString kNotFound =
         QStringLiteral("Az olvasó nem található az adatbázisban!");
     static inline const QString kSaved = QStringLiteral("mentve");
-    static inline const QString kSeveral =
-        QStringLiteral("Ezzel a vonalkóddal több olvasó is szerepel! Keresse meg az olvasót név szerint.");
+    static inline const QString kSeveral = QStringLiteral(
+        "Ezzel a vonalkóddal több olvasó is szerepel! Keresse meg az olvasót név szerint.");
     // The statistics count the uses of children ("g") and adults ("f") apart.
     static inline const QString kBadCategory =
         QStringLiteral("A „Kat.” oszlopba g (gyerek) vagy f (felnőtt) írható!");

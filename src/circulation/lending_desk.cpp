@@ -42,7 +42,8 @@ std::optional<DocumentKey> documentKey(LendingDesk::DocumentBy by, const QString
                                        const QString &numberColumn, const QString &barcodeColumn) {
     // Copy barcodes are equally wide wherever they are kept; a longer text is no barcode.
     if (by != LendingDesk::DocumentBy::InventoryNumber) {
-        if (!db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), text)) return std::nullopt;
+        if (!db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), text))
+            return std::nullopt;
         return DocumentKey{barcodeColumn + QStringLiteral("=:v"), {{QStringLiteral("v"), text}}};
     }
     const auto n = db::typedNumber(text);
@@ -293,7 +294,8 @@ std::optional<Loan> LendingDesk::loanOf(DocumentBy by, const QString &text) {
 }
 
 std::optional<CopyView> LendingDesk::copyByBarcode(const QString &barcode) {
-    if (barcode.isEmpty() || !db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), barcode))
+    if (barcode.isEmpty() ||
+        !db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), barcode))
         return std::nullopt;
     const auto row = ctx_.db.selectFirst(copyQuery(QStringLiteral("kpld.vonalkod=:v")),
                                          {{QStringLiteral("v"), barcode}});
@@ -421,7 +423,8 @@ void LendingDesk::noteEdited() {
 
 void LendingDesk::saveNote(const QString &note) {
     const db::Rows rows =
-        documentText_.isEmpty() || !db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), documentText_)
+        documentText_.isEmpty() ||
+                !db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), documentText_)
             ? db::Rows()
             : ctx_.db.select(QStringLiteral("select sorszam from kpld where vonalkod=:v;"),
                              {{QStringLiteral("v"), documentText_}});

@@ -150,7 +150,8 @@ std::optional<TextTable> LoanHistory::readerLoans(HistoryReaderBy by, const QStr
                 {{QStringLiteral("n"), *n}});
         break;
     case HistoryReaderBy::Barcode:
-        if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), text.trimmed())) break;
+        if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), text.trimmed()))
+            break;
         reader = db_.selectFirst(
             QStringLiteral("select id,vonalkod from olvaso where vonalkod=:v order by id;"),
             {{QStringLiteral("v"), text.trimmed()}});
@@ -188,7 +189,8 @@ TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text
     db::Rows rows;
     switch (by) {
     case HistoryDocumentBy::Barcode:
-        if (!db::fitsColumn(QStringLiteral("kolcsdok"), QStringLiteral("dokvkod"), text.trimmed())) break;
+        if (!db::fitsColumn(QStringLiteral("kolcsdok"), QStringLiteral("dokvkod"), text.trimmed()))
+            break;
         rows = db_.select(columns.arg(QStringLiteral("dokvkod=:v")),
                           {{QStringLiteral("v"), text.trimmed()}});
         break;

@@ -42,9 +42,10 @@ OverdueNotices::Prepared OverdueNotices::prepare() {
     // Each reader's loans together, his earliest due first: that one decides whether a new
     // reminder cycle starts.
     const db::Rows loans = db_.select(
-        QStringLiteral("select k.olvid, k.lejardatum, k.szerzo, k.cim, k.doktipus, o.id as reader, "
-                       "o.email, o.fkap, o.keskod from kolcson k left join olvaso o on o.id = k.olvid "
-                       "where k.lejardatum < :d order by k.olvid, k.lejardatum, k.id"),
+        QStringLiteral(
+            "select k.olvid, k.lejardatum, k.szerzo, k.cim, k.doktipus, o.id as reader, "
+            "o.email, o.fkap, o.keskod from kolcson k left join olvaso o on o.id = k.olvid "
+            "where k.lejardatum < :d order by k.olvid, k.lejardatum, k.id"),
         {{QStringLiteral("d"), today_.addDays(-kGraceDays)}});
     result.overdueLoans = int(loans.size());
     if (loans.empty()) {
@@ -59,8 +60,9 @@ OverdueNotices::Prepared OverdueNotices::prepare() {
     }
 
     db::Statement resetCycle(db_, QStringLiteral("update olvaso set keskod=0 where id=:id"));
-    db::Statement append(db_, QStringLiteral("insert into felszolito (id, email, felsz1, felsz2, olvid) "
-                                             "values (:id, :email, :felsz1, :felsz2, :olvid)"));
+    db::Statement append(db_,
+                         QStringLiteral("insert into felszolito (id, email, felsz1, felsz2, olvid) "
+                                        "values (:id, :email, :felsz1, :felsz2, :olvid)"));
     int counter = 1;
     for (std::size_t i = 0; i < loans.size();) {
         const db::Row &first = loans[i];
@@ -68,15 +70,15 @@ OverdueNotices::Prepared OverdueNotices::prepare() {
         std::size_t end = i;
         while (end < loans.size() && loans[end].toLongLong(QStringLiteral("olvid")) == readerId)
             ++end;
-        const QString address =
-            db::cutText(first.text(QStringLiteral("email")).trimmed(), 80);
+        const QString address = db::cutText(first.text(QStringLiteral("email")).trimmed(), 80);
         const bool mayRemind =
             first.text(QStringLiteral("fkap")).trimmed().compare(kYes, Qt::CaseInsensitive) == 0;
         if (first.isNull(QStringLiteral("reader")) || address.isEmpty() || !mayRemind) {
             i = end;
             continue;
         }
-        int level = first.isNull(QStringLiteral("keskod")) ? 0 : first.toInt(QStringLiteral("keskod"));
+        int level =
+            first.isNull(QStringLiteral("keskod")) ? 0 : first.toInt(QStringLiteral("keskod"));
         if (first.date(QStringLiteral("lejardatum")) > today_.addDays(-kCycleDays)) {
             level = 0;
             resetCycle.exec({{QStringLiteral("id"), readerId}});
@@ -103,9 +105,10 @@ OverdueNotices::Prepared OverdueNotices::prepare() {
 
 OverdueNotices::Queue OverdueNotices::queue() {
     Queue q;
-    for (const db::Row &row : db_.select(
-             QStringLiteral("select email, felsz2, kuldve from felszolito order by id"))) {
-        q.lines.append(lineOf(row.text(QStringLiteral("email")), row.text(QStringLiteral("felsz2"))));
+    for (const db::Row &row :
+         db_.select(QStringLiteral("select email, felsz2, kuldve from felszolito order by id"))) {
+        q.lines.append(
+            lineOf(row.text(QStringLiteral("email")), row.text(QStringLiteral("felsz2"))));
         if (row.text(QStringLiteral("kuldve")).trimmed().isEmpty()) ++q.waiting;
     }
     return q;
@@ -117,17 +120,19 @@ QString OverdueRunSummary::text() const {
         return QStringLiteral("A felszólítók elküldése sikeresen megtörtént! %1 db").arg(sent);
     QStringList parts;
     if (limitReached)
-        parts.append(QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz nyomja "
-                                    "meg újra a Felszólító email küldés gombot!"));
+        parts.append(
+            QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz nyomja "
+                           "meg újra a Felszólító email küldés gombot!"));
     if (stopped) parts.append(QStringLiteral("A küldés leállt."));
     if (serverDown)
         parts.append(QStringLiteral("A levelezőszerver egymás után %1 levelet sem fogadott el, "
                                     "ezért a küldés leállt.")
                          .arg(failuresInARow));
-    parts.append(QStringLiteral("Elküldve: %1 db, nem ment el: %2 db, a küldési sorban maradt: %3 db.")
-                     .arg(sent)
-                     .arg(failed)
-                     .arg(left()));
+    parts.append(
+        QStringLiteral("Elküldve: %1 db, nem ment el: %2 db, a küldési sorban maradt: %3 db.")
+            .arg(sent)
+            .arg(failed)
+            .arg(left()));
     if (failed > 0) {
         if (!lastError.isEmpty()) parts.append(QStringLiteral("Az utolsó hiba: %1").arg(lastError));
         parts.append(QStringLiteral("A nem elküldött felszólítók a következő küldéskor a sor végén "
@@ -186,7 +191,8 @@ bool OverdueSender::start() {
             if (batch_.size() == std::size_t(kRunLimit)) break;
             QString text = r.text(QStringLiteral("felsz1"));
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            batch_.push_back({r.toLongLong(QStringLiteral("id")), r.toLongLong(QStringLiteral("olvid")),
+            batch_.push_back({r.toLongLong(QStringLiteral("id")),
+                              r.toLongLong(QStringLiteral("olvid")),
                               r.text(QStringLiteral("email")).trimmed(),
                               text + QLatin1Char('\n') + r.text(QStringLiteral("felsz2"))});
         }
@@ -267,12 +273,14 @@ void OverdueSender::record(const Row &row, const mail::Outcome &outcome) {
 QVariantMap OverdueSender::markSent(const Row &row) {
     db::Transaction tx(db_);
     db_.exec(QStringLiteral("update felszolito set kuldve=:k where id=:id and email=:e"),
-             {{QStringLiteral("k"), kYes}, {QStringLiteral("id"), row.id}, {QStringLiteral("e"), row.address}});
+             {{QStringLiteral("k"), kYes},
+              {QStringLiteral("id"), row.id},
+              {QStringLiteral("e"), row.address}});
     // A reader is counted once a day however many messages reach him. Rows queued without
     // their reader count the readers under the address who are reminded of overdue loans.
-    const QString counted =
-        QStringLiteral("update olvaso set felszdatum=:t, keskod=case when keskod is null or keskod<0 "
-                       "then 1 else keskod+1 end where %1 and (felszdatum is null or felszdatum<>:t)");
+    const QString counted = QStringLiteral(
+        "update olvaso set felszdatum=:t, keskod=case when keskod is null or keskod<0 "
+        "then 1 else keskod+1 end where %1 and (felszdatum is null or felszdatum<>:t)");
     if (row.reader > 0)
         db_.exec(counted.arg(QStringLiteral("id=:r")),
                  {{QStringLiteral("t"), today_}, {QStringLiteral("r"), row.reader}});
@@ -285,8 +293,9 @@ QVariantMap OverdueSender::markSent(const Row &row) {
                   {QStringLiteral("d"), today_.addDays(-OverdueNotices::kGraceDays)}});
     QVariantMap stored;
     if (row.reader > 0) {
-        if (const auto r = db_.selectFirst(QStringLiteral("select keskod, felszdatum from olvaso where id=:r"),
-                                           {{QStringLiteral("r"), row.reader}}))
+        if (const auto r =
+                db_.selectFirst(QStringLiteral("select keskod, felszdatum from olvaso where id=:r"),
+                                {{QStringLiteral("r"), row.reader}}))
             stored = {{QStringLiteral("keskod"), r->value(QStringLiteral("keskod"))},
                       {QStringLiteral("felszdatum"), r->value(QStringLiteral("felszdatum"))}};
     }

@@ -17,7 +17,8 @@
 
 namespace kodrix::circulation {
 
-OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent)
+OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+                         QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::OverduePage>()),
       notices_(std::make_unique<OverdueNotices>(ctx.db, ctx.today)),
       sender_(new OverdueSender(ctx.db, ctx.today, this)) {
@@ -29,19 +30,24 @@ OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &
     connect(ui->stopButton, &QPushButton::clicked, this, &OverduePage::stop);
     connect(ui->saveButton, &QPushButton::clicked, this, &OverduePage::saveToFile);
     connect(ui->printButton, &QPushButton::clicked, this, &OverduePage::print);
-    connect(sender_, &OverdueSender::sending, this, [this](int number, int total, const QString &address) {
-        ui->progress->setRange(0, total);
-        ui->progress->setValue(number);
-        setStatus(OverdueSender::progressText(number, address));
-    });
+    connect(sender_, &OverdueSender::sending, this,
+            [this](int number, int total, const QString &address) {
+                ui->progress->setRange(0, total);
+                ui->progress->setValue(number);
+                setStatus(OverdueSender::progressText(number, address));
+            });
     connect(sender_, &OverdueSender::finished, this, &OverduePage::runFinished);
 }
 
 OverduePage::~OverduePage() = default;
 
-QString OverduePage::text() const { return ui->overdueText->toPlainText(); }
+QString OverduePage::text() const {
+    return ui->overdueText->toPlainText();
+}
 
-QString OverduePage::statusText() const { return ui->statusLabel->text(); }
+QString OverduePage::statusText() const {
+    return ui->statusLabel->text();
+}
 
 void OverduePage::enter() {
     if (sender_->isRunning()) return;
@@ -120,7 +126,8 @@ void OverduePage::writeFile() {
     if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) path += QStringLiteral(".rtf");
     QString error;
     if (!writeWholeFile(path, listRtf(lines_), &error)) {
-        ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(QDir::toNativeSeparators(path), error));
+        ctx_.dialogs.error(
+            QStringLiteral("A fájl nem írható: %1\n%2").arg(QDir::toNativeSeparators(path), error));
         return;
     }
     setStatus(QStringLiteral("Elmentve: %1").arg(QDir::toNativeSeparators(path)));

@@ -23,7 +23,8 @@ public:
     static inline const QString kCloseQuestion = QStringLiteral(
         "A felszólítók küldése folyamatban van.\nLeállítja a küldést és bezárja az ablakot?");
 
-    OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent = nullptr);
+    OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+                QWidget *parent = nullptr);
     ~OverduePage() override;
 
     // The page became the current one: the queue is shown as it stands.

@@ -10,7 +10,8 @@
 
 namespace kodrix::circulation {
 
-PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent)
+PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+                       QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::PostalPage>()),
       logic_(std::make_unique<PostalBook>(ctx.db, ctx.dialogs)) {
     ui->setupUi(this);

@@ -21,7 +21,8 @@ class PostalBook;
 class PostalPage : public CirculationPage {
     Q_OBJECT
 public:
-    PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent = nullptr);
+    PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+               QWidget *parent = nullptr);
     ~PostalPage() override;
 
     // The page became the current one: the book is read again.

@@ -8,32 +8,33 @@ namespace kodrix::circulation {
 
 namespace {
 
-QString dateTextOf(const QVariant& v) {
+QString dateTextOf(const QVariant &v) {
     if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
     return v.toString().trimmed();
 }
 
-QString nonNegative(const db::Row& row, const QString& column) {
+QString nonNegative(const db::Row &row, const QString &column) {
     if (row.isNull(column) || row.toInt(column) < 0) return QString();
     return QString::number(row.toInt(column));
 }
 
 } // namespace
 
-void ReaderDisplay::show(const Record& loaded) {
+void ReaderDisplay::show(const Record &loaded) {
     Record row = loaded;
     reader_.load(row);
     const QString yearAgo = oneYearAgo(ctx_.today);
 
     if (reader_.barcode().isEmpty())
-        ctx_.dialogs.message(QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!"));
+        ctx_.dialogs.message(
+            QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!"));
 
     if (dateTextOf(row.value(QStringLiteral("beirdatum"))) < yearAgo)
         ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt a beiratkozási ideje"));
 
     const auto age = ageByYear(row.value(QStringLiteral("szulido")).toDate(), ctx_.today);
-    if (row.value(QStringLiteral("av")).toBool() && dateTextOf(row.value(QStringLiteral("avbeir"))) < yearAgo &&
-        age && *age > 14) {
+    if (row.value(QStringLiteral("av")).toBool() &&
+        dateTextOf(row.value(QStringLiteral("avbeir"))) < yearAgo && age && *age > 14) {
         ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje"));
         ctx_.db.exec(QStringLiteral("update olvaso set av=false where id=:id"),
                      {{QStringLiteral("id"), row.value(QStringLiteral("id"))}});
@@ -49,7 +50,7 @@ void ReaderDisplay::show(const Record& loaded) {
         {{QStringLiteral("id"), row.value(QStringLiteral("id"))}});
     if (!reserved.empty()) {
         QStringList titles;
-        for (const db::Row& r : reserved)
+        for (const db::Row &r : reserved)
             titles << r.text(QStringLiteral("cim")).trimmed();
         ctx_.dialogs.message(QStringLiteral("Az olvasó előjegyezte a(z) ") +
                              titles.join(QStringLiteral("; ")) +
@@ -58,8 +59,9 @@ void ReaderDisplay::show(const Record& loaded) {
 
     const QString category = row.value(QStringLiteral("kat")).toString();
     if (!category.isEmpty()) {
-        if (const auto kat = ctx_.db.selectFirst(QStringLiteral("Select * from olvkat where katnev=:k;"),
-                                                 {{QStringLiteral("k"), category}})) {
+        if (const auto kat =
+                ctx_.db.selectFirst(QStringLiteral("Select * from olvkat where katnev=:k;"),
+                                    {{QStringLiteral("k"), category}})) {
             reader_.feeText = nonNegative(*kat, QStringLiteral("tagdij"));
             reader_.loanLimitText = nonNegative(*kat, QStringLiteral("kolcsdok"));
         }

@@ -11,13 +11,13 @@ namespace kodrix::circulation {
 // pages are told, so that they can add their own part (the loans of the lending page).
 class ReaderDisplay {
 public:
-    ReaderDisplay(CirculationContext& ctx, ShownReader& reader) : ctx_(ctx), reader_(reader) {}
+    ReaderDisplay(CirculationContext &ctx, ShownReader &reader) : ctx_(ctx), reader_(reader) {}
 
-    void show(const Record& row);
+    void show(const Record &row);
 
 private:
-    CirculationContext& ctx_;
-    ShownReader& reader_;
+    CirculationContext &ctx_;
+    ShownReader &reader_;
 };
 
 } // namespace kodrix::circulation

@@ -32,7 +32,7 @@ QString lapsedText(int nyilvszam) {
     }
 }
 
-QString readerLine(int n, const db::Row& row) {
+QString readerLine(int n, const db::Row &row) {
     QString line = listNumber(n) + row.text(QStringLiteral("nev"));
     const QString town = row.text(QStringLiteral("allvaros"));
     const QString street = row.text(QStringLiteral("allcim"));
@@ -43,7 +43,7 @@ QString readerLine(int n, const db::Row& row) {
     return line;
 }
 
-QByteArray listRtf(const QStringList& lines) {
+QByteArray listRtf(const QStringList &lines) {
     QTextDocument doc;
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
@@ -62,7 +62,7 @@ QByteArray listRtf(const QStringList& lines) {
 
 namespace {
 
-bool hasName(const db::Row& row) {
+bool hasName(const db::Row &row) {
     return !row.text(QStringLiteral("nev")).trimmed().isEmpty();
 }
 
@@ -71,7 +71,7 @@ bool hasName(const db::Row& row) {
 QStringList ReaderLists::yearLines(int year) {
     QStringList lines;
     int n = 0;
-    for (const db::Row& row :
+    for (const db::Row &row :
          db_.select(QStringLiteral("Select id,vonalkod,nev,allvaros,allcim,beirdatum from olvaso "
                                    "where beirdatum>=:from order by beirdatum, id;"),
                     {{QStringLiteral("from"), QDate(year, 1, 1)}})) {
@@ -84,7 +84,7 @@ QStringList ReaderLists::yearLines(int year) {
 QStringList ReaderLists::lapsedLines() {
     QStringList lines{kLapsedHeading};
     int n = 0;
-    for (const db::Row& row : db_.select(QStringLiteral(
+    for (const db::Row &row : db_.select(QStringLiteral(
              "select id,nyilvszam,vonalkod,nev,allvaros,allcim from olvaso where nyilvszam<=0 "
              "order by nyilvszam, nev collate HU_HU_ICU, id;"))) {
         ++n;
@@ -95,11 +95,11 @@ QStringList ReaderLists::lapsedLines() {
     return lines;
 }
 
-QString ReaderLists::filePath(const QString& name) const {
+QString ReaderLists::filePath(const QString &name) const {
     return QDir::toNativeSeparators(QDir(workDir_).filePath(name));
 }
 
-bool ReaderLists::writeList(const QString& name, const QStringList& lines) {
+bool ReaderLists::writeList(const QString &name, const QStringList &lines) {
     const QString path = filePath(name);
     QString error;
     if (!writeWholeFile(path, listRtf(lines), &error)) {
@@ -121,7 +121,7 @@ bool ReaderLists::writeLapsedList() {
 
 QStringList ReaderLists::adultEmails() {
     QStringList out;
-    for (const db::Row& row : db_.select(QStringLiteral(
+    for (const db::Row &row : db_.select(QStringLiteral(
              "Select email,reszleg,szulido from olvaso where email>'' order by id;"))) {
         const QDate born = row.date(QStringLiteral("szulido"));
         const bool adult = born.isValid()
@@ -132,7 +132,7 @@ QStringList ReaderLists::adultEmails() {
     return out;
 }
 
-bool ReaderLists::writeEmailFile(const QStringList& emails) {
+bool ReaderLists::writeEmailFile(const QStringList &emails) {
     const QString path = filePath(kEmailFile);
     QString error;
     if (!writeWin1250File(path, emails.isEmpty() ? QStringList{QString()} : emails, LineEnd::CrLf,

@@ -20,17 +20,17 @@ QString listNumber(int n);
 QString lapsedText(int nyilvszam);
 // A reader's line: number, name, then "   " settlement, ", " street and "    " barcode, each
 // only when given. `row` holds nev, allvaros, allcim and vonalkod.
-QString readerLine(int n, const db::Row& row);
+QString readerLine(int n, const db::Row &row);
 
 // The list as a rich-text document: one paragraph a line, in a 10-point fixed-pitch font so
 // that the columns of the numbers and the heading stay aligned.
-QByteArray listRtf(const QStringList& lines);
+QByteArray listRtf(const QStringList &lines);
 
 // The year-end lists of the reader file, written into the working folder: the readers of a
 // year, the lapsed readers, and the e-mail addresses of the adult readers.
 class ReaderLists {
 public:
-    ReaderLists(db::Database& db, Dialogs& dialogs, QString workDir, QDate today)
+    ReaderLists(db::Database &db, Dialogs &dialogs, QString workDir, QDate today)
         : db_(db), dialogs_(dialogs), workDir_(std::move(workDir)), today_(today) {}
 
     static inline const QString kYearFile = QStringLiteral("olvasok.rtf");
@@ -55,15 +55,15 @@ public:
     QStringList adultEmails();
     // Writes "email.txt" (Windows-1250, one address a line, an empty line when there are none)
     // and names it; false (after the message) when it cannot be written.
-    bool writeEmailFile(const QStringList& emails);
+    bool writeEmailFile(const QStringList &emails);
 
-    QString filePath(const QString& name) const;
+    QString filePath(const QString &name) const;
 
 private:
-    bool writeList(const QString& name, const QStringList& lines);
+    bool writeList(const QString &name, const QStringList &lines);
 
-    db::Database& db_;
-    Dialogs& dialogs_;
+    db::Database &db_;
+    Dialogs &dialogs_;
     QString workDir_;
     QDate today_;
 };

@@ -13,12 +13,12 @@ namespace {
 enum class Kind { Text, Date, Number, Flag, Bool, Sex, Email };
 
 struct FormColumn {
-    const char* name;
-    const char* caption;
+    const char *name;
+    const char *caption;
     Kind kind;
 };
 
-const std::vector<FormColumn>& columns() {
+const std::vector<FormColumn> &columns() {
     static const std::vector<FormColumn> list = {
         {"nyilvszam", "Nyilv. szám", Kind::Number},
         {"vonalkod", "Vonalkód", Kind::Text},
@@ -52,15 +52,15 @@ const std::vector<FormColumn>& columns() {
     return list;
 }
 
-const FormColumn* find(const QString& column) {
-    for (const FormColumn& c : columns())
+const FormColumn *find(const QString &column) {
+    for (const FormColumn &c : columns())
         if (column == QLatin1String(c.name)) return &c;
     return nullptr;
 }
 
 QHash<QString, int> readWidths() {
     QHash<QString, int> widths;
-    const db::TableDef* table = db::findTable(QStringLiteral("olvaso"));
+    const db::TableDef *table = db::findTable(QStringLiteral("olvaso"));
     static const QRegularExpression def(QStringLiteral("(\\w+)\\s+varchar\\((\\d+)\\)"));
     for (auto it = def.globalMatch(QString::fromLatin1(table->columns)); it.hasNext();) {
         const auto m = it.next();
@@ -71,43 +71,46 @@ QHash<QString, int> readWidths() {
 
 } // namespace
 
-Record toRecord(const db::Row& row) {
+Record toRecord(const db::Row &row) {
     Record r;
-    for (int i = 0; i < row.count(); ++i) r.insert(row.columns().at(i).toLower(), row.value(i));
+    for (int i = 0; i < row.count(); ++i)
+        r.insert(row.columns().at(i).toLower(), row.value(i));
     return r;
 }
 
-const QStringList& formColumns() {
+const QStringList &formColumns() {
     static const QStringList names = [] {
         QStringList out;
-        for (const FormColumn& c : columns()) out.append(QString::fromLatin1(c.name));
+        for (const FormColumn &c : columns())
+            out.append(QString::fromLatin1(c.name));
         return out;
     }();
     return names;
 }
 
-QString fieldCaption(const QString& column) {
-    const FormColumn* c = find(column);
+QString fieldCaption(const QString &column) {
+    const FormColumn *c = find(column);
     return c ? QString::fromUtf8(c->caption) : column;
 }
 
-int columnWidth(const QString& column) {
+int columnWidth(const QString &column) {
     static const QHash<QString, int> widths = readWidths();
     return widths.value(column);
 }
 
-QString badDateMessage(const QString& text) {
+QString badDateMessage(const QString &text) {
     return QStringLiteral("Hibás dátum: %1\nA dátum formája: éééé.hh.nn").arg(text);
 }
 
-ReaderForm formOf(const Record& row) {
+ReaderForm formOf(const Record &row) {
     ReaderForm form;
-    for (const FormColumn& c : columns()) {
+    for (const FormColumn &c : columns()) {
         const QString name = QString::fromLatin1(c.name);
         const QVariant v = row.value(name);
         switch (c.kind) {
         case Kind::Date:
-            form.insert(name, v.typeId() == QMetaType::QDate ? db::dateText(v.toDate()) : v.toString());
+            form.insert(name,
+                        v.typeId() == QMetaType::QDate ? db::dateText(v.toDate()) : v.toString());
             break;
         case Kind::Bool:
             form.insert(name, v.toBool() ? QStringLiteral("i") : QStringLiteral("n"));
@@ -122,18 +125,19 @@ ReaderForm formOf(const Record& row) {
     return form;
 }
 
-std::variant<Record, FieldProblem> readForm(const ReaderForm& form) {
+std::variant<Record, FieldProblem> readForm(const ReaderForm &form) {
     Record out;
-    for (const FormColumn& c : columns()) {
+    for (const FormColumn &c : columns()) {
         const QString name = QString::fromLatin1(c.name);
         const QString text = form.value(name).trimmed();
         const int width = columnWidth(name);
         if (width > 0 && text.size() > width)
-            return FieldProblem{name, QStringLiteral("Túl hosszú szöveg: a(z) „%1” mezőbe legfeljebb %2 "
-                                                     "karakter írható, most %3 van benne.")
-                                          .arg(fieldCaption(name))
-                                          .arg(width)
-                                          .arg(text.size())};
+            return FieldProblem{name,
+                                QStringLiteral("Túl hosszú szöveg: a(z) „%1” mezőbe legfeljebb %2 "
+                                               "karakter írható, most %3 van benne.")
+                                    .arg(fieldCaption(name))
+                                    .arg(width)
+                                    .arg(text.size())};
         switch (c.kind) {
         case Kind::Text:
             out.insert(name, text.isEmpty() ? QVariant() : QVariant(text));
@@ -163,13 +167,15 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm& form) {
             bool ok = false;
             const int n = text.toInt(&ok);
             if (!ok)
-                return FieldProblem{name, QStringLiteral("Hibás szám: %1\nA(z) „%2” mezőbe csak számot írjon!")
-                                              .arg(text, fieldCaption(name))};
+                return FieldProblem{
+                    name, QStringLiteral("Hibás szám: %1\nA(z) „%2” mezőbe csak számot írjon!")
+                              .arg(text, fieldCaption(name))};
             out.insert(name, n);
             break;
         }
         case Kind::Flag:
-            out.insert(name, text == QLatin1String("i") ? QStringLiteral("i") : QStringLiteral("n"));
+            out.insert(name,
+                       text == QLatin1String("i") ? QStringLiteral("i") : QStringLiteral("n"));
             break;
         case Kind::Bool:
             out.insert(name, text == QLatin1String("i"));

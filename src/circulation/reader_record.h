@@ -9,9 +9,9 @@
 
 namespace kodrix::circulation {
 
-using Record = QVariantMap;  // column name (lower case) -> value
+using Record = QVariantMap; // column name (lower case) -> value
 
-Record toRecord(const db::Row& row);
+Record toRecord(const db::Row &row);
 
 // The category whose members need no barcode of their own, get an automatic one, have no
 // AV right and may not borrow.
@@ -22,14 +22,14 @@ inline const QString kRegisteredMember = QStringLiteral("Regisztrált tag");
 using ReaderForm = QMap<QString, QString>;
 
 // The columns the form edits, in the order their problems are reported.
-const QStringList& formColumns();
+const QStringList &formColumns();
 // The caption of a column on the form, without its colon ("Név", "Szül. idő").
-QString fieldCaption(const QString& column);
+QString fieldCaption(const QString &column);
 // How many characters a text column of olvaso holds; 0 for other columns.
-int columnWidth(const QString& column);
+int columnWidth(const QString &column);
 
 // The form's texts for a reader row.
-ReaderForm formOf(const Record& row);
+ReaderForm formOf(const Record &row);
 
 // What is wrong with a typed value: the message and the column to put the cursor into.
 struct FieldProblem {
@@ -39,9 +39,9 @@ struct FieldProblem {
 
 // The typed values as column values: dates and numbers read, texts trimmed (empty ones become
 // NULL), the e-mail lower-cased. The first value that cannot be stored gives its problem.
-std::variant<Record, FieldProblem> readForm(const ReaderForm& form);
+std::variant<Record, FieldProblem> readForm(const ReaderForm &form);
 
 // "Hibás dátum: ..." as the settings window words it.
-QString badDateMessage(const QString& text);
+QString badDateMessage(const QString &text);
 
 } // namespace kodrix::circulation

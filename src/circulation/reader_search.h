@@ -8,12 +8,12 @@ namespace kodrix::circulation {
 
 // The choices of "Keresés szempontja: ", in the order of the list.
 enum class SearchBy { Barcode, Name, RegNumber, Id, Email };
-const QStringList& searchChoices();
+const QStringList &searchChoices();
 
 // How a page turns typed text into a pattern: the registration page finds a name or an
 // e-mail address anywhere in the text, cut to 30 characters.
 struct SearchRules {
-    bool anywhere = true;  // "%text%"; otherwise "text%"
+    bool anywhere = true; // "%text%"; otherwise "text%"
     int patternLength = 30;
     bool exactEmail = false;
 };
@@ -23,12 +23,12 @@ struct SearchRules {
 // thousands of readers reads only their keys and names.
 class ReaderSearch {
 public:
-    explicit ReaderSearch(db::Database& db, SearchRules rules = {});
+    explicit ReaderSearch(db::Database &db, SearchRules rules = {});
 
     // Runs a search; the first reader found becomes current. Returns how many were found.
-    int run(SearchBy by, const QString& text);
+    int run(SearchBy by, const QString &text);
     // The pattern a name or e-mail search binds for a text.
-    QString pattern(const QString& text) const;
+    QString pattern(const QString &text) const;
 
     SearchBy by() const { return by_; }
     int count() const { return int(ids_.size()); }
@@ -40,12 +40,12 @@ public:
     // number below 2, or forward from one of 0 or less, moves within the result instead, as
     // any other choice does. Nothing at either end of the result, or when no reader has the
     // number (notFound is then set).
-    std::optional<Record> step(bool forward, const Record& shown, bool* notFound = nullptr);
+    std::optional<Record> step(bool forward, const Record &shown, bool *notFound = nullptr);
 
 private:
     std::optional<Record> stepInResult(bool forward);
 
-    db::Database& db_;
+    db::Database &db_;
     SearchRules rules_;
     SearchBy by_ = SearchBy::Barcode;
     std::optional<Record> load(qint64 id);

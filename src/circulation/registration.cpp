@@ -15,14 +15,14 @@ namespace {
 const QString kNotFound = QStringLiteral("Az olvasó nem található az adatbázisban!");
 const QString kNoAvRight = QStringLiteral("Az olvasónak nincs joga AV kölcsönzéshez!");
 
-QString dateTextOf(const QVariant& v) {
+QString dateTextOf(const QVariant &v) {
     if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
     return v.toString().trimmed();
 }
 
-QStringList listOf(const db::Rows& rows, const QString& column) {
+QStringList listOf(const db::Rows &rows, const QString &column) {
     QStringList out;
-    for (const db::Row& r : rows) {
+    for (const db::Row &r : rows) {
         const QString v = r.text(column);
         if (!v.isEmpty()) out.append(v);
     }
@@ -30,21 +30,24 @@ QStringList listOf(const db::Rows& rows, const QString& column) {
 }
 
 // One line per reader of the duplicate warnings: key, mother's name, date of birth.
-QString duplicateLines(const db::Rows& rows) {
+QString duplicateLines(const db::Rows &rows) {
     QString out;
-    for (const db::Row& r : rows) {
+    for (const db::Row &r : rows) {
         out += QLatin1Char('\n');
-        if (r.toLongLong(QStringLiteral("id")) > 0) out += QStringLiteral("  ") + r.text(QStringLiteral("id"));
-        if (!r.text(QStringLiteral("anev")).isEmpty()) out += QStringLiteral("  ") + r.text(QStringLiteral("anev"));
+        if (r.toLongLong(QStringLiteral("id")) > 0)
+            out += QStringLiteral("  ") + r.text(QStringLiteral("id"));
+        if (!r.text(QStringLiteral("anev")).isEmpty())
+            out += QStringLiteral("  ") + r.text(QStringLiteral("anev"));
         const QDate born = r.date(QStringLiteral("szulido"));
-        if (born.isValid() && born > QDate(1900, 1, 1)) out += QStringLiteral("  ") + db::dateText(born);
+        if (born.isValid() && born > QDate(1900, 1, 1))
+            out += QStringLiteral("  ") + db::dateText(born);
     }
     return out;
 }
 
 // Warns of the readers the statement finds for the value typed for a new reader.
-void warnDuplicates(CirculationContext& ctx, const QString& sql, const QString& key, const QString& value,
-                    const QString& message) {
+void warnDuplicates(CirculationContext &ctx, const QString &sql, const QString &key,
+                    const QString &value, const QString &message) {
     // The value is bound under its column's name. A text too long for it matches nothing;
     // saving says what is too long.
     if (!db::fitsColumn(QStringLiteral("olvaso"), key, value)) return;
@@ -55,17 +58,18 @@ void warnDuplicates(CirculationContext& ctx, const QString& sql, const QString& 
 
 } // namespace
 
-Registration::Registration(CirculationContext& ctx, ShownReader& reader)
+Registration::Registration(CirculationContext &ctx, ShownReader &reader)
     : ctx_(ctx), reader_(reader), display_(ctx, reader), search_(ctx.db) {}
 
-const QString& Registration::helpText() {
+const QString &Registration::helpText() {
     static const QString text = QStringLiteral(
         "Új olvasó: új olvasó felvitele előtt kell megnyomni a gombot\n"
         "Beiratkozás: Ha új évre iratkozik be az olvasó az olvasó kikeresése után kell megnyomni\n"
         "Mentés: az olvasó adatainak mentése\n"
         "Az olvasónak a kölcsönzéshez vonalkódot kell adni!\n"
         "Ha bejelöli, hogy az olvasó nem kaphat felszólítót, akkor nem jelenik meg a listán.\n"
-        "Ha az olvasónak új vonalkódot ad, és van nála könyv, akkor használja alul a Vonalkód csere funkciót!\n"
+        "Ha az olvasónak új vonalkódot ad, és van nála könyv, akkor használja alul a Vonalkód "
+        "csere funkciót!\n"
         "AV-t kölcsönözhet: a video kölcsönzés külön beiratkozási díjhoz köthető.\n"
         "Beiratkozott olvasók száma: a program minden nap az aktuális állapotot mutatja,\n"
         "a beiratkozás 1 évig érvényes.");
@@ -73,17 +77,20 @@ const QString& Registration::helpText() {
 }
 
 QStringList Registration::categories() {
-    return listOf(ctx_.db.select(QStringLiteral("select * from olvkat order by katnev collate HU_HU_ICU;")),
-                  QStringLiteral("katnev"));
+    return listOf(
+        ctx_.db.select(QStringLiteral("select * from olvkat order by katnev collate HU_HU_ICU;")),
+        QStringLiteral("katnev"));
 }
 
 QStringList Registration::occupations() {
-    return listOf(ctx_.db.select(QStringLiteral("select * from foglalk order by foglalk collate HU_HU_ICU;")),
-                  QStringLiteral("foglalk"));
+    return listOf(
+        ctx_.db.select(QStringLiteral("select * from foglalk order by foglalk collate HU_HU_ICU;")),
+        QStringLiteral("foglalk"));
 }
 
 QStringList Registration::workplaces() {
-    return listOf(ctx_.db.select(QStringLiteral("Select * from munkahely order by munkahely collate HU_HU_ICU;")),
+    return listOf(ctx_.db.select(QStringLiteral(
+                      "Select * from munkahely order by munkahely collate HU_HU_ICU;")),
                   QStringLiteral("munkahely"));
 }
 
@@ -94,7 +101,7 @@ int Registration::registeredCount() {
         .toInt();
 }
 
-bool Registration::find(SearchBy by, const QString& text) {
+bool Registration::find(SearchBy by, const QString &text) {
     newReaderMode_ = false;
     const auto row = search_.run(by, text) > 0 ? search_.current() : std::nullopt;
     if (!row) {
@@ -134,42 +141,48 @@ void Registration::newReader() {
     reader_.load(row);
 }
 
-void Registration::warnSameName(const QString& name) {
+void Registration::warnSameName(const QString &name) {
     if (!newReaderMode_ || name.trimmed().isEmpty()) return;
-    warnDuplicates(ctx_, QStringLiteral("select id,nyilvszam,anev,szulido from olvaso where nev like :nev;"),
-                   QStringLiteral("nev"), name.trimmed(),
-                   QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
+    warnDuplicates(
+        ctx_, QStringLiteral("select id,nyilvszam,anev,szulido from olvaso where nev like :nev;"),
+        QStringLiteral("nev"), name.trimmed(),
+        QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
 }
 
-void Registration::warnSameBarcode(const QString& barcode) {
+void Registration::warnSameBarcode(const QString &barcode) {
     if (!newReaderMode_ || barcode.trimmed().isEmpty()) return;
-    warnDuplicates(ctx_, QStringLiteral("select id,nyilvszam,anev,szulido,vonalkod from olvaso where vonalkod=:vonalkod;"),
-                   QStringLiteral("vonalkod"), barcode.trimmed(),
-                   QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
+    warnDuplicates(
+        ctx_,
+        QStringLiteral(
+            "select id,nyilvszam,anev,szulido,vonalkod from olvaso where vonalkod=:vonalkod;"),
+        QStringLiteral("vonalkod"), barcode.trimmed(),
+        QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
 }
 
-bool Registration::checkEmail(const QString& email) {
+bool Registration::checkEmail(const QString &email) {
     if (email.trimmed().isEmpty() || email.contains(QLatin1Char('@'))) return true;
     ctx_.dialogs.message(QStringLiteral("Érvénytelen email cím!"));
     return false;
 }
 
-std::optional<QString> Registration::settlementLeft(int address, const QString& settlement) {
-    bool& unknown = postalCodeUnknown_[address == 2 ? 1 : 0];
+std::optional<QString> Registration::settlementLeft(int address, const QString &settlement) {
+    bool &unknown = postalCodeUnknown_[address == 2 ? 1 : 0];
     unknown = false;
     // An empty settlement is not looked up: the list must not learn a code without one.
     if (settlement.trimmed().isEmpty()) return std::nullopt;
     // A settlement longer than the list holds is neither found nor learnt.
-    if (!db::fitsColumn(QStringLiteral("irszam"), QStringLiteral("helyseg"), settlement.trimmed())) return std::nullopt;
-    if (const auto row = ctx_.db.selectFirst(QStringLiteral("select * from irszam where helyseg=:h;"),
-                                             {{QStringLiteral("h"), settlement.trimmed()}}))
+    if (!db::fitsColumn(QStringLiteral("irszam"), QStringLiteral("helyseg"), settlement.trimmed()))
+        return std::nullopt;
+    if (const auto row =
+            ctx_.db.selectFirst(QStringLiteral("select * from irszam where helyseg=:h;"),
+                                {{QStringLiteral("h"), settlement.trimmed()}}))
         return row->text(QStringLiteral("irszam"));
     unknown = true;
     return std::nullopt;
 }
 
-void Registration::postalCodeLeft(int address, const QString& settlement, const QString& code) {
-    bool& unknown = postalCodeUnknown_[address == 2 ? 1 : 0];
+void Registration::postalCodeLeft(int address, const QString &settlement, const QString &code) {
+    bool &unknown = postalCodeUnknown_[address == 2 ? 1 : 0];
     if (!unknown || code.trimmed().isEmpty() || settlement.trimmed().isEmpty()) return;
     // Postal codes are whole numbers; anything else is not learnt.
     bool ok = false;
@@ -182,62 +195,68 @@ void Registration::postalCodeLeft(int address, const QString& settlement, const 
     unknown = false;
 }
 
-Registration::CategoryResult Registration::categoryLeft(const QString& category, const QString& barcode) {
+Registration::CategoryResult Registration::categoryLeft(const QString &category,
+                                                        const QString &barcode) {
     CategoryResult result;
     if (category.isEmpty()) return result;
-    if (const auto row = ctx_.db.selectFirst(QStringLiteral("Select * from olvkat where katnev=:k;"),
-                                             {{QStringLiteral("k"), category}})) {
+    if (const auto row =
+            ctx_.db.selectFirst(QStringLiteral("Select * from olvkat where katnev=:k;"),
+                                {{QStringLiteral("k"), category}})) {
         if (!row->isNull(QStringLiteral("tagdij")) && row->toInt(QStringLiteral("tagdij")) >= 0)
             result.fee = QString::number(row->toInt(QStringLiteral("tagdij")));
     }
-    if (category == kRegisteredMember && barcode.trimmed().isEmpty()) result.barcode = nextMemberBarcode();
+    if (category == kRegisteredMember && barcode.trimmed().isEmpty())
+        result.barcode = nextMemberBarcode();
     return result;
 }
 
 QString Registration::nextMemberBarcode() {
     const QString top =
-        ctx_.db.scalar(QStringLiteral("Select max(vonalkod) from olvaso where vonalkod like 'R%';")).toString();
+        ctx_.db.scalar(QStringLiteral("Select max(vonalkod) from olvaso where vonalkod like 'R%';"))
+            .toString();
     int number = top.isEmpty() ? 0 : top.mid(1, 5).toInt();
     // A barcode typed by hand may already hold the next number: take the first free one.
     QString barcode;
     do {
         barcode = QStringLiteral("R%1").arg(++number, 5, 10, QLatin1Char('0'));
-    } while (ctx_.db.scalar(QStringLiteral("select count(*) from olvaso where vonalkod=:v"),
-                            {{QStringLiteral("v"), barcode}})
+    } while (ctx_.db
+                 .scalar(QStringLiteral("select count(*) from olvaso where vonalkod=:v"),
+                         {{QStringLiteral("v"), barcode}})
                  .toInt() > 0);
     return barcode;
 }
 
-bool Registration::avAllowed(const QString& category) {
+bool Registration::avAllowed(const QString &category) {
     if (category != kRegisteredMember) return true;
     ctx_.dialogs.message(kNoAvRight);
     return false;
 }
 
-bool Registration::save(const ReaderForm& form, QString* focus) {
+bool Registration::save(const ReaderForm &form, QString *focus) {
     if (!reader_.isLoaded()) return false;
-    const auto refuse = [&](const QString& message, const QString& column) {
+    const auto refuse = [&](const QString &message, const QString &column) {
         ctx_.dialogs.message(message);
         if (focus) *focus = column;
         return false;
     };
     if (form.value(QStringLiteral("nev")).trimmed().isEmpty())
         return refuse(QStringLiteral("A nevet meg kell adni!"), QStringLiteral("nev"));
-    if (form.value(QStringLiteral("kat")) != kRegisteredMember && form.value(QStringLiteral("vonalkod")).trimmed().isEmpty())
+    if (form.value(QStringLiteral("kat")) != kRegisteredMember &&
+        form.value(QStringLiteral("vonalkod")).trimmed().isEmpty())
         return refuse(QStringLiteral("A vonalkódot meg kell adni!"), QStringLiteral("vonalkod"));
     if (form.value(QStringLiteral("szulido")).trimmed().isEmpty())
         return refuse(QStringLiteral("A születési időt meg kell adni!"), QStringLiteral("szulido"));
     return store(form, focus, false);
 }
 
-bool Registration::registerForYear(const ReaderForm& form, QString* focus) {
+bool Registration::registerForYear(const ReaderForm &form, QString *focus) {
     if (!reader_.isStored() || form.value(QStringLiteral("nev")).trimmed().isEmpty() ||
         form.value(QStringLiteral("neme")).isEmpty())
         return false;
     return store(form, focus, true);
 }
 
-bool Registration::registerForAv(ReaderForm& form, QString* focus) {
+bool Registration::registerForAv(ReaderForm &form, QString *focus) {
     if (!reader_.isLoaded()) return false;
     if (form.value(QStringLiteral("kat")) == kRegisteredMember) {
         ctx_.dialogs.message(kNoAvRight);
@@ -248,9 +267,9 @@ bool Registration::registerForAv(ReaderForm& form, QString* focus) {
     return save(form, focus);
 }
 
-bool Registration::store(const ReaderForm& form, QString* focus, bool isRegistration) {
+bool Registration::store(const ReaderForm &form, QString *focus, bool isRegistration) {
     const auto typed = readForm(form);
-    if (const auto* problem = std::get_if<FieldProblem>(&typed)) {
+    if (const auto *problem = std::get_if<FieldProblem>(&typed)) {
         ctx_.dialogs.message(problem->message);
         if (focus) *focus = problem->column;
         return false;
@@ -261,19 +280,23 @@ bool Registration::store(const ReaderForm& form, QString* focus, bool isRegistra
         return false;
     }
     Record row = reader_.row();
-    const Record& values = std::get<Record>(typed);
-    for (auto it = values.begin(); it != values.end(); ++it) row.insert(it.key(), it.value());
+    const Record &values = std::get<Record>(typed);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        row.insert(it.key(), it.value());
 
     const bool isNew = newReaderMode_ && !isRegistration;
     const QString today = ctx_.todayText();
-    row.insert(QStringLiteral("kvtaros"), ctx_.librarian.left(columnWidth(QStringLiteral("kvtaros"))));
-    if (!isRegistration && row.value(QStringLiteral("keskod")).toInt() < 0) row.insert(QStringLiteral("keskod"), 0);
+    row.insert(QStringLiteral("kvtaros"),
+               ctx_.librarian.left(columnWidth(QStringLiteral("kvtaros"))));
+    if (!isRegistration && row.value(QStringLiteral("keskod")).toInt() < 0)
+        row.insert(QStringLiteral("keskod"), 0);
     if (isRegistration) row.insert(QStringLiteral("beirdatum"), ctx_.today);
     // Registered members have no AV right, whatever their registration or age.
     if (row.value(QStringLiteral("kat")).toString() == kRegisteredMember) {
         row.insert(QStringLiteral("av"), false);
     } else {
-        if (!isRegistration && dateTextOf(row.value(QStringLiteral("beirdatum"))) > oneYearAgo(ctx_.today))
+        if (!isRegistration &&
+            dateTextOf(row.value(QStringLiteral("beirdatum"))) > oneYearAgo(ctx_.today))
             row.insert(QStringLiteral("av"), true);
         if (isChild(row.value(QStringLiteral("szulido")).toDate(), ctx_.today)) {
             row.insert(QStringLiteral("av"), true);
@@ -295,12 +318,14 @@ bool Registration::store(const ReaderForm& form, QString* focus, bool isRegistra
 bool Registration::removeReader() {
     if (!reader_.isLoaded()) return false;
     if (!reader_.isStored()) {
-        ctx_.dialogs.message(QStringLiteral("Törölni csak azt az olvasót lehet, akinek a sorszáma>0!"));
+        ctx_.dialogs.message(
+            QStringLiteral("Törölni csak azt az olvasót lehet, akinek a sorszáma>0!"));
         return false;
     }
     const db::Params id = {{QStringLiteral("id"), reader_.id()}};
     if (ctx_.db.selectFirst(QStringLiteral("select first 1 id from kolcson where olvid=:id"), id)) {
-        ctx_.dialogs.message(QStringLiteral("Az olvasó nem törölhető, mert kikölcsönzött dokumentumok vannak nála!"));
+        ctx_.dialogs.message(QStringLiteral(
+            "Az olvasó nem törölhető, mert kikölcsönzött dokumentumok vannak nála!"));
         return false;
     }
     if (!ctx_.dialogs.confirmDelete()) return false;
@@ -316,8 +341,10 @@ bool Registration::removeReader() {
 }
 
 QStringList Registration::printLines() const {
-    const Record& r = reader_.row();
-    const auto text = [&](const char* column) { return r.value(QString::fromLatin1(column)).toString().trimmed(); };
+    const Record &r = reader_.row();
+    const auto text = [&](const char *column) {
+        return r.value(QString::fromLatin1(column)).toString().trimmed();
+    };
     QString birth = text("szhely");
     const QDate born = r.value(QStringLiteral("szulido")).toDate();
     if (born.isValid() && born < ctx_.today) birth += QStringLiteral("  ") + db::dateText(born);
@@ -325,7 +352,7 @@ QStringList Registration::printLines() const {
         text("nev"), birth, text("anev"), text("allvaros") + QStringLiteral("  ") + text("allcim"),
         QStringLiteral("Beiratkozás dátuma: ") + dateTextOf(r.value(QStringLiteral("beirdatum")))};
     QStringList lines;
-    for (const QString& line : candidates)
+    for (const QString &line : candidates)
         if (!line.trimmed().isEmpty()) lines.append(line);
     return lines;
 }

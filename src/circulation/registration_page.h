@@ -22,17 +22,18 @@ class Registration;
 class RegistrationPage : public CirculationPage {
     Q_OBJECT
 public:
-    RegistrationPage(AppContext& app, CirculationContext& ctx, ShownReader& reader, QWidget* parent = nullptr);
+    RegistrationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
+                     QWidget *parent = nullptr);
     ~RegistrationPage() override;
 
     // Fills the lists, reads the settings and shows the count, as the window opens.
     void start();
 
-    Registration& logic() const { return *logic_; }
+    Registration &logic() const { return *logic_; }
     // The form field of a column (a line, a list, a check box), or the search widgets by name.
-    QWidget* field(const QString& name) const override;
-    QComboBox* searchChoice() const;
-    QLineEdit* searchField() const;
+    QWidget *field(const QString &name) const override;
+    QComboBox *searchChoice() const;
+    QLineEdit *searchField() const;
     // What the form shows now, as typed.
     ReaderForm typedForm() const;
     // Typing on the form not saved yet; saving it when the window closes (false when a check
@@ -54,24 +55,24 @@ public Q_SLOTS:
     void showHelp();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showForm(const ReaderForm& form);
+    void showForm(const ReaderForm &form);
     void readerChanged();
     void readerShown();
-    void fieldLeft(const QString& column);
+    void fieldLeft(const QString &column);
     void avClicked();
     void makeWorkplaceText();
     void refreshCount();
-    void setText(const QString& column, const QString& text);
-    QString text(const QString& column) const;
-    void focusField(const QString& column);
+    void setText(const QString &column, const QString &text);
+    QString text(const QString &column) const;
+    void focusField(const QString &column);
     void markChanged();
 
     std::unique_ptr<Ui::RegistrationPage> ui;
     std::unique_ptr<Registration> logic_;
-    QWidget* workplace_ = nullptr;
+    QWidget *workplace_ = nullptr;
     bool filling_ = false;
     bool edited_ = false;
 };

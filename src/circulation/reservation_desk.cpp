@@ -99,7 +99,8 @@ std::optional<ReservationReader> ReservationDesk::readerOf(const db::Row &row) c
 }
 
 std::optional<db::Row> ReservationDesk::readerByBarcode(const QString &barcode) {
-    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed())) return std::nullopt;
+    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed()))
+        return std::nullopt;
     const db::Rows rows = ctx_.db.select(QStringLiteral("Select * from olvaso where vonalkod=:v;"),
                                          {{QStringLiteral("v"), barcode.trimmed()}});
     if (rows.size() != 1) return std::nullopt;

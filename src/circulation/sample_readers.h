@@ -17,7 +17,7 @@ struct SampleReaders {
     QDate today = QDate::currentDate();
     std::function<void(int)> progress;
 
-    void fill(db::Database& db) const;
+    void fill(db::Database &db) const;
 };
 
 // Sample loans of the catalogue's copies to the sample readers, about half of them past
@@ -27,7 +27,7 @@ struct SampleLoans {
     unsigned seed = 20261212;
     QDate today = QDate::currentDate();
 
-    void fill(db::Database& db) const;
+    void fill(db::Database &db) const;
 };
 
 } // namespace kodrix::circulation

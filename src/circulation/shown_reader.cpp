@@ -6,7 +6,7 @@ bool ShownReader::isStored() const {
     return loaded_ && !row_.value(QStringLiteral("id")).isNull() && id() > 0;
 }
 
-void ShownReader::load(const Record& row) {
+void ShownReader::load(const Record &row) {
     row_ = row;
     loaded_ = true;
     addressLine = circulation::addressLine(row);
@@ -15,15 +15,16 @@ void ShownReader::load(const Record& row) {
     Q_EMIT changed();
 }
 
-void ShownReader::update(const Record& row) {
+void ShownReader::update(const Record &row) {
     row_ = row;
     loaded_ = true;
     addressLine = circulation::addressLine(row);
     Q_EMIT changed();
 }
 
-void ShownReader::takeStored(const Record& values) {
-    for (auto it = values.begin(); it != values.end(); ++it) row_.insert(it.key(), it.value());
+void ShownReader::takeStored(const Record &values) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        row_.insert(it.key(), it.value());
 }
 
 void ShownReader::clear() {
@@ -35,9 +36,11 @@ void ShownReader::clear() {
     Q_EMIT changed();
 }
 
-void ShownReader::announceShown() { Q_EMIT shown(); }
+void ShownReader::announceShown() {
+    Q_EMIT shown();
+}
 
-QString addressLine(const Record& row) {
+QString addressLine(const Record &row) {
     QString line;
     const QString code = row.value(QStringLiteral("allirsz")).toString().trimmed();
     const QString town = row.value(QStringLiteral("allvaros")).toString().trimmed();

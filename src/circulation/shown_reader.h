@@ -16,8 +16,8 @@ public:
     bool isLoaded() const { return loaded_; }
     // A stored reader, not a new one still being typed.
     bool isStored() const;
-    const Record& row() const { return row_; }
-    QVariant value(const QString& column) const { return row_.value(column); }
+    const Record &row() const { return row_; }
+    QVariant value(const QString &column) const { return row_.value(column); }
     qint64 id() const { return row_.value(QStringLiteral("id")).toLongLong(); }
     QString barcode() const { return row_.value(QStringLiteral("vonalkod")).toString().trimmed(); }
     // A stored reader with a barcode: lending needs one.
@@ -30,13 +30,13 @@ public:
     QString loanLimitText;
 
     // Replaces the row (a search, paging, a new reader) and tells the pages.
-    void load(const Record& row);
+    void load(const Record &row);
     // The row as stored again (a save, a registration), same reader.
-    void update(const Record& row);
+    void update(const Record &row);
     // Columns the program changed in the stored row behind the pages' back (a reminder
     // counted while the reader is shown): taken into the row quietly, so that typing on the
     // pages goes on and a later save keeps them.
-    void takeStored(const Record& values);
+    void takeStored(const Record &values);
     void clear();
     // Called once the reader's checks have run: the pages add their own part of showing him.
     void announceShown();
@@ -51,6 +51,6 @@ private:
 };
 
 // The reader's permanent address as one line: postal code, settlement, street.
-QString addressLine(const Record& row);
+QString addressLine(const Record &row);
 
 } // namespace kodrix::circulation

@@ -4,7 +4,7 @@
 
 namespace kodrix::circulation {
 
-bool VisitLog::record(const Record& reader, const QDate& today) {
+bool VisitLog::record(const Record &reader, const QDate &today) {
     const QString name = reader.value(QStringLiteral("nev")).toString();
     if (name.isEmpty()) return false;
     db::Transaction tx(db_);
@@ -22,7 +22,8 @@ bool VisitLog::record(const Record& reader, const QDate& today) {
     const auto age = ageByYear(reader.value(QStringLiteral("szulido")).toDate(), today);
     const QString band = age ? ageBandColumn(*age) : QString();
     if (!band.isEmpty())
-        sql = QStringLiteral("insert into latogato (id, datum, nev, %1) values (:id, :d, :n, 1)").arg(band);
+        sql = QStringLiteral("insert into latogato (id, datum, nev, %1) values (:id, :d, :n, 1)")
+                  .arg(band);
     db_.exec(sql, p);
     tx.commit();
     return true;

@@ -10,14 +10,14 @@ namespace kodrix::circulation {
 // the age band of the reader's age by year.
 class VisitLog {
 public:
-    explicit VisitLog(db::Database& db) : db_(db) {}
+    explicit VisitLog(db::Database &db) : db_(db) {}
 
     // Writes the day's visit of the reader unless a visit of that name is already there.
     // Returns true when a row was written.
-    bool record(const Record& reader, const QDate& today);
+    bool record(const Record &reader, const QDate &today);
 
 private:
-    db::Database& db_;
+    db::Database &db_;
 };
 
 } // namespace kodrix::circulation

@@ -22,7 +22,7 @@ int YearEnd::raiseClasses() {
 namespace {
 
 // The readers of the fifth lapsed year that nothing holds back: no loan, no overdue level.
-const char* const kDeletable = "nyilvszam = -4 and coalesce(keskod, 0) = 0 "
+const char *const kDeletable = "nyilvszam = -4 and coalesce(keskod, 0) = 0 "
                                "and not exists (select 1 from kolcson k where k.olvid = olvaso.id)";
 
 } // namespace

@@ -19,7 +19,7 @@ namespace kodrix::circulation {
 // year's, -1 to -4 for two to five years ago.
 class YearEnd {
 public:
-    YearEnd(db::Database& db, Dialogs& dialogs) : db_(db), dialogs_(dialogs) {}
+    YearEnd(db::Database &db, Dialogs &dialogs) : db_(db), dialogs_(dialogs) {}
 
     static const QString kNewYearWarning;
 
@@ -40,8 +40,8 @@ public:
     std::optional<NewYear> startNewYear();
 
 private:
-    db::Database& db_;
-    Dialogs& dialogs_;
+    db::Database &db_;
+    Dialogs &dialogs_;
 };
 
 } // namespace kodrix::circulation

@@ -4,7 +4,7 @@
 namespace kodrix::db {
 
 QString cutterSanbornTable() {
-    static const char* const parts[] = {
+    static const char *const parts[] = {
         R"csv(1,qua,xa
 2,quat,xan
 3,que,xav
@@ -830,7 +830,8 @@ QString cutterSanbornTable() {
 999,azz,bz,czo,dz,fyr,gyz,hyr,lyv,myt,nyt,pyt,szy,tzs,vz,wz)csv",
     };
     QString text;
-    for (const char* p : parts) text += QString::fromUtf8(p);
+    for (const char *p : parts)
+        text += QString::fromUtf8(p);
     return text;
 }
 

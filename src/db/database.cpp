@@ -12,17 +12,17 @@
 
 namespace kodrix::db {
 
-DbError::DbError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+DbError::DbError(const QString &text) : std::runtime_error(text.toStdString()), text_(text) {}
 
 Row::Row(std::shared_ptr<const QStringList> columns, QVariantList values)
     : columns_(std::move(columns)), values_(std::move(values)) {}
 
-const QStringList& Row::columns() const {
+const QStringList &Row::columns() const {
     static const QStringList none;
     return columns_ ? *columns_ : none;
 }
 
-int Row::indexOf(const QString& column) const {
+int Row::indexOf(const QString &column) const {
     if (!columns_) return -1;
     // The name as written first (a plain comparison), then in any case.
     for (int i = 0; i < columns_->size(); ++i)
@@ -32,7 +32,7 @@ int Row::indexOf(const QString& column) const {
     return -1;
 }
 
-QVariant Row::value(const QString& column) const {
+QVariant Row::value(const QString &column) const {
     const int i = indexOf(column);
     return i < 0 ? QVariant() : values_.at(i);
 }
@@ -47,7 +47,7 @@ bool ConnectionSpec::isServer() const {
 
 namespace {
 
-QString errorText(const QSqlError& e) {
+QString errorText(const QSqlError &e) {
     QString t = e.databaseText().trimmed();
     if (t.isEmpty()) t = e.text().trimmed();
     return t;
@@ -55,7 +55,7 @@ QString errorText(const QSqlError& e) {
 
 // Table and column names come from the program, never from a user; still, refuse anything
 // that is not a plain identifier before it reaches SQL text.
-void requireIdentifier(const QString& name) {
+void requireIdentifier(const QString &name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     if (!plain.match(name).hasMatch())
         throw DbError(QStringLiteral("Érvénytelen azonosító: %1").arg(name));
@@ -65,19 +65,22 @@ void requireIdentifier(const QString& name) {
 // as NULL, and "like '%'" then no longer finds the row. NULL is bound as QVariant().
 // Every integer column is 32 bits wide, and the driver would cut a larger number to its lowest
 // 32 bits: 4294967397 would store, or find, 101. Such a number is refused instead.
-QVariant bindable(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString && v.toString().isNull()) return QString(QLatin1String(""));
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::Long ||
-        v.typeId() == QMetaType::ULong || v.typeId() == QMetaType::UInt) {
+QVariant bindable(const QVariant &v) {
+    if (v.typeId() == QMetaType::QString && v.toString().isNull())
+        return QString(QLatin1String(""));
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::ULongLong ||
+        v.typeId() == QMetaType::Long || v.typeId() == QMetaType::ULong ||
+        v.typeId() == QMetaType::UInt) {
         bool ok = false;
         const qlonglong n = v.toLongLong(&ok);
         if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-            throw DbError(QStringLiteral("A megadott szám túl nagy vagy túl kicsi: %1").arg(v.toString()));
+            throw DbError(
+                QStringLiteral("A megadott szám túl nagy vagy túl kicsi: %1").arg(v.toString()));
     }
     return v;
 }
 
-QSqlQuery run(const QSqlDatabase& handle, const QString& sql, const Params& params) {
+QSqlQuery run(const QSqlDatabase &handle, const QString &sql, const Params &params) {
     QSqlQuery q(handle);
     q.setForwardOnly(true);
     if (params.isEmpty()) {
@@ -91,7 +94,7 @@ QSqlQuery run(const QSqlDatabase& handle, const QString& sql, const Params& para
     return q;
 }
 
-QVariant decoded(const QVariant& v) {
+QVariant decoded(const QVariant &v) {
     // A NULL arrives as a typed null (an int null reads as "0" through toString()): make it
     // plainly missing.
     if (v.isNull()) return QVariant();
@@ -101,11 +104,13 @@ QVariant decoded(const QVariant& v) {
 
 } // namespace
 
-Database::Database(const QString& connectionName) : name_(connectionName) {}
+Database::Database(const QString &connectionName) : name_(connectionName) {}
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
-void Database::open(const ConnectionSpec& connection) {
+void Database::open(const ConnectionSpec &connection) {
     close();
     connection_ = connection;
     QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name_);
@@ -144,38 +149,43 @@ QSqlDatabase Database::handle() const {
     return QSqlDatabase::database(name_, false);
 }
 
-QSqlQuery Database::cursor(const QString& sql, const Params& params) {
+QSqlQuery Database::cursor(const QString &sql, const Params &params) {
     return run(handle(), sql, params);
 }
 
-void Database::throwIfFailed(const QSqlQuery& cursor) {
+void Database::throwIfFailed(const QSqlQuery &cursor) {
     if (cursor.lastError().isValid()) throw DbError(errorText(cursor.lastError()));
 }
 
-void Database::forEachRow(const QString& sql, const Params& params, const std::function<void(const Row&)>& take) {
+void Database::forEachRow(const QString &sql, const Params &params,
+                          const std::function<void(const Row &)> &take) {
     QSqlQuery q = cursor(sql, params);
     const QSqlRecord rec = q.record();
     auto columns = std::make_shared<QStringList>();
-    for (int i = 0; i < rec.count(); ++i) columns->append(rec.fieldName(i).toLower());
+    for (int i = 0; i < rec.count(); ++i)
+        columns->append(rec.fieldName(i).toLower());
     while (q.next()) {
         QVariantList values;
         values.reserve(columns->size());
-        for (int i = 0; i < columns->size(); ++i) values.append(decoded(q.value(i)));
+        for (int i = 0; i < columns->size(); ++i)
+            values.append(decoded(q.value(i)));
         take(Row(columns, std::move(values)));
     }
     throwIfFailed(q);
 }
 
-Rows Database::select(const QString& sql, const Params& params) {
+Rows Database::select(const QString &sql, const Params &params) {
     QSqlQuery q = run(handle(), sql, params);
     const QSqlRecord rec = q.record();
     auto columns = std::make_shared<QStringList>();
-    for (int i = 0; i < rec.count(); ++i) columns->append(rec.fieldName(i));
+    for (int i = 0; i < rec.count(); ++i)
+        columns->append(rec.fieldName(i));
     Rows rows;
     while (q.next()) {
         QVariantList values;
         values.reserve(columns->size());
-        for (int i = 0; i < columns->size(); ++i) values.append(decoded(q.value(i)));
+        for (int i = 0; i < columns->size(); ++i)
+            values.append(decoded(q.value(i)));
         rows.emplace_back(columns, std::move(values));
     }
     // Conversion errors surface while fetching, not at exec().
@@ -183,7 +193,7 @@ Rows Database::select(const QString& sql, const Params& params) {
     return rows;
 }
 
-std::optional<Row> Database::selectFirst(const QString& sql, const Params& params) {
+std::optional<Row> Database::selectFirst(const QString &sql, const Params &params) {
     QSqlQuery q = run(handle(), sql, params);
     if (!q.next()) {
         if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
@@ -199,27 +209,28 @@ std::optional<Row> Database::selectFirst(const QString& sql, const Params& param
     return Row(columns, values);
 }
 
-QVariant Database::scalar(const QString& sql, const Params& params) {
+QVariant Database::scalar(const QString &sql, const Params &params) {
     const auto row = selectFirst(sql, params);
     return row ? row->value(0) : QVariant();
 }
 
-int Database::exec(const QString& sql, const Params& params) {
+int Database::exec(const QString &sql, const Params &params) {
     QSqlQuery q = run(handle(), sql, params);
     // Only data statements have a row count; the driver warns when asked for one of DDL.
-    static const QRegularExpression dml(QStringLiteral("^\\s*(insert|update|delete|merge|update or insert)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dml(
+        QStringLiteral("^\\s*(insert|update|delete|merge|update or insert)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
 }
 
-QString highWaterSequence(const QString& table) {
+QString highWaterSequence(const QString &table) {
     return QStringLiteral("KX_HW_") + table.toUpper();
 }
 
-qint64 Database::nextId(const QString& table, const QString& column) {
+qint64 Database::nextId(const QString &table, const QString &column) {
     requireIdentifier(table);
     requireIdentifier(column);
-    const TableDef* def = findTable(table);
+    const TableDef *def = findTable(table);
     const bool tracked = def && column.compare(QLatin1String(def->key), Qt::CaseInsensitive) == 0;
     QString sql = QStringLiteral("select max(%1) from %2").arg(column, table);
     if (tracked)
@@ -236,8 +247,8 @@ qint64 Database::nextId(const QString& table, const QString& column) {
     return next;
 }
 
-qint64 Database::nextIdWhere(const QString& table, const QString& column, const QString& where,
-                             const Params& params) {
+qint64 Database::nextIdWhere(const QString &table, const QString &column, const QString &where,
+                             const Params &params) {
     requireIdentifier(table);
     requireIdentifier(column);
     QString sql = QStringLiteral("select max(%1) from %2").arg(column, table);
@@ -284,19 +295,22 @@ struct Statement::Impl {
     QSqlQuery query;
 };
 
-Statement::Statement(Database& db, const QString& sql) : impl_(std::make_unique<Impl>(Impl{QSqlQuery(db.handle())})) {
+Statement::Statement(Database &db, const QString &sql)
+    : impl_(std::make_unique<Impl>(Impl{QSqlQuery(db.handle())})) {
     if (!impl_->query.prepare(sql)) throw DbError(errorText(impl_->query.lastError()));
 }
 
 Statement::~Statement() = default;
 
-void Statement::exec(const Params& params) {
+void Statement::exec(const Params &params) {
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         impl_->query.bindValue(QLatin1Char(':') + it.key(), bindable(it.value()));
     if (!impl_->query.exec()) throw DbError(errorText(impl_->query.lastError()));
 }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+Transaction::Transaction(Database &db) : db_(db) {
+    db_.begin();
+}
 
 Transaction::~Transaction() {
     if (!done_) db_.rollback();
@@ -307,14 +321,14 @@ void Transaction::commit() {
     db_.commit();
 }
 
-void Database::createFile(const QString& path, const QString& user) {
+void Database::createFile(const QString &path, const QString &user) {
     using namespace Firebird;
-    IMaster* master = fb_get_master_interface();
-    IStatus* rawStatus = master->getStatus();
+    IMaster *master = fb_get_master_interface();
+    IStatus *rawStatus = master->getStatus();
     ThrowStatusWrapper status(rawStatus);
-    IUtil* util = master->getUtilInterface();
-    IProvider* provider = master->getDispatcher();
-    IXpbBuilder* dpb = nullptr;
+    IUtil *util = master->getUtilInterface();
+    IProvider *provider = master->getDispatcher();
+    IXpbBuilder *dpb = nullptr;
     QString failure;
     try {
         dpb = util->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
@@ -326,11 +340,10 @@ void Database::createFile(const QString& path, const QString& user) {
         // Every commit reaches the disk before it returns: a power cut loses no saved row.
         dpb->insertInt(&status, isc_dpb_force_write, 1);
         const QByteArray file = path.toUtf8();
-        IAttachment* att = provider->createDatabase(&status, file.constData(),
-                                                    dpb->getBufferLength(&status),
-                                                    dpb->getBuffer(&status));
+        IAttachment *att = provider->createDatabase(
+            &status, file.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
         att->detach(&status);
-    } catch (const FbException& e) {
+    } catch (const FbException &e) {
         char buf[1024];
         util->formatStatus(buf, sizeof buf, e.getStatus());
         failure = QString::fromUtf8(buf);

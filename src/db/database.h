@@ -17,7 +17,7 @@ namespace kodrix::db {
 // A failure of the database or of the driver; text() is the driver's own message.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& text);
+    explicit DbError(const QString &text);
     QString text() const { return text_; }
 
 private:
@@ -33,22 +33,22 @@ public:
     Row() = default;
     Row(std::shared_ptr<const QStringList> columns, QVariantList values);
 
-    bool has(const QString& column) const { return indexOf(column) >= 0; }
-    QVariant value(const QString& column) const;
+    bool has(const QString &column) const { return indexOf(column) >= 0; }
+    QVariant value(const QString &column) const;
     QVariant value(int index) const { return values_.value(index); }
-    QString text(const QString& column) const { return value(column).toString(); }
-    int toInt(const QString& column) const { return value(column).toInt(); }
-    qint64 toLongLong(const QString& column) const { return value(column).toLongLong(); }
-    double toDouble(const QString& column) const { return value(column).toDouble(); }
-    bool toBool(const QString& column) const { return value(column).toBool(); }
-    QDate date(const QString& column) const { return value(column).toDate(); }
-    bool isNull(const QString& column) const { return value(column).isNull(); }
+    QString text(const QString &column) const { return value(column).toString(); }
+    int toInt(const QString &column) const { return value(column).toInt(); }
+    qint64 toLongLong(const QString &column) const { return value(column).toLongLong(); }
+    double toDouble(const QString &column) const { return value(column).toDouble(); }
+    bool toBool(const QString &column) const { return value(column).toBool(); }
+    QDate date(const QString &column) const { return value(column).toDate(); }
+    bool isNull(const QString &column) const { return value(column).isNull(); }
     int count() const { return int(values_.size()); }
-    const QStringList& columns() const;
-    const QVariantList& values() const { return values_; }
+    const QStringList &columns() const;
+    const QVariantList &values() const { return values_; }
 
 private:
-    int indexOf(const QString& column) const;
+    int indexOf(const QString &column) const;
     std::shared_ptr<const QStringList> columns_;
     QVariantList values_;
 };
@@ -70,39 +70,40 @@ struct ConnectionSpec {
 // each statement commits at once.
 class Database {
 public:
-    explicit Database(const QString& connectionName = QStringLiteral("kodrix"));
+    explicit Database(const QString &connectionName = QStringLiteral("kodrix"));
     ~Database();
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
 
-    void open(const ConnectionSpec& connection);
+    void open(const ConnectionSpec &connection);
     void close();
     bool isOpen() const;
-    const ConnectionSpec& connectionSpec() const { return connection_; }
+    const ConnectionSpec &connectionSpec() const { return connection_; }
 
-    Rows select(const QString& sql, const Params& params = {});
+    Rows select(const QString &sql, const Params &params = {});
     // A select whose rows are read straight from the cursor, one after the other: a list of a
     // whole library is some hundred thousand rows, too many to hold as Rows first. Values are
     // bound as for select(); a failure, also one while fetching, throws DbError.
-    QSqlQuery cursor(const QString& sql, const Params& params = {});
+    QSqlQuery cursor(const QString &sql, const Params &params = {});
     // Runs a select through cursor() and hands each row to `take` as it is read. The columns
     // are named in lower case, as the readers ask for them: a column is then found at the
     // first comparison, which counts on lists of a hundred thousand rows.
-    void forEachRow(const QString& sql, const Params& params, const std::function<void(const Row&)>& take);
+    void forEachRow(const QString &sql, const Params &params,
+                    const std::function<void(const Row &)> &take);
     // A cursor's fetch failed (conversion errors surface while fetching, not at exec()).
-    static void throwIfFailed(const QSqlQuery& cursor);
-    std::optional<Row> selectFirst(const QString& sql, const Params& params = {});
-    QVariant scalar(const QString& sql, const Params& params = {});
+    static void throwIfFailed(const QSqlQuery &cursor);
+    std::optional<Row> selectFirst(const QString &sql, const Params &params = {});
+    QVariant scalar(const QString &sql, const Params &params = {});
     // Runs a statement that returns no rows; gives the number of rows it touched.
-    int exec(const QString& sql, const Params& params = {});
+    int exec(const QString &sql, const Params &params = {});
 
     // The next key of a table: one more than the largest key, or 1 for an empty table, and
     // never a key the table has issued before (a deleted top row's key is not reused).
-    qint64 nextId(const QString& table, const QString& column = QStringLiteral("id"));
+    qint64 nextId(const QString &table, const QString &column = QStringLiteral("id"));
     // The next number within a scope (inventory numbers of one document type, items of one
     // list...): the largest value among the rows matching `where` plus 1, or 1.
-    qint64 nextIdWhere(const QString& table, const QString& column, const QString& where,
-                       const Params& params = {});
+    qint64 nextIdWhere(const QString &table, const QString &column, const QString &where,
+                       const Params &params = {});
 
     // Transactions nest: only the outermost commit or rollback reaches the database.
     void begin();
@@ -113,7 +114,7 @@ public:
     QSqlDatabase handle() const;
 
     // Creates an empty database file through the Firebird API (the Qt driver cannot).
-    static void createFile(const QString& path, const QString& user = QStringLiteral("SYSDBA"));
+    static void createFile(const QString &path, const QString &user = QStringLiteral("SYSDBA"));
 
 private:
     QString name_;
@@ -125,11 +126,11 @@ private:
 // A statement prepared once and run many times with different values (bulk loading).
 class Statement {
 public:
-    Statement(Database& db, const QString& sql);
+    Statement(Database &db, const QString &sql);
     ~Statement();
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    void exec(const Params& params);
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    void exec(const Params &params);
 
 private:
     struct Impl;
@@ -140,18 +141,18 @@ private:
 // calls commit(), and rolled back when it leaves early by an exception.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    explicit Transaction(Database &db);
     ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
     void commit();
 
 private:
-    Database& db_;
+    Database &db_;
     bool done_ = false;
 };
 
 // Name of the sequence that remembers the highest key a table has issued.
-QString highWaterSequence(const QString& table);
+QString highWaterSequence(const QString &table);
 
 } // namespace kodrix::db

@@ -6,9 +6,9 @@
 namespace kodrix::db {
 
 // Dates as the library writes them on screen, in files and in date texts: yyyy.mm.dd.
-QString dateText(const QDate& date);
+QString dateText(const QDate &date);
 // Reads yyyy.mm.dd (also yyyy.m.d and yyyy-mm-dd); an invalid QDate for anything else.
-QDate parseDateText(const QString& text);
+QDate parseDateText(const QString &text);
 
 // Where "today" comes from, so that tests can fix it.
 class Clock {

@@ -13,23 +13,24 @@ namespace kodrix::db {
 // A row is a map from column name to value; columns it lacks are written as NULL.
 class EditableTable {
 public:
-    EditableTable(Database& db, const QString& table);
-    EditableTable(Database& db, const QString& table, const QString& key, const QStringList& columns);
+    EditableTable(Database &db, const QString &table);
+    EditableTable(Database &db, const QString &table, const QString &key,
+                  const QStringList &columns);
 
-    void insert(const QVariantMap& row);
-    void modify(const QVariantMap& row);
-    void remove(const QVariant& oldKey);
+    void insert(const QVariantMap &row);
+    void modify(const QVariantMap &row);
+    void remove(const QVariant &oldKey);
 
-    const QString& key() const { return key_; }
-    const QStringList& columns() const { return columns_; }
+    const QString &key() const { return key_; }
+    const QStringList &columns() const { return columns_; }
     QString insertStatement() const;
     QString modifyStatement() const;
     QString deleteStatement() const;
 
 private:
-    Params paramsOf(const QVariantMap& row) const;
-    Params keyedParams(const QVariantMap& row) const;
-    Database& db_;
+    Params paramsOf(const QVariantMap &row) const;
+    Params keyedParams(const QVariantMap &row) const;
+    Database &db_;
     QString table_;
     QString key_;
     QStringList columns_;

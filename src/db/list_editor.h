@@ -13,12 +13,12 @@ struct ListColumn {
     QString name;
     QString caption;
     Kind kind = Kind::Text;
-    int maxLength = 0;  // 0: as wide as the column allows
+    int maxLength = 0; // 0: as wide as the column allows
 };
 
 // What is wrong with a text typed into an integer column: not a whole number, or one larger
 // than the column holds (32 bits). Empty when the column takes it.
-QString integerProblem(const ListColumn& column, const QString& text);
+QString integerProblem(const ListColumn &column, const QString &text);
 
 // An editable list of table rows, as a grid shows it: rows are read with all their columns,
 // edited in memory, and written back one by one through the table's insert, modify and delete
@@ -28,30 +28,30 @@ class ListEditor {
 public:
     static inline const QString kKeyInUse = QStringLiteral("Ilyen azonosító már van!");
 
-    ListEditor(Database& db, const QString& table, const QList<ListColumn>& columns,
-               const QString& selectSql);
+    ListEditor(Database &db, const QString &table, const QList<ListColumn> &columns,
+               const QString &selectSql);
 
     void load();
     // An empty list (no record shown): nothing is read, nothing is pending.
     void clear();
     // A list of some rows only: the statement's values are bound.
-    void setSelect(const QString& selectSql, const Params& params);
+    void setSelect(const QString &selectSql, const Params &params);
     // Values every appended row starts with (the record a row belongs to...).
-    void setDefaults(const QVariantMap& defaults) { defaults_ = defaults; }
+    void setDefaults(const QVariantMap &defaults) { defaults_ = defaults; }
     int rowCount() const { return int(rows_.size()); }
-    const QList<ListColumn>& columns() const { return columns_; }
-    const QString& keyColumn() const { return key_; }
+    const QList<ListColumn> &columns() const { return columns_; }
+    const QString &keyColumn() const { return key_; }
 
-    QVariant value(int row, const QString& column) const;
-    void setValue(int row, const QString& column, const QVariant& value);
+    QVariant value(int row, const QString &column) const;
+    void setValue(int row, const QString &column, const QVariant &value);
     bool isNew(int row) const { return rows_.at(row).isNew; }
     bool isDirty(int row) const { return rows_.at(row).dirty; }
     bool hasPendingRows() const;
     // Sets a column of every new or changed row (the document type a save stamps).
-    void stampPending(const QString& column, const QVariant& value);
+    void stampPending(const QString &column, const QVariant &value);
 
     // Appends an empty row, with the proposed key when one is given; returns its index.
-    int append(const QVariant& key = QVariant());
+    int append(const QVariant &key = QVariant());
     // The next free key of the table (also above the keys typed into new rows).
     qint64 proposeKey() const;
 
@@ -72,9 +72,9 @@ private:
         bool isNew = false;
         bool dirty = false;
     };
-    QVariantMap converted(const QVariantMap& values) const;
+    QVariantMap converted(const QVariantMap &values) const;
 
-    Database& db_;
+    Database &db_;
     QString table_;
     QString key_;
     QList<ListColumn> columns_;

@@ -11,41 +11,49 @@
 
 namespace kodrix::db {
 
-QString resolveDataDir(const QString& fromCommandLine) {
+QString resolveDataDir(const QString &fromCommandLine) {
     if (!fromCommandLine.isEmpty()) return QDir(fromCommandLine).absolutePath();
     const QString env = qEnvironmentVariable("KODRIX_DATA");
     if (!env.isEmpty()) return QDir(env).absolutePath();
     return QDir::homePath() + QStringLiteral("/.local/share/kodrix");
 }
 
-QString mainDatabasePath(const QString& dataDir) {
+QString mainDatabasePath(const QString &dataDir) {
     return QDir(dataDir).filePath(QStringLiteral("KODRIXFB3.FDB"));
 }
 
-void prepareEmbeddedEngine(const QString& dataDir) {
+void prepareEmbeddedEngine(const QString &dataDir) {
     const QString lock = QDir(dataDir).filePath(QStringLiteral("firebird-lock"));
     QDir().mkpath(lock);
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
 }
 
 namespace {
 
 // Engine texts of a file that is not a readable database.
-bool looksDamaged(const QString& text) {
-    static const char* const signs[] = {"not a valid database", "corrupt", "wrong page type",
-                                        "unsupported on-disk structure", "checksum", "consistency check",
-                                        "page type", "damaged", "size is less than expected",
+bool looksDamaged(const QString &text) {
+    static const char *const signs[] = {"not a valid database",
+                                        "corrupt",
+                                        "wrong page type",
+                                        "unsupported on-disk structure",
+                                        "checksum",
+                                        "consistency check",
+                                        "page type",
+                                        "damaged",
+                                        "size is less than expected",
                                         "appears encrypted"};
-    for (const char* sign : signs)
+    for (const char *sign : signs)
         if (text.contains(QLatin1String(sign), Qt::CaseInsensitive)) return true;
     return false;
 }
 
 // Moves a finished file to its name and makes the move itself durable.
-void moveIntoPlace(const QString& from, const QString& to) {
+void moveIntoPlace(const QString &from, const QString &to) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw DbError(QStringLiteral("Az új adatbázis nem nevezhető át: %1 -> %2").arg(from, to));
-    const int dir = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -53,7 +61,8 @@ void moveIntoPlace(const QString& from, const QString& to) {
 }
 
 // Builds a new main database under a temporary name and moves it into place when complete.
-void createComplete(Database& db, const ConnectionSpec& connection, const std::function<void(Database&)>& fillNew) {
+void createComplete(Database &db, const ConnectionSpec &connection,
+                    const std::function<void(Database &)> &fillNew) {
     QDir().mkpath(QFileInfo(connection.database).absolutePath());
     // A file of this name is what an earlier first start left when it was stopped.
     const QString building = connection.database + QStringLiteral(".new");
@@ -75,10 +84,10 @@ void createComplete(Database& db, const ConnectionSpec& connection, const std::f
 }
 
 // Opens the file and checks that it is a database of this program that this version knows.
-void openChecked(Database& db, const ConnectionSpec& connection) {
+void openChecked(Database &db, const ConnectionSpec &connection) {
     try {
         db.open(connection);
-    } catch (const DbError& e) {
+    } catch (const DbError &e) {
         if (!isDatabaseInUse(e) && looksDamaged(e.text()))
             throw RefusedDatabase(RefusedDatabase::Reason::Damaged, e.text());
         throw;
@@ -89,37 +98,43 @@ void openChecked(Database& db, const ConnectionSpec& connection) {
         // A database without the version table is taken only when it is empty; another
         // program's tables are left alone.
         if (version == 0 &&
-            db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$system_flag = 0 and "
-                                     "rdb$relation_name <> 'SCHEMA_VERSION'"))
+            db.scalar(
+                  QStringLiteral("select count(*) from rdb$relations where rdb$system_flag = 0 and "
+                                 "rdb$relation_name <> 'SCHEMA_VERSION'"))
                     .toInt() > 0) {
             db.close();
-            throw RefusedDatabase(RefusedDatabase::Reason::Damaged,
-                                  QStringLiteral("Az adatbázisban más program táblái vannak, a Kodrix táblái nincsenek."));
+            throw RefusedDatabase(
+                RefusedDatabase::Reason::Damaged,
+                QStringLiteral(
+                    "Az adatbázisban más program táblái vannak, a Kodrix táblái nincsenek."));
         }
-    } catch (const RefusedDatabase&) {
+    } catch (const RefusedDatabase &) {
         throw;
-    } catch (const DbError& e) {
+    } catch (const DbError &e) {
         db.close();
         throw RefusedDatabase(RefusedDatabase::Reason::Damaged, e.text());
     }
     if (version > latestSchemaVersion()) {
         db.close();
-        throw RefusedDatabase(RefusedDatabase::Reason::NewerVersion,
-                              QStringLiteral("Az adatbázis sémaváltozata %1, ez a program legfeljebb a %2. változatot ismeri.")
-                                  .arg(version)
-                                  .arg(latestSchemaVersion()),
-                              version);
+        throw RefusedDatabase(
+            RefusedDatabase::Reason::NewerVersion,
+            QStringLiteral(
+                "Az adatbázis sémaváltozata %1, ez a program legfeljebb a %2. változatot ismeri.")
+                .arg(version)
+                .arg(latestSchemaVersion()),
+            version);
     }
 }
 
 } // namespace
 
-bool openMainDatabase(Database& db, const ConnectionSpec& connection, bool createIfMissing,
-                      const std::function<void(Database&)>& fillNew) {
+bool openMainDatabase(Database &db, const ConnectionSpec &connection, bool createIfMissing,
+                      const std::function<void(Database &)> &fillNew) {
     bool created = false;
     if (!connection.isServer() && !QFileInfo::exists(connection.database)) {
         if (!createIfMissing)
-            throw DbError(QStringLiteral("Az adatbázisfájl nem létezik: %1").arg(connection.database));
+            throw DbError(
+                QStringLiteral("Az adatbázisfájl nem létezik: %1").arg(connection.database));
         createComplete(db, connection, fillNew);
         created = true;
     }
@@ -133,7 +148,7 @@ bool openMainDatabase(Database& db, const ConnectionSpec& connection, bool creat
     return created;
 }
 
-bool isDatabaseInUse(const DbError& error) {
+bool isDatabaseInUse(const DbError &error) {
     return error.text().contains(QLatin1String("already opened"), Qt::CaseInsensitive) ||
            error.text().contains(QLatin1String("lock\" operation"), Qt::CaseInsensitive);
 }

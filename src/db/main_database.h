@@ -8,22 +8,22 @@ namespace kodrix::db {
 
 // The data folder: the one named on the command line, else $KODRIX_DATA, else
 // ~/.local/share/kodrix.
-QString resolveDataDir(const QString& fromCommandLine);
-QString mainDatabasePath(const QString& dataDir);
+QString resolveDataDir(const QString &fromCommandLine);
+QString mainDatabasePath(const QString &dataDir);
 
 // Points the embedded engine's lock files at a folder of the data folder; must run before
 // the first Firebird call of the process.
-void prepareEmbeddedEngine(const QString& dataDir);
+void prepareEmbeddedEngine(const QString &dataDir);
 
 // A database the program does not work on. text() is the engine's own text where there is
 // one (a damaged file), else what was found.
 class RefusedDatabase : public DbError {
 public:
     enum class Reason {
-        Damaged,       // damaged, or not a database of this program
-        NewerVersion,  // made by a newer version of the program, whose schema this one does not know
+        Damaged,      // damaged, or not a database of this program
+        NewerVersion, // made by a newer version of the program, whose schema this one does not know
     };
-    RefusedDatabase(Reason reason, const QString& text, int version = 0)
+    RefusedDatabase(Reason reason, const QString &text, int version = 0)
         : DbError(text), reason_(reason), version_(version) {}
     Reason reason() const { return reason_; }
     // The schema version of the file (NewerVersion).
@@ -41,10 +41,10 @@ private:
 // start killed half-way leaves no half-built database behind. Returns true when the file was
 // created now. Throws RefusedDatabase for a damaged or foreign file and for one made by a
 // newer version of the program, leaving it as it was.
-bool openMainDatabase(Database& db, const ConnectionSpec& connection, bool createIfMissing,
-                      const std::function<void(Database&)>& fillNew = {});
+bool openMainDatabase(Database &db, const ConnectionSpec &connection, bool createIfMissing,
+                      const std::function<void(Database &)> &fillNew = {});
 
 // The engine's answer when another process holds the embedded file open.
-bool isDatabaseInUse(const DbError& error);
+bool isDatabaseInUse(const DbError &error);
 
 } // namespace kodrix::db

@@ -7,7 +7,7 @@
 
 namespace kodrix::db {
 
-std::optional<double> parseAmount(const QString& text, int precision, int scale) {
+std::optional<double> parseAmount(const QString &text, int precision, int scale) {
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     const QString t = text.trimmed();
     if (!number.match(t).hasMatch()) return std::nullopt;
@@ -25,18 +25,19 @@ std::optional<double> parseAmount(const QString& text, int precision, int scale)
 QString amountText(double amount) {
     if (!std::isfinite(amount)) return QString();
     QString t = QString::number(amount, 'f', 2);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     if (t == QLatin1String("-0")) t = QStringLiteral("0");
     return t;
 }
 
-QString amountText(const QVariant& amount) {
+QString amountText(const QVariant &amount) {
     if (amount.isNull() || !amount.isValid() || amount.toString().isEmpty()) return QString();
     return amountText(amount.toDouble());
 }
 
-QString priceText(const QVariant& price) {
+QString priceText(const QVariant &price) {
     QString text = amountText(price);
     if (text == QLatin1String("0")) return QString();
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());

@@ -20,7 +20,7 @@ struct SampleRandom {
         const double u = std::uniform_real_distribution<double>(0, 1)(engine);
         return std::min(n - 1, int(n * std::pow(u, exponent)));
     }
-    const QString& pick(const QStringList& l) { return l.at(below(int(l.size()))); }
+    const QString &pick(const QStringList &l) { return l.at(below(int(l.size()))); }
 };
 
 } // namespace kodrix::db

@@ -9,7 +9,7 @@ namespace kodrix::db {
 namespace {
 
 // Splits a column list at the commas that are not inside parentheses, as in numeric(15,2).
-QStringList splitDefinitions(const QString& columns) {
+QStringList splitDefinitions(const QString &columns) {
     QStringList parts;
     int depth = 0;
     QString current;
@@ -27,7 +27,7 @@ QStringList splitDefinitions(const QString& columns) {
     return parts;
 }
 
-void createTable(Database& db, const TableDef& t) {
+void createTable(Database &db, const TableDef &t) {
     const QString name = QString::fromLatin1(t.name);
     const QString key = QString::fromLatin1(t.key);
     QString ddl = QStringLiteral("create table %1 (%2").arg(name, QString::fromLatin1(t.columns));
@@ -50,23 +50,24 @@ void createTable(Database& db, const TableDef& t) {
                 .arg(name, key, seq));
 }
 
-void createTables(Database& db) {
+void createTables(Database &db) {
     // One transaction for the whole schema: a failure leaves nothing half-built, and one
     // commit is much faster than hundreds.
     Transaction tx(db);
-    db.exec(QStringLiteral(
-        "create collation HU_HU_ICU for UTF8 from UNICODE 'LOCALE=hu_HU'"));
-    for (const TableDef& t : tables())
+    db.exec(QStringLiteral("create collation HU_HU_ICU for UTF8 from UNICODE 'LOCALE=hu_HU'"));
+    for (const TableDef &t : tables())
         createTable(db, t);
     int n = 0;
-    for (const IndexDef& ix : indexes()) {
+    for (const IndexDef &ix : indexes()) {
         const QString expr = QString::fromLatin1(ix.expression);
         const QString table = QString::fromLatin1(ix.table);
         const QString indexName = QStringLiteral("ix_%1_%2").arg(table).arg(++n);
         if (expr.startsWith(QLatin1String("desc ")))
-            db.exec(QStringLiteral("create descending index %1 on %2 (%3)").arg(indexName, table, expr.mid(5)));
+            db.exec(QStringLiteral("create descending index %1 on %2 (%3)")
+                        .arg(indexName, table, expr.mid(5)));
         else if (expr.contains(QLatin1Char('(')))
-            db.exec(QStringLiteral("create index %1 on %2 computed by (%3)").arg(indexName, table, expr));
+            db.exec(QStringLiteral("create index %1 on %2 computed by (%3)")
+                        .arg(indexName, table, expr));
         else
             db.exec(QStringLiteral("create index %1 on %2 (%3)").arg(indexName, table, expr));
     }
@@ -74,12 +75,12 @@ void createTables(Database& db) {
 }
 
 // The inventory book selects copies by acquisition year and by withdrawal register number.
-void addStockIndexes(Database& db) {
+void addStockIndexes(Database &db) {
     db.exec(QStringLiteral("create index ix_kpld_beszdatum on kpld (beszdatum)"));
     db.exec(QStringLiteral("create index ix_kpld_tnyt on kpld (tnyt)"));
 }
 
-void refileLettersAndIndexCutter(Database& db) {
+void refileLettersAndIndexCutter(Database &db) {
     refileAccentedLetters(db);
     // The Cutter lookup reads the last row below a key: a descending index finds it at once
     // instead of sorting the rows below the key each time.
@@ -88,19 +89,19 @@ void refileLettersAndIndexCutter(Database& db) {
 
 // Whether mail may only leave over an encrypted connection; otherwise it is encrypted when the
 // server offers it.
-void addMailTlsSetting(Database& db) {
+void addMailTlsSetting(Database &db) {
     db.exec(QStringLiteral("alter table konyvtar add smtptls boolean"));
 }
 
 // The loan history is searched by title prefix and by inventory number.
-void addLoanHistoryIndexes(Database& db) {
+void addLoanHistoryIndexes(Database &db) {
     db.exec(QStringLiteral("create index ix_kolcsdok_cim on kolcsdok computed by (lower(cim))"));
     db.exec(QStringLiteral("create index ix_kolcsdok_lszam on kolcsdok (lszam)"));
 }
 
 // Each queued overdue reminder names its reader, who is counted once the server accepts it,
 // and counts its failed tries, so that a refused address waits behind the others.
-void addReminderReader(Database& db) {
+void addReminderReader(Database &db) {
     db.exec(QStringLiteral("alter table felszolito add olvid integer, add probak integer"));
 }
 
@@ -108,17 +109,20 @@ void addReminderReader(Database& db) {
 // indexes cannot serve makes the engine read every row, and the readers' rows are wide.
 // Triggers keep the copy with every insert, change and deletion, whoever makes it.
 // A database created after the table was added has it already.
-void addReaderSearchTable(Database& db) {
-    if (db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'OLVNEV'"))
+void addReaderSearchTable(Database &db) {
+    if (db.scalar(QStringLiteral(
+                      "select count(*) from rdb$relations where rdb$relation_name = 'OLVNEV'"))
             .toInt() == 0)
         createTable(db, *findTable(QStringLiteral("olvnev")));
 }
 
 // The engine lets a new table be filled and watched only once its creation is committed.
-void fillReaderSearchTable(Database& db) {
-    db.exec(QStringLiteral("insert into olvnev (id, nev, email) select id, lower(nev), email from olvaso"));
-    db.exec(QStringLiteral("create trigger olvaso_olvnev_ai for olvaso after insert as begin "
-                           "insert into olvnev (id, nev, email) values (new.id, lower(new.nev), new.email); end"));
+void fillReaderSearchTable(Database &db) {
+    db.exec(QStringLiteral(
+        "insert into olvnev (id, nev, email) select id, lower(nev), email from olvaso"));
+    db.exec(QStringLiteral(
+        "create trigger olvaso_olvnev_ai for olvaso after insert as begin "
+        "insert into olvnev (id, nev, email) values (new.id, lower(new.nev), new.email); end"));
     db.exec(QStringLiteral("create trigger olvaso_olvnev_au for olvaso after update as begin "
                            "update olvnev set id = new.id, nev = lower(new.nev), email = new.email "
                            "where id = old.id; end"));
@@ -131,7 +135,8 @@ const std::vector<UpgradeStep> kSteps = {
     {2, "reference lists", loadReferenceLists},
     {3, "Cutter tables", loadCutterTables},
     {4, "stock register indexes", addStockIndexes},
-    {5, "accented letters filed with their base letter, Cutter lookup index", refileLettersAndIndexCutter},
+    {5, "accented letters filed with their base letter, Cutter lookup index",
+     refileLettersAndIndexCutter},
     {6, "setting that requires an encrypted mail connection", addMailTlsSetting},
     {7, "loan history indexes by title and inventory number", addLoanHistoryIndexes},
     {8, "reader of each queued overdue reminder", addReminderReader},
@@ -141,31 +146,38 @@ const std::vector<UpgradeStep> kSteps = {
 
 } // namespace
 
-const std::vector<UpgradeStep>& upgradeSteps() { return kSteps; }
+const std::vector<UpgradeStep> &upgradeSteps() {
+    return kSteps;
+}
 
-int latestSchemaVersion() { return kSteps.back().version; }
+int latestSchemaVersion() {
+    return kSteps.back().version;
+}
 
-int schemaVersion(Database& db) {
+int schemaVersion(Database &db) {
     const QVariant exists = db.scalar(QStringLiteral(
         "select count(*) from rdb$relations where rdb$relation_name = 'SCHEMA_VERSION'"));
     if (exists.toInt() == 0) return 0;
     return db.scalar(QStringLiteral("select max(version) from schema_version")).toInt();
 }
 
-void upgradeSchema(Database& db, int target) {
+void upgradeSchema(Database &db, int target) {
     if (target <= 0) target = latestSchemaVersion();
     int current = schemaVersion(db);
     if (current > latestSchemaVersion())
-        throw DbError(QStringLiteral("Az adatbázist a program újabb változata hozta létre (%1. változat).").arg(current));
+        throw DbError(
+            QStringLiteral("Az adatbázist a program újabb változata hozta létre (%1. változat).")
+                .arg(current));
     // The version table may exist without rows: the file of a first start stopped before its
     // first step committed. Then it is kept and the steps run.
-    const bool hasTable = db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = "
-                                                   "'SCHEMA_VERSION'"))
-                              .toInt() > 0;
+    const bool hasTable =
+        db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = "
+                                 "'SCHEMA_VERSION'"))
+            .toInt() > 0;
     if (!hasTable)
         db.exec(QStringLiteral("create table schema_version (version integer not null primary "
                                "key, applied timestamp default current_timestamp)"));
-    for (const UpgradeStep& step : kSteps) {
+    for (const UpgradeStep &step : kSteps) {
         if (step.version <= current || step.version > target) continue;
         // A step and its version mark commit together, so a step never runs twice.
         Transaction tx(db);
@@ -177,21 +189,22 @@ void upgradeSchema(Database& db, int target) {
     }
 }
 
-QStringList columnNames(const TableDef& table) {
+QStringList columnNames(const TableDef &table) {
     QStringList names;
-    for (const QString& part : splitDefinitions(QString::fromLatin1(table.columns)))
+    for (const QString &part : splitDefinitions(QString::fromLatin1(table.columns)))
         names.append(part.section(QLatin1Char(' '), 0, 0));
     return names;
 }
 
-QStringList columnNames(const QString& table) {
-    const TableDef* def = findTable(table);
+QStringList columnNames(const QString &table) {
+    const TableDef *def = findTable(table);
     return def ? columnNames(*def) : QStringList();
 }
 
-QVariantMap emptyRow(const QString& table) {
+QVariantMap emptyRow(const QString &table) {
     QVariantMap row;
-    for (const QString& c : columnNames(table)) row.insert(c, QVariant());
+    for (const QString &c : columnNames(table))
+        row.insert(c, QVariant());
     return row;
 }
 

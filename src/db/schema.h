@@ -13,21 +13,21 @@ struct TableDef;
 // (tables, columns, indexes, reference rows) and never drops data.
 struct UpgradeStep {
     int version;
-    const char* description;
-    std::function<void(Database&)> run;
+    const char *description;
+    std::function<void(Database &)> run;
 };
 
-const std::vector<UpgradeStep>& upgradeSteps();
+const std::vector<UpgradeStep> &upgradeSteps();
 int latestSchemaVersion();
 // 0 for a database without the version table (a new, empty file).
-int schemaVersion(Database& db);
+int schemaVersion(Database &db);
 // Brings an open database up to the latest version (or up to `target`).
-void upgradeSchema(Database& db, int target = 0);
+void upgradeSchema(Database &db, int target = 0);
 
 // The column names of a table, in the order of its insert statement.
-QStringList columnNames(const TableDef& table);
-QStringList columnNames(const QString& table);
+QStringList columnNames(const TableDef &table);
+QStringList columnNames(const QString &table);
 // A row of the table with every column present and NULL.
-QVariantMap emptyRow(const QString& table);
+QVariantMap emptyRow(const QString &table);
 
 } // namespace kodrix::db

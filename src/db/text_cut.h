@@ -9,8 +9,8 @@ namespace kodrix::db {
 // character made of two UTF-16 units, and a cut never falls between the two.
 
 // The number of characters of a text.
-int charCount(const QString& text);
+int charCount(const QString &text);
 // The first `maxChars` characters of a text (all of it when it is not longer).
-QString cutText(const QString& text, int maxChars);
+QString cutText(const QString &text, int maxChars);
 
 } // namespace kodrix::db

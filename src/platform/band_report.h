@@ -23,8 +23,8 @@ struct Field {
     int below = -1; // index of a field of the same band whose (wrapped) bottom this one starts at
     Qt::Alignment align = Qt::AlignLeft;
     bool bold = false;
-    double pointSize = 0; // 0: the report font size
-    bool framed = false;  // a box around the field, as high as the band
+    double pointSize = 0;       // 0: the report font size
+    bool framed = false;        // a box around the field, as high as the band
     bool skipWhenEmpty = false; // an empty text takes no room in the band
 
     static Field label(double x, double y, const QString &text, double width = 0) {

@@ -12,12 +12,11 @@ namespace kodrix {
 // stops the command and its text is shown in a message box, the engine's common failures
 // explained in Hungarian first; what was saved before stays saved. Exceptions never reach
 // Qt's event loop. Returns false when the command failed.
-template <typename F>
-bool guarded(Dialogs& dialogs, F&& command) {
+template <typename F> bool guarded(Dialogs &dialogs, F &&command) {
     try {
         std::forward<F>(command)();
         return true;
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         dialogs.error(errorBoxText(QString::fromUtf8(e.what())));
     } catch (...) {
         dialogs.error(QStringLiteral("Ismeretlen hiba történt."));

@@ -12,7 +12,7 @@ struct Failure {
 };
 
 // Checked in order: the first failure whose marker is in the text names it.
-const QList<Failure>& failures() {
+const QList<Failure> &failures() {
     static const QList<Failure> list = {
         {{QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"),
           QStringLiteral("attempt to store duplicate value")},
@@ -35,9 +35,9 @@ const QList<Failure>& failures() {
 
 } // namespace
 
-QString errorBoxText(const QString& error) {
-    for (const Failure& f : failures())
-        for (const QString& marker : f.markers)
+QString errorBoxText(const QString &error) {
+    for (const Failure &f : failures())
+        for (const QString &marker : f.markers)
             if (error.contains(marker, Qt::CaseInsensitive))
                 return f.sentence + QStringLiteral("\n\n") + error;
     return error;

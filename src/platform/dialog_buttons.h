@@ -7,13 +7,14 @@ namespace kodrix {
 
 // The row of a small dialog's two buttons, right-aligned, the first one the default.
 struct DialogButtons {
-    QHBoxLayout* row;
-    QPushButton* accept;
-    QPushButton* reject;
+    QHBoxLayout *row;
+    QPushButton *accept;
+    QPushButton *reject;
 };
 
-inline DialogButtons dialogButtons(QWidget* parent, const QString& accept, const QString& reject) {
-    DialogButtons b{new QHBoxLayout, new QPushButton(accept, parent), new QPushButton(reject, parent)};
+inline DialogButtons dialogButtons(QWidget *parent, const QString &accept, const QString &reject) {
+    DialogButtons b{new QHBoxLayout, new QPushButton(accept, parent),
+                    new QPushButton(reject, parent)};
     b.accept->setDefault(true);
     b.row->addStretch();
     b.row->addWidget(b.accept);

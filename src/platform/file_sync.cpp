@@ -8,7 +8,7 @@
 
 namespace kodrix {
 
-bool syncFile(const QString& path) {
+bool syncFile(const QString &path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
@@ -16,7 +16,7 @@ bool syncFile(const QString& path) {
     return ok;
 }
 
-void syncFolderOf(const QString& path) {
+void syncFolderOf(const QString &path) {
     const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {

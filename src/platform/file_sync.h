@@ -5,9 +5,9 @@
 namespace kodrix {
 
 // Writes what the system holds of a file to the disk; false when it could not.
-bool syncFile(const QString& path);
+bool syncFile(const QString &path);
 // Writes the folder entry of a file to the disk, so that a rename into it lasts; a folder
 // that cannot be opened is passed over.
-void syncFolderOf(const QString& path);
+void syncFolderOf(const QString &path);
 
 } // namespace kodrix

@@ -14,15 +14,15 @@ class FunctionKeyFilter : public QObject {
     Q_OBJECT
 public:
     // texts: the session's function-key texts, F2 first; must outlive the window.
-    static void install(QWidget* window, const QStringList& texts);
+    static void install(QWidget *window, const QStringList &texts);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FunctionKeyFilter(QWidget* window, const QStringList& texts);
-    QWidget* window_;
-    const QStringList& texts_;
+    FunctionKeyFilter(QWidget *window, const QStringList &texts);
+    QWidget *window_;
+    const QStringList &texts_;
 };
 
 } // namespace kodrix

@@ -11,12 +11,12 @@ namespace function_keys {
 
 constexpr int kCount = 11;
 
-QString filePath(const QString& workDir);
+QString filePath(const QString &workDir);
 // The eleven texts of the file (a short file gives empty texts at its end); nothing when the
 // file cannot be opened.
-std::optional<QStringList> read(const QString& path);
+std::optional<QStringList> read(const QString &path);
 // Writes the file anew with exactly eleven lines; a failed write keeps the old file.
-bool write(const QString& path, const QStringList& texts, QString* error = nullptr);
+bool write(const QString &path, const QStringList &texts, QString *error = nullptr);
 
 } // namespace function_keys
 

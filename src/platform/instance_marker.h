@@ -17,7 +17,7 @@ public:
         QStringLiteral("Kodrixfb3 egyfelhasználós integrált könyvtári rendszer");
 
     // dir: where marker files live; empty means the user's runtime folder.
-    explicit InstanceMarker(const QString& name = kName, const QString& dir = QString());
+    explicit InstanceMarker(const QString &name = kName, const QString &dir = QString());
     ~InstanceMarker();
 
     // Registers the marker unless it exists; false when another instance holds it.

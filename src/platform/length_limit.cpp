@@ -12,7 +12,7 @@ namespace kodrix {
 namespace {
 
 // Cuts what was just put in before the caret, so the old text stays and the field fits.
-void cutInserted(QPlainTextEdit* edit, int maxChars) {
+void cutInserted(QPlainTextEdit *edit, int maxChars) {
     const QString text = edit->toPlainText();
     if (db::charCount(text) <= maxChars) return;
     QTextCursor cursor = edit->textCursor();
@@ -34,14 +34,15 @@ void cutInserted(QPlainTextEdit* edit, int maxChars) {
 
 } // namespace
 
-void limitLength(QWidget* field, int maxChars) {
+void limitLength(QWidget *field, int maxChars) {
     if (maxChars <= 0 || !field) return;
-    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+    if (auto *line = qobject_cast<QLineEdit *>(field)) {
         line->setMaxLength(maxChars);
-    } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+    } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
         if (combo->lineEdit()) combo->lineEdit()->setMaxLength(maxChars);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxChars] { cutInserted(memo, maxChars); });
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
+                         [memo, maxChars] { cutInserted(memo, maxChars); });
     }
 }
 

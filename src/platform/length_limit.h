@@ -8,6 +8,6 @@ namespace kodrix {
 // column: a line edit and the edit line of an editable combo box by their maximum length, a
 // multi-line text field by cutting what a typing or a paste puts beyond the limit. A limit
 // of 0 or less, and any other kind of field, leave the field as it is.
-void limitLength(QWidget* field, int maxChars);
+void limitLength(QWidget *field, int maxChars);
 
 } // namespace kodrix

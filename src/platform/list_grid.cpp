@@ -6,7 +6,7 @@
 
 namespace kodrix {
 
-ListGrid::ListGrid(db::ListEditor& editor, const QString& accessibleName, QWidget* parent)
+ListGrid::ListGrid(db::ListEditor &editor, const QString &accessibleName, QWidget *parent)
     : QTableView(parent), model_(new ListModel(editor, this)) {
     setModel(model_);
     setAccessibleName(accessibleName);
@@ -25,7 +25,7 @@ void ListGrid::refresh() {
     if (rows > 0) setCurrentIndex(model_->index(std::clamp(keep, 0, rows - 1), keepColumn));
 }
 
-void ListGrid::appendRow(const QVariant& key) {
+void ListGrid::appendRow(const QVariant &key) {
     const int row = model_->appendRow(key);
     const QModelIndex first = model_->index(row, 0);
     setCurrentIndex(first);

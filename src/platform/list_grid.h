@@ -11,19 +11,19 @@ namespace kodrix {
 class ListGrid : public QTableView {
     Q_OBJECT
 public:
-    ListGrid(db::ListEditor& editor, const QString& accessibleName, QWidget* parent = nullptr);
+    ListGrid(db::ListEditor &editor, const QString &accessibleName, QWidget *parent = nullptr);
 
     // Shows the editor's rows anew, keeping the current line where possible.
     void refresh();
     // Appends a row (with a proposed key when given), shows it and starts editing its first
     // editable cell.
-    void appendRow(const QVariant& key = QVariant());
+    void appendRow(const QVariant &key = QVariant());
     int currentEditorRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
-    db::ListEditor& editor() { return model_->editor(); }
-    ListModel* listModel() const { return model_; }
+    db::ListEditor &editor() { return model_->editor(); }
+    ListModel *listModel() const { return model_; }
 
 private:
-    ListModel* model_;
+    ListModel *model_;
 };
 
 } // namespace kodrix

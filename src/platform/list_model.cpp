@@ -4,25 +4,31 @@
 
 namespace kodrix {
 
-ListModel::ListModel(db::ListEditor& editor, QObject* parent) : QAbstractTableModel(parent), editor_(editor) {}
+ListModel::ListModel(db::ListEditor &editor, QObject *parent)
+    : QAbstractTableModel(parent), editor_(editor) {}
 
-int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : editor_.rowCount(); }
+int ListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : editor_.rowCount();
+}
 
-int ListModel::columnCount(const QModelIndex& parent) const {
+int ListModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(editor_.columns().size());
 }
 
-QVariant ListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= editor_.rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+QVariant ListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= editor_.rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     return editor_.value(index.row(), editor_.columns().at(index.column()).name).toString();
 }
 
-bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    const db::ListColumn& column = editor_.columns().at(index.column());
+bool ListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const db::ListColumn &column = editor_.columns().at(index.column());
     QString text = value.toString();
-    if (column.maxLength > 0 && db::charCount(text) > column.maxLength) text = db::cutText(text, column.maxLength);
+    if (column.maxLength > 0 && db::charCount(text) > column.maxLength)
+        text = db::cutText(text, column.maxLength);
     if (editor_.value(index.row(), column.name).toString() == text) return true;
     editor_.setValue(index.row(), column.name, text);
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
@@ -36,7 +42,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return editor_.columns().at(section).caption;
 }
 
-Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ListModel::flags(const QModelIndex &index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
     if (isKey(index.column()) && !editor_.isNew(index.row())) f &= ~Qt::ItemIsEditable;
@@ -52,7 +58,7 @@ void ListModel::reload() {
     endResetModel();
 }
 
-int ListModel::appendRow(const QVariant& key) {
+int ListModel::appendRow(const QVariant &key) {
     const int row = editor_.rowCount();
     beginInsertRows(QModelIndex(), row, row);
     editor_.append(key);

@@ -13,25 +13,26 @@ namespace kodrix {
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ListModel(db::ListEditor& editor, QObject* parent = nullptr);
+    explicit ListModel(db::ListEditor &editor, QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    db::ListEditor& editor() { return editor_; }
+    db::ListEditor &editor() { return editor_; }
     // Tells the views that the editor's rows changed as a whole (loaded, saved, deleted).
     void reload();
     // Appends a row to the editor (with a proposed key when given); returns its line.
-    int appendRow(const QVariant& key = QVariant());
+    int appendRow(const QVariant &key = QVariant());
     void removeEditorRow(int row);
 
 private:
     bool isKey(int column) const;
-    db::ListEditor& editor_;
+    db::ListEditor &editor_;
 };
 
 } // namespace kodrix

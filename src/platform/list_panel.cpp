@@ -9,14 +9,15 @@
 
 namespace kodrix {
 
-ListPanel::ListPanel(ListGrid* grid, Dialogs& dialogs, ListPanelOptions options, QWidget* parent)
+ListPanel::ListPanel(ListGrid *grid, Dialogs &dialogs, ListPanelOptions options, QWidget *parent)
     : QWidget(parent), grid_(grid), dialogs_(dialogs), options_(std::move(options)),
-      add_(new QPushButton(options_.captions.value(0), this)), save_(new QPushButton(options_.captions.value(1), this)),
+      add_(new QPushButton(options_.captions.value(0), this)),
+      save_(new QPushButton(options_.captions.value(1), this)),
       delete_(new QPushButton(options_.captions.value(2), this)) {
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {add_, save_, delete_}) {
-        b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')).trimmed() + QStringLiteral(" – ") +
-                             grid->accessibleName());
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {add_, save_, delete_}) {
+        b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')).trimmed() +
+                             QStringLiteral(" – ") + grid->accessibleName());
         buttons->addWidget(b);
     }
     if (!options_.name.isEmpty()) {
@@ -25,7 +26,7 @@ ListPanel::ListPanel(ListGrid* grid, Dialogs& dialogs, ListPanelOptions options,
         delete_->setObjectName(options_.name + QStringLiteral("Delete"));
     }
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);
     layout->addLayout(buttons);
@@ -36,12 +37,15 @@ ListPanel::ListPanel(ListGrid* grid, Dialogs& dialogs, ListPanelOptions options,
 
 void ListPanel::addRow() {
     if (options_.canAdd && !options_.canAdd()) return;
-    guarded(dialogs_, [&] { grid_->appendRow(options_.typedKeys ? QVariant(grid_->editor().proposeKey()) : QVariant()); });
+    guarded(dialogs_, [&] {
+        grid_->appendRow(options_.typedKeys ? QVariant(grid_->editor().proposeKey()) : QVariant());
+    });
 }
 
 void ListPanel::saveRows() {
     guarded(dialogs_, [&] {
-        if (!options_.stampColumn.isEmpty()) grid_->editor().stampPending(options_.stampColumn, options_.stampValue);
+        if (!options_.stampColumn.isEmpty())
+            grid_->editor().stampPending(options_.stampColumn, options_.stampValue);
         grid_->editor().saveAll(!options_.typedKeys);
     });
     grid_->refresh();

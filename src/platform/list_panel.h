@@ -13,7 +13,8 @@ class Dialogs;
 
 // How a list panel's three commands work.
 struct ListPanelOptions {
-    QStringList captions = {QStringLiteral("Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")};
+    QStringList captions = {QStringLiteral("Új"), QStringLiteral("Mentés"),
+                            QStringLiteral("Törlés")};
     // Keys are typed into the grid: a new row starts with the next free one and saving
     // assigns none. Otherwise saving gives new rows the next key.
     bool typedKeys = false;
@@ -33,12 +34,13 @@ struct ListPanelOptions {
 class ListPanel : public QWidget {
     Q_OBJECT
 public:
-    ListPanel(ListGrid* grid, Dialogs& dialogs, ListPanelOptions options, QWidget* parent = nullptr);
+    ListPanel(ListGrid *grid, Dialogs &dialogs, ListPanelOptions options,
+              QWidget *parent = nullptr);
 
-    ListGrid* grid() const { return grid_; }
-    QPushButton* addButton() const { return add_; }
-    QPushButton* saveButton() const { return save_; }
-    QPushButton* deleteButton() const { return delete_; }
+    ListGrid *grid() const { return grid_; }
+    QPushButton *addButton() const { return add_; }
+    QPushButton *saveButton() const { return save_; }
+    QPushButton *deleteButton() const { return delete_; }
 
 public Q_SLOTS:
     void addRow();
@@ -46,12 +48,12 @@ public Q_SLOTS:
     void deleteRow();
 
 private:
-    ListGrid* grid_;
-    Dialogs& dialogs_;
+    ListGrid *grid_;
+    Dialogs &dialogs_;
     ListPanelOptions options_;
-    QPushButton* add_;
-    QPushButton* save_;
-    QPushButton* delete_;
+    QPushButton *add_;
+    QPushButton *save_;
+    QPushButton *delete_;
 };
 
 } // namespace kodrix

@@ -8,17 +8,20 @@
 
 namespace kodrix {
 
-ModuleWindow::ModuleWindow(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+ModuleWindow::ModuleWindow(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
 
-ModuleWindow* ModuleWindow::enclosing(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* module = qobject_cast<ModuleWindow*>(w)) return module;
+ModuleWindow *ModuleWindow::enclosing(QWidget *widget) {
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *module = qobject_cast<ModuleWindow *>(w)) return module;
         if (w->isWindow()) return nullptr;
     }
     return nullptr;
 }
 
-void ModuleWindow::guardClose(Dialogs& dialogs, std::function<bool()> unsaved, std::function<bool()> save) {
+void ModuleWindow::guardClose(Dialogs &dialogs, std::function<bool()> unsaved,
+                              std::function<bool()> save) {
     dialogs_ = &dialogs;
     unsaved_ = std::move(unsaved);
     save_ = std::move(save);
@@ -26,12 +29,12 @@ void ModuleWindow::guardClose(Dialogs& dialogs, std::function<bool()> unsaved, s
 
 bool ModuleWindow::hasUnsavedChanges() const {
     if (unsaved_ && unsaved_()) return true;
-    for (const ListPanel* panel : findChildren<ListPanel*>())
+    for (const ListPanel *panel : findChildren<ListPanel *>())
         if (panel->grid()->editor().hasPendingRows()) return true;
     return false;
 }
 
-void ModuleWindow::closeEvent(QCloseEvent* event) {
+void ModuleWindow::closeEvent(QCloseEvent *event) {
     if (!dialogs_ || !hasUnsavedChanges()) {
         QWidget::closeEvent(event);
         return;
@@ -47,7 +50,7 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
         break;
     }
     bool saved = !save_ || save_();
-    for (ListPanel* panel : findChildren<ListPanel*>())
+    for (ListPanel *panel : findChildren<ListPanel *>())
         if (saved && panel->grid()->editor().hasPendingRows()) panel->saveRows();
     if (saved && !hasUnsavedChanges())
         QWidget::closeEvent(event);
@@ -55,7 +58,7 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
         refuseClose(event);
 }
 
-void ModuleWindow::refuseClose(QCloseEvent* event) {
+void ModuleWindow::refuseClose(QCloseEvent *event) {
     event->ignore();
     closingAfterWork_ = false;
     Q_EMIT closeRefused();

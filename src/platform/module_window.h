@@ -15,17 +15,18 @@ public:
     static inline const QString kUnsavedQuestion =
         QStringLiteral("Az ablakban mentetlen módosítások vannak.\nMenti őket bezárás előtt?");
 
-    explicit ModuleWindow(QWidget* parent = nullptr);
+    explicit ModuleWindow(QWidget *parent = nullptr);
 
     // The module window holding a widget (the widget itself included); nothing for a widget in
     // a window of its own, such as a dialog opened over a module window.
-    static ModuleWindow* enclosing(QWidget* widget);
+    static ModuleWindow *enclosing(QWidget *widget);
 
     // Closing asks first while the window holds unsaved changes ("Igen" saves them, "Nem"
     // leaves them, "Mégsem" stays). Typed rows of the window's list grids always count;
     // `unsaved` and `save` add the window's own forms. `save` gives false when it could not
     // save (a check failed and said so): the window then stays open.
-    void guardClose(Dialogs& dialogs, std::function<bool()> unsaved = {}, std::function<bool()> save = {});
+    void guardClose(Dialogs &dialogs, std::function<bool()> unsaved = {},
+                    std::function<bool()> save = {});
     bool hasUnsavedChanges() const;
 
     // A window asked to close while its work runs may finish that work first and close
@@ -38,12 +39,12 @@ Q_SIGNALS:
     void closeRefused();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void refuseClose(QCloseEvent* event);
+    void refuseClose(QCloseEvent *event);
 
-    Dialogs* dialogs_ = nullptr;
+    Dialogs *dialogs_ = nullptr;
     std::function<bool()> unsaved_;
     std::function<bool()> save_;
     bool closingAfterWork_ = false;

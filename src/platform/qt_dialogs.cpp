@@ -19,33 +19,36 @@ QString title() {
 
 } // namespace
 
-QString filterSuffix(const QString& filter) {
+QString filterSuffix(const QString &filter) {
     static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
     const auto m = firstPattern.match(filter);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-void QtDialogs::message(const QString& text) {
+void QtDialogs::message(const QString &text) {
     QMessageBox::information(parent_, title(), text);
 }
 
-void QtDialogs::error(const QString& text) { QMessageBox::critical(parent_, title(), text); }
+void QtDialogs::error(const QString &text) {
+    QMessageBox::critical(parent_, title(), text);
+}
 
-bool QtDialogs::confirmDelete(const QString& question) {
+bool QtDialogs::confirmDelete(const QString &question) {
     QMessageBox box(QMessageBox::Question, title(), question, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("&Igen"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nem"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(QStringLiteral("&Igen"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Nem"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
 
-Dialogs::Answer QtDialogs::ask(const QString& text, bool withCancel) {
+Dialogs::Answer QtDialogs::ask(const QString &text, bool withCancel) {
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("&Igen"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nem"), QMessageBox::NoRole);
-    QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("&Mégsem"), QMessageBox::RejectRole) : nullptr;
+    QPushButton *yes = box.addButton(QStringLiteral("&Igen"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Nem"), QMessageBox::NoRole);
+    QPushButton *cancel =
+        withCancel ? box.addButton(QStringLiteral("&Mégsem"), QMessageBox::RejectRole) : nullptr;
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
@@ -54,32 +57,33 @@ Dialogs::Answer QtDialogs::ask(const QString& text, bool withCancel) {
     return withCancel ? Answer::Cancel : Answer::No;
 }
 
-bool QtDialogs::confirmWith(const QString& text, const QString& accept, const QString& reject) {
+bool QtDialogs::confirmWith(const QString &text, const QString &accept, const QString &reject) {
     QMessageBox box(QMessageBox::Information, title(), text, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
-    QPushButton* no = box.addButton(reject, QMessageBox::RejectRole);
+    QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(reject, QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
 
-int QtDialogs::choose(const QString& caption, const QString& prompt, const QStringList& items) {
+int QtDialogs::choose(const QString &caption, const QString &prompt, const QStringList &items) {
     Tvalaszto chooser(caption, prompt, items, parent_);
     return chooser.exec() == QDialog::Accepted ? chooser.chosen() : -1;
 }
 
-QString QtDialogs::openFileName(const QString& caption, const QString& dir, const QString& filter) {
+QString QtDialogs::openFileName(const QString &caption, const QString &dir, const QString &filter) {
     return QFileDialog::getOpenFileName(parent_, caption, dir, filter);
 }
 
-QString QtDialogs::saveFileName(const QString& caption, const QString& dir, const QString& filter) {
+QString QtDialogs::saveFileName(const QString &caption, const QString &dir, const QString &filter) {
     // The dialog adds the chosen type's extension itself, before it asks about overwriting.
     QFileDialog dialog(parent_, caption, dir, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString &chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }

@@ -15,28 +15,28 @@ namespace kodrix {
 class RecordForm : public QObject {
     Q_OBJECT
 public:
-    RecordForm(QWidget* form, const QStringList& columns, QObject* parent = nullptr);
+    RecordForm(QWidget *form, const QStringList &columns, QObject *parent = nullptr);
 
-    QWidget* field(const QString& column) const { return fields_.value(column); }
-    const QStringList& columns() const { return columns_; }
-    QString text(const QString& column) const;
-    void setText(const QString& column, const QString& text);
+    QWidget *field(const QString &column) const { return fields_.value(column); }
+    const QStringList &columns() const { return columns_; }
+    QString text(const QString &column) const;
+    void setText(const QString &column, const QString &text);
     // Shows the row's values as texts; showing is not an edit.
-    void show(const QVariantMap& row);
+    void show(const QVariantMap &row);
     void clear();
     // The typed texts by column.
     QVariantMap texts() const;
     bool isLoading() const { return loading_; }
 
-    static QString textOf(QWidget* field);
-    static void setTextOf(QWidget* field, const QString& text);
+    static QString textOf(QWidget *field);
+    static void setTextOf(QWidget *field, const QString &text);
 
 Q_SIGNALS:
-    void edited(const QString& column);
+    void edited(const QString &column);
 
 private:
     QStringList columns_;
-    QHash<QString, QWidget*> fields_;
+    QHash<QString, QWidget *> fields_;
     bool loading_ = false;
 };
 

@@ -17,9 +17,9 @@ namespace kodrix {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;  // at 96 dpi: 1440 twips per inch
+constexpr double kTwipsPerPixel = 15.0; // at 96 dpi: 1440 twips per inch
 
-QByteArray escaped(const QString& text) {
+QByteArray escaped(const QString &text) {
     QByteArray out;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -46,9 +46,9 @@ QByteArray escaped(const QString& text) {
 
 } // namespace
 
-QByteArray writeRtf(const QTextDocument& document) {
+QByteArray writeRtf(const QTextDocument &document) {
     QStringList fonts;
-    const auto fontIndex = [&](const QString& family) {
+    const auto fontIndex = [&](const QString &family) {
         int i = int(fonts.indexOf(family));
         if (i < 0) {
             fonts.append(family);
@@ -63,7 +63,8 @@ QByteArray writeRtf(const QTextDocument& document) {
         body += "\\pard";
         const Qt::Alignment a = bf.alignment();
         body += (a & Qt::AlignHCenter) ? "\\qc" : (a & Qt::AlignRight) ? "\\qr" : "\\ql";
-        if (bf.textIndent() != 0) body += "\\fi" + QByteArray::number(qRound(bf.textIndent() * kTwipsPerPixel));
+        if (bf.textIndent() != 0)
+            body += "\\fi" + QByteArray::number(qRound(bf.textIndent() * kTwipsPerPixel));
         if (block.textList()) body += "{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'95}}";
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -94,12 +95,12 @@ struct State {
     double size = 10;
     int font = 0;
     int skipAfterUnicode = 1;
-    bool skip = false;  // inside a destination we do not keep
+    bool skip = false; // inside a destination we do not keep
 };
 
 class Reader {
 public:
-    Reader(const QByteArray& data, QTextDocument& doc) : data_(data), doc_(doc), cursor_(&doc) {}
+    Reader(const QByteArray &data, QTextDocument &doc) : data_(data), doc_(doc), cursor_(&doc) {}
 
     bool run() {
         if (!data_.trimmed().startsWith("{\\rtf")) return false;
@@ -140,7 +141,7 @@ public:
     }
 
 private:
-    State& state() { return stack_.back(); }
+    State &state() { return stack_.back(); }
 
     void flush() {
         if (!pendingBytes_.isEmpty()) {
@@ -149,7 +150,7 @@ private:
         }
     }
 
-    void append(const QString& text) {
+    void append(const QString &text) {
         if (text.isEmpty()) return;
         if (inFontTable_) {
             fontName_ += text;
@@ -173,7 +174,7 @@ private:
         cursor_.setBlockFormat(bf);
         if (bullet_) cursor_.createList(QTextListFormat::ListDisc);
         cursor_.insertBlock(QTextBlockFormat());
-        if (QTextList* list = cursor_.currentList()) list->remove(cursor_.block());
+        if (QTextList *list = cursor_.currentList()) list->remove(cursor_.block());
         bullet_ = false;
     }
 
@@ -206,14 +207,16 @@ private:
             return;
         }
         int start = pos_;
-        while (pos_ < data_.size() && std::isalpha(uchar(data_.at(pos_)))) ++pos_;
+        while (pos_ < data_.size() && std::isalpha(uchar(data_.at(pos_))))
+            ++pos_;
         const QByteArray word = data_.mid(start, pos_ - start);
         bool hasParam = false;
         int param = 0;
         start = pos_;
         if (pos_ < data_.size() && (data_.at(pos_) == '-' || std::isdigit(uchar(data_.at(pos_))))) {
             ++pos_;
-            while (pos_ < data_.size() && std::isdigit(uchar(data_.at(pos_)))) ++pos_;
+            while (pos_ < data_.size() && std::isdigit(uchar(data_.at(pos_))))
+                ++pos_;
             param = data_.mid(start, pos_ - start).toInt();
             hasParam = true;
         }
@@ -221,12 +224,29 @@ private:
         handle(word, hasParam, param);
     }
 
-    void handle(const QByteArray& w, bool hasParam, int param) {
-        static const QList<QByteArray> skipped = {"stylesheet", "colortbl", "info", "pict", "header", "footer",
-                                                  "headerl", "headerr", "footerl", "footerr", "object", "listtable",
-                                                  "listoverridetable", "rsidtbl", "xmlnstbl", "themedata",
-                                                  "colorschememapping", "latentstyles", "datastore", "generator",
-                                                  "pntext", "fldinst"};
+    void handle(const QByteArray &w, bool hasParam, int param) {
+        static const QList<QByteArray> skipped = {"stylesheet",
+                                                  "colortbl",
+                                                  "info",
+                                                  "pict",
+                                                  "header",
+                                                  "footer",
+                                                  "headerl",
+                                                  "headerr",
+                                                  "footerl",
+                                                  "footerr",
+                                                  "object",
+                                                  "listtable",
+                                                  "listoverridetable",
+                                                  "rsidtbl",
+                                                  "xmlnstbl",
+                                                  "themedata",
+                                                  "colorschememapping",
+                                                  "latentstyles",
+                                                  "datastore",
+                                                  "generator",
+                                                  "pntext",
+                                                  "fldinst"};
         if (skipped.contains(w)) {
             flush();
             state().skip = true;
@@ -244,7 +264,8 @@ private:
                 storeFont();
                 fontNumber_ = param;
             }
-            if (w == "fcharset" && hasParam && param == 238) decoder_ = QStringDecoder("windows-1250");
+            if (w == "fcharset" && hasParam && param == 238)
+                decoder_ = QStringDecoder("windows-1250");
             return;
         }
         if (w == "ansicpg" && hasParam) {
@@ -317,8 +338,8 @@ private:
         fontName_.clear();
     }
 
-    const QByteArray& data_;
-    QTextDocument& doc_;
+    const QByteArray &data_;
+    QTextDocument &doc_;
     QTextCursor cursor_;
     int pos_ = 0;
     std::vector<State> stack_;
@@ -336,6 +357,8 @@ private:
 
 } // namespace
 
-bool readRtf(const QByteArray& data, QTextDocument& document) { return Reader(data, document).run(); }
+bool readRtf(const QByteArray &data, QTextDocument &document) {
+    return Reader(data, document).run();
+}
 
 } // namespace kodrix

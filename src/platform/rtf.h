@@ -10,8 +10,8 @@ namespace kodrix {
 // italic, underline, paragraph alignment, first-line indent and bullets; text in Windows-1250
 // with \uN for characters outside it. The reader takes files written by us and by common word
 // processors: unknown control words and groups are skipped, text and the formatting above kept.
-QByteArray writeRtf(const QTextDocument& document);
+QByteArray writeRtf(const QTextDocument &document);
 // Replaces the document's content; false when the data is not RTF.
-bool readRtf(const QByteArray& data, QTextDocument& document);
+bool readRtf(const QByteArray &data, QTextDocument &document);
 
 } // namespace kodrix

@@ -43,12 +43,15 @@ void quitOnTerminationSignals() {
             // message box shown before it (a start-up error) would keep the program alive.
             // exit() ends every running loop and keeps later ones from starting, until the
             // application's own loop starts; main() checks terminationRequested() before that.
-            if (QCoreApplication* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
     }).detach();
 }
 
-bool terminationRequested() { return requested; }
+bool terminationRequested() {
+    return requested;
+}
 
 } // namespace kodrix

@@ -26,37 +26,40 @@ struct CodePage {
             QStringDecoder decoder("windows-1250");
             const char byte = char(b);
             const QString s = decoder.decode(QByteArrayView(&byte, 1));
-            QChar c = (s.size() == 1 && s.at(0) != QChar::ReplacementCharacter) ? s.at(0) : QChar(b);
+            QChar c =
+                (s.size() == 1 && s.at(0) != QChar::ReplacementCharacter) ? s.at(0) : QChar(b);
             toChar[b] = c;
             toByte.insert(c.unicode(), uchar(b));
         }
     }
 };
 
-const CodePage& codePage() {
+const CodePage &codePage() {
     static const CodePage page;
     return page;
 }
 
 } // namespace
 
-QByteArray toWin1250(const QString& text) {
-    const CodePage& page = codePage();
+QByteArray toWin1250(const QString &text) {
+    const CodePage &page = codePage();
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar c : text) out.append(char(page.toByte.value(c.unicode(), uchar('?'))));
+    for (const QChar c : text)
+        out.append(char(page.toByte.value(c.unicode(), uchar('?'))));
     return out;
 }
 
-QString fromWin1250(const QByteArray& bytes) {
-    const CodePage& page = codePage();
+QString fromWin1250(const QByteArray &bytes) {
+    const CodePage &page = codePage();
     QString out;
     out.reserve(bytes.size());
-    for (const char b : bytes) out.append(page.toChar[uchar(b)]);
+    for (const char b : bytes)
+        out.append(page.toChar[uchar(b)]);
     return out;
 }
 
-bool writeWin1250Text(const QString& path, const QString& text, LineEnd lineEnd, QString* error) {
+bool writeWin1250Text(const QString &path, const QString &text, LineEnd lineEnd, QString *error) {
     QString body = text;
     if (lineEnd == LineEnd::CrLf) {
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -65,9 +68,9 @@ bool writeWin1250Text(const QString& path, const QString& text, LineEnd lineEnd,
     return writeWholeFile(path, toWin1250(body), error);
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& data, QString* error) {
+bool writeWholeFile(const QString &path, const QByteArray &data, QString *error) {
     QSaveFile file(path);
-    const auto fail = [&](const QString& reason) {
+    const auto fail = [&](const QString &reason) {
         file.cancelWriting();
         if (error) *error = reason;
         return false;
@@ -83,17 +86,17 @@ bool writeWholeFile(const QString& path, const QByteArray& data, QString* error)
     return true;
 }
 
-bool writeWin1250File(const QString& path, const QStringList& lines, LineEnd lineEnd,
-                      QString* error) {
+bool writeWin1250File(const QString &path, const QStringList &lines, LineEnd lineEnd,
+                      QString *error) {
     QString text;
-    for (const QString& line : lines) {
+    for (const QString &line : lines) {
         text += line;
         text += QLatin1Char('\n');
     }
     return writeWin1250Text(path, text, lineEnd, error);
 }
 
-std::optional<QStringList> readWin1250File(const QString& path) {
+std::optional<QStringList> readWin1250File(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QString text = fromWin1250(file.readAll());

@@ -11,11 +11,12 @@ namespace kodrix {
 class Tvalaszto : public QDialog {
     Q_OBJECT
 public:
-    Tvalaszto(const QString& caption, const QString& prompt, const QStringList& items, QWidget* parent = nullptr);
+    Tvalaszto(const QString &caption, const QString &prompt, const QStringList &items,
+              QWidget *parent = nullptr);
     int chosen() const;
 
 private:
-    QListWidget* list_;
+    QListWidget *list_;
 };
 
 } // namespace kodrix

@@ -14,10 +14,10 @@ namespace kodrix {
 class WindowMnemonics : public QObject {
     Q_OBJECT
 public:
-    explicit WindowMnemonics(QObject* parent = nullptr);
+    explicit WindowMnemonics(QObject *parent = nullptr);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace kodrix

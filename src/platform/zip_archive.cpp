@@ -18,7 +18,7 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
-QString zipErrorText(zip_error_t* error) {
+QString zipErrorText(zip_error_t *error) {
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
@@ -44,14 +44,14 @@ struct PatchedSource {
     qint64 position = 0;
     zip_error_t error;
 
-    explicit PatchedSource(const ZipEntry& e) : entry(e), file(e.sourceFile) {
+    explicit PatchedSource(const ZipEntry &e) : entry(e), file(e.sourceFile) {
         zip_error_init(&error);
     }
     ~PatchedSource() { zip_error_fini(&error); }
 };
 
-zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-    auto* s = static_cast<PatchedSource*>(state);
+zip_int64_t readPatched(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto *s = static_cast<PatchedSource *>(state);
     switch (command) {
     case ZIP_SOURCE_OPEN:
         if (!s->file.open(QIODevice::ReadOnly)) {
@@ -63,7 +63,7 @@ zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source
     case ZIP_SOURCE_READ: {
         const qint64 wanted = std::min<qint64>(qint64(length), s->entry.size - s->position);
         if (wanted <= 0) return 0;
-        char* out = static_cast<char*>(data);
+        char *out = static_cast<char *>(data);
         const qint64 got = s->file.read(out, wanted);
         if (got < 0) {
             zip_error_set(&s->error, ZIP_ER_READ, errno);
@@ -81,7 +81,7 @@ zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source
         s->file.close();
         return 0;
     case ZIP_SOURCE_STAT: {
-        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &s->error);
+        auto *st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &s->error);
         if (!st) return -1;
         zip_stat_init(st);
         st->size = zip_uint64_t(s->entry.size);
@@ -104,18 +104,18 @@ zip_int64_t readPatched(void* state, void* data, zip_uint64_t length, zip_source
     }
 }
 
-void reportProgress(zip_t*, double fraction, void* state) {
-    (*static_cast<const ZipProgress*>(state))(fraction);
+void reportProgress(zip_t *, double fraction, void *state) {
+    (*static_cast<const ZipProgress *>(state))(fraction);
 }
 
 struct ArchiveCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t *z) const { zip_discard(z); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
-Archive openForReading(const QString& path) {
+Archive openForReading(const QString &path) {
     int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!z) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
@@ -126,7 +126,7 @@ Archive openForReading(const QString& path) {
     return Archive(z);
 }
 
-zip_uint64_t locate(zip_t* z, const QString& archive, const QString& entryName, zip_stat_t* st) {
+zip_uint64_t locate(zip_t *z, const QString &archive, const QString &entryName, zip_stat_t *st) {
     const zip_int64_t index = zip_name_locate(z, entryName.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
     if (index < 0)
         throw ZipError(ZipError::Kind::NoEntry,
@@ -139,12 +139,12 @@ zip_uint64_t locate(zip_t* z, const QString& archive, const QString& entryName, 
 
 } // namespace
 
-void writeZip(const QString& archive, const ZipEntry& entry, const ZipProgress& progress) {
+void writeZip(const QString &archive, const ZipEntry &entry, const ZipProgress &progress) {
     const QString building = archive + QStringLiteral(".part");
     QFile::remove(building);
     int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(building).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    const auto fail = [&](zip_error_t* error) {
+    zip_t *z = zip_open(QFile::encodeName(building).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    const auto fail = [&](zip_error_t *error) {
         const QString text = zipErrorText(error);
         const ZipError::Kind kind = kindOf(zip_error_code_zip(error));
         if (z) zip_discard(z);
@@ -159,7 +159,7 @@ void writeZip(const QString& archive, const ZipEntry& entry, const ZipProgress& 
     }
     zip_error_t sourceError;
     zip_error_init(&sourceError);
-    zip_source_t* source =
+    zip_source_t *source =
         zip_source_function_create(readPatched, new PatchedSource(entry), &sourceError);
     if (!source) fail(&sourceError);
     zip_error_fini(&sourceError);
@@ -173,7 +173,7 @@ void writeZip(const QString& archive, const ZipEntry& entry, const ZipProgress& 
         fail(zip_get_error(z));
     if (progress)
         zip_register_progress_callback_with_state(z, 0.005, reportProgress, nullptr,
-                                                  const_cast<ZipProgress*>(&progress));
+                                                  const_cast<ZipProgress *>(&progress));
     if (zip_close(z) != 0) fail(zip_get_error(z));
     z = nullptr;
     if (!syncFile(building)) {
@@ -191,20 +191,20 @@ void writeZip(const QString& archive, const ZipEntry& entry, const ZipProgress& 
     syncFolderOf(archive);
 }
 
-qint64 zipEntrySize(const QString& archive, const QString& entryName) {
+qint64 zipEntrySize(const QString &archive, const QString &entryName) {
     Archive z = openForReading(archive);
     zip_stat_t st;
     locate(z.get(), archive, entryName, &st);
     return qint64(st.size);
 }
 
-void extractZipEntry(const QString& archive, const QString& entryName, const QString& target,
-                     const ZipProgress& progress) {
+void extractZipEntry(const QString &archive, const QString &entryName, const QString &target,
+                     const ZipProgress &progress) {
     Archive z = openForReading(archive);
     zip_stat_t st;
     const zip_uint64_t index = locate(z.get(), archive, entryName, &st);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> in(zip_fopen_index(z.get(), index, 0),
-                                                         zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> in(zip_fopen_index(z.get(), index, 0),
+                                                          zip_fclose);
     if (!in) {
         const int code = zip_error_code_zip(zip_get_error(z.get()));
         throw ZipError(kindOf(code),
@@ -218,7 +218,7 @@ void extractZipEntry(const QString& archive, const QString& entryName, const QSt
     for (;;) {
         const zip_int64_t got = zip_fread(in.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (got < 0) {
-            zip_error_t* error = zip_file_get_error(in.get());
+            zip_error_t *error = zip_file_get_error(in.get());
             const ZipError::Kind kind = kindOf(zip_error_code_zip(error));
             const QString text = zipErrorText(error);
             out.close();

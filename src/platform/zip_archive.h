@@ -15,7 +15,7 @@ public:
         NoEntry, // the archive lacks the entry asked for
         Io,      // a file could not be opened, read or written
     };
-    ZipError(Kind kind, const QString& text)
+    ZipError(Kind kind, const QString &text)
         : std::runtime_error(text.toStdString()), kind_(kind), text_(text) {}
     Kind kind() const { return kind_; }
     QString text() const { return text_; }
@@ -30,7 +30,7 @@ using ZipProgress = std::function<void(double)>;
 
 // Changes bytes of a source file as they go into the archive: `data` holds `length` bytes
 // that start at `offset` of the file.
-using ZipPatch = std::function<void(qint64 offset, char* data, qint64 length)>;
+using ZipPatch = std::function<void(qint64 offset, char *data, qint64 length)>;
 
 // What goes into an archive: the first `size` bytes of `sourceFile`, stored as `entryName`
 // (UTF-8) at the archive's root.
@@ -44,13 +44,13 @@ struct ZipEntry {
 // Writes an archive of one entry with the fastest compression. It is built under a temporary
 // name beside `archive` and renamed over it only when complete, so a failure leaves an older
 // archive as it was. Throws ZipError.
-void writeZip(const QString& archive, const ZipEntry& entry, const ZipProgress& progress = {});
+void writeZip(const QString &archive, const ZipEntry &entry, const ZipProgress &progress = {});
 
 // Checks an archive's structure and finds an entry: its uncompressed size. Throws ZipError.
-qint64 zipEntrySize(const QString& archive, const QString& entryName);
+qint64 zipEntrySize(const QString &archive, const QString &entryName);
 
 // Unpacks one entry into `target` (replaced), checking its CRC. Throws ZipError.
-void extractZipEntry(const QString& archive, const QString& entryName, const QString& target,
-                     const ZipProgress& progress = {});
+void extractZipEntry(const QString &archive, const QString &entryName, const QString &target,
+                     const ZipProgress &progress = {});
 
 } // namespace kodrix

@@ -13,16 +13,16 @@ namespace kodrix {
 class Tfbill : public ModuleWindow {
     Q_OBJECT
 public:
-    explicit Tfbill(AppContext& context, QWidget* parent = nullptr);
+    explicit Tfbill(AppContext &context, QWidget *parent = nullptr);
 
-    QLineEdit* keyField(int index) const { return fields_.at(index); }  // 0 is F2
+    QLineEdit *keyField(int index) const { return fields_.at(index); } // 0 is F2
 
 public Q_SLOTS:
     void save();
 
 private:
-    AppContext& ctx_;
-    QList<QLineEdit*> fields_;
+    AppContext &ctx_;
+    QList<QLineEdit *> fields_;
 };
 
 } // namespace kodrix

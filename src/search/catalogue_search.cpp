@@ -16,15 +16,16 @@ namespace kodrix {
 namespace {
 
 // The columns every mode returns around its own one.
-QString standardColumns(const QString& own) {
-    return QStringLiteral("szakj,raktj,konyv.szerzo,fc,kotszam,kotet,kiadev,konyv.sorszam,%1,konyv.doktipus,konyv.id")
+QString standardColumns(const QString &own) {
+    return QStringLiteral("szakj,raktj,konyv.szerzo,fc,kotszam,kotet,kiadev,konyv.sorszam,%1,konyv."
+                          "doktipus,konyv.id")
         .arg(own);
 }
 
 // Letters A to Z lower-cased; accented capitals stay as typed.
-QString asciiLower(const QString& s) {
+QString asciiLower(const QString &s) {
     QString out = s;
-    for (QChar& c : out)
+    for (QChar &c : out)
         if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = c.toLower();
     return out;
 }
@@ -34,17 +35,18 @@ QString asciiLower(const QString& s) {
 // (and the author and title modes' apostrophe) match other characters.
 class LikePattern {
 public:
-    LikePattern& any() {
+    LikePattern &any() {
         parts_.append({QLatin1Char('%'), true});
         return *this;
     }
-    LikePattern& text(const QString& typed) {
-        for (const QChar c : typed) parts_.append({c, false});
+    LikePattern &text(const QString &typed) {
+        for (const QChar c : typed)
+            parts_.append({c, false});
         return *this;
     }
     // The first typed `c` matches any one character.
     void wildcardFirst(QChar c) {
-        for (Part& part : parts_)
+        for (Part &part : parts_)
             if (!part.wildcard && part.c == c) {
                 part = {QLatin1Char('_'), true};
                 return;
@@ -54,8 +56,9 @@ public:
     void cut(int n) { parts_ = parts_.mid(0, n); }
     QString sql() const {
         QString out;
-        for (const Part& part : parts_) {
-            if (!part.wildcard && (part.c == QLatin1Char('%') || part.c == QLatin1Char('_') || part.c == kEscape))
+        for (const Part &part : parts_) {
+            if (!part.wildcard &&
+                (part.c == QLatin1Char('%') || part.c == QLatin1Char('_') || part.c == kEscape))
                 out += kEscape;
             out += part.c;
         }
@@ -64,7 +67,7 @@ public:
     // The typed text before the first wildcard.
     QString literalPrefix() const {
         QString out;
-        for (const Part& part : parts_) {
+        for (const Part &part : parts_) {
             if (part.wildcard) break;
             out += part.c;
         }
@@ -83,8 +86,8 @@ private:
 // "lower(col) like :p escape '\'", led by "lower(col) starting with :p_start" when the pattern
 // begins with literal text: the same rows, found through the lower(...) index instead of a full
 // scan. A second term gets no lead of its own, so that the main term's index drives the search.
-QString lowerLike(const QString& column, const QString& param, const LikePattern& pattern, db::Params& params,
-                  bool lead = true, bool lowered = true) {
+QString lowerLike(const QString &column, const QString &param, const LikePattern &pattern,
+                  db::Params &params, bool lead = true, bool lowered = true) {
     params.insert(param, pattern.sql());
     const QString expr = lowered ? QStringLiteral("lower(%1)").arg(column) : column;
     const QString like = QStringLiteral("%1 like :%2 escape '\\'").arg(expr, param);
@@ -95,16 +98,16 @@ QString lowerLike(const QString& column, const QString& param, const LikePattern
 }
 
 // The identity of a result row for "distinct": every value, NULL told apart from empty.
-QString distinctKey(const QVariantList& values) {
+QString distinctKey(const QVariantList &values) {
     QString key;
-    for (const QVariant& v : values) {
+    for (const QVariant &v : values) {
         key += v.isNull() ? QStringLiteral("\x01") : v.toString();
         key += QLatin1Char('\x1f');
     }
     return key;
 }
 
-int nameIndex(const QStringList& columns, const QString& name) {
+int nameIndex(const QStringList &columns, const QString &name) {
     const QString bare = name.section(QLatin1Char('.'), -1);
     for (int i = 0; i < columns.size(); ++i)
         if (columns.at(i).compare(bare, Qt::CaseInsensitive) == 0) return i;
@@ -113,33 +116,45 @@ int nameIndex(const QStringList& columns, const QString& name) {
 
 } // namespace
 
-const QStringList& CatalogueSearch::modeNames() {
-    static const QStringList names = {
-        QStringLiteral("Szerző, rendező, főszereplő"), QStringLiteral("Cím"), QStringLiteral("Tárgyszó"),
-        QStringLiteral("Megjelenés"), QStringLiteral("Kiadási év"), QStringLiteral("Nyomda"), QStringLiteral("ETO"),
-        QStringLiteral("ISBN"), QStringLiteral("ISSN"), QStringLiteral("TMT"), QStringLiteral("Nyelv"),
-        QStringLiteral("Leltári szám"), QStringLiteral("Vonalkód"), QStringLiteral("Irodalmi műfaj"),
-        QStringLiteral("Hangoskönyv lista"), QStringLiteral("Teljes lista")};
+const QStringList &CatalogueSearch::modeNames() {
+    static const QStringList names = {QStringLiteral("Szerző, rendező, főszereplő"),
+                                      QStringLiteral("Cím"),
+                                      QStringLiteral("Tárgyszó"),
+                                      QStringLiteral("Megjelenés"),
+                                      QStringLiteral("Kiadási év"),
+                                      QStringLiteral("Nyomda"),
+                                      QStringLiteral("ETO"),
+                                      QStringLiteral("ISBN"),
+                                      QStringLiteral("ISSN"),
+                                      QStringLiteral("TMT"),
+                                      QStringLiteral("Nyelv"),
+                                      QStringLiteral("Leltári szám"),
+                                      QStringLiteral("Vonalkód"),
+                                      QStringLiteral("Irodalmi műfaj"),
+                                      QStringLiteral("Hangoskönyv lista"),
+                                      QStringLiteral("Teljes lista")};
     return names;
 }
 
 bool CatalogueSearch::takesSecondTerm(int mode) {
-    return mode == Author || mode == Title || mode == Subject || mode == Year || mode == InventoryNumber;
+    return mode == Author || mode == Title || mode == Subject || mode == Year ||
+           mode == InventoryNumber;
 }
 
-bool CatalogueSearch::acceptable(const Request& r) {
+bool CatalogueSearch::acceptable(const Request &r) {
     if (r.mode == InventoryNumber) return true;
     QString meaningful = r.text;
     meaningful.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
     return meaningful.trimmed().size() >= 2;
 }
 
-QString CatalogueSearch::refusal(const Request& r) {
+QString CatalogueSearch::refusal(const Request &r) {
     if (!acceptable(r)) return kTooShort;
     if (r.mode == Year) {
         static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
         const QString second = r.second.trimmed();
-        if (!year.match(r.text.trimmed()).hasMatch() || (!second.isEmpty() && !year.match(second).hasMatch()))
+        if (!year.match(r.text.trimmed()).hasMatch() ||
+            (!second.isEmpty() && !year.match(second).hasMatch()))
             return kYearDigits;
     }
     return QString();
@@ -148,7 +163,7 @@ QString CatalogueSearch::refusal(const Request& r) {
 namespace {
 
 // What a column holds, for the columns whose caption is not fixed by its position.
-QString columnCaption(const QString& column) {
+QString columnCaption(const QString &column) {
     static const QHash<QString, QString> captions = {
         {QStringLiteral("szakj"), QStringLiteral("Szakj.")},
         {QStringLiteral("raktj"), QStringLiteral("Rakt. j.")},
@@ -182,21 +197,30 @@ QString columnCaption(const QString& column) {
 }
 
 // Fixed captions by position (empty where the column's own caption is shown), then the others.
-CatalogueSearch::Columns captionsFor(const QStringList& fixed, const QStringList& columns, const QList<int>& hidden) {
+CatalogueSearch::Columns captionsFor(const QStringList &fixed, const QStringList &columns,
+                                     const QList<int> &hidden) {
     CatalogueSearch::Columns out;
     out.hidden = hidden;
     for (int i = 0; i < std::max<int>(int(fixed.size()), int(columns.size())); ++i)
-        out.captions.append(i < fixed.size() && !fixed.at(i).isEmpty() ? fixed.at(i) : columnCaption(columns.value(i)));
+        out.captions.append(i < fixed.size() && !fixed.at(i).isEmpty()
+                                ? fixed.at(i)
+                                : columnCaption(columns.value(i)));
     return out;
 }
 
 } // namespace
 
-CatalogueSearch::Columns CatalogueSearch::columnsOf(const Result& result, int mode, bool audio) {
-    QStringList fixed = {QStringLiteral("Szakj."), QStringLiteral("Rakt. j."), QStringLiteral("Szerző és szerzőségi adatok"),
-                         QStringLiteral("Cím és egyéb címadatok"), QStringLiteral("Kötet"),
-                         audio ? QStringLiteral("Terjedelem") : QStringLiteral("Kötet adatok"), QStringLiteral("Kiad.év"),
-                         QStringLiteral("Sorozatszám"), QString(), QStringLiteral("Dok. típus")};
+CatalogueSearch::Columns CatalogueSearch::columnsOf(const Result &result, int mode, bool audio) {
+    QStringList fixed = {QStringLiteral("Szakj."),
+                         QStringLiteral("Rakt. j."),
+                         QStringLiteral("Szerző és szerzőségi adatok"),
+                         QStringLiteral("Cím és egyéb címadatok"),
+                         QStringLiteral("Kötet"),
+                         audio ? QStringLiteral("Terjedelem") : QStringLiteral("Kötet adatok"),
+                         QStringLiteral("Kiad.év"),
+                         QStringLiteral("Sorozatszám"),
+                         QString(),
+                         QStringLiteral("Dok. típus")};
     if (mode == AudiobookList) {
         fixed[4] = QStringLiteral("Kiad.év");
         fixed[5] = QStringLiteral("Terjedelem");
@@ -206,18 +230,20 @@ CatalogueSearch::Columns CatalogueSearch::columnsOf(const Result& result, int mo
     return captionsFor(fixed, result.columns, {});
 }
 
-CatalogueSearch::Columns CatalogueSearch::newestColumns(const Result& result) {
-    return captionsFor({QStringLiteral("Szakj."), QStringLiteral("Rakt. j."), QStringLiteral("Szerző és szerzőségi adatok"),
-                        QStringLiteral("Cím és egyéb címadatok"), QStringLiteral("Kiad. év"), QStringLiteral("Dok. típus")},
+CatalogueSearch::Columns CatalogueSearch::newestColumns(const Result &result) {
+    return captionsFor({QStringLiteral("Szakj."), QStringLiteral("Rakt. j."),
+                        QStringLiteral("Szerző és szerzőségi adatok"),
+                        QStringLiteral("Cím és egyéb címadatok"), QStringLiteral("Kiad. év"),
+                        QStringLiteral("Dok. típus")},
                        result.columns, {6, 7});
 }
 
-CatalogueSearch::Columns CatalogueSearch::namedColumns(const Result& result) {
+CatalogueSearch::Columns CatalogueSearch::namedColumns(const Result &result) {
     return captionsFor({}, result.columns, {});
 }
 
-CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Params& params,
-                                               const QStringList& order) {
+CatalogueSearch::Result CatalogueSearch::query(const QString &sql, const db::Params &params,
+                                               const QStringList &order) {
     // Rows come unsorted and are made distinct and ordered here, with a Hungarian collator:
     // the same rows as "select distinct ... order by", in Hungarian alphabetical order, without
     // the database sorting wide UTF8 records.
@@ -227,7 +253,7 @@ CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Par
     if (!rows.empty()) result.columns = rows.front().columns();
     QSet<QString> seen;
     result.rows.reserve(rows.size());
-    for (const db::Row& row : rows) {
+    for (const db::Row &row : rows) {
         const QString key = distinctKey(row.values());
         if (seen.contains(key)) continue;
         seen.insert(key);
@@ -235,7 +261,7 @@ CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Par
     }
     if (order.isEmpty() || result.rows.size() < 2) return result;
     QList<int> keys;
-    for (const QString& o : order)
+    for (const QString &o : order)
         if (const int i = nameIndex(result.columns, o); i >= 0) keys.append(i);
     // Each order column's distinct values are ranked once with the collator; rows then sort by
     // their ranks, so the collator sees every value once instead of at every comparison.
@@ -256,16 +282,22 @@ CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Par
         }
         std::vector<QCollatorSortKey> sortKeys;
         sortKeys.reserve(values.size());
-        for (const QString& v : values) sortKeys.push_back(collator.sortKey(v));
+        for (const QString &v : values)
+            sortKeys.push_back(collator.sortKey(v));
         std::vector<int> order(values.size());
-        for (int i = 0; i < int(order.size()); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
+        for (int i = 0; i < int(order.size()); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
         std::vector<int> rankOf(values.size());
-        for (int i = 0; i < int(order.size()); ++i) rankOf[order[i]] = i;
-        for (int& r : ranks[k]) r = rankOf[r];
+        for (int i = 0; i < int(order.size()); ++i)
+            rankOf[order[i]] = i;
+        for (int &r : ranks[k])
+            r = rankOf[r];
     }
     std::vector<int> index(n);
-    for (int i = 0; i < n; ++i) index[i] = i;
+    for (int i = 0; i < n; ++i)
+        index[i] = i;
     std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
         for (size_t k = 0; k < keys.size(); ++k)
             if (ranks[k][a] != ranks[k][b]) return ranks[k][a] < ranks[k][b];
@@ -273,21 +305,29 @@ CatalogueSearch::Result CatalogueSearch::query(const QString& sql, const db::Par
     });
     std::vector<QVariantList> sorted;
     sorted.reserve(index.size());
-    for (int i : index) sorted.push_back(std::move(result.rows[i]));
+    for (int i : index)
+        sorted.push_back(std::move(result.rows[i]));
     result.rows = std::move(sorted);
     return result;
 }
 
-CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
+CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
     const QString text = huLower(r.text).trimmed();
     LikePattern q;
     switch (r.match) {
-    case Match::Anywhere: q.any().text(text).any(); break;
-    case Match::Exact: q.text(text); break;
-    case Match::Prefix: q.text(text).any(); break;
+    case Match::Anywhere:
+        q.any().text(text).any();
+        break;
+    case Match::Exact:
+        q.text(text);
+        break;
+    case Match::Prefix:
+        q.text(text).any();
+        break;
     }
     q.cut(32);
-    const QString l = r.location.isEmpty() ? QStringLiteral("%") : db::cutText(r.location + QLatin1Char('%'), 20);
+    const QString l =
+        r.location.isEmpty() ? QStringLiteral("%") : db::cutText(r.location + QLatin1Char('%'), 20);
     const QString t = r.type.isEmpty() ? QStringLiteral("%") : db::cutText(r.type, 20);
     LikePattern c;
     c.text(huLower(r.second).trimmed()).any();
@@ -310,71 +350,93 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
     // Modes whose condition is on the record: "+0" keeps the optimizer from walking every copy
     // and looking its record up; it reads the records and then their copies (same rows).
     const auto recordFirst = [](QString sql) {
-        return sql.replace(QStringLiteral("konyv.id=kpld.id"), QStringLiteral("konyv.id+0=kpld.id"));
+        return sql.replace(QStringLiteral("konyv.id=kpld.id"),
+                           QStringLiteral("konyv.id+0=kpld.id"));
     };
-    const auto simple = [&](const QString& column, const QStringList& order) {
-        const QString sql = QStringLiteral("Select %1 from konyv, kpld where %2").arg(standardColumns(column),
-                                                                                       lowerLike(column, QStringLiteral("q"), q, p)) +
-                            typeAndPlace(true, true);
+    const auto simple = [&](const QString &column, const QStringList &order) {
+        const QString sql =
+            QStringLiteral("Select %1 from konyv, kpld where %2")
+                .arg(standardColumns(column), lowerLike(column, QStringLiteral("q"), q, p)) +
+            typeAndPlace(true, true);
         return query(recordFirst(sql), p, order);
     };
 
     switch (r.mode) {
     case Author: {
-        QString sql = QStringLiteral("Select szakj,raktj,kszerzo.szerzo,fc,kotszam,kotet,kiadev,konyv.sorszam,kiadas,"
-                                     "konyv.doktipus,konyv.id,kpld.lhely from konyv, kszerzo, kpld where ") +
-                      lowerLike(QStringLiteral("kszerzo.szerzo"), QStringLiteral("q"), q, p) +
-                      QStringLiteral(" and konyv.id=kszerzo.id");
-        if (withSecond) sql += QStringLiteral(" and ") + lowerLike(QStringLiteral("fc"), QStringLiteral("c"), c, p, false);
+        QString sql =
+            QStringLiteral(
+                "Select szakj,raktj,kszerzo.szerzo,fc,kotszam,kotet,kiadev,konyv.sorszam,kiadas,"
+                "konyv.doktipus,konyv.id,kpld.lhely from konyv, kszerzo, kpld where ") +
+            lowerLike(QStringLiteral("kszerzo.szerzo"), QStringLiteral("q"), q, p) +
+            QStringLiteral(" and konyv.id=kszerzo.id");
+        if (withSecond)
+            sql += QStringLiteral(" and ") +
+                   lowerLike(QStringLiteral("fc"), QStringLiteral("c"), c, p, false);
         sql += typeAndPlace(true, false);
         // Matching anywhere reads the whole author index: "+0" keeps the optimizer from
         // reading it once per record instead.
-        if (q.literalPrefix().isEmpty()) sql.replace(QStringLiteral("konyv.id=kszerzo.id"), QStringLiteral("konyv.id=kszerzo.id+0"));
+        if (q.literalPrefix().isEmpty())
+            sql.replace(QStringLiteral("konyv.id=kszerzo.id"),
+                        QStringLiteral("konyv.id=kszerzo.id+0"));
         return query(recordFirst(sql), p, {"kszerzo.szerzo", "fc", "kiadas"});
     }
     case Title: {
         QString sql;
         if (withSecond)
-            sql = QStringLiteral("Select szakj,raktj,konyv.szerzo,kcim.cim,fc,kotszam,kiadev,konyv.sorszam,konyv.kiadas,"
+            sql = QStringLiteral("Select "
+                                 "szakj,raktj,konyv.szerzo,kcim.cim,fc,kotszam,kiadev,konyv."
+                                 "sorszam,konyv.kiadas,"
                                  "konyv.doktipus,konyv.id from konyv, kcim, kpld, kszerzo where ") +
-                  lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p) + QStringLiteral(" and ") +
+                  lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p) +
+                  QStringLiteral(" and ") +
                   lowerLike(QStringLiteral("kszerzo.szerzo"), QStringLiteral("c"), c, p, false) +
                   QStringLiteral(" and konyv.id=kszerzo.id");
         else
-            sql = QStringLiteral("Select szakj,raktj,konyv.szerzo,kcim.cim,kotszam,kotet,kiadev,konyv.sorszam,konyv.kiadas,"
+            sql = QStringLiteral("Select "
+                                 "szakj,raktj,konyv.szerzo,kcim.cim,kotszam,kotet,kiadev,konyv."
+                                 "sorszam,konyv.kiadas,"
                                  "konyv.doktipus,konyv.id from konyv, kcim, kpld where ") +
                   lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p);
         sql += QStringLiteral(" and konyv.id=kcim.id") + typeAndPlace(true, true);
-        if (q.literalPrefix().isEmpty()) sql.replace(QStringLiteral("konyv.id=kcim.id"), QStringLiteral("konyv.id=kcim.id+0"));
+        if (q.literalPrefix().isEmpty())
+            sql.replace(QStringLiteral("konyv.id=kcim.id"), QStringLiteral("konyv.id=kcim.id+0"));
         return query(recordFirst(sql), p, {"kcim.cim", "szerzo", "kiadas"});
     }
     case Subject: {
-        QString sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q escape '\\'").arg(standardColumns("tszo"));
+        QString sql =
+            QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q escape '\\'")
+                .arg(standardColumns("tszo"));
         p.insert(QStringLiteral("q"), q.sql());
         if (withSecond) {
             sql += QStringLiteral(" and lower(tszo) like :c escape '\\'");
-            p.insert(QStringLiteral("c"), LikePattern().any().text(huLower(r.second).trimmed()).any().sql());
+            p.insert(QStringLiteral("c"),
+                     LikePattern().any().text(huLower(r.second).trimmed()).any().sql());
         }
-        Result result = query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
+        Result result =
+            query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
         if (!result.rows.empty()) return result;
         // A non-preferred term finds the records of its preferred heading.
-        const auto heading = db_.selectFirst(QStringLiteral("Select * from targyszo where lower(szinonima)=:s;"),
-                                             {{QStringLiteral("s"), asciiLower(r.text)}});
+        const auto heading =
+            db_.selectFirst(QStringLiteral("Select * from targyszo where lower(szinonima)=:s;"),
+                            {{QStringLiteral("s"), asciiLower(r.text)}});
         if (!heading) return result;
         db::Params again;
         p = again;
         LikePattern preferred;
         preferred.any().text(huLower(heading->text(QStringLiteral("targyszo")))).any().cut(32);
         p.insert(QStringLiteral("q"), preferred.sql());
-        sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q escape '\\'").arg(standardColumns("tszo"));
+        sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q escape '\\'")
+                  .arg(standardColumns("tszo"));
         return query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
     }
-    case Publication: return simple(QStringLiteral("kiadas"), {"kiadas", "szerzo", "fc"});
+    case Publication:
+        return simple(QStringLiteral("kiadas"), {"kiadas", "szerzo", "fc"});
     case Year: {
         // The year search reads records only: the copy's volume number has no source here.
         QString sql = QStringLiteral("Select %1 from konyv where ")
-                          .arg(standardColumns("kiadas").replace(QStringLiteral("kotszam"),
-                                                                 QStringLiteral("cast(null as varchar(30)) as kotszam")));
+                          .arg(standardColumns("kiadas").replace(
+                              QStringLiteral("kotszam"),
+                              QStringLiteral("cast(null as varchar(30)) as kotszam")));
         // A year longer than the column equals no value of it and bounds no range of them.
         const auto fits = [](const QString &text) {
             return db::fitsColumn(QStringLiteral("konyv"), QStringLiteral("kiadev"), text);
@@ -393,71 +455,93 @@ CatalogueSearch::Result CatalogueSearch::run(const Request& r) {
         }
         return query(sql, p, {"szerzo", "fc"});
     }
-    case Printer: return simple(QStringLiteral("nyomda"), {"nyomda", "szerzo", "fc"});
+    case Printer:
+        return simple(QStringLiteral("nyomda"), {"nyomda", "szerzo", "fc"});
     case Udc: {
-        const QString sql = QStringLiteral("Select %1 from konyv, kpld where %2")
-                                .arg(standardColumns("eto"), lowerLike(QStringLiteral("eto"), QStringLiteral("q"), q, p, true, false)) +
-                            typeAndPlace(!r.location.isEmpty(), true);
+        const QString sql =
+            QStringLiteral("Select %1 from konyv, kpld where %2")
+                .arg(standardColumns("eto"),
+                     lowerLike(QStringLiteral("eto"), QStringLiteral("q"), q, p, true, false)) +
+            typeAndPlace(!r.location.isEmpty(), true);
         return query(recordFirst(sql), p, {"eto"});
     }
-    case Isbn: return simple(QStringLiteral("isbn"), {});
-    case Issn: return simple(QStringLiteral("issn"), {});
-    case Tmt: return simple(QStringLiteral("tmt"), {"tmt", "szerzo", "fc"});
-    case Language: return simple(QStringLiteral("nyelv"), {"fc", "szerzo"});
+    case Isbn:
+        return simple(QStringLiteral("isbn"), {});
+    case Issn:
+        return simple(QStringLiteral("issn"), {});
+    case Tmt:
+        return simple(QStringLiteral("tmt"), {"tmt", "szerzo", "fc"});
+    case Language:
+        return simple(QStringLiteral("nyelv"), {"fc", "szerzo"});
     case InventoryNumber: {
         bool ok = false;
         const int number = r.text.trimmed().toInt(&ok);
         // An inventory number is a number: anything else finds nothing.
         p.insert(QStringLiteral("n"), ok ? QVariant(number) : QVariant(-1));
-        const QString sql = QStringLiteral("Select %1 from konyv, kpld where kpld.lszam=:n").arg(standardColumns("kpld.lszam")) +
+        const QString sql = QStringLiteral("Select %1 from konyv, kpld where kpld.lszam=:n")
+                                .arg(standardColumns("kpld.lszam")) +
                             typeAndPlace(!r.location.isEmpty(), true);
         return query(sql, p, {});
     }
     case Barcode: {
         p.insert(QStringLiteral("v"), r.text);
-        return query(QStringLiteral("Select %1,kpld.vonalkod from konyv, kpld where kpld.vonalkod=:v and konyv.id=kpld.id")
+        return query(QStringLiteral("Select %1,kpld.vonalkod from konyv, kpld where "
+                                    "kpld.vonalkod=:v and konyv.id=kpld.id")
                          .arg(standardColumns("kpld.lszam")),
                      p, {});
     }
     case Genre:
         p.insert(QStringLiteral("g"), r.text);
-        return query(recordFirst(QStringLiteral("Select konyv.szakj,konyv.raktj,konyv.szerzo,konyv.fc,kotszam,kotet,kiadev,"
-                                                "konyv.sorszam,konyv.doktipus,konyv.id,irmufaj from konyv, kpld where "
-                                                "irmufaj=:g and konyv.id=kpld.id")),
-                     p, {});
+        return query(
+            recordFirst(QStringLiteral(
+                "Select konyv.szakj,konyv.raktj,konyv.szerzo,konyv.fc,kotszam,kotet,kiadev,"
+                "konyv.sorszam,konyv.doktipus,konyv.id,irmufaj from konyv, kpld where "
+                "irmufaj=:g and konyv.id=kpld.id")),
+            p, {});
     case AudiobookList:
-        return query(recordFirst(QStringLiteral("Select szakj,raktj,szerzo,fc,kiadev,ter,mt,konyv.doktipus,konyv.id from "
-                                                "konyv, kpld where tszo='Hangoskönyv'") +
-                                 typeAndPlace(true, false)),
-                     p, {"szerzo"});
+        return query(
+            recordFirst(
+                QStringLiteral(
+                    "Select szakj,raktj,szerzo,fc,kiadev,ter,mt,konyv.doktipus,konyv.id from "
+                    "konyv, kpld where tszo='Hangoskönyv'") +
+                typeAndPlace(true, false)),
+            p, {"szerzo"});
     case FullList: {
         if (r.location.isEmpty()) return Result{};
-        return query(QStringLiteral("Select szakj,raktj,szerzo,fc,lbetu,lszam,ar,pnem,konyv.doktipus,konyv.id from konyv, kpld "
-                                    "where 1=1") + typeAndPlace(true, true),
+        return query(QStringLiteral(
+                         "Select szakj,raktj,szerzo,fc,lbetu,lszam,ar,pnem,konyv.doktipus,konyv.id "
+                         "from konyv, kpld "
+                         "where 1=1") +
+                         typeAndPlace(true, true),
                      p, {"szerzo", "fc"});
     }
-    default: return Result{};
+    default:
+        return Result{};
     }
 }
 
-CatalogueSearch::Result CatalogueSearch::newest(const QString& libraryCode, const QString& type, const QString& location) {
+CatalogueSearch::Result CatalogueSearch::newest(const QString &libraryCode, const QString &type,
+                                                const QString &location) {
     // Read in inventory-number order straight from the index and stop at 100 distinct rows;
     // "distinct ... order by" would sort the whole stock first.
-    const db::Params p = {{QStringLiteral("k"), libraryCode},
-                          {QStringLiteral("t"), type.isEmpty() ? QStringLiteral("%") : type},
-                          {QStringLiteral("l"), location.isEmpty() ? QStringLiteral("%") : location}};
+    const db::Params p = {
+        {QStringLiteral("k"), libraryCode},
+        {QStringLiteral("t"), type.isEmpty() ? QStringLiteral("%") : type},
+        {QStringLiteral("l"), location.isEmpty() ? QStringLiteral("%") : location}};
     for (int limit = 400;; limit *= 4) {
         Result result;
         result.ran = true;
         const db::Rows rows = db_.select(
-            QStringLiteral("select szakj,raktj,szerzo,fc,kiadev,konyv.doktipus,konyv.id,lszam from konyv,kpld where lszam>0 "
-                           "and lszam<300000 and tulaj=:k and konyv.id=kpld.id and konyv.doktipus like :t and kpld.lhely "
+            QStringLiteral("select szakj,raktj,szerzo,fc,kiadev,konyv.doktipus,konyv.id,lszam from "
+                           "konyv,kpld where lszam>0 "
+                           "and lszam<300000 and tulaj=:k and konyv.id=kpld.id and konyv.doktipus "
+                           "like :t and kpld.lhely "
                            "like :l order by lszam desc rows %1")
                 .arg(limit),
             p);
         if (!rows.empty()) result.columns = rows.front().columns();
         QSet<QString> seen;
-        for (const db::Row& row : rows) {
+        for (const db::Row &row : rows) {
             const QString key = distinctKey(row.values());
             if (seen.contains(key)) continue;
             seen.insert(key);
@@ -469,19 +553,23 @@ CatalogueSearch::Result CatalogueSearch::newest(const QString& libraryCode, cons
     }
 }
 
-void CatalogueSearch::count(const QDate& today, bool librarian) {
+void CatalogueSearch::count(const QDate &today, bool librarian) {
     db::Transaction tx(db_);
-    const auto row = db_.selectFirst(QStringLiteral("select * from keresstat where datum=:d;"), {{QStringLiteral("d"), today}});
+    const auto row = db_.selectFirst(QStringLiteral("select * from keresstat where datum=:d;"),
+                                     {{QStringLiteral("d"), today}});
     if (row) {
-        db_.exec(librarian ? QStringLiteral("update keresstat set kerkt=coalesce(kerkt,0)+1 where id=:id")
-                           : QStringLiteral("update keresstat set keresolv=coalesce(keresolv,0)+1 where id=:id"),
+        db_.exec(librarian
+                     ? QStringLiteral("update keresstat set kerkt=coalesce(kerkt,0)+1 where id=:id")
+                     : QStringLiteral(
+                           "update keresstat set keresolv=coalesce(keresolv,0)+1 where id=:id"),
                  {{QStringLiteral("id"), row->value(QStringLiteral("id"))}});
     } else {
-        db_.exec(QStringLiteral("insert into keresstat (id,datum,keresolv,kerkt) values (:id,:d,:o,:k)"),
-                 {{QStringLiteral("id"), db_.nextId(QStringLiteral("keresstat"))},
-                  {QStringLiteral("d"), today},
-                  {QStringLiteral("o"), librarian ? 0 : 1},
-                  {QStringLiteral("k"), librarian ? 1 : 0}});
+        db_.exec(
+            QStringLiteral("insert into keresstat (id,datum,keresolv,kerkt) values (:id,:d,:o,:k)"),
+            {{QStringLiteral("id"), db_.nextId(QStringLiteral("keresstat"))},
+             {QStringLiteral("d"), today},
+             {QStringLiteral("o"), librarian ? 0 : 1},
+             {QStringLiteral("k"), librarian ? 1 : 0}});
     }
     tx.commit();
 }

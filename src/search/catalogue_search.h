@@ -11,24 +11,39 @@ namespace kodrix {
 class CatalogueSearch {
 public:
     enum Mode {
-        Author, Title, Subject, Publication, Year, Printer, Udc, Isbn, Issn, Tmt, Language,
-        InventoryNumber, Barcode, Genre, AudiobookList, FullList, ModeCount
+        Author,
+        Title,
+        Subject,
+        Publication,
+        Year,
+        Printer,
+        Udc,
+        Isbn,
+        Issn,
+        Tmt,
+        Language,
+        InventoryNumber,
+        Barcode,
+        Genre,
+        AudiobookList,
+        FullList,
+        ModeCount
     };
     enum class Match { Anywhere, Exact, Prefix };
 
     struct Request {
         int mode = Author;
         QString text;
-        QString second;    // the second term of the modes that take one
+        QString second; // the second term of the modes that take one
         Match match = Match::Anywhere;
-        QString location;  // empty: "Mindenhol"
-        QString type;      // empty: "Mind"
+        QString location; // empty: "Mindenhol"
+        QString type;     // empty: "Mind"
     };
 
     struct Result {
         QStringList columns;
         std::vector<QVariantList> rows;
-        bool ran = false;  // false when the mode ran no query (a full list of every location)
+        bool ran = false; // false when the mode ran no query (a full list of every location)
     };
 
     // How the grid shows a result: a caption for each column by position, and the columns
@@ -38,35 +53,36 @@ public:
         QList<int> hidden;
     };
 
-    static const QStringList& modeNames();
+    static const QStringList &modeNames();
     static bool takesSecondTerm(int mode);
     static inline const QString kTooShort = QStringLiteral("Kérem adjon meg pontosabb adatot!");
-    static inline const QString kYearDigits = QStringLiteral("A kiadási évet négy számjeggyel adja meg, például: 1990");
+    static inline const QString kYearDigits =
+        QStringLiteral("A kiadási évet négy számjeggyel adja meg, például: 1990");
 
-    explicit CatalogueSearch(db::Database& db) : db_(db) {}
+    explicit CatalogueSearch(db::Database &db) : db_(db) {}
 
     // The search text is long enough for the mode: two characters besides blanks and the
     // characters '%' and '_', but any inventory number.
-    static bool acceptable(const Request& r);
+    static bool acceptable(const Request &r);
     // Why the request cannot run (a text too short, a year that is not four digits), or an
     // empty text when it can.
-    static QString refusal(const Request& r);
+    static QString refusal(const Request &r);
     // The captions of a search result's columns: the fixed captions by position, the mode's own
     // column and the columns after the fixed ones by what they hold. `audio` when the type
     // list shows "Hangzó".
-    static Columns columnsOf(const Result& result, int mode, bool audio);
-    static Columns newestColumns(const Result& result);
+    static Columns columnsOf(const Result &result, int mode, bool audio);
+    static Columns newestColumns(const Result &result);
     // Every column under the caption of what it holds (the fixed lists).
-    static Columns namedColumns(const Result& result);
-    Result run(const Request& r);
+    static Columns namedColumns(const Result &result);
+    Result run(const Request &r);
     // The newest acquisitions of the library: the 100 copies with the highest inventory numbers.
-    Result newest(const QString& libraryCode, const QString& type, const QString& location);
+    Result newest(const QString &libraryCode, const QString &type, const QString &location);
     // Counts one search of today, as a librarian's or a reader's.
-    void count(const QDate& today, bool librarian);
+    void count(const QDate &today, bool librarian);
 
 private:
-    Result query(const QString& sql, const db::Params& params, const QStringList& order);
-    db::Database& db_;
+    Result query(const QString &sql, const db::Params &params, const QStringList &order);
+    db::Database &db_;
 };
 
 } // namespace kodrix

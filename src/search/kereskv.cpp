@@ -32,20 +32,20 @@ public:
         captions_ = std::move(captions);
         endResetModel();
     }
-    const CatalogueSearch::Result& result() const { return result_; }
+    const CatalogueSearch::Result &result() const { return result_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override {
+    int rowCount(const QModelIndex &parent = {}) const override {
         return parent.isValid() ? 0 : int(result_.rows.size());
     }
-    int columnCount(const QModelIndex& parent = {}) const override {
+    int columnCount(const QModelIndex &parent = {}) const override {
         return parent.isValid() ? 0
                                 : std::max<int>(int(result_.columns.size()), int(captions_.size()));
     }
-    QVariant data(const QModelIndex& index, int role) const override {
+    QVariant data(const QModelIndex &index, int role) const override {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const QVariantList& row = result_.rows.at(index.row());
+        const QVariantList &row = result_.rows.at(index.row());
         if (index.column() >= row.size()) return {};
-        const QVariant& v = row.at(index.column());
+        const QVariant &v = row.at(index.column());
         if (v.typeId() == QMetaType::QDate)
             return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
         return v.toString();
@@ -68,7 +68,7 @@ constexpr int kRowsShown = 20;
 
 } // namespace
 
-Tkereskv::Tkereskv(AppContext& context, QWidget* parent)
+Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkereskv>()), ctx_(context),
       search_(context.db), model_(new ResultModel(this)) {
     ui->setupUi(this);
@@ -79,7 +79,7 @@ Tkereskv::Tkereskv(AppContext& context, QWidget* parent)
         {"Mind", "Könyv", "AV", "Multimédia", "Hangzó", "Szakdolgozat", "E-könyv"});
     ui->locationList->addItem(QStringLiteral("Mindenhol"));
     // The two entries as wide as the thirty characters they take.
-    for (QLineEdit* entry : {ui->searchText, ui->secondTerm})
+    for (QLineEdit *entry : {ui->searchText, ui->secondTerm})
         entry->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
     ui->grid->setModel(model_);
@@ -109,7 +109,7 @@ Tkereskv::~Tkereskv() = default;
 
 QSize Tkereskv::sizeHint() const {
     QSize hint = ModuleWindow::sizeHint();
-    const QTableView* grid = ui->grid;
+    const QTableView *grid = ui->grid;
     const int rows = grid->horizontalHeader()->sizeHint().height() +
                      kRowsShown * grid->verticalHeader()->defaultSectionSize() +
                      2 * grid->frameWidth() + grid->horizontalScrollBar()->sizeHint().height();
@@ -118,7 +118,7 @@ QSize Tkereskv::sizeHint() const {
     return hint;
 }
 
-bool Tkereskv::eventFilter(QObject* watched, QEvent* event) {
+bool Tkereskv::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui->grid->viewport() && event->type() == QEvent::Resize) fillTitleColumn();
     return ModuleWindow::eventFilter(watched, event);
 }
@@ -127,7 +127,7 @@ void Tkereskv::modeChanged() {
     ui->secondTerm->setEnabled(CatalogueSearch::takesSecondTerm(ui->modeList->currentIndex()));
 }
 
-void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns& columns) {
+void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns) {
     model_->reset(std::move(result), columns.captions);
     for (int c = 0; c < model_->columnCount(); ++c)
         ui->grid->setColumnHidden(c, columns.hidden.contains(c));
@@ -140,7 +140,7 @@ void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch:
 // Each column as wide as its header and its content (up to a limit), the title column
 // taking whatever room is left.
 void Tkereskv::fitColumns() {
-    QHeaderView* header = ui->grid->horizontalHeader();
+    QHeaderView *header = ui->grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     ui->grid->resizeColumnsToContents();
     const int widest = fontMetrics().averageCharWidth() * 45;
@@ -152,7 +152,7 @@ void Tkereskv::fitColumns() {
 
 void Tkereskv::fillTitleColumn() {
     if (model_->columnCount() <= kTitleColumn) return;
-    QHeaderView* header = ui->grid->horizontalHeader();
+    QHeaderView *header = ui->grid->horizontalHeader();
     int others = 0;
     for (int c = 0; c < model_->columnCount(); ++c)
         if (c != kTitleColumn && !header->isSectionHidden(c)) others += header->sectionSize(c);
@@ -203,9 +203,9 @@ void Tkereskv::showNewest() {
     });
 }
 
-void Tkereskv::rowClicked(const QModelIndex& index) {
+void Tkereskv::rowClicked(const QModelIndex &index) {
     if (!index.isValid()) return;
-    const auto& result = model_->result();
+    const auto &result = model_->result();
     int idColumn = -1;
     for (int i = result.columns.size() - 1; i >= 0; --i)
         if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
@@ -219,7 +219,7 @@ void Tkereskv::rowClicked(const QModelIndex& index) {
 void Tkereskv::connectDisplays() {
     connect(ui->listButton, &QPushButton::clicked, this, &Tkereskv::showListing);
     connect(ui->cardButton, &QPushButton::clicked, this, &Tkereskv::showCards);
-    connect(ui->grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(ui->grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         rowClicked(index);
         if (ui->cardButton->isEnabled()) showCards();
     });
@@ -227,38 +227,43 @@ void Tkereskv::connectDisplays() {
     connect(ui->printButton, &QPushButton::clicked, this, &Tkereskv::printList);
     connect(ui->saveListButton, &QPushButton::clicked, this, &Tkereskv::saveList);
     connect(ui->saveButton, &QPushButton::clicked, this, &Tkereskv::saveDelimited);
-    const std::pair<QPushButton*, ResultLists::FixedList> lists[] = {
-        {ui->avListButton, ResultLists::AvFilms},          {ui->musicCdButton, ResultLists::MusicCds},
-        {ui->audiobookButton, ResultLists::Audiobooks},    {ui->audiobookTapeButton, ResultLists::AudiobookTapes},
-        {ui->audiobookCdButton, ResultLists::AudiobookCds}, {ui->euButton, ResultLists::EuMaterial},
+    const std::pair<QPushButton *, ResultLists::FixedList> lists[] = {
+        {ui->avListButton, ResultLists::AvFilms},
+        {ui->musicCdButton, ResultLists::MusicCds},
+        {ui->audiobookButton, ResultLists::Audiobooks},
+        {ui->audiobookTapeButton, ResultLists::AudiobookTapes},
+        {ui->audiobookCdButton, ResultLists::AudiobookCds},
+        {ui->euButton, ResultLists::EuMaterial},
         {ui->bookListButton, ResultLists::Books}};
     int widest = 0;
-    for (const auto& [button, list] : lists) {
+    for (const auto &[button, list] : lists) {
         connect(button, &QPushButton::clicked, this, [this, list = list] { saveFixedList(list); });
         widest = std::max(widest, button->sizeHint().width());
     }
     // The list buttons as one column of equal buttons at the left, not stretched across the page.
-    for (const auto& [button, list] : lists) {
+    for (const auto &[button, list] : lists) {
         button->setMinimumWidth(widest + fontMetrics().averageCharWidth() * 4);
         ui->listLayout->setAlignment(button, Qt::AlignLeft);
     }
 }
 
-QList<qint64> Tkereskv::keysOf(const QList<int>& rows) const {
-    const auto& result = model_->result();
+QList<qint64> Tkereskv::keysOf(const QList<int> &rows) const {
+    const auto &result = model_->result();
     int idColumn = -1;
     for (int i = result.columns.size() - 1; i >= 0; --i)
-        if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) idColumn = i;
+        if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            idColumn = i;
     QList<qint64> keys;
     if (idColumn < 0) return keys;
-    for (int row : rows) keys.append(result.rows.at(row).at(idColumn).toLongLong());
+    for (int row : rows)
+        keys.append(result.rows.at(row).at(idColumn).toLongLong());
     return keys;
 }
 
 // The lines go into a new card editor window, the headings in bold; the grid keeps the focus.
-void Tkereskv::openCard(const DisplayLines& lines, const QString& caption) {
-    auto* card = new Tkatced(ctx_);
-    QTextEdit* editor = card->editor();
+void Tkereskv::openCard(const DisplayLines &lines, const QString &caption) {
+    auto *card = new Tkatced(ctx_);
+    QTextEdit *editor = card->editor();
     QTextCursor cursor(editor->document());
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
@@ -281,10 +286,11 @@ void Tkereskv::openCard(const DisplayLines& lines, const QString& caption) {
 }
 
 // Builds a long text with a progress window that shows when it takes more than a moment.
-DisplayLines Tkereskv::withProgress(const std::function<DisplayLines(const RecordDisplay::Progress&)>& build,
-                                    int total) {
-    QProgressDialog progress(QStringLiteral("Bibliográfiai leírások készítése..."), QStringLiteral("Mégsem"), 0,
-                             total, this);
+DisplayLines
+Tkereskv::withProgress(const std::function<DisplayLines(const RecordDisplay::Progress &)> &build,
+                       int total) {
+    QProgressDialog progress(QStringLiteral("Bibliográfiai leírások készítése..."),
+                             QStringLiteral("Mégsem"), 0, total, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(700);
     return build([&](int done, int) {
@@ -300,13 +306,14 @@ void Tkereskv::showListing() {
 void Tkereskv::showCards() {
     guarded(ctx_.dialogs, [&] {
         QList<int> rows;
-        for (const QModelIndex& index : ui->grid->selectionModel()->selectedRows()) rows.append(index.row());
+        for (const QModelIndex &index : ui->grid->selectionModel()->selectedRows())
+            rows.append(index.row());
         std::sort(rows.begin(), rows.end());
         QList<qint64> keys = keysOf(rows);
         if (keys.isEmpty() && selection_ > 0 && ui->cardButton->isEnabled()) keys = {selection_};
         RecordDisplay display(ctx_.db);
         const DisplayLines lines = withProgress(
-            [&](const RecordDisplay::Progress& p) {
+            [&](const RecordDisplay::Progress &p) {
                 return display.cards(keys, [&](int done, int total) {
                     selection_ = keys.at(done - 1);
                     return p(done, total);
@@ -320,24 +327,28 @@ void Tkereskv::showCards() {
 void Tkereskv::showBibliography() {
     guarded(ctx_.dialogs, [&] {
         QList<int> rows;
-        for (int r = 0; r < model_->rowCount(); ++r) rows.append(r);
+        for (int r = 0; r < model_->rowCount(); ++r)
+            rows.append(r);
         const QList<qint64> keys = keysOf(rows);
         RecordDisplay display(ctx_.db);
         const DisplayLines lines = withProgress(
-            [&](const RecordDisplay::Progress& p) { return display.bibliography(keys, p); }, int(keys.size()));
+            [&](const RecordDisplay::Progress &p) { return display.bibliography(keys, p); },
+            int(keys.size()));
         openCard(lines, RecordDisplay::kCardCaption);
     });
 }
 
 void Tkereskv::printList() {
     guarded(ctx_.dialogs, [&] {
-        report::previewReport(ResultLists::printout(model_->result()), ctx_.dialogs, ctx_.workDir, this);
+        report::previewReport(ResultLists::printout(model_->result()), ctx_.dialogs, ctx_.workDir,
+                              this);
     });
 }
 
-bool Tkereskv::saveLines(const QString& name, const QStringList& lines) {
-    QString path = ctx_.dialogs.saveFileName(QStringLiteral("Mentés"), QDir(ctx_.workDir).filePath(name),
-                                             QStringLiteral("Text File (*.txt)"));
+bool Tkereskv::saveLines(const QString &name, const QStringList &lines) {
+    QString path =
+        ctx_.dialogs.saveFileName(QStringLiteral("Mentés"), QDir(ctx_.workDir).filePath(name),
+                                  QStringLiteral("Text File (*.txt)"));
     if (path.isEmpty()) return false;
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) path += QStringLiteral(".txt");
     QString error;
@@ -350,13 +361,16 @@ bool Tkereskv::saveLines(const QString& name, const QStringList& lines) {
 
 void Tkereskv::saveList() {
     guarded(ctx_.dialogs, [&] {
-        saveLines(ResultLists::kDefaultName, ResultLists::listFile(model_->result(), resultMode_, selection_));
+        saveLines(ResultLists::kDefaultName,
+                  ResultLists::listFile(model_->result(), resultMode_, selection_));
     });
 }
 
 void Tkereskv::saveDelimited() {
-    guarded(ctx_.dialogs,
-            [&] { saveLines(ResultLists::kDefaultName, ResultLists::delimitedFile(model_->result(), resultMode_)); });
+    guarded(ctx_.dialogs, [&] {
+        saveLines(ResultLists::kDefaultName,
+                  ResultLists::delimitedFile(model_->result(), resultMode_));
+    });
 }
 
 void Tkereskv::saveFixedList(ResultLists::FixedList list) {
@@ -369,7 +383,8 @@ void Tkereskv::saveFixedList(ResultLists::FixedList list) {
         showResult(std::move(result), columns);
         const QString name = ResultLists::info(list).defaultName;
         // A list without a name of its own offers the name the last list was saved under.
-        if (saveLines(name.isEmpty() ? lastListName_ : name, lines) && !name.isEmpty()) lastListName_ = name;
+        if (saveLines(name.isEmpty() ? lastListName_ : name, lines) && !name.isEmpty())
+            lastListName_ = name;
     });
 }
 

@@ -24,7 +24,7 @@ public:
         QStringLiteral("Keresés: könyv, AV (video), multimédia, hangzó (zene, hangoskönyv), "
                        "szakdolgozat, e-könyv, analitikus kiadvány");
 
-    explicit Tkereskv(AppContext& context, QWidget* parent = nullptr);
+    explicit Tkereskv(AppContext &context, QWidget *parent = nullptr);
     ~Tkereskv() override;
 
     // 0 after a search, 1 after a search by inventory number, the record of the row last
@@ -46,31 +46,33 @@ public Q_SLOTS:
     void saveFixedList(ResultLists::FixedList list);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void modeChanged();
-    void rowClicked(const QModelIndex& index);
-    void showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns& columns);
+    void rowClicked(const QModelIndex &index);
+    void showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns);
     CatalogueSearch::Request request() const;
     void fitColumns();
     void fillTitleColumn();
     void connectDisplays();
-    QList<qint64> keysOf(const QList<int>& rows) const;
-    void openCard(const DisplayLines& lines, const QString& caption);
-    DisplayLines withProgress(const std::function<DisplayLines(const RecordDisplay::Progress&)>& build, int total);
+    QList<qint64> keysOf(const QList<int> &rows) const;
+    void openCard(const DisplayLines &lines, const QString &caption);
+    DisplayLines
+    withProgress(const std::function<DisplayLines(const RecordDisplay::Progress &)> &build,
+                 int total);
     // Asks for a file name starting from `name`, appends ".txt" and writes the lines; false
     // when the librarian cancels or the file cannot be written.
-    bool saveLines(const QString& name, const QStringList& lines);
+    bool saveLines(const QString &name, const QStringList &lines);
 
     std::unique_ptr<Ui::Tkereskv> ui;
-    AppContext& ctx_;
+    AppContext &ctx_;
     CatalogueSearch search_;
     QString libraryCode_;
     qint64 selection_ = 0;
-    ResultModel* model_;
-    int titleWidth_ = 0; // the title column's own width, before it takes the free room
-    int resultMode_ = -1;              // the search mode that made the result; -1 for other lists
+    ResultModel *model_;
+    int titleWidth_ = 0;  // the title column's own width, before it takes the free room
+    int resultMode_ = -1; // the search mode that made the result; -1 for other lists
     QString lastListName_ = QStringLiteral("av"); // the file name of the fixed list last written
 };
 

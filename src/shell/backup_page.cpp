@@ -18,7 +18,7 @@
 
 namespace kodrix {
 
-BackupPage::BackupPage(AppContext& context, QWidget* parent)
+BackupPage::BackupPage(AppContext &context, QWidget *parent)
     : QWidget(parent), ctx_(context), backup_(new QPushButton(QStringLiteral("Mentés"), this)),
       restore_(new QPushButton(QStringLiteral("&Visszatöltés mentésből…"), this)),
       progress_(new QProgressBar(this)), state_(new QLabel(this)), poll_(new QTimer(this)) {
@@ -36,7 +36,7 @@ BackupPage::BackupPage(AppContext& context, QWidget* parent)
     connect(restore_, &QPushButton::clicked, this, &BackupPage::restore);
     connect(poll_, &QTimer::timeout, this, [this] { progress_->setValue(percent_.load()); });
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QStringLiteral("A mentésre javaslunk vagy pendrive-ot, vagy hálózati meghajtót használni!"),
         this));
@@ -58,21 +58,21 @@ BackupPage::~BackupPage() {
     }
 }
 
-ModuleWindow* BackupPage::moduleWindow() const {
+ModuleWindow *BackupPage::moduleWindow() const {
     return ModuleWindow::enclosing(parentWidget());
 }
 
 void BackupPage::closeWindow() {
-    if (QWidget* w = moduleWindow()) w->close();
+    if (QWidget *w = moduleWindow()) w->close();
 }
 
 bool BackupPage::otherWindowsOpen() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* area = qobject_cast<QMdiArea*>(w)) return area->subWindowList().size() > 1;
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QMdiArea *>(w)) return area->subWindowList().size() > 1;
     return false;
 }
 
-bool BackupPage::eventFilter(QObject* watched, QEvent* event) {
+bool BackupPage::eventFilter(QObject *watched, QEvent *event) {
     // The window waits for the work it started.
     if (event->type() == QEvent::Close && isBusy()) {
         event->ignore();
@@ -81,29 +81,29 @@ bool BackupPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BackupPage::setBusy(bool busy, const QString& what) {
+void BackupPage::setBusy(bool busy, const QString &what) {
     backup_->setEnabled(!busy);
     restore_->setEnabled(!busy);
     state_->setText(what);
     if (busy) {
-        if (QWidget* w = moduleWindow()) w->installEventFilter(this);
+        if (QWidget *w = moduleWindow()) w->installEventFilter(this);
         QApplication::setOverrideCursor(Qt::BusyCursor);
     } else {
         QApplication::restoreOverrideCursor();
     }
 }
 
-void BackupPage::runInBackground(const QString& what, Work work,
-                                 std::function<void(const QString&)> done) {
+void BackupPage::runInBackground(const QString &what, Work work,
+                                 std::function<void(const QString &)> done) {
     percent_ = 0;
     progress_->setValue(0);
     auto failure = std::make_shared<QString>();
     worker_ = QThread::create([this, work = std::move(work), failure] {
         try {
             work([this](int percent) { percent_.store(percent); });
-        } catch (const BackupError& e) {
+        } catch (const BackupError &e) {
             *failure = e.text();
-        } catch (const std::exception& e) {
+        } catch (const std::exception &e) {
             *failure = QString::fromUtf8(e.what());
         } catch (...) {
             *failure = QStringLiteral("Ismeretlen hiba történt.");
@@ -129,8 +129,8 @@ void BackupPage::backup() {
     runInBackground(
         QStringLiteral("Az adatbázis mentése: %1")
             .arg(QDir::toNativeSeparators(job->archivePath())),
-        [job](const BackupProgress& progress) { job->makeArchive(progress); },
-        [this, job](const QString& failure) {
+        [job](const BackupProgress &progress) { job->makeArchive(progress); },
+        [this, job](const QString &failure) {
             if (!failure.isEmpty()) {
                 ctx_.dialogs.error(failure);
                 return;
@@ -146,10 +146,10 @@ void BackupPage::backup() {
             if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".zip");
             runInBackground(
                 QStringLiteral("A mentés másolása: %1").arg(QDir::toNativeSeparators(target)),
-                [job, target](const BackupProgress& progress) {
+                [job, target](const BackupProgress &progress) {
                     job->copyArchive(target, progress);
                 },
-                [this](const QString& failure) {
+                [this](const QString &failure) {
                     if (!failure.isEmpty()) {
                         ctx_.dialogs.error(failure);
                         return;
@@ -173,8 +173,8 @@ void BackupPage::restore() {
     auto job = std::make_shared<DatabaseRestore>(ctx_.db.connectionSpec());
     runInBackground(
         QStringLiteral("A mentés ellenőrzése: %1").arg(QDir::toNativeSeparators(archive)),
-        [job, archive](const BackupProgress& progress) { job->unpack(archive, progress); },
-        [this, job, othersOpen](const QString& failure) {
+        [job, archive](const BackupProgress &progress) { job->unpack(archive, progress); },
+        [this, job, othersOpen](const QString &failure) {
             if (!failure.isEmpty()) {
                 ctx_.dialogs.error(failure);
                 return;

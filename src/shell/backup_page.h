@@ -25,12 +25,12 @@ class ModuleWindow;
 class BackupPage : public QWidget {
     Q_OBJECT
 public:
-    explicit BackupPage(AppContext& context, QWidget* parent = nullptr);
+    explicit BackupPage(AppContext &context, QWidget *parent = nullptr);
     ~BackupPage() override;
 
-    QPushButton* backupButton() const { return backup_; }
-    QPushButton* restoreButton() const { return restore_; }
-    QProgressBar* progressBar() const { return progress_; }
+    QPushButton *backupButton() const { return backup_; }
+    QPushButton *restoreButton() const { return restore_; }
+    QProgressBar *progressBar() const { return progress_; }
     bool isBusy() const { return worker_ != nullptr; }
 
 public Q_SLOTS:
@@ -38,25 +38,25 @@ public Q_SLOTS:
     void restore();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using Work = std::function<void(const BackupProgress&)>;
+    using Work = std::function<void(const BackupProgress &)>;
     // Runs `work` on a worker thread; `done` gets the failure text (empty on success) back on
     // this page's thread.
-    void runInBackground(const QString& what, Work work, std::function<void(const QString&)> done);
-    void setBusy(bool busy, const QString& what = QString());
+    void runInBackground(const QString &what, Work work, std::function<void(const QString &)> done);
+    void setBusy(bool busy, const QString &what = QString());
     bool otherWindowsOpen() const;
-    ModuleWindow* moduleWindow() const;
+    ModuleWindow *moduleWindow() const;
     void closeWindow();
 
-    AppContext& ctx_;
-    QPushButton* backup_;
-    QPushButton* restore_;
-    QProgressBar* progress_;
-    QLabel* state_;
-    QTimer* poll_;
-    QThread* worker_ = nullptr;
+    AppContext &ctx_;
+    QPushButton *backup_;
+    QPushButton *restore_;
+    QProgressBar *progress_;
+    QLabel *state_;
+    QTimer *poll_;
+    QThread *worker_ = nullptr;
     std::atomic<int> percent_{0};
 };
 

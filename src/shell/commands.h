@@ -45,19 +45,19 @@ inline const QString About = QStringLiteral("about.about");
 // One entry of the main menu: a command, or a separator when id is empty.
 struct MenuEntry {
     QString id;
-    QString caption;       // with its accelerator
-    QString documentType;  // set before the window opens (cataloguing commands)
+    QString caption;      // with its accelerator
+    QString documentType; // set before the window opens (cataloguing commands)
 };
 
 struct MenuGroup {
-    QString caption;  // with its accelerator
-    bool needsLogin;  // hidden while nobody is logged in
+    QString caption; // with its accelerator
+    bool needsLogin; // hidden while nobody is logged in
     std::vector<MenuEntry> entries;
 };
 
-const std::vector<MenuGroup>& mainMenu();
+const std::vector<MenuGroup> &mainMenu();
 
 // The caption without its accelerator mark.
-QString plainCaption(const QString& caption);
+QString plainCaption(const QString &caption);
 
 } // namespace kodrix

@@ -30,7 +30,7 @@ constexpr quint16 kBackupMask = 0x0C00;
 constexpr quint16 kBackupLocked = 0x0400;
 constexpr int kHeaderBytes = 64;
 
-quint16 le16(const QByteArray& b, int at) {
+quint16 le16(const QByteArray &b, int at) {
     return quint16(uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8));
 }
 
@@ -39,14 +39,14 @@ QString systemError() {
 }
 
 // A connection of its own, so that the work may run on another thread than the program's.
-QString privateConnectionName(const char* purpose) {
+QString privateConnectionName(const char *purpose) {
     static QAtomicInt counter;
     return QStringLiteral("kodrix-%1-%2")
         .arg(QLatin1String(purpose))
         .arg(counter.fetchAndAddRelaxed(1));
 }
 
-bool renameFile(const QString& from, const QString& to) {
+bool renameFile(const QString &from, const QString &to) {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
@@ -66,7 +66,7 @@ public:
 // Holds the engine's backup lock on the database while it lives.
 class BackupLock {
 public:
-    explicit BackupLock(db::Database& db) : db_(db) {
+    explicit BackupLock(db::Database &db) : db_(db) {
         // A lock left behind by a program stopped in the middle of a backup is ended first.
         if (db_.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt() != 0)
             end();
@@ -88,13 +88,13 @@ public:
 
 private:
     void end() { db_.exec(QStringLiteral("alter database end backup")); }
-    db::Database& db_;
+    db::Database &db_;
     bool held_ = false;
 };
 
 } // namespace
 
-void checkLockedHeader(const QByteArray& firstBytes) {
+void checkLockedHeader(const QByteArray &firstBytes) {
     const auto unknown = [] {
         return BackupError(
             QStringLiteral("Az adatbázisfájl formája ismeretlen, a mentés nem készíthető el."));
@@ -107,7 +107,7 @@ void checkLockedHeader(const QByteArray& firstBytes) {
             "Az adatbázis nem került mentési zárolás alá, a mentés nem készíthető el."));
 }
 
-void clearBackupLock(qint64 offset, char* data, qint64 length) noexcept {
+void clearBackupLock(qint64 offset, char *data, qint64 length) noexcept {
     // The backup state lives in the high byte of the flags.
     const qint64 at = kFlagsOffset + 1 - offset;
     if (at >= 0 && at < length) data[at] = char(uchar(data[at]) & ~uchar(kBackupMask >> 8));
@@ -117,7 +117,7 @@ QString DatabaseBackup::archivePath() const {
     return QDir(dataDir_).filePath(kArchiveName);
 }
 
-void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
+void DatabaseBackup::makeArchive(const BackupProgress &progress) const {
     if (connection_.isServer())
         throw BackupError(
             QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1")
@@ -136,7 +136,7 @@ void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
         db::Database db(name);
         try {
             db.open(connection_);
-        } catch (const db::DbError& e) {
+        } catch (const db::DbError &e) {
             throw BackupError(
                 QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1").arg(e.text()));
         }
@@ -155,7 +155,7 @@ void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
                      [&](double f) {
                          if (progress) progress(qBound(0, int(f * 100), 100));
                      });
-        } catch (const ZipError& e) {
+        } catch (const ZipError &e) {
             throw BackupError(QStringLiteral("Nincs meg a fájl!\n%1").arg(e.text()));
         }
         lock.release();
@@ -163,7 +163,7 @@ void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
         try {
             if (zipEntrySize(archivePath(), kEntryName) != size)
                 throw ZipError(ZipError::Kind::Damaged, archivePath());
-        } catch (const ZipError& e) {
+        } catch (const ZipError &e) {
             throw BackupError(
                 QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1").arg(e.text()));
         }
@@ -171,10 +171,10 @@ void DatabaseBackup::makeArchive(const BackupProgress& progress) const {
     if (progress) progress(100);
 }
 
-void DatabaseBackup::copyArchive(const QString& target, const BackupProgress& progress) const {
+void DatabaseBackup::copyArchive(const QString &target, const BackupProgress &progress) const {
     const QString source = archivePath();
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) return;
-    const auto failed = [&](const QString& reason) {
+    const auto failed = [&](const QString &reason) {
         return BackupError(
             QStringLiteral("A mentés nem másolható ide: %1\n%2").arg(target, reason));
     };
@@ -215,7 +215,7 @@ void DatabaseBackup::copyArchive(const QString& target, const BackupProgress& pr
         if (QFileInfo(target).size() != total ||
             zipEntrySize(target, kEntryName) != zipEntrySize(source, kEntryName))
             throw failed(QStringLiteral("a másolat eltér a mentéstől"));
-    } catch (const ZipError& e) {
+    } catch (const ZipError &e) {
         throw failed(e.text());
     }
 }
@@ -228,7 +228,7 @@ QString DatabaseRestore::unpackedPath() const {
     return connection_.database + QStringLiteral(".restore");
 }
 
-void DatabaseRestore::unpack(const QString& archive, const BackupProgress& progress) {
+void DatabaseRestore::unpack(const QString &archive, const BackupProgress &progress) {
     if (connection_.isServer())
         throw BackupError(
             QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell visszatölteni:\n%1")
@@ -239,7 +239,7 @@ void DatabaseRestore::unpack(const QString& archive, const BackupProgress& progr
         extractZipEntry(archive, DatabaseBackup::kEntryName, target, [&](double f) {
             if (progress) progress(qBound(0, int(f * 95), 95));
         });
-    } catch (const ZipError& e) {
+    } catch (const ZipError &e) {
         switch (e.kind()) {
         case ZipError::Kind::NotZip:
             throw BackupError(
@@ -263,7 +263,7 @@ void DatabaseRestore::unpack(const QString& archive, const BackupProgress& progr
     try {
         db::openMainDatabase(check, unpacked, false);
         check.close();
-    } catch (const db::RefusedDatabase& e) {
+    } catch (const db::RefusedDatabase &e) {
         if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)
             throw BackupError(
                 QStringLiteral(
@@ -274,14 +274,14 @@ void DatabaseRestore::unpack(const QString& archive, const BackupProgress& progr
             QStringLiteral(
                 "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
                 .arg(archive, e.text()));
-    } catch (const db::DbError& e) {
+    } catch (const db::DbError &e) {
         throw BackupError(QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2")
                               .arg(archive, e.text()));
     }
     if (progress) progress(100);
 }
 
-QString DatabaseRestore::install(db::Database& db, const QDateTime& now) {
+QString DatabaseRestore::install(db::Database &db, const QDateTime &now) {
     const QString current = connection_.database;
     const QFileInfo info(current);
     const QString stamp = now.toString(QStringLiteral("yyyy.MM.dd-HH.mm.ss"));
@@ -295,7 +295,7 @@ QString DatabaseRestore::install(db::Database& db, const QDateTime& now) {
     }
     QFile::setPermissions(unpackedPath(), QFile::permissions(current));
     db.close();
-    const auto reopenPrevious = [&](const QString& reason) {
+    const auto reopenPrevious = [&](const QString &reason) {
         db::openMainDatabase(db, connection_, false);
         return BackupError(QStringLiteral("A mentés nem tölthető vissza:\n%1").arg(reason));
     };
@@ -310,7 +310,7 @@ QString DatabaseRestore::install(db::Database& db, const QDateTime& now) {
     syncFolderOf(current);
     try {
         db::openMainDatabase(db, connection_, false);
-    } catch (const db::DbError& e) {
+    } catch (const db::DbError &e) {
         db.close();
         QFile::remove(current);
         renameFile(kept, current);

@@ -12,7 +12,7 @@ namespace kodrix {
 // A backup or restore that did not happen; text() is what the librarian is told.
 class BackupError : public std::runtime_error {
 public:
-    explicit BackupError(const QString& text)
+    explicit BackupError(const QString &text)
         : std::runtime_error(text.toStdString()), text_(text) {}
     QString text() const { return text_; }
 
@@ -29,9 +29,9 @@ using BackupProgress = std::function<void(int percent)>;
 //
 // Checks the first bytes of the file: the header page of a database of the format this engine
 // writes, in the backup-lock state. Throws BackupError otherwise.
-void checkLockedHeader(const QByteArray& firstBytes);
+void checkLockedHeader(const QByteArray &firstBytes);
 // Clears the lock state in a piece of the file: `data` holds `length` bytes from `offset`.
-void clearBackupLock(qint64 offset, char* data, qint64 length) noexcept;
+void clearBackupLock(qint64 offset, char *data, qint64 length) noexcept;
 
 // The backup of the main database: the database file packed into "Kodrix3fdb.zip" in the data
 // folder, then a copy of the archive where the librarian wants it.
@@ -57,11 +57,11 @@ public:
     // worker thread while the program goes on using the database. Progress 0 is reported
     // once the file is locked. Throws BackupError: "Nincs meg a fájl!" for a missing or
     // unreadable database file.
-    void makeArchive(const BackupProgress& progress = {}) const;
+    void makeArchive(const BackupProgress &progress = {}) const;
 
     // Copies the archive to `target`, replacing a file there only when the copy is complete
     // and reads back as the same archive. Throws BackupError.
-    void copyArchive(const QString& target, const BackupProgress& progress = {}) const;
+    void copyArchive(const QString &target, const BackupProgress &progress = {}) const;
 
 private:
     db::ConnectionSpec connection_;
@@ -77,17 +77,17 @@ public:
     explicit DatabaseRestore(db::ConnectionSpec connection) : connection_(std::move(connection)) {}
     // Removes an unpacked database that was not installed.
     ~DatabaseRestore();
-    DatabaseRestore(const DatabaseRestore&) = delete;
-    DatabaseRestore& operator=(const DatabaseRestore&) = delete;
+    DatabaseRestore(const DatabaseRestore &) = delete;
+    DatabaseRestore &operator=(const DatabaseRestore &) = delete;
 
     // Unpacks and checks; works on its own connection, so it may run on a worker thread.
     // Throws BackupError saying why the archive cannot be restored; nothing is changed then.
-    void unpack(const QString& archive, const BackupProgress& progress = {});
+    void unpack(const QString &archive, const BackupProgress &progress = {});
 
     // Closes `db`, keeps the current database file under a dated name (given back), moves the
     // unpacked one into its place and reopens `db` on it. When the restored file does not
     // open, the previous one is put back and reopened, and BackupError is thrown.
-    QString install(db::Database& db, const QDateTime& now);
+    QString install(db::Database &db, const QDateTime &now);
 
     QString unpackedPath() const;
 

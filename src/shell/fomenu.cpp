@@ -21,11 +21,11 @@ namespace kodrix {
 namespace {
 
 // The five groups a rights string governs, by its positions 1 to 5.
-const QStringList& rightsGroups() {
-    static const QStringList groups = {
-        QStringLiteral("Katalogizálás"), QStringLiteral("Folyóirat"),
-        QStringLiteral("Olvasószolgálat"), QStringLiteral("Leltárkönyv"),
-        QStringLiteral("Karbantartás")};
+const QStringList &rightsGroups() {
+    static const QStringList groups = {QStringLiteral("Katalogizálás"), QStringLiteral("Folyóirat"),
+                                       QStringLiteral("Olvasószolgálat"),
+                                       QStringLiteral("Leltárkönyv"),
+                                       QStringLiteral("Karbantartás")};
     return groups;
 }
 
@@ -33,20 +33,18 @@ const QString kOther = QStringLiteral("Egyéb");
 
 // The small dialogs among the windows: they open at their own size in the middle of the work
 // area and are never maximised.
-const QStringList& dialogCommands() {
-    static const QStringList commands = {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys, cmd::Librarians,
-                                         cmd::About};
+const QStringList &dialogCommands() {
+    static const QStringList commands = {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys,
+                                         cmd::Librarians, cmd::About};
     return commands;
 }
 
 } // namespace
 
-Tfomenu::Tfomenu(db::Database& db, Dialogs& dialogs, const db::Clock& clock,
-                 const QString& dataDir, const QString& workDir, QWidget* parent)
-    : QMainWindow(parent),
-      context_{db, dialogs, clock, session_, *this, dataDir, workDir},
-      workArea_(new QMdiArea(this)),
-      status_(new QLabel(this)) {
+Tfomenu::Tfomenu(db::Database &db, Dialogs &dialogs, const db::Clock &clock, const QString &dataDir,
+                 const QString &workDir, QWidget *parent)
+    : QMainWindow(parent), context_{db, dialogs, clock, session_, *this, dataDir, workDir},
+      workArea_(new QMdiArea(this)), status_(new QLabel(this)) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("Tfomenu"));
     workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,7 +60,7 @@ Tfomenu::Tfomenu(db::Database& db, Dialogs& dialogs, const db::Clock& clock,
     statusBar()->addWidget(status_, 1);
     buildMenu();
 
-    setWindowFactory(cmd::About, [](AppContext& ctx) -> QWidget* { return new Tnevjegy(ctx); });
+    setWindowFactory(cmd::About, [](AppContext &ctx) -> QWidget * { return new Tnevjegy(ctx); });
     connect(action(cmd::Logout), &QAction::triggered, this, &Tfomenu::logout);
     connect(action(cmd::Quit), &QAction::triggered, this, &QWidget::close);
     action(cmd::Logout)->setEnabled(true);
@@ -77,16 +75,16 @@ void Tfomenu::buildMenu() {
     QFont menuFont = menuBar()->font();
     menuFont.setFamily(QStringLiteral("Arial"));
     menuBar()->setFont(menuFont);
-    for (const MenuGroup& g : mainMenu()) {
-        QMenu* menu = menuBar()->addMenu(g.caption);
+    for (const MenuGroup &g : mainMenu()) {
+        QMenu *menu = menuBar()->addMenu(g.caption);
         menu->setFont(menuFont);
         groups_.insert(plainCaption(g.caption), menu);
-        for (const MenuEntry& e : g.entries) {
+        for (const MenuEntry &e : g.entries) {
             if (e.id.isEmpty()) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* a = menu->addAction(e.caption);
+            QAction *a = menu->addAction(e.caption);
             a->setObjectName(e.id);
             a->setEnabled(false);
             actions_.insert(e.id, a);
@@ -99,38 +97,39 @@ void Tfomenu::buildMenu() {
     }
 }
 
-void Tfomenu::setWindowFactory(const QString& commandId, WindowFactory factory) {
+void Tfomenu::setWindowFactory(const QString &commandId, WindowFactory factory) {
     factories_.insert(commandId, std::move(factory));
-    if (QAction* a = action(commandId)) a->setEnabled(true);
+    if (QAction *a = action(commandId)) a->setEnabled(true);
 }
 
-void Tfomenu::trigger(const QString& commandId) {
+void Tfomenu::trigger(const QString &commandId) {
     const auto factory = factories_.value(commandId);
     if (!factory) {
-        if (QAction* a = action(commandId); a && a->isEnabled()) a->trigger();
+        if (QAction *a = action(commandId); a && a->isEnabled()) a->trigger();
         return;
     }
     if (documentTypes_.contains(commandId)) session_.documentType = documentTypes_.value(commandId);
     guarded(context_.dialogs, [&] {
-        if (QWidget* w = factory(context_)) openWindow(commandId, w);
+        if (QWidget *w = factory(context_)) openWindow(commandId, w);
     });
 }
 
-void Tfomenu::openWindow(const QString& kind, QWidget* window) {
+void Tfomenu::openWindow(const QString &kind, QWidget *window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     const bool dialog = dialogCommands().contains(kind);
     // A new window is shown maximised when the one in front is, as the work area does; a dialog
     // never is.
-    const QMdiSubWindow* front = workArea_->activeSubWindow();
-    const bool maximised = !dialog && ((front && front->isMaximized()) || (window->windowState() & Qt::WindowMaximized));
-    QMdiSubWindow* frame = workArea_->addSubWindow(window);
+    const QMdiSubWindow *front = workArea_->activeSubWindow();
+    const bool maximised = !dialog && ((front && front->isMaximized()) ||
+                                       (window->windowState() & Qt::WindowMaximized));
+    QMdiSubWindow *frame = workArea_->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // Dialogs that must be answered by their own buttons get a frame without a close box.
     if (window->property("kodrixNoCloseBox").toBool())
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     else if (dialog)
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint);
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing the window from inside (its own close button) takes its frame with it.
     connect(window, &QObject::destroyed, frame, [frame] { frame->close(); });
     session_.windows.insert(kind, window);
@@ -156,9 +155,11 @@ void Tfomenu::openWindow(const QString& kind, QWidget* window) {
     window->setFocus();
 }
 
-QMenu* Tfomenu::group(const QString& caption) const { return groups_.value(caption); }
+QMenu *Tfomenu::group(const QString &caption) const {
+    return groups_.value(caption);
+}
 
-void Tfomenu::setStatusText(const QString& text) {
+void Tfomenu::setStatusText(const QString &text) {
     // The label tells screen readers of a new text itself; the same warning written again is
     // announced again here.
     const bool again = status_->text() == text;
@@ -169,14 +170,16 @@ void Tfomenu::setStatusText(const QString& text) {
     }
 }
 
-QString Tfomenu::statusText() const { return status_->text(); }
-
-void Tfomenu::setGroupVisible(const QString& caption, bool visible) {
-    if (QMenu* m = group(caption)) m->menuAction()->setVisible(visible);
+QString Tfomenu::statusText() const {
+    return status_->text();
 }
 
-void Tfomenu::showGroupsForRights(const QString& rights) {
-    const QStringList& groups = rightsGroups();
+void Tfomenu::setGroupVisible(const QString &caption, bool visible) {
+    if (QMenu *m = group(caption)) m->menuAction()->setVisible(visible);
+}
+
+void Tfomenu::showGroupsForRights(const QString &rights) {
+    const QStringList &groups = rightsGroups();
     for (int i = 0; i < groups.size(); ++i)
         setGroupVisible(groups.at(i), i < rights.size() && rights.at(i) == QLatin1Char('1'));
     setGroupVisible(kOther, true);
@@ -185,7 +188,8 @@ void Tfomenu::showGroupsForRights(const QString& rights) {
 }
 
 void Tfomenu::hideAllGroups() {
-    for (const QString& g : rightsGroups()) setGroupVisible(g, false);
+    for (const QString &g : rightsGroups())
+        setGroupVisible(g, false);
     setGroupVisible(kOther, false);
     session_.loggedIn = false;
     Q_EMIT session_.events->loginChanged();
@@ -196,7 +200,9 @@ void Tfomenu::showMaintenanceOnly() {
     setGroupVisible(QStringLiteral("Karbantartás"), true);
 }
 
-void Tfomenu::logout() { hideAllGroups(); }
+void Tfomenu::logout() {
+    hideAllGroups();
+}
 
 void Tfomenu::cancelQuitAfterWork() {
     if (!quitAfterWork_) return;
@@ -204,32 +210,33 @@ void Tfomenu::cancelQuitAfterWork() {
     if (status_->text() == kQuitAfterWork) setStatusText(QString());
 }
 
-void Tfomenu::closeEvent(QCloseEvent* event) {
+void Tfomenu::closeEvent(QCloseEvent *event) {
     workArea_->closeAllSubWindows();
-    const QList<QMdiSubWindow*> left = workArea_->subWindowList();
+    const QList<QMdiSubWindow *> left = workArea_->subWindowList();
     if (left.isEmpty()) {
         QMainWindow::closeEvent(event);
         return;
     }
     event->ignore();
     cancelQuitAfterWork();
-    QList<ModuleWindow*> finishing;
-    for (QMdiSubWindow* sub : left) {
-        auto* module = qobject_cast<ModuleWindow*>(sub->widget());
+    QList<ModuleWindow *> finishing;
+    for (QMdiSubWindow *sub : left) {
+        auto *module = qobject_cast<ModuleWindow *>(sub->widget());
         if (!module || !module->isClosingAfterWork()) return;
         finishing.append(module);
     }
     quitAfterWork_ = true;
     setStatusText(kQuitAfterWork);
     awaited_.removeAll(nullptr);
-    for (ModuleWindow* module : finishing) {
+    for (ModuleWindow *module : finishing) {
         if (awaited_.contains(module)) continue;
         awaited_.append(module);
         connect(module, &ModuleWindow::closeRefused, this, &Tfomenu::cancelQuitAfterWork);
         connect(module, &QObject::destroyed, this, [this] {
-            if (quitAfterWork_) QTimer::singleShot(0, this, [this] {
-                if (quitAfterWork_) close();
-            });
+            if (quitAfterWork_)
+                QTimer::singleShot(0, this, [this] {
+                    if (quitAfterWork_) close();
+                });
         });
     }
 }

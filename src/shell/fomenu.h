@@ -21,7 +21,7 @@ class ModuleWindow;
 
 // Creates the window of a menu command. The cataloguing commands have already set the
 // current document type when it runs.
-using WindowFactory = std::function<QWidget*(AppContext&)>;
+using WindowFactory = std::function<QWidget *(AppContext &)>;
 
 // The main window: the menu from which every module window opens, the work area the
 // windows live in, and the status bar the windows write through the shell.
@@ -35,25 +35,25 @@ public:
     static inline const QString kApplicationTitle =
         QStringLiteral("Kodrix egyfelhasználós integrált könyvtári rendszer");
 
-    Tfomenu(db::Database& db, Dialogs& dialogs, const db::Clock& clock, const QString& dataDir,
-            const QString& workDir, QWidget* parent = nullptr);
+    Tfomenu(db::Database &db, Dialogs &dialogs, const db::Clock &clock, const QString &dataDir,
+            const QString &workDir, QWidget *parent = nullptr);
 
     // Gives a command its window and enables it; a command without one stays disabled.
-    void setWindowFactory(const QString& commandId, WindowFactory factory);
+    void setWindowFactory(const QString &commandId, WindowFactory factory);
     // Runs a menu command as if chosen from the menu.
-    void trigger(const QString& commandId);
+    void trigger(const QString &commandId);
     // Opens a window as a child of the work area; the window frees itself when closed.
-    void openWindow(const QString& kind, QWidget* window) override;
+    void openWindow(const QString &kind, QWidget *window) override;
 
-    QAction* action(const QString& commandId) const { return actions_.value(commandId); }
-    QMenu* group(const QString& plainCaption) const;
-    QMdiArea* workArea() const { return workArea_; }
-    AppContext& context() { return context_; }
-    Session& session() { return session_; }
+    QAction *action(const QString &commandId) const { return actions_.value(commandId); }
+    QMenu *group(const QString &plainCaption) const;
+    QMdiArea *workArea() const { return workArea_; }
+    AppContext &context() { return context_; }
+    Session &session() { return session_; }
 
-    void setStatusText(const QString& text) override;
+    void setStatusText(const QString &text) override;
     QString statusText() const override;
-    void showGroupsForRights(const QString& rights) override;
+    void showGroupsForRights(const QString &rights) override;
     void hideAllGroups() override;
     void showMaintenanceOnly() override;
 
@@ -63,21 +63,21 @@ public:
 protected:
     // Closing the program closes the module windows first; one that is told to stay keeps it open.
     // When the windows left only finish their work before closing, the program ends after them.
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenu();
-    void setGroupVisible(const QString& plainCaption, bool visible);
+    void setGroupVisible(const QString &plainCaption, bool visible);
     void cancelQuitAfterWork();
 
     Session session_;
     AppContext context_;
-    QMdiArea* workArea_;
-    QLabel* status_;
+    QMdiArea *workArea_;
+    QLabel *status_;
     bool quitAfterWork_ = false;
     QList<QPointer<ModuleWindow>> awaited_; // windows the program waits for before it ends
-    QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> groups_;
+    QHash<QString, QAction *> actions_;
+    QHash<QString, QMenu *> groups_;
     QHash<QString, WindowFactory> factories_;
     QHash<QString, QString> documentTypes_;
 };

@@ -7,7 +7,7 @@
 
 namespace kodrix {
 
-Tjelszo1::Tjelszo1(AppContext& context, QWidget* parent)
+Tjelszo1::Tjelszo1(AppContext &context, QWidget *parent)
     : LoginWindow(context, parent), id_(new QLineEdit(this)), password_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Bejelentkezés"));
     setObjectName(QStringLiteral("Tjelszo1"));

@@ -8,16 +8,16 @@ namespace kodrix {
 class Tjelszo1 : public LoginWindow {
     Q_OBJECT
 public:
-    explicit Tjelszo1(AppContext& context, QWidget* parent = nullptr);
+    explicit Tjelszo1(AppContext &context, QWidget *parent = nullptr);
 
-    QLineEdit* loginIdField() const { return id_; }
-    QLineEdit* passwordField() const { return password_; }
+    QLineEdit *loginIdField() const { return id_; }
+    QLineEdit *passwordField() const { return password_; }
 
     void accept() override;
 
 private:
-    QLineEdit* id_;
-    QLineEdit* password_;
+    QLineEdit *id_;
+    QLineEdit *password_;
 };
 
 } // namespace kodrix

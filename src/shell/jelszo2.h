@@ -8,18 +8,18 @@ namespace kodrix {
 class Tjelszo2 : public LoginWindow {
     Q_OBJECT
 public:
-    explicit Tjelszo2(AppContext& context, QWidget* parent = nullptr);
+    explicit Tjelszo2(AppContext &context, QWidget *parent = nullptr);
 
-    QLineEdit* oldField() const { return old_; }
-    QLineEdit* newField() const { return new_; }
-    QLineEdit* repeatField() const { return repeat_; }
+    QLineEdit *oldField() const { return old_; }
+    QLineEdit *newField() const { return new_; }
+    QLineEdit *repeatField() const { return repeat_; }
 
     void accept() override;
 
 private:
-    QLineEdit* old_;
-    QLineEdit* new_;
-    QLineEdit* repeat_;
+    QLineEdit *old_;
+    QLineEdit *new_;
+    QLineEdit *repeat_;
 };
 
 } // namespace kodrix

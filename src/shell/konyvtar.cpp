@@ -3,7 +3,6 @@
 
 #include "backup_page.h"
 #include "command_guard.h"
-#include "year_end.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "library_lists.h"
@@ -14,45 +13,48 @@
 #include "reader_lists.h"
 #include "schema_tables.h"
 #include "wheel_guard.h"
+#include "year_end.h"
 
-#include <QRadioButton>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace kodrix {
 
-Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
+Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context),
       codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
     ui->setupUi(this);
     // The text fields take no more than their columns hold.
-    for (QLineEdit* text : {ui->kvtnev, ui->kvtkod, ui->email, ui->pnem, ui->alell})
-        if (const int width = db::columnWidth(QStringLiteral("konyvtar"), text->objectName()); width > 0)
+    for (QLineEdit *text : {ui->kvtnev, ui->kvtkod, ui->email, ui->pnem, ui->alell})
+        if (const int width = db::columnWidth(QStringLiteral("konyvtar"), text->objectName());
+            width > 0)
             text->setMaxLength(width);
     // Each field as wide as what it holds, in characters.
     const int letter = fontMetrics().averageCharWidth();
     const struct {
-        QLineEdit* field;
+        QLineEdit *field;
         int letters;
     } widths[] = {{ui->kvtnev, 60}, {ui->kvtkod, 14}, {ui->email, 40}, {ui->kolcsdatum, 12},
                   {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8}};
-    for (const auto& w : widths)
+    for (const auto &w : widths)
         w.field->setMaximumWidth(letter * w.letters + 12);
 
-    ListPanel* codes = addGrid(*codes_, QStringLiteral("kvtarkodok"),
+    ListPanel *codes = addGrid(*codes_, QStringLiteral("kvtarkodok"),
                                QStringLiteral("Könyvtárkódok"), ui->codesHolderLayout, true);
-    ListPanel* locations = addGrid(*locations_, QStringLiteral("lelohelyek"),
+    ListPanel *locations = addGrid(*locations_, QStringLiteral("lelohelyek"),
                                    QStringLiteral("Lelőhelyek"), ui->locationsHolderLayout, false);
     codesGrid_ = codes->grid();
     locationsGrid_ = locations->grid();
     // On their page the grids and their commands come first, then the year-end work.
-    QWidget* previous = ui->emailMentes;
-    for (QWidget* next :
-         {static_cast<QWidget*>(codes->grid()), static_cast<QWidget*>(codes->addButton()),
-          static_cast<QWidget*>(codes->saveButton()), static_cast<QWidget*>(codes->deleteButton()),
-          static_cast<QWidget*>(locations->grid()), static_cast<QWidget*>(locations->addButton()),
-          static_cast<QWidget*>(locations->saveButton()),
-          static_cast<QWidget*>(locations->deleteButton()), static_cast<QWidget*>(ui->ev)}) {
+    QWidget *previous = ui->emailMentes;
+    for (QWidget *next :
+         {static_cast<QWidget *>(codes->grid()), static_cast<QWidget *>(codes->addButton()),
+          static_cast<QWidget *>(codes->saveButton()),
+          static_cast<QWidget *>(codes->deleteButton()), static_cast<QWidget *>(locations->grid()),
+          static_cast<QWidget *>(locations->addButton()),
+          static_cast<QWidget *>(locations->saveButton()),
+          static_cast<QWidget *>(locations->deleteButton()), static_cast<QWidget *>(ui->ev)}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
@@ -63,8 +65,8 @@ Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
     connect(ui->evesOlvasoiLista, &QPushButton::clicked, this, &Tkonyvtar::writeYearList);
     connect(ui->regiOlvasok, &QPushButton::clicked, this, &Tkonyvtar::writeLapsedList);
     connect(ui->regiOlvasokTorlese, &QPushButton::clicked, this, &Tkonyvtar::startNewYear);
-    for (QPushButton* b : {ui->emailMentes, ui->osztalyokNovelese, ui->evesOlvasoiLista, ui->regiOlvasok,
-                           ui->regiOlvasokTorlese})
+    for (QPushButton *b : {ui->emailMentes, ui->osztalyokNovelese, ui->evesOlvasoiLista,
+                           ui->regiOlvasok, ui->regiOlvasokTorlese})
         b->setEnabled(true);
     // The backup page: the backup with its progress, and the restore.
     ui->adatbazisMentes->hide();
@@ -81,9 +83,10 @@ Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
     ui->ev->setValue(ctx_.clock.today().year());
     guardWheel(this);
     // Closing with typed settings or grid rows asks first.
-    for (QLineEdit* field : {ui->kvtnev, ui->kvtkod, ui->email, ui->kolcsdatum, ui->kesdij, ui->pnem, ui->alell})
+    for (QLineEdit *field :
+         {ui->kvtnev, ui->kvtkod, ui->email, ui->kolcsdatum, ui->kesdij, ui->pnem, ui->alell})
         connect(field, &QLineEdit::textEdited, this, [this] { settingsEdited_ = true; });
-    for (QRadioButton* mode : {ui->kesNap, ui->kesFelszolito})
+    for (QRadioButton *mode : {ui->kesNap, ui->kesFelszolito})
         connect(mode, &QRadioButton::clicked, this, [this] { settingsEdited_ = true; });
     guardClose(
         ctx_.dialogs, [this] { return settingsEdited_; },
@@ -95,15 +98,15 @@ Tkonyvtar::Tkonyvtar(AppContext& context, QWidget* parent)
 
 Tkonyvtar::~Tkonyvtar() = default;
 
-ListPanel* Tkonyvtar::addGrid(db::ListEditor& list, const QString& name, const QString& caption,
-                              QLayout* holder, bool confirmDelete) {
-    auto* grid = new ListGrid(list, caption);
+ListPanel *Tkonyvtar::addGrid(db::ListEditor &list, const QString &name, const QString &caption,
+                              QLayout *holder, bool confirmDelete) {
+    auto *grid = new ListGrid(list, caption);
     grid->setObjectName(name);
     // Keys are typed into the grid's ID column; a new row starts with the next free one.
     ListPanelOptions options;
     options.typedKeys = true;
     options.confirmDelete = confirmDelete;
-    auto* panel = new ListPanel(grid, ctx_.dialogs, options);
+    auto *panel = new ListPanel(grid, ctx_.dialogs, options);
     holder->addWidget(panel);
     return panel;
 }
@@ -170,13 +173,15 @@ void Tkonyvtar::raiseClasses() {
 
 void Tkonyvtar::writeYearList() {
     guarded(ctx_.dialogs, [&] {
-        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeYearList(ui->ev->value());
+        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today())
+            .writeYearList(ui->ev->value());
     });
 }
 
 void Tkonyvtar::writeLapsedList() {
     guarded(ctx_.dialogs, [&] {
-        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeLapsedList();
+        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today())
+            .writeLapsedList();
     });
 }
 

@@ -20,7 +20,7 @@ class ListPanel;
 class Tkonyvtar : public ModuleWindow {
     Q_OBJECT
 public:
-    explicit Tkonyvtar(AppContext& context, QWidget* parent = nullptr);
+    explicit Tkonyvtar(AppContext &context, QWidget *parent = nullptr);
     ~Tkonyvtar() override;
 
     static constexpr int kSaveLockMs = 3000;
@@ -35,15 +35,15 @@ public Q_SLOTS:
 
 private:
     void loadSettings();
-    ListPanel* addGrid(db::ListEditor& list, const QString& name, const QString& caption,
-                       QLayout* holder, bool confirmDelete);
+    ListPanel *addGrid(db::ListEditor &list, const QString &name, const QString &caption,
+                       QLayout *holder, bool confirmDelete);
 
     std::unique_ptr<Ui::Tkonyvtar> ui;
-    AppContext& ctx_;
+    AppContext &ctx_;
     std::unique_ptr<db::ListEditor> codes_;
     std::unique_ptr<db::ListEditor> locations_;
-    ListGrid* codesGrid_ = nullptr;
-    ListGrid* locationsGrid_ = nullptr;
+    ListGrid *codesGrid_ = nullptr;
+    ListGrid *locationsGrid_ = nullptr;
     bool settingsEdited_ = false;
 };
 

@@ -9,7 +9,7 @@
 
 namespace kodrix {
 
-Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
+Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtaros>()), ctx_(context),
       accounts_(context) {
     ui->setupUi(this);
@@ -34,7 +34,7 @@ Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
     connect(ui->kod, &QLineEdit::textEdited, this, &Tkonyvtaros::loginIdEdited);
     connect(ui->osszes, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked)
-            for (QCheckBox* b : rights_)
+            for (QCheckBox *b : rights_)
                 b->setChecked(true);
     });
     setFocusProxy(ui->nev);
@@ -47,9 +47,9 @@ Tkonyvtaros::Tkonyvtaros(AppContext& context, QWidget* parent)
 
 Tkonyvtaros::~Tkonyvtaros() = default;
 
-bool Tkonyvtaros::eventFilter(QObject* watched, QEvent* event) {
+bool Tkonyvtaros::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui->kod && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // A message box or a menu taking the focus is not the librarian leaving the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) checkLoginId();
     }
@@ -93,7 +93,7 @@ void Tkonyvtaros::newRow() {
     ui->kod->clear();
     ui->jelszo->clear();
     ui->jelszo2->clear();
-    for (QCheckBox* b : rights_)
+    for (QCheckBox *b : rights_)
         b->setChecked(false);
     ui->osszes->setChecked(false);
     ui->elozo->setEnabled(false);

@@ -19,10 +19,10 @@ namespace kodrix {
 class Tkonyvtaros : public ModuleWindow {
     Q_OBJECT
 public:
-    explicit Tkonyvtaros(AppContext& context, QWidget* parent = nullptr);
+    explicit Tkonyvtaros(AppContext &context, QWidget *parent = nullptr);
     ~Tkonyvtaros() override;
 
-    const LibrarianAccounts& accounts() const { return accounts_; }
+    const LibrarianAccounts &accounts() const { return accounts_; }
 
 public Q_SLOTS:
     void newRow();
@@ -35,7 +35,7 @@ public Q_SLOTS:
     void checkLoginId();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showRow();
@@ -44,9 +44,9 @@ private:
     LibrarianAccounts::Form form() const;
 
     std::unique_ptr<Ui::Tkonyvtaros> ui;
-    AppContext& ctx_;
+    AppContext &ctx_;
     LibrarianAccounts accounts_;
-    std::array<QCheckBox*, LibrarianAccounts::kRightsCount> rights_{};
+    std::array<QCheckBox *, LibrarianAccounts::kRightsCount> rights_{};
     bool duplicateId_ = false; // the save waits for a free login ID
 };
 

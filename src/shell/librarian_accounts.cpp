@@ -9,11 +9,12 @@ namespace kodrix {
 
 namespace {
 
-std::vector<QVariantMap> toMaps(const db::Rows& rows) {
+std::vector<QVariantMap> toMaps(const db::Rows &rows) {
     std::vector<QVariantMap> out;
-    for (const db::Row& r : rows) {
+    for (const db::Row &r : rows) {
         QVariantMap m;
-        for (int i = 0; i < r.count(); ++i) m.insert(r.columns().at(i).toLower(), r.value(i));
+        for (int i = 0; i < r.count(); ++i)
+            m.insert(r.columns().at(i).toLower(), r.value(i));
         out.push_back(m);
     }
     return out;
@@ -34,7 +35,7 @@ void LibrarianAccounts::load() {
     position_ = rows_.empty() ? -1 : 0;
 }
 
-bool LibrarianAccounts::search(const QString& text) {
+bool LibrarianAccounts::search(const QString &text) {
     const QString pattern = db::cutText(text + QLatin1Char('%'), 20);
     auto found = toMaps(ctx_.db.select(kByName, {{QStringLiteral("nev"), pattern}}));
     if (found.empty()) {
@@ -47,7 +48,7 @@ bool LibrarianAccounts::search(const QString& text) {
     return true;
 }
 
-void LibrarianAccounts::reload(const QVariant& showId) {
+void LibrarianAccounts::reload(const QVariant &showId) {
     rows_ = toMaps(filter_.isEmpty() ? ctx_.db.select(kAll)
                                      : ctx_.db.select(kByName, {{QStringLiteral("nev"), filter_}}));
     position_ = rows_.empty() ? -1 : 0;
@@ -60,19 +61,24 @@ void LibrarianAccounts::move(int delta) {
     position_ = std::clamp(position_ + delta, 0, count() - 1);
 }
 
-void LibrarianAccounts::startNew() { position_ = -1; }
+void LibrarianAccounts::startNew() {
+    position_ = -1;
+}
 
-QVariantMap LibrarianAccounts::current() const { return isNew() ? QVariantMap() : rows_[position_]; }
+QVariantMap LibrarianAccounts::current() const {
+    return isNew() ? QVariantMap() : rows_[position_];
+}
 
 std::optional<LibrarianAccounts::Rights> LibrarianAccounts::currentRights() const {
     const QString rights = current().value(QStringLiteral("jogkod")).toString();
     if (rights.size() < 2) return std::nullopt;
     Rights r{};
-    for (int i = 0; i < kRightsCount; ++i) r[i] = i < rights.size() && rights.at(i) == QLatin1Char('1');
+    for (int i = 0; i < kRightsCount; ++i)
+        r[i] = i < rights.size() && rights.at(i) == QLatin1Char('1');
     return r;
 }
 
-bool LibrarianAccounts::isDuplicateId(const QString& loginId) const {
+bool LibrarianAccounts::isDuplicateId(const QString &loginId) const {
     // Only the other librarians count: the shown row's own ID is not a duplicate.
     const QVariant ownId = isNew() ? QVariant(-1) : current().value(QStringLiteral("id"));
     return !ctx_.db
@@ -81,13 +87,14 @@ bool LibrarianAccounts::isDuplicateId(const QString& loginId) const {
                 .empty();
 }
 
-QString LibrarianAccounts::rightsString(const Rights& rights) {
+QString LibrarianAccounts::rightsString(const Rights &rights) {
     QString s;
-    for (bool r : rights) s.append(r ? QLatin1Char('1') : QLatin1Char('0'));
+    for (bool r : rights)
+        s.append(r ? QLatin1Char('1') : QLatin1Char('0'));
     return s;
 }
 
-LibrarianAccounts::SaveResult LibrarianAccounts::save(const Form& form) {
+LibrarianAccounts::SaveResult LibrarianAccounts::save(const Form &form) {
     if (form.name.trimmed().isEmpty()) {
         ctx_.dialogs.message(QStringLiteral("A könyvtáros nevét meg kell adni!"));
         return SaveResult::MissingField;
@@ -137,7 +144,8 @@ bool LibrarianAccounts::remove() {
     if (isNew()) return false;
     if (!ctx_.dialogs.confirmDelete()) return false;
     const int at = position_;
-    db::EditableTable(ctx_.db, QStringLiteral("kvtaros")).remove(current().value(QStringLiteral("id")));
+    db::EditableTable(ctx_.db, QStringLiteral("kvtaros"))
+        .remove(current().value(QStringLiteral("id")));
     reload(QVariant());
     position_ = rows_.empty() ? -1 : std::min(at, count() - 1);
     return true;

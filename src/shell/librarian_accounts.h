@@ -28,15 +28,22 @@ public:
         Rights rights{};
     };
 
-    enum class SaveResult { Saved, MissingField, DuplicateId, PasswordRequired, PasswordsDiffer, PasswordCharacters };
+    enum class SaveResult {
+        Saved,
+        MissingField,
+        DuplicateId,
+        PasswordRequired,
+        PasswordsDiffer,
+        PasswordCharacters
+    };
 
-    explicit LibrarianAccounts(AppContext& context) : ctx_(context) {}
+    explicit LibrarianAccounts(AppContext &context) : ctx_(context) {}
 
     // The whole list; with no librarians a new row is started.
     void load();
     // The librarians whose name begins with the text (case-sensitive); false, with its message,
     // when there is none (the list stays as it was).
-    bool search(const QString& text);
+    bool search(const QString &text);
 
     int count() const { return int(rows_.size()); }
     int position() const { return position_; }
@@ -52,19 +59,19 @@ public:
     std::optional<Rights> currentRights() const;
 
     // Another librarian already has this login ID.
-    bool isDuplicateId(const QString& loginId) const;
-    SaveResult save(const Form& form);
+    bool isDuplicateId(const QString &loginId) const;
+    SaveResult save(const Form &form);
     // Asks the deletion question; true when the row was deleted.
     bool remove();
 
-    static QString rightsString(const Rights& rights);
+    static QString rightsString(const Rights &rights);
 
 private:
-    void reload(const QVariant& showId);
-    AppContext& ctx_;
+    void reload(const QVariant &showId);
+    AppContext &ctx_;
     std::vector<QVariantMap> rows_;
     int position_ = -1;
-    QString filter_;  // the search prefix the list shows, empty for all
+    QString filter_; // the search prefix the list shows, empty for all
 };
 
 } // namespace kodrix

@@ -7,7 +7,7 @@
 
 namespace kodrix {
 
-LibrarianLogin::LoginResult LibrarianLogin::login(const QString& loginId, const QString& password) {
+LibrarianLogin::LoginResult LibrarianLogin::login(const QString &loginId, const QString &password) {
     if (ctx_.db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt() == 0) {
         ctx_.shell.showMaintenanceOnly();
         ctx_.dialogs.message(kNoAccounts);
@@ -20,15 +20,15 @@ LibrarianLogin::LoginResult LibrarianLogin::login(const QString& loginId, const 
         return LoginResult::Refused;
     }
     const QString scrambled = scramblePassword(loginId, password);
-    const db::Rows rows = ctx_.db.select(
-        QStringLiteral("select * from kvtaros where kod=:kod and jelszo=:jelszo;"),
-        {{QStringLiteral("kod"), loginId}, {QStringLiteral("jelszo"), scrambled}});
+    const db::Rows rows =
+        ctx_.db.select(QStringLiteral("select * from kvtaros where kod=:kod and jelszo=:jelszo;"),
+                       {{QStringLiteral("kod"), loginId}, {QStringLiteral("jelszo"), scrambled}});
     if (rows.size() != 1) {
         ctx_.dialogs.message(kInvalidLogin);
         ctx_.shell.hideAllGroups();
         return LoginResult::Refused;
     }
-    const db::Row& row = rows.front();
+    const db::Row &row = rows.front();
     if (password.size() < 7) ctx_.shell.setStatusText(kWeakPassword);
     ctx_.session.librarianName = db::cutText(row.text(QStringLiteral("nev")), 40);
     ctx_.session.librarianId = db::cutText(row.text(QStringLiteral("kod")), 12);
@@ -36,20 +36,21 @@ LibrarianLogin::LoginResult LibrarianLogin::login(const QString& loginId, const 
     return LoginResult::LoggedIn;
 }
 
-bool LibrarianLogin::changePassword(const QString& oldPassword, const QString& newPassword,
-                                    const QString& repeated) {
+bool LibrarianLogin::changePassword(const QString &oldPassword, const QString &newPassword,
+                                    const QString &repeated) {
     bool failed = false;
     if (newPassword != repeated) {
         ctx_.dialogs.message(QStringLiteral("Érvénytelen jelszó!\nA két jelszó nem egyezik"));
         failed = true;
     }
     if (newPassword.size() < 5) {
-        ctx_.dialogs.message(
-            QStringLiteral("Érvénytelen jelszó!\nA jelszónak legalább 5 karakter hosszúnak kell lennie!"));
+        ctx_.dialogs.message(QStringLiteral(
+            "Érvénytelen jelszó!\nA jelszónak legalább 5 karakter hosszúnak kell lennie!"));
         failed = true;
     }
     if (newPassword == ctx_.session.librarianId) {
-        ctx_.dialogs.message(QStringLiteral("Érvénytelen jelszó!\nA jelszó nem egyezhet meg az azonosítójával!"));
+        ctx_.dialogs.message(
+            QStringLiteral("Érvénytelen jelszó!\nA jelszó nem egyezhet meg az azonosítójával!"));
         failed = true;
     }
     if (!passwordFitsCodePage(newPassword)) {

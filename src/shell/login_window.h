@@ -19,20 +19,20 @@ public Q_SLOTS:
 
 protected:
     struct Line {
-        QLineEdit* edit;
-        const char* name;
+        QLineEdit *edit;
+        const char *name;
         QString caption; // the line's buddy
         bool hidden;     // a password
     };
 
-    LoginWindow(AppContext& context, QWidget* parent);
+    LoginWindow(AppContext &context, QWidget *parent);
 
     // Lays the window out: the lines, what comes below them (may be null), the buttons with
     // their captions as given. Tab order: the lines, OK, Mégsem; the first line takes the focus.
-    void layOut(std::initializer_list<Line> lines, QLayout* below, const QString& ok,
-                const QString& cancel);
+    void layOut(std::initializer_list<Line> lines, QLayout *below, const QString &ok,
+                const QString &cancel);
 
-    AppContext& ctx_;
+    AppContext &ctx_;
 };
 
 } // namespace kodrix

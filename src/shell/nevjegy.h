@@ -9,7 +9,7 @@ namespace kodrix {
 class Tnevjegy : public ModuleWindow {
     Q_OBJECT
 public:
-    explicit Tnevjegy(AppContext& context, QWidget* parent = nullptr);
+    explicit Tnevjegy(AppContext &context, QWidget *parent = nullptr);
 };
 
 } // namespace kodrix

@@ -21,10 +21,12 @@ struct PageDef {
     QStringList notes;
 };
 
-const std::vector<PageDef>& pageDefs() {
+const std::vector<PageDef> &pageDefs() {
     static const std::vector<PageDef> defs = {
-        {QStringLiteral("&Olvasói kategóriák"), QStringLiteral(" Új"),
-         {QStringLiteral("Kölcs. dok. száma: maximálisan kölcsönözhető dokumentumok száma (inkább többet engedjen!)"),
+        {QStringLiteral("&Olvasói kategóriák"),
+         QStringLiteral(" Új"),
+         {QStringLiteral("Kölcs. dok. száma: maximálisan kölcsönözhető dokumentumok száma (inkább "
+                         "többet engedjen!)"),
           QStringLiteral("Felsz. kap: felszólítót kaphat-e? i/n")}},
         {QStringLiteral("&Foglalkozások"), QStringLiteral("Új"), {}},
         {QStringLiteral("&Munkahelyek"), QStringLiteral("Új"), {}},
@@ -35,33 +37,36 @@ const std::vector<PageDef>& pageDefs() {
 
 } // namespace
 
-Tolvstatus::Tolvstatus(AppContext& context, QWidget* parent)
+Tolvstatus::Tolvstatus(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ctx_(context), lists_(std::make_unique<ReaderStatusLists>(context.db)),
       pages_(new QTabWidget(this)) {
     setWindowTitle(QStringLiteral("Olvasói státuszok beállítása"));
     setObjectName(QStringLiteral("Tolvstatus"));
-    const auto& defs = pageDefs();
+    const auto &defs = pageDefs();
     for (int i = 0; i < int(defs.size()); ++i) {
-        const PageDef& d = defs.at(i);
-        auto* page = new QWidget(pages_);
-        auto* grid = new ListGrid(lists_->list(i), QString(d.caption).remove(QLatin1Char('&')), page);
+        const PageDef &d = defs.at(i);
+        auto *page = new QWidget(pages_);
+        auto *grid =
+            new ListGrid(lists_->list(i), QString(d.caption).remove(QLatin1Char('&')), page);
         grids_.push_back(grid);
         // Each page keys its own new rows by the next-id rule of its table; the other pages'
         // rows are not touched. Deleting is immediate.
         ListPanelOptions options;
         options.captions = {d.newCaption, QStringLiteral("Mentés"), QStringLiteral("Törlés")};
         panels_.push_back(new ListPanel(grid, ctx_.dialogs, options, page));
-        auto* layout = new QVBoxLayout(page);
+        auto *layout = new QVBoxLayout(page);
         layout->addWidget(panels_.back());
-        for (const QString& note : d.notes) layout->addWidget(new QLabel(note, page));
+        for (const QString &note : d.notes)
+            layout->addWidget(new QLabel(note, page));
         pages_->addTab(page, d.caption);
     }
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
 
     guarded(ctx_.dialogs, [&] {
         lists_->loadAll();
-        for (ListGrid* grid : grids_) grid->refresh();
+        for (ListGrid *grid : grids_)
+            grid->refresh();
     });
     // Closing with typed rows in a list asks first.
     guardClose(ctx_.dialogs);
@@ -69,10 +74,16 @@ Tolvstatus::Tolvstatus(AppContext& context, QWidget* parent)
 
 Tolvstatus::~Tolvstatus() = default;
 
-void Tolvstatus::addRow(int page) { panels_.at(page)->addRow(); }
+void Tolvstatus::addRow(int page) {
+    panels_.at(page)->addRow();
+}
 
-void Tolvstatus::saveRows(int page) { panels_.at(page)->saveRows(); }
+void Tolvstatus::saveRows(int page) {
+    panels_.at(page)->saveRows();
+}
 
-void Tolvstatus::deleteRow(int page) { panels_.at(page)->deleteRow(); }
+void Tolvstatus::deleteRow(int page) {
+    panels_.at(page)->deleteRow();
+}
 
 } // namespace kodrix

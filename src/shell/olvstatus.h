@@ -19,22 +19,22 @@ class ReaderStatusLists;
 class Tolvstatus : public ModuleWindow {
     Q_OBJECT
 public:
-    explicit Tolvstatus(AppContext& context, QWidget* parent = nullptr);
+    explicit Tolvstatus(AppContext &context, QWidget *parent = nullptr);
     ~Tolvstatus() override;
 
-    QTabWidget* pages() const { return pages_; }
-    ListGrid* grid(int page) const { return grids_.at(page); }
+    QTabWidget *pages() const { return pages_; }
+    ListGrid *grid(int page) const { return grids_.at(page); }
 
     void addRow(int page);
     void saveRows(int page);
     void deleteRow(int page);
 
 private:
-    AppContext& ctx_;
+    AppContext &ctx_;
     std::unique_ptr<ReaderStatusLists> lists_;
-    QTabWidget* pages_;
-    std::vector<ListGrid*> grids_;
-    std::vector<ListPanel*> panels_;
+    QTabWidget *pages_;
+    std::vector<ListGrid *> grids_;
+    std::vector<ListPanel *> panels_;
 };
 
 } // namespace kodrix

@@ -15,9 +15,11 @@ const QString kPasswordCharactersMessage = QStringLiteral(
     "betűk (például ä, č, ł, ř, š, ž), számjegyek, szóköz és írásjelek. Cirill és görög betű, "
     "emodzsi vagy más jel nem használható.");
 
-bool passwordFitsCodePage(const QString& password) { return fromWin1250(toWin1250(password)) == password; }
+bool passwordFitsCodePage(const QString &password) {
+    return fromWin1250(toWin1250(password)) == password;
+}
 
-QString scramblePassword(const QString& loginId, const QString& password) {
+QString scramblePassword(const QString &loginId, const QString &password) {
     const QByteArray key = toWin1250(loginId + kFixedKey).left(kMaxLength);
     const QByteArray plain = toWin1250(password).left(kMaxLength);
     QByteArray out;

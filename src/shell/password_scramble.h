@@ -8,13 +8,13 @@ namespace kodrix {
 // a key made of the login ID and a fixed text; results below 33 are moved up by 199 so that
 // no control character is stored. At most 12 characters. The same password gives different
 // texts under different IDs. Stored as the Windows-1250 reading of the result bytes.
-QString scramblePassword(const QString& loginId, const QString& password);
+QString scramblePassword(const QString &loginId, const QString &password);
 
 // Every character of the password is in the Windows-1250 code page. The scramble turns any
 // other character into "?", so such a password would let in every other text of the same
 // length with "?" or another foreign character in those places: it is refused when set and
 // at login.
-bool passwordFitsCodePage(const QString& password);
+bool passwordFitsCodePage(const QString &password);
 // The refusal of such a password, naming the characters that can be used.
 extern const QString kPasswordCharactersMessage;
 

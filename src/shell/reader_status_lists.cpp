@@ -2,9 +2,9 @@
 
 namespace kodrix {
 
-ReaderStatusLists::ReaderStatusLists(db::Database& db) {
+ReaderStatusLists::ReaderStatusLists(db::Database &db) {
     using Kind = db::ListColumn::Kind;
-    const auto add = [&](const char* table, QList<db::ListColumn> columns, const QString& select) {
+    const auto add = [&](const char *table, QList<db::ListColumn> columns, const QString &select) {
         lists_.push_back(
             std::make_unique<db::ListEditor>(db, QString::fromLatin1(table), columns, select));
     };
@@ -28,7 +28,7 @@ ReaderStatusLists::ReaderStatusLists(db::Database& db) {
 }
 
 void ReaderStatusLists::loadAll() {
-    for (auto& list : lists_)
+    for (auto &list : lists_)
         list->load();
 }
 

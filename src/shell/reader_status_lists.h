@@ -15,9 +15,9 @@ class ReaderStatusLists {
 public:
     enum List { Categories, Occupations, Workplaces, PostalCodes, ListCount };
 
-    explicit ReaderStatusLists(db::Database& db);
+    explicit ReaderStatusLists(db::Database &db);
 
-    db::ListEditor& list(int which) { return *lists_.at(which); }
+    db::ListEditor &list(int which) { return *lists_.at(which); }
     void loadAll();
 
 private:

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <QObject>
 
 namespace kodrix {
 
@@ -18,11 +18,11 @@ Q_SIGNALS:
 
 // What the windows of one run share: owned by the main window, never stored by it.
 struct Session {
-    static constexpr int kFunctionKeyCount = 11;  // F2 to F12
+    static constexpr int kFunctionKeyCount = 11; // F2 to F12
 
     // The librarian who logged in last; a logout keeps these, the next login replaces them.
-    QString librarianName;  // at most 40 characters
-    QString librarianId;    // at most 12 characters
+    QString librarianName; // at most 40 characters
+    QString librarianId;   // at most 12 characters
     bool loggedIn = false;
     std::shared_ptr<SessionEvents> events = std::make_shared<SessionEvents>();
     // The name the windows show as logged in: nobody after a logout.

@@ -51,7 +51,8 @@ std::optional<qint64> wholeNumber(const QString &text) {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (!ok) return std::nullopt;
-    return std::clamp<qint64>(n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return std::clamp<qint64>(n, std::numeric_limits<qint32>::min(),
+                              std::numeric_limits<qint32>::max());
 }
 
 // The inventory number as the register prints it: prefix, number and "/" suffix.

@@ -291,7 +291,8 @@ AuditRow AuditRow::fromRow(const db::Row &row) {
 
 std::vector<AuditRow> StockAudit::fetch(const QString &sql, const db::Params &params) {
     std::vector<AuditRow> rows;
-    db_.forEachRow(sql, params, [&rows](const db::Row &row) { rows.push_back(AuditRow::fromRow(row)); });
+    db_.forEachRow(sql, params,
+                   [&rows](const db::Row &row) { rows.push_back(AuditRow::fromRow(row)); });
     return rows;
 }
 

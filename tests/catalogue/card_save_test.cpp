@@ -18,7 +18,7 @@ namespace {
 using CardSaveTest = test::ShellTest;
 
 TEST_F(CardSaveTest, SaveAsOverAnExistingFileOnAFullDiskKeepsTheOldFile) {
-    for (const char* name : {"/kartya.rtf", "/kartya.txt"}) {
+    for (const char *name : {"/kartya.rtf", "/kartya.txt"}) {
         const QString path = test::scratchDir() + QString::fromLatin1(name);
         {
             QFile old(path);
@@ -28,12 +28,13 @@ TEST_F(CardSaveTest, SaveAsOverAnExistingFileOnAFullDiskKeepsTheOldFile) {
         // A card from the cataloguing window, as the librarian prints one.
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
-        Tkatkv* w = open<Tkatkv>(cmd::CatBook);
+        Tkatkv *w = open<Tkatkv>(cmd::CatBook);
         test::command(w, "newRecord")->click();
-        static_cast<QLineEdit*>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
+        static_cast<QLineEdit *>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
         test::command(w, "printCard")->click();
         settle();
-        auto* card = qobject_cast<Tkatced*>(window->session().windows.value(QStringLiteral("katced")).data());
+        auto *card = qobject_cast<Tkatced *>(
+            window->session().windows.value(QStringLiteral("katced")).data());
         ASSERT_TRUE(card);
         card->editor()->insertPlainText(QString(200000, QLatin1Char('c')));
         ASSERT_TRUE(card->isModified());
@@ -51,7 +52,9 @@ TEST_F(CardSaveTest, SaveAsOverAnExistingFileOnAFullDiskKeepsTheOldFile) {
             ::setrlimit(RLIMIT_FSIZE, &old);
         }
         ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1) << name;
-        EXPECT_TRUE(dialogs.texts(QStringLiteral("error")).first().startsWith(QStringLiteral("A fájl nem írható: ") + path));
+        EXPECT_TRUE(dialogs.texts(QStringLiteral("error"))
+                        .first()
+                        .startsWith(QStringLiteral("A fájl nem írható: ") + path));
         QFile kept(path);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("{\\rtf1 régi cédula}")) << name;

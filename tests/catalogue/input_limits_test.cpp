@@ -3,9 +3,9 @@
 // the index-entry cut, search texts no statement can take.
 #include "catalogue_fixture.h"
 #include "kat_kv.h"
+#include "katkv_widgets.h"
 #include "schema.h"
 #include "schema_tables.h"
-#include "katkv_widgets.h"
 #include "shell_fixture.h"
 #include "text_cut.h"
 
@@ -27,24 +27,24 @@ protected:
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
     }
-    void press(Tkatkv* w, const QString& name) {
+    void press(Tkatkv *w, const QString &name) {
         test::command(w, name)->click();
         settle();
     }
 };
 
 TEST_F(InputLimitsTest, EveryFieldTakesNoMoreThanItsColumn) {
-    Tkatkv* w = open<Tkatkv>(cmd::CatBook);
+    Tkatkv *w = open<Tkatkv>(cmd::CatBook);
     ASSERT_TRUE(w);
     int checked = 0;
-    for (const auto& [table, field] :
+    for (const auto &[table, field] :
          {std::pair{"konyv", &test::recordField}, std::pair{"kpld", &test::copyField}}) {
-        for (const QString& column : db::columnNames(QString::fromLatin1(table))) {
-            QWidget* widget = field(w, column);
+        for (const QString &column : db::columnNames(QString::fromLatin1(table))) {
+            QWidget *widget = field(w, column);
             const int width = db::columnWidth(QString::fromLatin1(table), column);
             if (!widget || width == 0) continue;
-            QLineEdit* line = qobject_cast<QLineEdit*>(widget);
-            if (auto* combo = qobject_cast<QComboBox*>(widget)) line = combo->lineEdit();
+            QLineEdit *line = qobject_cast<QLineEdit *>(widget);
+            if (auto *combo = qobject_cast<QComboBox *>(widget)) line = combo->lineEdit();
             if (line) {
                 EXPECT_EQ(line->maxLength(), width) << table << "." << column.toStdString();
                 ++checked;
@@ -56,18 +56,20 @@ TEST_F(InputLimitsTest, EveryFieldTakesNoMoreThanItsColumn) {
 
     // Multi-line fields: a paste beyond the column is cut, what was there stays.
     press(w, "newRecord");
-    static_cast<QLineEdit*>(test::recordField(w, "fc"))->setText(QStringLiteral("Hosszú kötetadatok"));
-    auto* volumes = static_cast<QPlainTextEdit*>(test::recordField(w, "kotet"));
-    auto* contributors = static_cast<QPlainTextEdit*>(test::recordField(w, "mt"));
+    static_cast<QLineEdit *>(test::recordField(w, "fc"))
+        ->setText(QStringLiteral("Hosszú kötetadatok"));
+    auto *volumes = static_cast<QPlainTextEdit *>(test::recordField(w, "kotet"));
+    auto *contributors = static_cast<QPlainTextEdit *>(test::recordField(w, "mt"));
     volumes->setPlainText(QStringLiteral("<Első kötet>#"));
     volumes->moveCursor(QTextCursor::End);
     volumes->insertPlainText(QString(600, QLatin1Char('k')));
-    EXPECT_EQ(volumes->toPlainText(), QStringLiteral("<Első kötet>#") + QString(500 - 13, QLatin1Char('k')));
+    EXPECT_EQ(volumes->toPlainText(),
+              QStringLiteral("<Első kötet>#") + QString(500 - 13, QLatin1Char('k')));
     contributors->setPlainText(QString(999, QLatin1Char('m')));
     contributors->moveCursor(QTextCursor::End);
-    contributors->insertPlainText(kSmile + kSmile);  // two characters where one fits
+    contributors->insertPlainText(kSmile + kSmile); // two characters where one fits
     EXPECT_EQ(contributors->toPlainText(), QString(999, QLatin1Char('m')) + kSmile);
-    auto* genre = static_cast<QComboBox*>(test::recordField(w, "irmufaj"));
+    auto *genre = static_cast<QComboBox *>(test::recordField(w, "irmufaj"));
     genre->setEditText(QString(80, QLatin1Char('g')));
     EXPECT_EQ(genre->currentText().size(), 60);
 
@@ -81,17 +83,19 @@ TEST_F(InputLimitsTest, EveryFieldTakesNoMoreThanItsColumn) {
 }
 
 TEST_F(InputLimitsTest, APriceIsAFiniteAmountTheColumnHolds) {
-    Tkatkv* w = open<Tkatkv>(cmd::CatBook);
+    Tkatkv *w = open<Tkatkv>(cmd::CatBook);
     press(w, "newRecord");
-    static_cast<QLineEdit*>(test::recordField(w, "fc"))->setText(QStringLiteral("Drága könyv"));
-    auto* price = static_cast<QLineEdit*>(test::recordField(w, "ar"));
+    static_cast<QLineEdit *>(test::recordField(w, "fc"))->setText(QStringLiteral("Drága könyv"));
+    auto *price = static_cast<QLineEdit *>(test::recordField(w, "ar"));
     // The field takes 12 characters: enough for any amount the column holds in plain digits.
     EXPECT_EQ(price->maxLength(), 12);
-    for (const char* bad : {"1e300", "1e17", "inf", "nan", "-inf", "12,5,0", "0x1p60"}) {
+    for (const char *bad : {"1e300", "1e17", "inf", "nan", "-inf", "12,5,0", "0x1p60"}) {
         dialogs.clear();
         price->setText(QString::fromLatin1(bad));
         press(w, "saveRecord");
-        EXPECT_EQ(dialogs.texts(), QStringList({QStringLiteral("Hibás összeg: %1").arg(QLatin1String(bad))})) << bad;
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList({QStringLiteral("Hibás összeg: %1").arg(QLatin1String(bad))}))
+            << bad;
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 0) << bad;
     }
     dialogs.clear();
@@ -112,9 +116,12 @@ TEST_F(IndexCutTest, EntriesAreCutAtCharacterBoundaries) {
     // An emoji at every position around the 40-character cut, in each field that is cut.
     for (int at = 37; at <= 40; ++at) {
         const QString text = QString(at, QLatin1Char('x')) + kSmile + QStringLiteral("yyyy");
-        const Record r = addBook({{"fc", QStringLiteral("Cím")}, {"sc1", text}, {"tft", text}, {"tartmeg", text}});
+        const Record r = addBook(
+            {{"fc", QStringLiteral("Cím")}, {"sc1", text}, {"tft", text}, {"tartmeg", text}});
         const QString expected = db::cutText(text, 40);
-        EXPECT_EQ(entries("kcim", "cim", r.value("id")), QStringList({QStringLiteral("Cím"), expected})) << at;
+        EXPECT_EQ(entries("kcim", "cim", r.value("id")),
+                  QStringList({QStringLiteral("Cím"), expected}))
+            << at;
         EXPECT_EQ(entries("kszerzo", "szerzo", r.value("id")), QStringList({expected})) << at;
         EXPECT_FALSE(expected.contains(QLatin1Char('?')));
     }
@@ -122,24 +129,30 @@ TEST_F(IndexCutTest, EntriesAreCutAtCharacterBoundaries) {
 
 TEST_F(IndexCutTest, SearchTextsNoStatementCanTakeFindNothing) {
     const Record book = addBook({{"fc", QStringLiteral("Első")}});
-    db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values (1, :id, 1, 'V1', 'Könyv')"),
+    db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values (1, "
+                           ":id, 1, 'V1', 'Könyv')"),
             {{QStringLiteral("id"), book.value("id")}});
     const struct {
         RecordStore::FindMode mode;
         QString text;
-        const char* message;
+        const char *message;
     } cases[] = {
-        {RecordStore::FindMode::Barcode, QString(31, QLatin1Char('7')), "Nincs ilyen vonalkódú dokumentum"},
-        {RecordStore::FindMode::Id, QStringLiteral("4294967297"), "Nincs ilyen sorszámú dokumentum"},
-        {RecordStore::FindMode::InventoryNumber, QStringLiteral("4294967297"), "Nincs ilyen leltári számú dokumentum"},
+        {RecordStore::FindMode::Barcode, QString(31, QLatin1Char('7')),
+         "Nincs ilyen vonalkódú dokumentum"},
+        {RecordStore::FindMode::Id, QStringLiteral("4294967297"),
+         "Nincs ilyen sorszámú dokumentum"},
+        {RecordStore::FindMode::InventoryNumber, QStringLiteral("4294967297"),
+         "Nincs ilyen leltári számú dokumentum"},
         {RecordStore::FindMode::Title, QString(300, QLatin1Char('e')), ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const RecordStore::Found f = records.find(c.mode, c.text);
         EXPECT_TRUE(f.records.empty()) << c.text.toStdString();
         EXPECT_EQ(f.message, QString::fromUtf8(c.message));
     }
-    EXPECT_EQ(records.find(RecordStore::FindMode::InventoryNumber, QStringLiteral("1")).records.size(), 1u);
+    EXPECT_EQ(
+        records.find(RecordStore::FindMode::InventoryNumber, QStringLiteral("1")).records.size(),
+        1u);
 }
 
 } // namespace

@@ -1,19 +1,19 @@
 // The cataloguing window, driven through the menu as a librarian uses it.
 #include "copy_store.h"
+#include "grid_cells.h"
 #include "kat_kv.h"
 #include "kat_kv_copies.h"
-#include "list_grid.h"
-#include "grid_cells.h"
 #include "katkv_widgets.h"
+#include "list_grid.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QWheelEvent>
 
@@ -29,15 +29,17 @@ protected:
         db.exec(QStringLiteral("insert into kvtarkod (id, kvtarkod) values (1, 'PSAI')"));
         db.exec(QStringLiteral("insert into lhely (id, lhely) values (1, 'Gyerekrészleg')"));
         db.exec(QStringLiteral("insert into lhely (id, lhely) values (2, 'Olvasóterem')"));
-        db.exec(QStringLiteral("insert into mufaj (id, doktipus, mufaj) values (1, 'Könyv', 'regény')"));
-        db.exec(QStringLiteral("insert into mufaj (id, doktipus, mufaj) values (2, 'AV', 'dokumentumfilm')"));
+        db.exec(QStringLiteral(
+            "insert into mufaj (id, doktipus, mufaj) values (1, 'Könyv', 'regény')"));
+        db.exec(QStringLiteral(
+            "insert into mufaj (id, doktipus, mufaj) values (2, 'AV', 'dokumentumfilm')"));
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
     }
-    Tkatkv* openType(const QString& command) { return open<Tkatkv>(command); }
+    Tkatkv *openType(const QString &command) { return open<Tkatkv>(command); }
     // A new book with only its title typed, saved, and its copies page shown.
-    Tkatkv* savedBookOnCopiesPage(const QString& title) {
-        Tkatkv* w = openType(cmd::CatBook);
+    Tkatkv *savedBookOnCopiesPage(const QString &title) {
+        Tkatkv *w = openType(cmd::CatBook);
         press(w, "newRecord");
         type(test::recordField(w, "fc"), title);
         press(w, "saveRecord");
@@ -45,19 +47,19 @@ protected:
         settle();
         return w;
     }
-    static void type(QWidget* field, const QString& text) {
-        if (auto* l = qobject_cast<QLineEdit*>(field)) {
+    static void type(QWidget *field, const QString &text) {
+        if (auto *l = qobject_cast<QLineEdit *>(field)) {
             l->setFocus();
             typeText(l, text);
-        } else if (auto* p = qobject_cast<QPlainTextEdit*>(field)) {
+        } else if (auto *p = qobject_cast<QPlainTextEdit *>(field)) {
             p->setFocus();
             typeText(p, text);
-        } else if (auto* c = qobject_cast<QComboBox*>(field)) {
+        } else if (auto *c = qobject_cast<QComboBox *>(field)) {
             c->setCurrentIndex(c->findText(text));
         }
     }
-    void press(Tkatkv* w, const QString& name) {
-        QPushButton* b = test::command(w, name);
+    void press(Tkatkv *w, const QString &name) {
+        QPushButton *b = test::command(w, name);
         ASSERT_TRUE(b) << name.toStdString();
         ASSERT_TRUE(b->isEnabled()) << name.toStdString();
         b->click();
@@ -78,10 +80,11 @@ TEST_F(KatkvTest, EachCommandOpensItsVariant) {
         {cmd::CatMultimedia, "Katalogizálás: multimédia", 2, "Azonosító jel:", false},
         {cmd::CatThesis, "Katalogizálás: Szakdolgozat", 4, "ISBN:", true},
         {cmd::CatEbook, "Katalogizálás: e-könyv", 5, "ISBN:", true},
-        {cmd::CatPeriodical, "Katalogizálás: periodika: bekötött, beleltározott folyóirat", 6, "ISBN:", true},
+        {cmd::CatPeriodical, "Katalogizálás: periodika: bekötött, beleltározott folyóirat", 6,
+         "ISBN:", true},
     };
-    for (const auto& c : cases) {
-        Tkatkv* w = openType(c.command);
+    for (const auto &c : cases) {
+        Tkatkv *w = openType(c.command);
         ASSERT_TRUE(w) << c.command.toStdString();
         EXPECT_EQ(w->windowTitle(), c.caption);
         EXPECT_EQ(w->property("tag").toInt(), c.tag);
@@ -91,38 +94,40 @@ TEST_F(KatkvTest, EachCommandOpensItsVariant) {
         EXPECT_EQ(test::pages(w)->count(), 6);
         EXPECT_FALSE(test::command(w, "importRecord")->isEnabled());
     }
-    Tkatkv* av = openWindows<Tkatkv>().at(1);
+    Tkatkv *av = openWindows<Tkatkv>().at(1);
     EXPECT_FALSE(test::recordField(av, "nyomda")->isEnabled());
     EXPECT_EQ(av->property("documentType").toString(), QStringLiteral("AV"));
-    auto* genres = static_cast<QComboBox*>(test::recordField(av, "irmufaj"));
+    auto *genres = static_cast<QComboBox *>(test::recordField(av, "irmufaj"));
     EXPECT_NE(genres->findText(QStringLiteral("dokumentumfilm")), -1);
     EXPECT_EQ(genres->findText(QStringLiteral("regény")), -1);
-    Tkatkv* thesis = openWindows<Tkatkv>().at(3);
+    Tkatkv *thesis = openWindows<Tkatkv>().at(3);
     EXPECT_EQ(test::fieldLabel(thesis, "irmufaj")->text(), QStringLiteral("Típus:"));
     EXPECT_EQ(test::fieldLabel(thesis, "ar")->text(), QStringLiteral("Érdemjegy:"));
     EXPECT_EQ(test::fieldLabel(thesis, "tft")->text(), QStringLiteral("Konzulens tanár:"));
-    auto* kinds = static_cast<QComboBox*>(test::recordField(thesis, "irmufaj"));
+    auto *kinds = static_cast<QComboBox *>(test::recordField(thesis, "irmufaj"));
     EXPECT_EQ(kinds->count(), 2);
     EXPECT_EQ(kinds->itemText(1), QStringLiteral("Disszertáció"));
     EXPECT_EQ(window->session().documentType, QStringLiteral("Periodika"));
 }
 
 TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
-    Tkatkv* w = openType(cmd::CatBook);
+    Tkatkv *w = openType(cmd::CatBook);
     press(w, "newRecord");
-    EXPECT_EQ(static_cast<QLineEdit*>(w->findChild<QLineEdit*>("id"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(static_cast<QLineEdit *>(w->findChild<QLineEdit *>("id"))->text(),
+              QStringLiteral("1"));
     press(w, "saveRecord");
     EXPECT_EQ(dialogs.texts(), QStringList({"Főcím megadása kötelező!"}));
     dialogs.clear();
     type(test::recordField(w, "raktj"), QStringLiteral("m 45"));
-    EXPECT_EQ(static_cast<QLineEdit*>(test::recordField(w, "raktj"))->text(), QStringLiteral("M 45"));
+    EXPECT_EQ(static_cast<QLineEdit *>(test::recordField(w, "raktj"))->text(),
+              QStringLiteral("M 45"));
     type(test::recordField(w, "szerzo"), QStringLiteral("Móricz Zsigmond"));
     type(test::recordField(w, "fc"), QStringLiteral("Légy jó mindhalálig"));
     type(test::recordField(w, "ar"), QStringLiteral("2490,5"));
     type(test::recordField(w, "tartmeg"), QStringLiteral("Első#Második"));
     type(test::recordField(w, "utalo"), QStringLiteral("Móricz Zs."));
     press(w, "appendReference");
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(test::recordField(w, "utalo"))->toPlainText(),
+    EXPECT_EQ(static_cast<QPlainTextEdit *>(test::recordField(w, "utalo"))->toPlainText(),
               QStringLiteral("Móricz Zs.-->Móricz Zsigmond"));
     press(w, "saveRecord");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
@@ -133,8 +138,12 @@ TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
     EXPECT_EQ(row->text("pnem"), QStringLiteral("Ft"));
     EXPECT_EQ(row->text("nyelv"), QStringLiteral("magyar"));
     EXPECT_DOUBLE_EQ(row->toDouble("ar"), 2490.5);
-    EXPECT_EQ(db.scalar(QStringLiteral("select list(szerzo, '|') from (select szerzo from kszerzo order by sorszam)")).toString(),
-              QStringLiteral("Móricz Zsigmond|Móricz Zs."));
+    EXPECT_EQ(
+        db
+            .scalar(QStringLiteral(
+                "select list(szerzo, '|') from (select szerzo from kszerzo order by sorszam)"))
+            .toString(),
+        QStringLiteral("Móricz Zsigmond|Móricz Zs."));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kcim")).toInt(), 3);
     EXPECT_FALSE(test::command(w, "saveRecord")->isEnabled());
     EXPECT_FALSE(w->property("newRecord").toBool());
@@ -143,22 +152,26 @@ TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
     test::searchBox(w)->setText(QStringLiteral("LÉGY"));
     press(w, "find");
     EXPECT_EQ(test::recordCount(w)->text(), QStringLiteral("1 db"));
-    EXPECT_EQ(static_cast<QLineEdit*>(test::recordField(w, "fc"))->text(), QStringLiteral("Légy jó mindhalálig"));
+    EXPECT_EQ(static_cast<QLineEdit *>(test::recordField(w, "fc"))->text(),
+              QStringLiteral("Légy jó mindhalálig"));
 }
 
 TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
-    Tkatkv* w = savedBookOnCopiesPage(QStringLiteral("Tüskevár"));
-    EXPECT_TRUE(w->findChild<KatkvCopiesPage*>()->property("newCopy").toBool());
+    Tkatkv *w = savedBookOnCopiesPage(QStringLiteral("Tüskevár"));
+    EXPECT_TRUE(w->findChild<KatkvCopiesPage *>()->property("newCopy").toBool());
     EXPECT_EQ(test::copyCount(w)->text(), QStringLiteral("0 db"));
-    EXPECT_EQ(static_cast<QComboBox*>(test::copyField(w, "tulaj"))->currentText(), QStringLiteral("PSAI"));
-    EXPECT_EQ(static_cast<QLineEdit*>(test::copyField(w, "beszdatum"))->text(), QStringLiteral("2024"));
+    EXPECT_EQ(static_cast<QComboBox *>(test::copyField(w, "tulaj"))->currentText(),
+              QStringLiteral("PSAI"));
+    EXPECT_EQ(static_cast<QLineEdit *>(test::copyField(w, "beszdatum"))->text(),
+              QStringLiteral("2024"));
     press(w, "copyNextNumber");
-    EXPECT_EQ(static_cast<QLineEdit*>(test::copyField(w, "lszam"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(static_cast<QLineEdit *>(test::copyField(w, "lszam"))->text(), QStringLiteral("1"));
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
-    auto* place = static_cast<QComboBox*>(test::copyField(w, "lhely"));
+    auto *place = static_cast<QComboBox *>(test::copyField(w, "lhely"));
     place->setCurrentIndex(place->findText(QStringLiteral("Gyerekrészleg")));
-    w->findChild<KatkvCopiesPage*>()->leaveLocation();
-    EXPECT_EQ(static_cast<QComboBox*>(test::copyField(w, "kat"))->currentText(), QStringLiteral("Ifjúsági"));
+    w->findChild<KatkvCopiesPage *>()->leaveLocation();
+    EXPECT_EQ(static_cast<QComboBox *>(test::copyField(w, "kat"))->currentText(),
+              QStringLiteral("Ifjúsági"));
     // No price on the record: the library's own copy cannot be stored.
     press(w, "copySave");
     EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
@@ -166,8 +179,9 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 0);
 
     dialogs.clear();
-    static_cast<QComboBox*>(test::copyField(w, "tulaj"))->setCurrentIndex(0);  // not the library's own
-    w->findChild<KatkvCopiesPage*>()->saveCopy();
+    static_cast<QComboBox *>(test::copyField(w, "tulaj"))
+        ->setCurrentIndex(0); // not the library's own
+    w->findChild<KatkvCopiesPage *>()->saveCopy();
     settle();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     const auto copy = db.selectFirst(QStringLiteral("select * from kpld"));
@@ -184,12 +198,12 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     press(w, "copyDuplicate");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 2);
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
-    w->findChild<KatkvCopiesPage*>()->leaveBarcode();
+    w->findChild<KatkvCopiesPage *>()->leaveBarcode();
     EXPECT_EQ(dialogs.texts(), QStringList({"Ilyen vonalkód már van! Leltári szám: 1"}));
 }
 
 TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
-    Tkatkv* w = openType(cmd::CatBook);
+    Tkatkv *w = openType(cmd::CatBook);
     press(w, "newRecord");
     type(test::recordField(w, "fc"), QStringLiteral("Egri csillagok"));
     type(test::recordField(w, "ar"), QStringLiteral("100"));
@@ -199,24 +213,26 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     press(w, "authorNew");
     test::setCellText(test::grid(w, "authorIndexGrid"), 0, 0, QStringLiteral("Gárdonyi Géza"));
     press(w, "authorSave");
-    EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo")).toString(), QStringLiteral("Gárdonyi Géza"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kszerzo")).toString(), QStringLiteral("Könyv"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo")).toString(),
+              QStringLiteral("Gárdonyi Géza"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kszerzo")).toString(),
+              QStringLiteral("Könyv"));
 
-    QPushButton* remove = test::command(w, "deleteRecord");
+    QPushButton *remove = test::command(w, "deleteRecord");
     EXPECT_TRUE(remove->isHidden());
-    auto* code = w->findChild<QLineEdit*>("hozzaferes");
+    auto *code = w->findChild<QLineEdit *>("hozzaferes");
     code->setText(QStringLiteral("qorbelt"));
-    w->findChild<KatkvCopiesPage*>()->unlockRecordDelete();
+    w->findChild<KatkvCopiesPage *>()->unlockRecordDelete();
     EXPECT_TRUE(remove->isHidden());
     code->setText(QStringLiteral("Qorbelt"));
-    w->findChild<KatkvCopiesPage*>()->unlockRecordDelete();
+    w->findChild<KatkvCopiesPage *>()->unlockRecordDelete();
     EXPECT_FALSE(remove->isHidden());
     dialogs.answers = {Dialogs::Answer::No};
     remove->click();
     EXPECT_TRUE(remove->isHidden());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
     code->setText(QStringLiteral("Qorbelt"));
-    w->findChild<KatkvCopiesPage*>()->unlockRecordDelete();
+    w->findChild<KatkvCopiesPage *>()->unlockRecordDelete();
     remove->click();
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kszerzo")).toInt(), 0);
@@ -226,7 +242,7 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
 TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     QPointer<Tkatkv> w = openType(cmd::CatBook);
     press(w, "newRecord");
-    w->close();  // nothing typed yet: no question
+    w->close(); // nothing typed yet: no question
     settle();
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -239,7 +255,8 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
     closeAnswering(w, Dialogs::Answer::Yes);
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv")).toString(), QStringLiteral("Abigél"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv")).toString(),
+              QStringLiteral("Abigél"));
 
     w = openType(cmd::CatBook);
     press(w, "newRecord");
@@ -253,15 +270,18 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
 // "Mégsem" keeps the typing on screen, "Nem" leaves it, "Igen" saves it. Nothing is asked when
 // the record would not be replaced.
 TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
-    Tkatkv* w = openType(cmd::CatBook);
-    for (const QString& title : {QStringLiteral("Bábel"), QStringLiteral("Bagoly")}) {
+    Tkatkv *w = openType(cmd::CatBook);
+    for (const QString &title : {QStringLiteral("Bábel"), QStringLiteral("Bagoly")}) {
         press(w, "newRecord");
         type(test::recordField(w, "fc"), title);
         press(w, "saveRecord");
     }
-    const auto shownTitle = [&] { return static_cast<QLineEdit*>(test::recordField(w, "fc"))->text(); };
-    const auto binding = [&](const char* title) {
-        return db.scalar(QStringLiteral("select kotes from konyv where fc=:fc"), {{"fc", QString::fromUtf8(title)}});
+    const auto shownTitle = [&] {
+        return static_cast<QLineEdit *>(test::recordField(w, "fc"))->text();
+    };
+    const auto binding = [&](const char *title) {
+        return db.scalar(QStringLiteral("select kotes from konyv where fc=:fc"),
+                         {{"fc", QString::fromUtf8(title)}});
     };
     test::searchBox(w)->setText(QStringLiteral("b"));
     press(w, "find");
@@ -296,8 +316,8 @@ TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
 }
 
 TEST_F(KatkvTest, StampsAndTheLoginFieldFollowWhoIsLoggedIn) {
-    Tkatkv* w = openType(cmd::CatBook);
-    auto* shown = w->findChild<QLineEdit*>("bejelentkezve");
+    Tkatkv *w = openType(cmd::CatBook);
+    auto *shown = w->findChild<QLineEdit *>("bejelentkezve");
     EXPECT_EQ(shown->text(), QStringLiteral("Kiss Anna"));
     window->logout();
     EXPECT_EQ(shown->text(), QString());
@@ -307,14 +327,15 @@ TEST_F(KatkvTest, StampsAndTheLoginFieldFollowWhoIsLoggedIn) {
     press(w, "newRecord");
     type(test::recordField(w, "fc"), QStringLiteral("Kincskereső kisködmön"));
     press(w, "saveRecord");
-    EXPECT_EQ(db.scalar(QStringLiteral("select kvtaros1 from konyv")).toString(), QStringLiteral("Nagy Péter"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select kvtaros1 from konyv")).toString(),
+              QStringLiteral("Nagy Péter"));
 }
 
 TEST_F(KatkvTest, TypingOnTheCopiesPageSurvivesAVisitToTheDescription) {
-    Tkatkv* w = savedBookOnCopiesPage(QStringLiteral("Tüskevár"));
+    Tkatkv *w = savedBookOnCopiesPage(QStringLiteral("Tüskevár"));
     press(w, "copyNextNumber");
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000777"));
-    press(w, "copySave");  // the library's own copy needs the record's price
+    press(w, "copySave"); // the library's own copy needs the record's price
     EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
     test::pages(w)->setCurrentIndex(Tkatkv::Description);
     settle();
@@ -322,9 +343,11 @@ TEST_F(KatkvTest, TypingOnTheCopiesPageSurvivesAVisitToTheDescription) {
     press(w, "saveRecord");
     test::pages(w)->setCurrentIndex(Tkatkv::Copies);
     settle();
-    EXPECT_EQ(static_cast<QLineEdit*>(test::copyField(w, "vonalkod"))->text(), QStringLiteral("K000777"));
+    EXPECT_EQ(static_cast<QLineEdit *>(test::copyField(w, "vonalkod"))->text(),
+              QStringLiteral("K000777"));
     press(w, "copySave");
-    EXPECT_EQ(db.scalar(QStringLiteral("select vonalkod from kpld")).toString(), QStringLiteral("K000777"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select vonalkod from kpld")).toString(),
+              QStringLiteral("K000777"));
 }
 
 TEST_F(KatkvTest, FunctionKeysOfKodrixIniAppendToTheFocusedField) {
@@ -333,20 +356,20 @@ TEST_F(KatkvTest, FunctionKeysOfKodrixIniAppendToTheFocusedField) {
     window->context().workDir = work;
     QFile ini(work + QStringLiteral("/kodrix.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("Budapest : M\xF3ra\r\n");  // Windows-1250
+    ini.write("Budapest : M\xF3ra\r\n"); // Windows-1250
     ini.close();
-    Tkatkv* w = openType(cmd::CatBook);
+    Tkatkv *w = openType(cmd::CatBook);
     press(w, "newRecord");
-    auto* field = static_cast<QLineEdit*>(test::recordField(w, "kiadas"));
-    field->setText(QStringLiteral("[")); 
+    auto *field = static_cast<QLineEdit *>(test::recordField(w, "kiadas"));
+    field->setText(QStringLiteral("["));
     QTest::keyClick(field, Qt::Key_F2);
     EXPECT_EQ(field->text(), QStringLiteral("[Budapest : Móra"));
 }
 
 TEST_F(KatkvTest, CutterFillsTheShelfMarkAndLeavingTheAuthorRunsIt) {
-    Tkatkv* w = openType(cmd::CatBook);
+    Tkatkv *w = openType(cmd::CatBook);
     press(w, "newRecord");
-    auto* mark = static_cast<QLineEdit*>(test::recordField(w, "raktj"));
+    auto *mark = static_cast<QLineEdit *>(test::recordField(w, "raktj"));
     type(test::recordField(w, "fc"), QStringLiteral("Peterson"));
     press(w, "cutter");
     EXPECT_EQ(mark->text(), QStringLiteral("P485"));
@@ -360,33 +383,37 @@ TEST_F(KatkvTest, CutterFillsTheShelfMarkAndLeavingTheAuthorRunsIt) {
 }
 
 TEST_F(KatkvTest, ScrollingTheFormDoesNotChangeTheListsItPasses) {
-    Tkatkv* w = openType(cmd::CatBook);
+    Tkatkv *w = openType(cmd::CatBook);
     press(w, "newRecord");
-    auto* language = static_cast<QComboBox*>(test::recordField(w, "nyelv"));
+    auto *language = static_cast<QComboBox *>(test::recordField(w, "nyelv"));
     const QString before = language->currentText();
-    QWheelEvent wheel(QPointF(5, 5), language->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), language->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(language, &wheel);
     EXPECT_EQ(language->currentText(), before);
 }
 
 TEST_F(KatkvTest, WindowsOfTwoTypesKeepTheirOwnType) {
-    Tkatkv* book = openType(cmd::CatBook);
-    Tkatkv* av = openType(cmd::CatAv);
+    Tkatkv *book = openType(cmd::CatBook);
+    Tkatkv *av = openType(cmd::CatAv);
     press(book, "newRecord");
     type(test::recordField(book, "fc"), QStringLiteral("Könyvcím"));
     press(book, "saveRecord");
     press(av, "newRecord");
     type(test::recordField(av, "fc"), QStringLiteral("Filmcím"));
     press(av, "saveRecord");
-    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from konyv where fc='Könyvcím'")).toString(), QStringLiteral("Könyv"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from konyv where fc='Filmcím'")).toString(), QStringLiteral("AV"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kcim where cim='Filmcím'")).toString(), QStringLiteral("AV"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select doktipus from konyv where fc='Könyvcím'")).toString(),
+        QStringLiteral("Könyv"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from konyv where fc='Filmcím'")).toString(),
+              QStringLiteral("AV"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kcim where cim='Filmcím'")).toString(),
+              QStringLiteral("AV"));
     // Each window finds only its own type.
     test::searchBox(book)->setText(QStringLiteral("f"));
     press(book, "find");
     EXPECT_EQ(test::recordCount(book)->text(), QStringLiteral("0 db"));
-    test::searchMode(av)->setCurrentIndex(4);  // Sorszám
+    test::searchMode(av)->setCurrentIndex(4); // Sorszám
     test::searchBox(av)->setText(QStringLiteral("1"));
     press(av, "find");
     EXPECT_EQ(dialogs.texts(), QStringList({"Nincs ilyen sorszámú dokumentum"}));

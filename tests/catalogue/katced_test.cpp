@@ -2,8 +2,8 @@
 // unsaved-change question.
 #include "kat_kv.h"
 #include "katced.h"
-#include "rtf.h"
 #include "katkv_widgets.h"
+#include "rtf.h"
 #include "shell_fixture.h"
 
 #include <QFile>
@@ -18,29 +18,33 @@ namespace {
 
 class KatcedTest : public test::ShellTest {
 protected:
-    Tkatced* cardFromCatalogue() {
+    Tkatced *cardFromCatalogue() {
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
-        Tkatkv* w = open<Tkatkv>(cmd::CatBook);
+        Tkatkv *w = open<Tkatkv>(cmd::CatBook);
         test::command(w, "newRecord")->click();
-        static_cast<QLineEdit*>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
-        static_cast<QLineEdit*>(test::recordField(w, "szerad"))->setText(QStringLiteral("Kiss Anna"));
+        static_cast<QLineEdit *>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
+        static_cast<QLineEdit *>(test::recordField(w, "szerad"))
+            ->setText(QStringLiteral("Kiss Anna"));
         test::command(w, "printCard")->click();
         settle();
-        return qobject_cast<Tkatced*>(window->session().windows.value(QStringLiteral("katced")).data());
+        return qobject_cast<Tkatced *>(
+            window->session().windows.value(QStringLiteral("katced")).data());
     }
     QString changed() const {
-        return QStringLiteral("A [Untitled] fájl tartalma megváltozott.\n\nKívánja menteni a változásokat?\n"
-                              "(helyi lemezre, szövegfájlként!)");
+        return QStringLiteral(
+            "A [Untitled] fájl tartalma megváltozott.\n\nKívánja menteni a változásokat?\n"
+            "(helyi lemezre, szövegfájlként!)");
     }
 };
 
 TEST_F(KatcedTest, ACardOpensUnmodifiedAndNewReplacesItWithoutAQuestion) {
-    Tkatced* card = cardFromCatalogue();
+    Tkatced *card = cardFromCatalogue();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->editor()->toPlainText(), QStringLiteral("    A kert  /  Kiss Anna"));
     EXPECT_FALSE(card->isModified());
-    EXPECT_EQ(card->windowTitle(), QStringLiteral("Katalógus cédula szerkesztése, nyomtatása - [Untitled]"));
+    EXPECT_EQ(card->windowTitle(),
+              QStringLiteral("Katalógus cédula szerkesztése, nyomtatása - [Untitled]"));
     EXPECT_EQ(card->sizeField()->value(), 10);
     card->command("Új dokumentum")->trigger();
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -48,7 +52,7 @@ TEST_F(KatcedTest, ACardOpensUnmodifiedAndNewReplacesItWithoutAQuestion) {
 }
 
 TEST_F(KatcedTest, SavingAnUntitledCardAsksForItsNameEvenUnchanged) {
-    Tkatced* card = cardFromCatalogue();
+    Tkatced *card = cardFromCatalogue();
     ASSERT_FALSE(card->isModified());
     const QString path = test::scratchDir() + QStringLiteral("/uj-cedula.rtf");
     dialogs.files = {path};
@@ -62,20 +66,22 @@ TEST_F(KatcedTest, SavingAnUntitledCardAsksForItsNameEvenUnchanged) {
 }
 
 TEST_F(KatcedTest, CardWidthCutsLinesTo40AndTheCountIsShown) {
-    Tkatced* card = cardFromCatalogue();
-    card->editor()->setPlainText(QString(41, QLatin1Char('x')) + QLatin1Char('\n') + QString(40, QLatin1Char('y')));
+    Tkatced *card = cardFromCatalogue();
+    card->editor()->setPlainText(QString(41, QLatin1Char('x')) + QLatin1Char('\n') +
+                                 QString(40, QLatin1Char('y')));
     card->cutToCardWidth();
-    EXPECT_EQ(card->editor()->toPlainText(), QString(40, QLatin1Char('x')) + QLatin1Char('\n') + QString(40, QLatin1Char('y')));
+    EXPECT_EQ(card->editor()->toPlainText(),
+              QString(40, QLatin1Char('x')) + QLatin1Char('\n') + QString(40, QLatin1Char('y')));
     card->countCharacters();
     EXPECT_EQ(dialogs.texts(), QStringList({"A szöveg 81 karaktert tartalmaz."}));
 }
 
 TEST_F(KatcedTest, ChangedCardAsksAndCancellingTheSaveStopsTheReplacement) {
-    Tkatced* card = cardFromCatalogue();
+    Tkatced *card = cardFromCatalogue();
     card->editor()->append(QStringLiteral("Új sor"));
     ASSERT_TRUE(card->isModified());
     dialogs.answers = {Dialogs::Answer::Yes};
-    dialogs.files = {QString()};  // the save dialog is cancelled
+    dialogs.files = {QString()}; // the save dialog is cancelled
     card->newDocument();
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({changed()}));
     EXPECT_TRUE(card->editor()->toPlainText().contains(QStringLiteral("Új sor")));
@@ -91,7 +97,7 @@ TEST_F(KatcedTest, ChangedCardAsksAndCancellingTheSaveStopsTheReplacement) {
     dialogs.files = {path};
     card->newDocument();
     EXPECT_TRUE(card->editor()->toPlainText().isEmpty());
-    EXPECT_TRUE(card->fileName().isEmpty());  // the new document is untitled
+    EXPECT_TRUE(card->fileName().isEmpty()); // the new document is untitled
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QTextDocument saved;
@@ -103,7 +109,8 @@ TEST_F(KatcedTest, ChangedCardAsksAndCancellingTheSaveStopsTheReplacement) {
     card->openDocument();
     EXPECT_EQ(card->editor()->toPlainText(), QStringLiteral("    A kert  /  Kiss Anna\nÚj sor"));
     EXPECT_FALSE(card->isModified());
-    EXPECT_EQ(card->windowTitle(), QStringLiteral("Katalógus cédula szerkesztése, nyomtatása - ") + path);
+    EXPECT_EQ(card->windowTitle(),
+              QStringLiteral("Katalógus cédula szerkesztése, nyomtatása - ") + path);
 }
 
 } // namespace

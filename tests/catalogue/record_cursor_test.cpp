@@ -19,12 +19,18 @@ protected:
         videos.save(v, true, false);
         addBook({{"fc", "Barack"}, {"szerzo", "Nagy Éva"}});
         const Record last = addBook({{"fc", "Citrom"}, {"szerzo", "Kovács Béla"}});
-        db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values (1, 1, 10, 'A1', 'Könyv')"));
-        db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values (2, :id, 10, 'A2', 'Könyv')"),
+        db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values "
+                               "(1, 1, 10, 'A1', 'Könyv')"));
+        db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values "
+                               "(2, :id, 10, 'A2', 'Könyv')"),
                 {{"id", last.value("id")}});
     }
-    QString shownTitle() const { return cursor.current() ? cursor.current()->value("fc").toString() : QString(); }
-    QVariant shownId() const { return cursor.current() ? cursor.current()->value("id") : QVariant(); }
+    QString shownTitle() const {
+        return cursor.current() ? cursor.current()->value("fc").toString() : QString();
+    }
+    QVariant shownId() const {
+        return cursor.current() ? cursor.current()->value("id") : QVariant();
+    }
     RecordCursor cursor{records};
 };
 
@@ -33,7 +39,7 @@ TEST_F(RecordCursorTest, StepsThroughWhatEachModeFound) {
     // mode, text, then the titles shown by ">>" presses and the "<<" after them, and the count.
     const struct {
         M mode;
-        const char* text;
+        const char *text;
         QStringList forward;
         QString back;
         int count;
@@ -45,7 +51,7 @@ TEST_F(RecordCursorTest, StepsThroughWhatEachModeFound) {
         // By record number, ">>" steps over the video at key 3; the last key stays.
         {M::Id, "2", {"Almafa", "Barack", "Citrom", "Citrom"}, "Barack", 1},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         QString message;
         ASSERT_TRUE(cursor.find(c.mode, QString::fromUtf8(c.text), &message));
@@ -68,7 +74,7 @@ TEST_F(RecordCursorTest, NothingFoundSaysSoAndAnEmptyNumberDoesNothing) {
     EXPECT_EQ(message, QStringLiteral("Nincs ilyen szerző"));
     EXPECT_EQ(cursor.current(), nullptr);
     EXPECT_EQ(cursor.count(), 0);
-    EXPECT_TRUE(cursor.find(RecordCursor::Mode::Id, QStringLiteral("3"), &message));  // the video
+    EXPECT_TRUE(cursor.find(RecordCursor::Mode::Id, QStringLiteral("3"), &message)); // the video
     EXPECT_EQ(message, QStringLiteral("Nincs ilyen sorszámú dokumentum"));
     EXPECT_FALSE(cursor.find(RecordCursor::Mode::Id, QStringLiteral("  "), &message));
     EXPECT_TRUE(cursor.find(RecordCursor::Mode::Barcode, QStringLiteral("A2"), &message));

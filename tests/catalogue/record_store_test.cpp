@@ -41,7 +41,7 @@ TEST_F(RecordStoreTest, SecondSaveRebuildsTitlesAlwaysAndAuthorsOnlyAfterAnAutho
     EXPECT_EQ(keys("kszerzo", id), QList<int>({1}));
 
     r.insert("ac", QString());
-    r.insert("tft", QStringLiteral("Szántó Piroska"));  // not marked as an author edit
+    r.insert("tft", QStringLiteral("Szántó Piroska")); // not marked as an author edit
     ASSERT_EQ(records.save(r, false, false), RecordStore::SaveResult::Saved);
     EXPECT_EQ(entries("kcim", "cim", id), QStringList({"Egri csillagok"}));
     EXPECT_EQ(keys("kcim", id), QList<int>({3}));
@@ -58,7 +58,8 @@ TEST_F(RecordStoreTest, AnotherLibrarianStampsTheModification) {
     RecordStore other(db, clock, QStringLiteral("Könyv"), QStringLiteral("Nagy Béla"));
     clock.set(QDate(2024, 4, 2));
     ASSERT_EQ(other.save(r, false, false), RecordStore::SaveResult::Saved);
-    const auto row = db.selectFirst(QStringLiteral("select * from konyv where id=:id"), {{"id", r.value("id")}});
+    const auto row =
+        db.selectFirst(QStringLiteral("select * from konyv where id=:id"), {{"id", r.value("id")}});
     EXPECT_EQ(row->text("kvtaros1"), QStringLiteral("Kiss Anna"));
     EXPECT_EQ(row->text("kvtaros2"), QStringLiteral("Nagy Béla"));
     EXPECT_EQ(row->date("mdatum"), QDate(2024, 4, 2));
@@ -73,13 +74,16 @@ TEST_F(RecordStoreTest, FailedIndexRebuildLeavesTheRecordAsItWas) {
     r.insert("fc", QStringLiteral("Új cím"));
     r.insert("szerzo", QStringLiteral("HIBA"));
     EXPECT_THROW(records.save(r, false, true), db::DbError);
-    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id=:id"), {{"id", r.value("id")}}).toString(),
-              QStringLiteral("Eredeti"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select fc from konyv where id=:id"), {{"id", r.value("id")}})
+            .toString(),
+        QStringLiteral("Eredeti"));
     EXPECT_EQ(entries("kszerzo", "szerzo", r.value("id")), QStringList({"Szerző"}));
 }
 
 TEST_F(RecordStoreTest, CopyRepeatsTheRecordAndItsIndexRows) {
-    Record source = addBook({{"fc", "Tüskevár"}, {"szerzo", "Fekete István"}, {"kiadev", "1957"}, {"ar", 1500}});
+    Record source = addBook(
+        {{"fc", "Tüskevár"}, {"szerzo", "Fekete István"}, {"kiadev", "1957"}, {"ar", 1500}});
     bool treatAsNew = true;
     const Record copy = records.copyRecord(source, &treatAsNew);
     EXPECT_FALSE(treatAsNew);
@@ -105,7 +109,8 @@ TEST_F(RecordStoreTest, FindByEachModeWithinTheDocumentType) {
     Record film = av.newRecord(QString());
     film.insert("fc", QStringLiteral("Ármány"));
     av.save(film, true, false);
-    db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values (1, 1, 77, 'K0001', 'Könyv')"));
+    db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, vonalkod, doktipus) values (1, "
+                           "1, 77, 'K0001', 'Könyv')"));
 
     using M = RecordStore::FindMode;
     auto f = records.find(M::Title, QStringLiteral("  ÁR "));
@@ -114,26 +119,33 @@ TEST_F(RecordStoreTest, FindByEachModeWithinTheDocumentType) {
     EXPECT_TRUE(f.message.isEmpty());
     EXPECT_EQ(records.find(M::Author, QStringLiteral("o'b")).records.size(), 1u);
     EXPECT_EQ(records.find(M::Author, QStringLiteral("ŐRI")).records.size(), 1u);
-    EXPECT_EQ(records.find(M::Author, QStringLiteral("Nincs")).message, QStringLiteral("Nincs ilyen szerző"));
+    EXPECT_EQ(records.find(M::Author, QStringLiteral("Nincs")).message,
+              QStringLiteral("Nincs ilyen szerző"));
     f = records.find(M::InventoryNumber, QStringLiteral("77"));
     ASSERT_EQ(f.records.size(), 1u);
     EXPECT_EQ(f.copies.size(), 1u);
     EXPECT_EQ(records.find(M::InventoryNumber, QStringLiteral("78")).message,
               QStringLiteral("Nincs ilyen leltári számú dokumentum"));
     EXPECT_EQ(records.find(M::Barcode, QStringLiteral("K0001")).records.size(), 1u);
-    EXPECT_EQ(records.find(M::Barcode, QStringLiteral("k0001")).message, QStringLiteral("Nincs ilyen vonalkódú dokumentum"));
+    EXPECT_EQ(records.find(M::Barcode, QStringLiteral("k0001")).message,
+              QStringLiteral("Nincs ilyen vonalkódú dokumentum"));
     EXPECT_EQ(records.find(M::Id, QStringLiteral("2")).records.size(), 1u);
-    EXPECT_EQ(records.find(M::Id, QStringLiteral("3")).message, QStringLiteral("Nincs ilyen sorszámú dokumentum"));
+    EXPECT_EQ(records.find(M::Id, QStringLiteral("3")).message,
+              QStringLiteral("Nincs ilyen sorszámú dokumentum"));
     EXPECT_TRUE(records.find(M::Id, QString()).message.isEmpty());
 }
 
 TEST_F(RecordStoreTest, DeleteRemovesCopiesIndexRowsAndTheRecord) {
     Record r = addBook({{"fc", "Kincskereső kisködmön"}, {"szerzo", "Móra Ferenc"}});
-    db.exec(QStringLiteral("insert into kpld (sorszam, id) values (1, :id)"), {{"id", r.value("id")}});
-    db.exec(QStringLiteral("insert into kv_an (id, konyvid) values (1, :id)"), {{"id", r.value("id")}});
+    db.exec(QStringLiteral("insert into kpld (sorszam, id) values (1, :id)"),
+            {{"id", r.value("id")}});
+    db.exec(QStringLiteral("insert into kv_an (id, konyvid) values (1, :id)"),
+            {{"id", r.value("id")}});
     records.deleteRecord(r.value("id"));
-    for (const char* t : {"konyv", "kpld", "kszerzo", "kcim"})
-        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt(), 0) << t;
+    for (const char *t : {"konyv", "kpld", "kszerzo", "kcim"})
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt(), 0)
+            << t;
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kv_an")).toInt(), 1);
     // The deleted record's key is not given to the next one.
     EXPECT_EQ(records.newRecord(QString()).value("id").toInt(), 2);

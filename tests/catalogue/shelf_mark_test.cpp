@@ -10,9 +10,9 @@ namespace {
 
 TEST(ShelfMarkText, FollowsTheRulesInOrder) {
     const struct {
-        const char* source;
+        const char *source;
         ShelfMarkVariant variant;
-        const char* expected;
+        const char *expected;
     } cases[] = {
         {"Az Ember tragédiája", ShelfMarkVariant::Book, "ember tra"},
         {"AZ EMBER", ShelfMarkVariant::Book, "ember "},
@@ -26,15 +26,17 @@ TEST(ShelfMarkText, FollowsTheRulesInOrder) {
         {" . Kis", ShelfMarkVariant::Audio, "  kis "},
         {"", ShelfMarkVariant::Book, " "},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(shelfMarkText(QString::fromUtf8(c.source), c.variant), QString::fromUtf8(c.expected)) << c.source;
+    for (const auto &c : cases)
+        EXPECT_EQ(shelfMarkText(QString::fromUtf8(c.source), c.variant),
+                  QString::fromUtf8(c.expected))
+            << c.source;
 }
 
 TEST(ShelfMarkKey, CodesCompareInHungarianOrder) {
-    const auto& codes = shippedLetterCodes();
-    const auto key = [&](const char* s) { return shelfMarkKey(QString::fromUtf8(s), codes); };
+    const auto &codes = shippedLetterCodes();
+    const auto key = [&](const char *s) { return shelfMarkKey(QString::fromUtf8(s), codes); };
     EXPECT_EQ(key("ab "), QStringLiteral("212210"));
-    EXPECT_EQ(key("ÁRVÍZ").size(), 0);  // capitals have no code: the text is lower-cased before
+    EXPECT_EQ(key("ÁRVÍZ").size(), 0); // capitals have no code: the text is lower-cased before
     EXPECT_EQ(key("árvíz"), key("arviz"));
     EXPECT_EQ(key("kőris"), key("köris"));
     EXPECT_LT(key("kis "), key("kiss"));
@@ -57,7 +59,7 @@ TEST_F(ShippedCutterTest, RowsRunInKeyOrderWithinEachInitial) {
     ASSERT_GT(rows.size(), 10000u);
     QHash<QChar, int> last;
     int outOfOrder = 0;
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         const QChar initial = r.text("kod").at(0);
         const int number = r.text("kod").mid(1).toInt();
         if (number < last.value(initial, 0)) ++outOfOrder;
@@ -71,8 +73,9 @@ TEST_F(ShippedCutterTest, RowsRunInKeyOrderWithinEachInitial) {
 }
 
 TEST_F(ShippedCutterTest, MarksLandWhereALibrarianExpects) {
-    const auto mark = [&](const char* heading, const char* title = "") {
-        return cutterMark(db, QString::fromUtf8(heading), QString::fromUtf8(title)).value_or(QStringLiteral("-"));
+    const auto mark = [&](const char *heading, const char *title = "") {
+        return cutterMark(db, QString::fromUtf8(heading), QString::fromUtf8(title))
+            .value_or(QStringLiteral("-"));
     };
     const QString petofi = mark("Petőfi Sándor");
     const QString peterson = mark("Peterson");
@@ -84,35 +87,44 @@ TEST_F(ShippedCutterTest, MarksLandWhereALibrarianExpects) {
     EXPECT_EQ(mark("A Pál utcai fiúk"), mark("Pál utcai fiúk"));
     EXPECT_EQ(mark("Kovácsné Nagy Éva"), mark("Kovácsné Nagy Erzsébet"));
     EXPECT_LT(mark("Kovács").mid(1).toInt(), mark("Kun Béla").mid(1).toInt());
-    EXPECT_EQ(mark("Qua"), QStringLiteral("Q1"));  // a heading equal to a beginning gets its row
+    EXPECT_EQ(mark("Qua"), QStringLiteral("Q1")); // a heading equal to a beginning gets its row
     // Below every row: the mark stays as it was.
     EXPECT_EQ(mark("", ""), QStringLiteral("-"));
     EXPECT_EQ(mark("1848"), QStringLiteral("-"));
 }
 
 TEST_F(ShippedCutterTest, HeadingsWithOUmlautAndUUmlautSpreadOverTheirLettersRows) {
-    const auto mark = [&](const char* heading) { return cutterMark(db, QString::fromUtf8(heading), {}).value_or("-"); };
-    const QStringList oHeadings = {mark("Öveges József"), mark("Örkény István"), mark("Ötvös Béla")};
-    EXPECT_EQ(QSet<QString>(oHeadings.begin(), oHeadings.end()).size(), 3) << oHeadings.join(' ').toStdString();
-    for (const QString& m : oHeadings) EXPECT_TRUE(m.startsWith(QLatin1Char('O'))) << m.toStdString();
+    const auto mark = [&](const char *heading) {
+        return cutterMark(db, QString::fromUtf8(heading), {}).value_or("-");
+    };
+    const QStringList oHeadings = {mark("Öveges József"), mark("Örkény István"),
+                                   mark("Ötvös Béla")};
+    EXPECT_EQ(QSet<QString>(oHeadings.begin(), oHeadings.end()).size(), 3)
+        << oHeadings.join(' ').toStdString();
+    for (const QString &m : oHeadings)
+        EXPECT_TRUE(m.startsWith(QLatin1Char('O'))) << m.toStdString();
     EXPECT_EQ(mark("Örkény István"), mark("Orkeny Istvan"));
     const QStringList uHeadings = {mark("Ünige"), mark("Ürögdi Mária"), mark("Üveges Ödön")};
-    EXPECT_EQ(QSet<QString>(uHeadings.begin(), uHeadings.end()).size(), 3) << uHeadings.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(uHeadings.begin(), uHeadings.end()).size(), 3)
+        << uHeadings.join(' ').toStdString();
     EXPECT_EQ(mark("Čapek"), mark("Capek"));
 }
 
 TEST_F(ShippedCutterTest, AnOlderLetterTableIsRefiled) {
     // The table as the first versions shipped it: ö and ü after o and u, no other accents.
     const QString shipped = QStringLiteral(" 0123456789abcdefghijklmnoöpqrstuüvwxyz");
-    for (const Row& r : db.select(QStringLiteral("select id, betu from abc")))
-        if (!shipped.contains(r.text("betu"))) db.exec(QStringLiteral("delete from abc where id = :id"), {{"id", r.value("id")}});
+    for (const Row &r : db.select(QStringLiteral("select id, betu from abc")))
+        if (!shipped.contains(r.text("betu")))
+            db.exec(QStringLiteral("delete from abc where id = :id"), {{"id", r.value("id")}});
     db.exec(QStringLiteral("update abc set kod = '36' where betu = 'ö'"));
     db.exec(QStringLiteral("update abc set kod = '43' where betu = 'ü'"));
     ASSERT_EQ(db.scalar(QStringLiteral("select count(*) from abc")).toInt(), 39);
     refileAccentedLetters(db);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from abc")).toInt(), 120);
-    EXPECT_EQ(db.scalar(QStringLiteral("select kod from abc where betu = 'ö'")).toString(), QStringLiteral("35"));
-    EXPECT_EQ(cutterMark(db, QStringLiteral("Örkény"), {}), cutterMark(db, QStringLiteral("Orkeny"), {}));
+    EXPECT_EQ(db.scalar(QStringLiteral("select kod from abc where betu = 'ö'")).toString(),
+              QStringLiteral("35"));
+    EXPECT_EQ(cutterMark(db, QStringLiteral("Örkény"), {}),
+              cutterMark(db, QStringLiteral("Orkeny"), {}));
 }
 
 } // namespace

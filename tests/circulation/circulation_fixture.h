@@ -20,17 +20,19 @@ protected:
             db, dialogs, clock.today(), QStringLiteral("Kiss Anna"), scratchDir(), QString(), 0});
         const struct {
             int id;
-            const char* name;
+            const char *name;
             int fee;
             int loans;
-        } categories[] = {{1, "Felnőtt", 1000, 5}, {2, "Diák", 0, 3}, {3, "Regisztrált tag", -1, 0}};
-        for (const auto& c : categories)
-            db.exec(QStringLiteral("insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values (:id,:n,:f,:k,'i')"),
+        } categories[] = {
+            {1, "Felnőtt", 1000, 5}, {2, "Diák", 0, 3}, {3, "Regisztrált tag", -1, 0}};
+        for (const auto &c : categories)
+            db.exec(QStringLiteral("insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values "
+                                   "(:id,:n,:f,:k,'i')"),
                     {{"id", c.id}, {"n", QString::fromUtf8(c.name)}, {"f", c.fee}, {"k", c.loans}});
     }
 
     // Stores a reader: an adult registered today with a barcode, changed by `values`.
-    qint64 addReader(qint64 id, const QString& name, const QVariantMap& values = {}) {
+    qint64 addReader(qint64 id, const QString &name, const QVariantMap &values = {}) {
         circulation::Record row = db::emptyRow(QStringLiteral("olvaso"));
         row.insert(QStringLiteral("id"), id);
         row.insert(QStringLiteral("nev"), name);
@@ -42,7 +44,8 @@ protected:
         row.insert(QStringLiteral("regdatum"), clock.today());
         row.insert(QStringLiteral("keskod"), 0);
         row.insert(QStringLiteral("av"), false);
-        for (auto it = values.begin(); it != values.end(); ++it) row.insert(it.key(), it.value());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            row.insert(it.key(), it.value());
         db::EditableTable(db, QStringLiteral("olvaso")).insert(row);
         return id;
     }

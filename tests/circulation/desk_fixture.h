@@ -23,7 +23,7 @@ protected:
     }
     // Opens the circulation window through the menu as Kiss Anna, who may use the circulation
     // group.
-    Tbeiratk* openDesk() {
+    Tbeiratk *openDesk() {
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("00100"));
         return open<Tbeiratk>(cmd::Circulation);

@@ -93,7 +93,8 @@ TEST_F(LendingPageTest, ScanCardThenBooksLendsThemAndScanningOneBackReturnsIt) {
     renew->setFocus();
     QTest::keyClick(renew, Qt::Key_Return);
     settle();
-    EXPECT_EQ(db.scalar(QStringLiteral("select statusz from kolcson where vonalkod='K2'")).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("select statusz from kolcson where vonalkod='K2'")).toInt(),
+              1);
     EXPECT_TRUE(documentField->hasFocus());
     // The scanner types over whatever the field still holds.
     typeText(documentField, QStringLiteral("K3"));

@@ -28,16 +28,19 @@ const QString kThird = QStringLiteral("Harmadik felszólítás");
 
 // Stores the three reminder texts and the library's mail settings.
 void setUpLibrary(db::Database &db, int port) {
-    db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,email,smtphost,smtpport,felsz1,felsz2,felsz3) "
-                           "values (1,'Városi Könyvtár','konyvtar@varosi.example','127.0.0.1',:p,"
-                           ":f1,:f2,:f3)"),
+    db.exec(QStringLiteral(
+                "insert into konyvtar (id,kvtnev,email,smtphost,smtpport,felsz1,felsz2,felsz3) "
+                "values (1,'Városi Könyvtár','konyvtar@varosi.example','127.0.0.1',:p,"
+                ":f1,:f2,:f3)"),
             {{"p", port}, {"f1", kFirst}, {"f2", kSecond}, {"f3", kThird}});
 }
 
 void addLoan(db::Database &db, int id, qint64 reader, int daysLate, const QDate &today,
-             const QString &author, const QString &title, const QString &type = QStringLiteral("Könyv")) {
-    db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,doktipus,"
-                           "szerzo,cim) values (:id,:o,:v,'2 hét',:k,:l,:t,:a,:c)"),
+             const QString &author, const QString &title,
+             const QString &type = QStringLiteral("Könyv")) {
+    db.exec(QStringLiteral(
+                "insert into kolcson (id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,doktipus,"
+                "szerzo,cim) values (:id,:o,:v,'2 hét',:k,:l,:t,:a,:c)"),
             {{"id", id},
              {"o", reader},
              {"v", QStringLiteral("K%1").arg(id)},
@@ -62,7 +65,8 @@ protected:
             db.exec(QStringLiteral("insert into felszolito (id,email,felsz1,felsz2,olvid) values "
                                    "(:id,:e,:f1,:f2,:o)"),
                     {{"id", i},
-                     {"e", db.scalar(QStringLiteral("select email from olvaso where id=:o"), {{"o", reader}})},
+                     {"e", db.scalar(QStringLiteral("select email from olvaso where id=:o"),
+                                     {{"o", reader}})},
                      {"f1", kFirst},
                      {"f2", QStringLiteral("Dokumentum %1").arg(i)},
                      {"o", reader}});
@@ -74,11 +78,13 @@ protected:
         EXPECT_TRUE(sender.start());
         EXPECT_FALSE(sender.start()); // one run at a time
         EXPECT_TRUE(done.wait(60000));
-        return done.isEmpty() ? OverdueRunSummary{} : done.first().first().value<OverdueRunSummary>();
+        return done.isEmpty() ? OverdueRunSummary{}
+                              : done.first().first().value<OverdueRunSummary>();
     }
 
     int waiting() {
-        return db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt();
+        return db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null"))
+            .toInt();
     }
 
     test::SmtpSink sink;
@@ -87,35 +93,42 @@ protected:
 TEST_F(OverdueTest, PrepareQueuesOneMessagePerReaderWithItsLevelText) {
     const QDate today = clock.today();
     // Reminded once before, his earliest loan 20 days late: a new cycle, the first text.
-    addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}, {"fkap", "i"}, {"keskod", 1}});
+    addReader(1, QStringLiteral("Kovács Anna"),
+              {{"email", "anna@example.hu"}, {"fkap", "i"}, {"keskod", 1}});
     addLoan(db, 1, 1, 8, today, QStringLiteral("Gárdonyi Géza"), QStringLiteral("Egri csillagok"));
     addLoan(db, 2, 1, 20, today, QString(), QStringLiteral("Magyar értelmező szótár"));
     addLoan(db, 3, 1, 9, today, QStringLiteral("Kodály Zoltán"), QString(), QString());
     // Reminded twice, every loan 40 days late: the third text, the count kept.
-    addReader(2, QStringLiteral("Tóth Béla"), {{"email", "bela@example.hu"}, {"fkap", "i"}, {"keskod", 2}});
-    addLoan(db, 4, 2, 40, today, QStringLiteral("Jókai Mór"), QStringLiteral("A kőszívű ember fiai"));
-    addLoan(db, 5, 2, 41, today, QStringLiteral("Móra Ferenc"), QStringLiteral("Kincskereső kisködmön"));
+    addReader(2, QStringLiteral("Tóth Béla"),
+              {{"email", "bela@example.hu"}, {"fkap", "i"}, {"keskod", 2}});
+    addLoan(db, 4, 2, 40, today, QStringLiteral("Jókai Mór"),
+            QStringLiteral("A kőszívű ember fiai"));
+    addLoan(db, 5, 2, 41, today, QStringLiteral("Móra Ferenc"),
+            QStringLiteral("Kincskereső kisködmön"));
     // Left out: no reminders wanted, no address, not late enough, no such reader.
     addReader(3, QStringLiteral("Nagy Cecília"), {{"email", "cili@example.hu"}, {"fkap", "n"}});
     addLoan(db, 6, 3, 30, today, QString(), QStringLiteral("Abigél"));
     addReader(4, QStringLiteral("Szabó Dénes"), {{"fkap", "i"}});
     addLoan(db, 7, 4, 30, today, QString(), QStringLiteral("Abigél"));
-    addReader(5, QStringLiteral("Kiss Elemér"), {{"email", "elemer@example.hu"}, {"fkap", "i"}, {"keskod", 1}});
+    addReader(5, QStringLiteral("Kiss Elemér"),
+              {{"email", "elemer@example.hu"}, {"fkap", "i"}, {"keskod", 1}});
     addLoan(db, 8, 5, 7, today, QString(), QStringLiteral("Abigél"));
     addLoan(db, 9, 99, 30, today, QString(), QStringLiteral("Abigél"));
 
     OverdueNotices notices(db, today);
     const QStringList documents = {
-        QStringLiteral("Magyar értelmező szótár (Könyv), Kodály Zoltán: , Gárdonyi Géza: Egri csillagok (Könyv)"),
-        QStringLiteral("Móra Ferenc: Kincskereső kisködmön (Könyv), Jókai Mór: A kőszívű ember fiai (Könyv)")};
+        QStringLiteral("Magyar értelmező szótár (Könyv), Kodály Zoltán: , Gárdonyi Géza: Egri "
+                       "csillagok (Könyv)"),
+        QStringLiteral(
+            "Móra Ferenc: Kincskereső kisködmön (Könyv), Jókai Mór: A kőszívű ember fiai (Könyv)")};
     for (int pass = 0; pass < 2; ++pass) {
         const OverdueNotices::Prepared p = notices.prepare();
         EXPECT_EQ(p.overdueLoans, 8);
         EXPECT_EQ(p.queued, 2);
         EXPECT_EQ(p.lines, QStringList({QStringLiteral("anna@example.hu; ") + documents[0],
                                         QStringLiteral("bela@example.hu; ") + documents[1]}));
-        const db::Rows rows =
-            db.select(QStringLiteral("select id, email, felsz1, felsz2, kuldve, olvid from felszolito order by id"));
+        const db::Rows rows = db.select(QStringLiteral(
+            "select id, email, felsz1, felsz2, kuldve, olvid from felszolito order by id"));
         ASSERT_EQ(rows.size(), 2u);
         const struct {
             int id;
@@ -150,10 +163,11 @@ TEST_F(OverdueTest, SendsInRunsOf150AndCountsReadersOnceADay) {
     ASSERT_TRUE(sink.isRunning());
     addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}});
     addReader(2, QStringLiteral("Tóth Béla"), {{"email", "bela@example.hu"}, {"keskod", -3}});
-    addReader(3, QStringLiteral("Tóth Cili"), {{"email", "bela@example.hu"}, {"keskod", 2},
-                                              {"felszdatum", clock.today().addDays(-1)}});
-    addReader(4, QStringLiteral("Nagy Dénes"), {{"email", "denes@example.hu"}, {"keskod", 3},
-                                               {"felszdatum", clock.today()}});
+    addReader(
+        3, QStringLiteral("Tóth Cili"),
+        {{"email", "bela@example.hu"}, {"keskod", 2}, {"felszdatum", clock.today().addDays(-1)}});
+    addReader(4, QStringLiteral("Nagy Dénes"),
+              {{"email", "denes@example.hu"}, {"keskod", 3}, {"felszdatum", clock.today()}});
     db.exec(QStringLiteral("update olvaso set keskod=null where id=1"));
     queue(200, {1, 2, 3});
 
@@ -170,12 +184,16 @@ TEST_F(OverdueTest, SendsInRunsOf150AndCountsReadersOnceADay) {
     EXPECT_EQ(first.left(), 50);
     EXPECT_TRUE(first.limitReached);
     EXPECT_FALSE(first.error());
-    EXPECT_EQ(first.text(), QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz "
-                                           "nyomja meg újra a Felszólító email küldés gombot!\n"
-                                           "Elküldve: 150 db, nem ment el: 0 db, a küldési sorban maradt: 50 db."));
+    EXPECT_EQ(
+        first.text(),
+        QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz "
+                       "nyomja meg újra a Felszólító email küldés gombot!\n"
+                       "Elküldve: 150 db, nem ment el: 0 db, a küldési sorban maradt: 50 db."));
     EXPECT_EQ(sink.count(), 150);
     EXPECT_EQ(waiting(), 50);
-    EXPECT_EQ(db.scalar(QStringLiteral("select min(id) from felszolito where kuldve is null")).toInt(), 151);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select min(id) from felszolito where kuldve is null")).toInt(),
+        151);
 
     const OverdueRunSummary second = run(sender);
     EXPECT_EQ(second.sent, 50);
@@ -201,7 +219,8 @@ TEST_F(OverdueTest, SendsInRunsOf150AndCountsReadersOnceADay) {
     }
 
     // Nothing left: the count is 0.
-    EXPECT_EQ(run(sender).text(), QStringLiteral("A felszólítók elküldése sikeresen megtörtént! 0 db"));
+    EXPECT_EQ(run(sender).text(),
+              QStringLiteral("A felszólítók elküldése sikeresen megtörtént! 0 db"));
 }
 
 // Refused recipients, a server that is down and missing settings: only what the server
@@ -232,7 +251,8 @@ TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
     EXPECT_EQ(got.at(0).value("subject").toString(), QStringLiteral("Könyvtári felszólító"));
     EXPECT_EQ(got.at(0).value("rcpt").toString(), QStringLiteral("anna@example.hu"));
     EXPECT_EQ(got.at(0).value("body").toString(), kFirst + QStringLiteral("\nDokumentum 4\n"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select list(id) from felszolito where kuldve is null")).toString(),
+    EXPECT_EQ(db.scalar(QStringLiteral("select list(id) from felszolito where kuldve is null"))
+                  .toString(),
               QStringLiteral("1,2,3"));
     EXPECT_EQ(reader(1)->toInt("keskod"), 1);
     EXPECT_EQ(reader(2)->toInt("keskod"), 0);
@@ -243,7 +263,8 @@ TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
                            "(5,'anna@example.hu','x','y',1)"));
     addresses.clear();
     s = run(sender);
-    EXPECT_EQ(addresses, QStringList({QStringLiteral("anna@example.hu"), QStringLiteral("nincs.ilyen@example.hu"),
+    EXPECT_EQ(addresses, QStringList({QStringLiteral("anna@example.hu"),
+                                      QStringLiteral("nincs.ilyen@example.hu"),
                                       QStringLiteral("nincs.ilyen@example.hu"),
                                       QStringLiteral("nincs.ilyen@example.hu")}));
     EXPECT_EQ(s.sent, 1);
@@ -258,7 +279,8 @@ TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
     EXPECT_EQ(s.failed, 3);
     EXPECT_TRUE(s.serverDown);
     EXPECT_EQ(s.left(), 5);
-    EXPECT_TRUE(s.text().contains(QStringLiteral("A levelezőszerver egymás után 3 levelet sem fogadott el")));
+    EXPECT_TRUE(s.text().contains(
+        QStringLiteral("A levelezőszerver egymás után 3 levelet sem fogadott el")));
     EXPECT_EQ(waiting(), 5);
     EXPECT_EQ(reader(1)->toInt("keskod"), 1);
 
@@ -283,8 +305,9 @@ TEST_F(OverdueTest, EndingDuringASendMarksTheMessageOnItsWay) {
     ASSERT_TRUE(sending.wait(10000));
     sender.reset();
     EXPECT_EQ(sink.count(), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("select list(id) from felszolito where kuldve='i'")).toString(),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select list(id) from felszolito where kuldve='i'")).toString(),
+        QStringLiteral("1"));
     EXPECT_EQ(reader(1)->toInt("keskod"), 1);
     EXPECT_FALSE(OverdueSender::anyRunning());
 }
@@ -297,13 +320,14 @@ protected:
         ShellTest::SetUp();
         setUpLibrary(db, sink.port());
         for (int id = 1; id <= 3; ++id) {
-            db.exec(QStringLiteral("insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,"
-                                   "regdatum,av,keskod,email,fkap) values (:id,:n,:v,'1980.01.01','n',"
-                                   "'Felnőtt','2024.03.01','2020.01.01',false,0,:e,'i')"),
-                    {{"id", id},
-                     {"n", QStringLiteral("Olvasó %1").arg(id)},
-                     {"v", QStringLiteral("A%1").arg(id)},
-                     {"e", QStringLiteral("olvaso%1@example.hu").arg(id)}});
+            db.exec(
+                QStringLiteral("insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,"
+                               "regdatum,av,keskod,email,fkap) values (:id,:n,:v,'1980.01.01','n',"
+                               "'Felnőtt','2024.03.01','2020.01.01',false,0,:e,'i')"),
+                {{"id", id},
+                 {"n", QStringLiteral("Olvasó %1").arg(id)},
+                 {"v", QStringLiteral("A%1").arg(id)},
+                 {"e", QStringLiteral("olvaso%1@example.hu").arg(id)}});
             addLoan(db, id, id, 10, clock.today(), QStringLiteral("Szerző %1").arg(id),
                     QStringLiteral("Cím %1").arg(id));
         }
@@ -313,7 +337,9 @@ protected:
         settle();
         page = w->overduePage();
     }
-    QPushButton *button(const char *name) { return page->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    QPushButton *button(const char *name) {
+        return page->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
 
     test::SmtpSink sink;
     Tbeiratk *w = nullptr;
@@ -342,7 +368,8 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     page->sender().setPause(60000);
     dialogs.clear();
     // Reader 1 is shown: his row takes the count, so a later save keeps it.
-    w->shownReader().load(circulation::toRecord(*db.selectFirst(QStringLiteral("select * from olvaso where id=1"))));
+    w->shownReader().load(
+        circulation::toRecord(*db.selectFirst(QStringLiteral("select * from olvaso where id=1"))));
     QVariantList shownAfterCount;
     QObject::connect(&page->sender(), &OverdueSender::counted, [&] {
         shownAfterCount = {w->shownReader().value(QStringLiteral("keskod")),
@@ -366,11 +393,14 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     EXPECT_FALSE(button("stopButton")->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     EXPECT_EQ(shownAfterCount, QVariantList({1, clock.today()}));
-    EXPECT_EQ(dialogs.texts(), QStringList({OverduePage::kCloseQuestion,
-                                            QStringLiteral("A küldés leállt.\nElküldve: 1 db, nem ment el: 0 db, "
-                                                           "a küldési sorban maradt: 2 db.")}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({OverduePage::kCloseQuestion,
+                           QStringLiteral("A küldés leállt.\nElküldve: 1 db, nem ment el: 0 db, "
+                                          "a küldési sorban maradt: 2 db.")}));
     EXPECT_EQ(sink.count(), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(), 2);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(),
+        2);
     EXPECT_EQ(db.scalar(QStringLiteral("select keskod from olvaso where id=1")).toInt(), 1);
 }
 
@@ -395,11 +425,14 @@ TEST_F(OverduePageTest, QuittingDuringARunEndsTheProgramAfterTheMessageOnItsWay)
     dialogs.answers.push_back(test::RecordingDialogs::Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("allapotsor"))->text(), Tfomenu::kQuitAfterWork);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("allapotsor"))->text(),
+              Tfomenu::kQuitAfterWork);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
     EXPECT_EQ(sink.count(), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(), 2);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) from felszolito where kuldve is null")).toInt(),
+        2);
 }
 
 } // namespace

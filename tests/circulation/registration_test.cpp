@@ -26,14 +26,15 @@ protected:
     }
     QString shownName() const { return shown.value(QStringLiteral("nev")).toString(); }
     // The form of a complete adult reader, changed by `changes`.
-    static ReaderForm form(const ReaderForm& changes = {}) {
-        ReaderForm f = {{"nev", "Tóth Ödön"}, {"vonalkod", "T1"},     {"szulido", "1970.01.02"},
-                        {"neme", "f"},        {"kat", "Felnőtt"},     {"fkap", "i"},
-                        {"fogy", "n"},        {"hirlevel", "n"},      {"av", "n"}};
-        for (auto it = changes.begin(); it != changes.end(); ++it) f.insert(it.key(), it.value());
+    static ReaderForm form(const ReaderForm &changes = {}) {
+        ReaderForm f = {{"nev", "Tóth Ödön"}, {"vonalkod", "T1"}, {"szulido", "1970.01.02"},
+                        {"neme", "f"},        {"kat", "Felnőtt"}, {"fkap", "i"},
+                        {"fogy", "n"},        {"hirlevel", "n"},  {"av", "n"}};
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            f.insert(it.key(), it.value());
         return f;
     }
-    int count(const QString& sql) { return db.scalar(sql).toInt(); }
+    int count(const QString &sql) { return db.scalar(sql).toInt(); }
 
     ShownReader shown;
     std::unique_ptr<Registration> registration;
@@ -62,37 +63,46 @@ TEST_F(RegistrationTest, NameSearchFindsTheTextAnywhereAndPagesInHungarianOrder)
 }
 
 TEST_F(RegistrationTest, EachChoiceFindsItsReader) {
-    addReader(7, QStringLiteral("Kiss Éva"), {{"nyilvszam", 12}, {"email", "eva.kiss@example.org"}});
+    addReader(7, QStringLiteral("Kiss Éva"),
+              {{"nyilvszam", 12}, {"email", "eva.kiss@example.org"}});
     const struct {
         SearchBy by;
-        const char* text;
-    } cases[] = {{SearchBy::Barcode, "B7"}, {SearchBy::RegNumber, "12"}, {SearchBy::Id, "7"},
-                 {SearchBy::Email, "KISS@"}, {SearchBy::Name, "éva"}};
-    for (const auto& c : cases) {
+        const char *text;
+    } cases[] = {{SearchBy::Barcode, "B7"},
+                 {SearchBy::RegNumber, "12"},
+                 {SearchBy::Id, "7"},
+                 {SearchBy::Email, "KISS@"},
+                 {SearchBy::Name, "éva"}};
+    for (const auto &c : cases) {
         shown.clear();
         EXPECT_TRUE(registration->find(c.by, QString::fromUtf8(c.text))) << c.text;
         EXPECT_EQ(shown.id(), 7) << c.text;
     }
     dialogs.clear();
-    for (const char* text : {"b7", "abc", "99"}) {
-        EXPECT_FALSE(registration->find(text[0] == 'a' ? SearchBy::RegNumber : SearchBy::Barcode, QString::fromUtf8(text)));
+    for (const char *text : {"b7", "abc", "99"}) {
+        EXPECT_FALSE(registration->find(text[0] == 'a' ? SearchBy::RegNumber : SearchBy::Barcode,
+                                        QString::fromUtf8(text)));
         EXPECT_FALSE(shown.isLoaded());
     }
-    EXPECT_EQ(dialogs.texts(), QStringList(3, QStringLiteral("Az olvasó nem található az adatbázisban!")));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList(3, QStringLiteral("Az olvasó nem található az adatbázisban!")));
 }
 
 // Name and e-mail searches read a copy of those columns that the database keeps: a change or
 // deletion by any statement is seen by the next search.
 TEST_F(RegistrationTest, SearchesFollowChangedAndDeletedReaders) {
     addReader(7, QStringLiteral("Kiss Éva"), {{"email", "eva.kiss@example.org"}});
-    db.exec(QStringLiteral("update olvaso set nev='Nagy Ödönné Éva', email='nagy.eva@example.org' where id=7"));
+    db.exec(QStringLiteral(
+        "update olvaso set nev='Nagy Ödönné Éva', email='nagy.eva@example.org' where id=7"));
     const struct {
         SearchBy by;
-        const char* text;
+        const char *text;
         bool found;
-    } cases[] = {{SearchBy::Name, "kiss", false}, {SearchBy::Name, "ÖDÖNNÉ", true},
-                 {SearchBy::Email, "eva.kiss", false}, {SearchBy::Email, "nagy.eva@", true}};
-    for (const auto& c : cases)
+    } cases[] = {{SearchBy::Name, "kiss", false},
+                 {SearchBy::Name, "ÖDÖNNÉ", true},
+                 {SearchBy::Email, "eva.kiss", false},
+                 {SearchBy::Email, "nagy.eva@", true}};
+    for (const auto &c : cases)
         EXPECT_EQ(ReaderSearch(db).run(c.by, QString::fromUtf8(c.text)), c.found ? 1 : 0) << c.text;
     db.exec(QStringLiteral("delete from olvaso where id=7"));
     EXPECT_EQ(ReaderSearch(db).run(SearchBy::Name, QStringLiteral("nagy")), 0);
@@ -108,7 +118,8 @@ TEST_F(RegistrationTest, PagingByNumberLoadsTheNeighbour) {
     EXPECT_EQ(shownName(), QStringLiteral("Ötödik"));
     dialogs.clear();
     EXPECT_FALSE(registration->step(true));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Az olvasó nem található az adatbázisban!")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Az olvasó nem található az adatbázisban!")});
     EXPECT_EQ(shownName(), QStringLiteral("Ötödik"));
     EXPECT_TRUE(registration->step(false));
     EXPECT_TRUE(registration->step(false));
@@ -123,12 +134,18 @@ TEST_F(RegistrationTest, PagingByNumberLoadsTheNeighbour) {
 
 TEST_F(RegistrationTest, ShowingAReaderWarnsInOrderAndWithdrawsAnExpiredAvRight) {
     addReader(1, QStringLiteral("Régi Olvasó"),
-              {{"vonalkod", QVariant()}, {"beirdatum", QDate(2023, 3, 14)}, {"av", true}, {"avbeir", "2023.03.14"},
-               {"allirsz", "6200"}, {"allvaros", "Kiskőrös"}, {"allcim", "Petőfi tér 1."}});
+              {{"vonalkod", QVariant()},
+               {"beirdatum", QDate(2023, 3, 14)},
+               {"av", true},
+               {"avbeir", "2023.03.14"},
+               {"allirsz", "6200"},
+               {"allvaros", "Kiskőrös"},
+               {"allcim", "Petőfi tér 1."}});
     ASSERT_TRUE(registration->find(SearchBy::Id, QStringLiteral("1")));
-    EXPECT_EQ(dialogs.texts(), QStringList({QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!"),
-                                            QStringLiteral("Az olvasónak lejárt a beiratkozási ideje"),
-                                            QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje")}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!"),
+                           QStringLiteral("Az olvasónak lejárt a beiratkozási ideje"),
+                           QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje")}));
     EXPECT_FALSE(reader(1)->toBool(QStringLiteral("av")));
     EXPECT_FALSE(shown.value(QStringLiteral("av")).toBool());
     EXPECT_FALSE(shown.isReady());
@@ -138,8 +155,11 @@ TEST_F(RegistrationTest, ShowingAReaderWarnsInOrderAndWithdrawsAnExpiredAvRight)
 
     // Registered exactly a year ago: still valid. A child keeps his AV right.
     addReader(2, QStringLiteral("Kis Gyerek"),
-              {{"beirdatum", QDate(2023, 3, 15)}, {"szulido", QDate(2012, 1, 1)}, {"av", true},
-               {"avbeir", "2020.01.01"}, {"kat", "Regisztrált tag"}});
+              {{"beirdatum", QDate(2023, 3, 15)},
+               {"szulido", QDate(2012, 1, 1)},
+               {"av", true},
+               {"avbeir", "2020.01.01"},
+               {"kat", "Regisztrált tag"}});
     dialogs.clear();
     ASSERT_TRUE(registration->find(SearchBy::Id, QStringLiteral("2")));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
@@ -153,16 +173,17 @@ TEST_F(RegistrationTest, ASearchRecordsOneVisitPerNameAndDayInTheAgeBand) {
     addReader(1, QStringLiteral("Kovács Anna"), {{"szulido", QDate(1980, 12, 31)}});
     addReader(2, QStringLiteral("Kovács Anna"), {{"szulido", QDate(2010, 1, 1)}});
     addReader(3, QStringLiteral("Kis Bence"), {{"szulido", QDate(2017, 12, 31)}});
-    for (int i = 0; i < 3; ++i) registration->find(SearchBy::Id, QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i)
+        registration->find(SearchBy::Id, QStringLiteral("1"));
     registration->find(SearchBy::Id, QStringLiteral("2"));
     registration->find(SearchBy::Id, QStringLiteral("3"));
-    registration->step(false);  // paging records nothing
+    registration->step(false); // paging records nothing
     const db::Rows rows = db.select(QStringLiteral("select * from latogato order by id"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].text(QStringLiteral("nev")), QStringLiteral("Kovács Anna"));
     EXPECT_EQ(rows[0].date(QStringLiteral("datum")), clock.today());
     EXPECT_EQ(rows[0].toInt(QStringLiteral("lszam5")), 1);
-    EXPECT_EQ(rows[1].toInt(QStringLiteral("lszam3")), 1);  // 7 by year, though 6 by birthday
+    EXPECT_EQ(rows[1].toInt(QStringLiteral("lszam3")), 1); // 7 by year, though 6 by birthday
     EXPECT_TRUE(rows[1].isNull(QStringLiteral("lszam2")));
     // Another day counts again.
     ctx->today = QDate(2024, 3, 16);
@@ -174,20 +195,28 @@ TEST_F(RegistrationTest, SaveChecksInOrderAndKeepsTheNewReaderUntilTheSexIsChose
     registration->newReader();
     const struct {
         ReaderForm changes;
-        const char* message;
-        const char* focus;
+        const char *message;
+        const char *focus;
     } refusals[] = {
         {{{"nev", " "}, {"vonalkod", ""}, {"szulido", ""}}, "A nevet meg kell adni!", "nev"},
         {{{"vonalkod", ""}, {"szulido", ""}}, "A vonalkódot meg kell adni!", "vonalkod"},
         {{{"kat", ""}, {"vonalkod", ""}}, "A vonalkódot meg kell adni!", "vonalkod"},
-        {{{"kat", "Regisztrált tag"}, {"vonalkod", ""}, {"szulido", ""}}, "A születési időt meg kell adni!", "szulido"},
-        {{{"szulido", "1970.13.01"}}, "Hibás dátum: 1970.13.01\nA dátum formája: éééé.hh.nn", "szulido"},
-        {{{"oszt1", "5.b"}}, "Hibás szám: 5.b\nA(z) „Hányadik osztályos” mezőbe csak számot írjon!", "oszt1"},
+        {{{"kat", "Regisztrált tag"}, {"vonalkod", ""}, {"szulido", ""}},
+         "A születési időt meg kell adni!",
+         "szulido"},
+        {{{"szulido", "1970.13.01"}},
+         "Hibás dátum: 1970.13.01\nA dátum formája: éééé.hh.nn",
+         "szulido"},
+        {{{"oszt1", "5.b"}},
+         "Hibás szám: 5.b\nA(z) „Hányadik osztályos” mezőbe csak számot írjon!",
+         "oszt1"},
         {{{"megj", QString(501, QLatin1Char('x'))}},
-         "Túl hosszú szöveg: a(z) „Megjegyzés” mezőbe legfeljebb 500 karakter írható, most 501 van benne.", "megj"},
+         "Túl hosszú szöveg: a(z) „Megjegyzés” mezőbe legfeljebb 500 karakter írható, most 501 van "
+         "benne.",
+         "megj"},
         {{{"neme", ""}}, "Válassza ki az olvasó nemét!", "neme"},
     };
-    for (const auto& r : refusals) {
+    for (const auto &r : refusals) {
         dialogs.clear();
         QString focus;
         EXPECT_FALSE(registration->save(form(r.changes), &focus)) << r.message;
@@ -210,7 +239,7 @@ TEST_F(RegistrationTest, SaveChecksInOrderAndKeepsTheNewReaderUntilTheSexIsChose
     EXPECT_EQ(row->date(QStringLiteral("beirdatum")), clock.today());
     EXPECT_EQ(row->toInt(QStringLiteral("keskod")), 0);
     EXPECT_EQ(row->text(QStringLiteral("kvtaros")), QStringLiteral("Kiss Anna"));
-    EXPECT_TRUE(row->toBool(QStringLiteral("av")));  // registered today
+    EXPECT_TRUE(row->toBool(QStringLiteral("av"))); // registered today
     EXPECT_TRUE(row->isNull(QStringLiteral("lnev")));
     EXPECT_EQ(shown.id(), 9);
 
@@ -222,23 +251,27 @@ TEST_F(RegistrationTest, SaveChecksInOrderAndKeepsTheNewReaderUntilTheSexIsChose
 
 TEST_F(RegistrationTest, SaveRulesOnAvAndReminderCount) {
     const struct {
-        const char* name;
+        const char *name;
         QDate registered;
         QDate born;
-        const char* category;
+        const char *category;
         bool av;
-        const char* avbeir;
+        const char *avbeir;
     } cases[] = {
         {"Registered 400 days ago", QDate(2023, 2, 9), QDate(1980, 1, 1), "Felnőtt", false, ""},
         {"Registered yesterday", QDate(2024, 3, 14), QDate(1980, 1, 1), "Felnőtt", true, ""},
-        {"Registered a year ago today", QDate(2023, 3, 15), QDate(1980, 1, 1), "Felnőtt", false, ""},
-        {"Child registered long ago", QDate(2020, 1, 1), QDate(2010, 6, 1), "Diák", true, "2024.03.15"},
+        {"Registered a year ago today", QDate(2023, 3, 15), QDate(1980, 1, 1), "Felnőtt", false,
+         ""},
+        {"Child registered long ago", QDate(2020, 1, 1), QDate(2010, 6, 1), "Diák", true,
+         "2024.03.15"},
         {"Registered member", QDate(2024, 3, 14), QDate(2012, 1, 1), "Regisztrált tag", false, ""},
     };
     qint64 id = 0;
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         addReader(++id, QString::fromUtf8(c.name),
-                  {{"beirdatum", c.registered}, {"szulido", c.born}, {"kat", QString::fromUtf8(c.category)},
+                  {{"beirdatum", c.registered},
+                   {"szulido", c.born},
+                   {"kat", QString::fromUtf8(c.category)},
                    {"keskod", -2}});
         ASSERT_TRUE(registration->find(SearchBy::Id, QString::number(id)));
         ASSERT_TRUE(registration->save(formOf(shown.row()))) << c.name;
@@ -251,7 +284,8 @@ TEST_F(RegistrationTest, SaveRulesOnAvAndReminderCount) {
 }
 
 TEST_F(RegistrationTest, YearlyAndAvRegistration) {
-    addReader(1, QStringLiteral("Régi Olvasó"), {{"beirdatum", QDate(2022, 1, 1)}, {"kvtaros", "Más"}});
+    addReader(1, QStringLiteral("Régi Olvasó"),
+              {{"beirdatum", QDate(2022, 1, 1)}, {"kvtaros", "Más"}});
     ASSERT_TRUE(registration->find(SearchBy::Id, QStringLiteral("1")));
     EXPECT_FALSE(registration->registerForYear(form({{"neme", ""}})));
     EXPECT_EQ(reader(1)->date(QStringLiteral("beirdatum")), QDate(2022, 1, 1));
@@ -270,7 +304,8 @@ TEST_F(RegistrationTest, YearlyAndAvRegistration) {
     dialogs.clear();
     typed = formOf(shown.row());
     EXPECT_FALSE(registration->registerForAv(typed));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Az olvasónak nincs joga AV kölcsönzéshez!")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Az olvasónak nincs joga AV kölcsönzéshez!")});
     EXPECT_TRUE(reader(2)->text(QStringLiteral("avbeir")).isEmpty());
     EXPECT_FALSE(registration->avAllowed(QStringLiteral("Regisztrált tag")));
     EXPECT_TRUE(registration->avAllowed(QStringLiteral("Felnőtt")));
@@ -285,7 +320,8 @@ TEST_F(RegistrationTest, RegisteredMembersGetTheNextRBarcode) {
     const auto member = registration->categoryLeft(QStringLiteral("Regisztrált tag"), QString());
     EXPECT_EQ(member.barcode, QStringLiteral("R00043"));
     EXPECT_FALSE(member.fee.has_value());
-    EXPECT_TRUE(registration->categoryLeft(QStringLiteral("Regisztrált tag"), QStringLiteral("X1")).barcode.isEmpty());
+    EXPECT_TRUE(registration->categoryLeft(QStringLiteral("Regisztrált tag"), QStringLiteral("X1"))
+                    .barcode.isEmpty());
     const auto adult = registration->categoryLeft(QStringLiteral("Felnőtt"), QString());
     EXPECT_EQ(adult.fee, QStringLiteral("1000"));
     EXPECT_TRUE(adult.barcode.isEmpty());
@@ -310,12 +346,15 @@ TEST_F(RegistrationTest, DeletionRefusalsAndWhatGoesWithTheReader) {
     ASSERT_TRUE(registration->find(SearchBy::Id, QStringLiteral("1")));
     EXPECT_FALSE(registration->removeReader());
     EXPECT_EQ(dialogs.texts(),
-              QStringList({QStringLiteral("Törölni csak azt az olvasót lehet, akinek a sorszáma>0!"),
-                           QStringLiteral("Az olvasó nem törölhető, mert kikölcsönzött dokumentumok vannak nála!")}));
+              QStringList(
+                  {QStringLiteral("Törölni csak azt az olvasót lehet, akinek a sorszáma>0!"),
+                   QStringLiteral(
+                       "Az olvasó nem törölhető, mert kikölcsönzött dokumentumok vannak nála!")}));
     EXPECT_EQ(count(QStringLiteral("select count(*) from olvaso")), 2);
 
     addReader(2, QStringLiteral("Előjegyző"));
-    db.exec(QStringLiteral("insert into elojegyz (id, olvid, cim) values (1, 2, 'Egri csillagok')"));
+    db.exec(
+        QStringLiteral("insert into elojegyz (id, olvid, cim) values (1, 2, 'Egri csillagok')"));
     db.exec(QStringLiteral("insert into elojegyz (id, olvid, cim) values (2, 1, 'Kincskereső')"));
     db.exec(QStringLiteral("insert into kolcsdok (id, olvid, dokvkod) values (1, 2, 'K9')"));
     ASSERT_TRUE(registration->find(SearchBy::Id, QStringLiteral("2")));
@@ -324,7 +363,8 @@ TEST_F(RegistrationTest, DeletionRefusalsAndWhatGoesWithTheReader) {
     EXPECT_FALSE(registration->removeReader());
     EXPECT_TRUE(reader(2));
     EXPECT_TRUE(registration->removeReader());
-    EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")), QStringList(2, QStringLiteral("Biztosan törölni kívánja?")));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")),
+              QStringList(2, QStringLiteral("Biztosan törölni kívánja?")));
     EXPECT_FALSE(reader(2));
     EXPECT_FALSE(shown.isLoaded());
     EXPECT_EQ(count(QStringLiteral("select count(*) from elojegyz where olvid=2")), 0);
@@ -338,7 +378,8 @@ TEST_F(RegistrationTest, DeletionRefusalsAndWhatGoesWithTheReader) {
 }
 
 TEST_F(RegistrationTest, DuplicateWarningsOnlyForNewReaders) {
-    addReader(5, QStringLiteral("Nagy Éva"), {{"anev", "Kis Mária"}, {"szulido", QDate(1990, 4, 1)}});
+    addReader(5, QStringLiteral("Nagy Éva"),
+              {{"anev", "Kis Mária"}, {"szulido", QDate(1990, 4, 1)}});
     addReader(6, QStringLiteral("Nagy Éva"), {{"szulido", QDate(1899, 1, 1)}, {"vonalkod", "B5"}});
     registration->warnSameName(QStringLiteral("Nagy Éva"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -346,11 +387,14 @@ TEST_F(RegistrationTest, DuplicateWarningsOnlyForNewReaders) {
     registration->warnSameName(QStringLiteral("Nagy Éva"));
     registration->warnSameName(QStringLiteral("Nagy É"));
     registration->warnSameBarcode(QStringLiteral("B5"));
-    EXPECT_EQ(dialogs.texts(),
-              QStringList({QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "
-                                          "\n  5  Kis Mária  1990.04.01\n  6"),
-                           QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "
-                                          "\n  5  Kis Mária  1990.04.01\n  6")}));
+    EXPECT_EQ(
+        dialogs.texts(),
+        QStringList(
+            {QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "
+                            "\n  5  Kis Mária  1990.04.01\n  6"),
+             QStringLiteral(
+                 "Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "
+                 "\n  5  Kis Mária  1990.04.01\n  6")}));
 }
 
 // A text longer than its column matches nothing: no search or check on leaving a field brings
@@ -372,17 +416,20 @@ TEST_F(RegistrationTest, TextsLongerThanTheirColumnsFindNothingAndSayNothing) {
     ShownReader shown;
     LendingDesk desk(*ctx, shown);
     desk.findDocument(LendingDesk::DocumentBy::Barcode, longText, QString());
-    desk.findDocument(LendingDesk::DocumentBy::InventoryNumber, QStringLiteral("4294967397"), QString());
+    desk.findDocument(LendingDesk::DocumentBy::InventoryNumber, QStringLiteral("4294967397"),
+                      QString());
     EXPECT_FALSE(desk.copy().has_value());
     dialogs.clear();
     LoanHistory history(db, dialogs, QDate(2024, 3, 1));
     EXPECT_EQ(history.documentHistory(HistoryDocumentBy::Barcode, longText).rowCount(), 0);
-    EXPECT_FALSE(history.readerLoans(HistoryReaderBy::Barcode, longText, HistoryOrder::Date).has_value());
+    EXPECT_FALSE(
+        history.readerLoans(HistoryReaderBy::Barcode, longText, HistoryOrder::Date).has_value());
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Nincs ilyen olvasó!")});
 }
 
 TEST_F(RegistrationTest, PostalCodesAreLookedUpAndLearnt) {
-    db.exec(QStringLiteral("insert into irszam (id, helyseg, irszam) values (1, 'Kiskőrös', '6200')"));
+    db.exec(
+        QStringLiteral("insert into irszam (id, helyseg, irszam) values (1, 'Kiskőrös', '6200')"));
     registration->newReader();
     EXPECT_EQ(registration->settlementLeft(1, QStringLiteral("Kiskőrös")), QStringLiteral("6200"));
     registration->postalCodeLeft(1, QStringLiteral("Kiskőrös"), QStringLiteral("6201"));
@@ -397,20 +444,25 @@ TEST_F(RegistrationTest, PostalCodesAreLookedUpAndLearnt) {
     EXPECT_EQ(rows[1].toInt(QStringLiteral("id")), 2);
     EXPECT_EQ(rows[1].text(QStringLiteral("helyseg")), QStringLiteral("Soltvadkert"));
     EXPECT_EQ(rows[1].text(QStringLiteral("irszam")), QStringLiteral("6230"));
-    EXPECT_EQ(registration->settlementLeft(2, QStringLiteral("Soltvadkert")), QStringLiteral("6230"));
+    EXPECT_EQ(registration->settlementLeft(2, QStringLiteral("Soltvadkert")),
+              QStringLiteral("6230"));
 }
 
 TEST_F(RegistrationTest, CardLinesAndEmailCheck) {
     addReader(1, QStringLiteral("Kovács Anna"),
-              {{"szhely", "Szeged"}, {"anev", "Nagy Ilona"}, {"allvaros", "Kiskőrös"}, {"allcim", "Fő utca 1."},
+              {{"szhely", "Szeged"},
+               {"anev", "Nagy Ilona"},
+               {"allvaros", "Kiskőrös"},
+               {"allcim", "Fő utca 1."},
                {"beirdatum", QDate(2024, 1, 2)}});
     addReader(2, QStringLiteral("Jövő Béla"), {{"szulido", QDate(2030, 1, 1)}});
     registration->find(SearchBy::Id, QStringLiteral("1"));
     EXPECT_EQ(registration->printLines(),
-              QStringList({"Kovács Anna", "Szeged  1980.05.05", "Nagy Ilona", "Kiskőrös  Fő utca 1.",
-                           "Beiratkozás dátuma: 2024.01.02"}));
+              QStringList({"Kovács Anna", "Szeged  1980.05.05", "Nagy Ilona",
+                           "Kiskőrös  Fő utca 1.", "Beiratkozás dátuma: 2024.01.02"}));
     registration->find(SearchBy::Id, QStringLiteral("2"));
-    EXPECT_EQ(registration->printLines(), QStringList({"Jövő Béla", "Beiratkozás dátuma: 2024.03.15"}));
+    EXPECT_EQ(registration->printLines(),
+              QStringList({"Jövő Béla", "Beiratkozás dátuma: 2024.03.15"}));
 
     dialogs.clear();
     EXPECT_TRUE(registration->checkEmail(QString()));
@@ -421,14 +473,17 @@ TEST_F(RegistrationTest, CardLinesAndEmailCheck) {
 
 TEST_F(RegistrationTest, EmailListStoresItsDateOnlyAfterTheFileIsWritten) {
     db.exec(QStringLiteral("insert into konyvtar (id, kvtnev) values (1, 'Könyvtár')"));
-    addReader(1, QStringLiteral("Új"), {{"regdatum", QDate(2024, 3, 1)}, {"email", "uj@example.org"}});
-    addReader(2, QStringLiteral("Régi"), {{"regdatum", QDate(2024, 2, 1)}, {"email", "regi@example.org"}});
-    addReader(3, QStringLiteral("Hibás"), {{"regdatum", QDate(2024, 3, 2)}, {"email", "nincs-kukac"}});
+    addReader(1, QStringLiteral("Új"),
+              {{"regdatum", QDate(2024, 3, 1)}, {"email", "uj@example.org"}});
+    addReader(2, QStringLiteral("Régi"),
+              {{"regdatum", QDate(2024, 2, 1)}, {"email", "regi@example.org"}});
+    addReader(3, QStringLiteral("Hibás"),
+              {{"regdatum", QDate(2024, 3, 2)}, {"email", "nincs-kukac"}});
     EmailList list(*ctx);
     EXPECT_EQ(list.startDate(), QDate(2024, 2, 14));
     EXPECT_EQ(list.addresses(), QStringList{QStringLiteral("uj@example.org")});
 
-    EXPECT_FALSE(list.generate());  // the save dialog cancelled
+    EXPECT_FALSE(list.generate()); // the save dialog cancelled
     dialogs.files = {test::scratchDir() + QStringLiteral("/nincs/ilyen/mappa/olvemail.txt")};
     EXPECT_FALSE(list.generate());
     EXPECT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);

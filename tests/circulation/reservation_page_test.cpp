@@ -119,7 +119,8 @@ TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
     EXPECT_EQ(row->text("szerzo"), QStringLiteral("Gárdonyi Géza"));
     EXPECT_FALSE(page->command(QStringLiteral("Mentés"))->isEnabled());
     // The focus does not pass from the disabled button to "Törlés", which deletes at once.
-    EXPECT_EQ(page->window()->focusWidget(), page->findChild<QPushButton *>(QStringLiteral("newButton")));
+    EXPECT_EQ(page->window()->focusWidget(),
+              page->findChild<QPushButton *>(QStringLiteral("newButton")));
     EXPECT_TRUE(edit("readerBarcode")->text().isEmpty());
     EXPECT_EQ(grid()->model()->rowCount(), 1);
     EXPECT_EQ(grid()->model()->index(0, 0).data().toString(), QStringLiteral("Kovács Anna"));

@@ -19,11 +19,11 @@ using namespace kodrix::db;
 namespace {
 
 // The engine's full validation of a file no process has open; empty when it is whole.
-QString validationErrors(const QString& file) {
+QString validationErrors(const QString &file) {
     QProcess gfix;
     gfix.setProcessChannelMode(QProcess::MergedChannels);
-    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
-                                        QStringLiteral("SYSDBA"), file});
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
+                                        QStringLiteral("-user"), QStringLiteral("SYSDBA"), file});
     if (!gfix.waitForFinished(60000)) return QStringLiteral("gfix did not finish");
     const QString out = QString::fromLocal8Bit(gfix.readAll()).trimmed();
     if (gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0)
@@ -31,13 +31,13 @@ QString validationErrors(const QString& file) {
     return out;
 }
 
-void killChild(QProcess& child) {
+void killChild(QProcess &child) {
     ::kill(pid_t(child.processId()), SIGKILL);
     child.waitForFinished(20000);
 }
 
 // Runs the first start to its end; false when it failed.
-bool firstStart(const QString& dataDir, qint64* elapsedMs = nullptr) {
+bool firstStart(const QString &dataDir, qint64 *elapsedMs = nullptr) {
     QElapsedTimer timer;
     timer.start();
     QProcess child;
@@ -112,18 +112,25 @@ TEST(CrashTest, SavesKilledMidwayKeepEveryCommittedSaveWithItsIndexEntries) {
     connection.database = file;
     db.open(connection);
     QSet<qint64> stored;
-    for (const Row& r : db.select(QStringLiteral("select id from konyv")))
+    for (const Row &r : db.select(QStringLiteral("select id from konyv")))
         stored.insert(r.toLongLong(QStringLiteral("id")));
-    for (qint64 id : committed) EXPECT_TRUE(stored.contains(id)) << "committed record " << id << " is lost";
+    for (qint64 id : committed)
+        EXPECT_TRUE(stored.contains(id)) << "committed record " << id << " is lost";
     // Every stored record, the one being saved at the kill included, has all its entries:
     // a title, and its author with the two names of "tft".
     for (qint64 id : stored) {
         const Params p = {{QStringLiteral("id"), id}};
-        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kcim where id = :id"), p).toInt(), 1) << id;
-        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kszerzo where id = :id"), p).toInt(), 3) << id;
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kcim where id = :id"), p).toInt(),
+                  1)
+            << id;
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("select count(*) from kszerzo where id = :id"), p).toInt(), 3)
+            << id;
     }
     // No key was issued twice.
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) - count(distinct sorszam) from kcim")).toInt(), 0);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) - count(distinct sorszam) from kcim")).toInt(),
+        0);
 }
 
 } // namespace

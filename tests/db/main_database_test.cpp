@@ -18,27 +18,29 @@ namespace {
 class MainDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folders.data = test::scratchDir() + QStringLiteral("/main-") +
-                       QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folders.data =
+            test::scratchDir() + QStringLiteral("/main-") +
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         folders.work = test::scratchDir();
         QDir().mkpath(folders.data);
         path = mainDatabasePath(folders.data);
     }
     // The program's own start on the data folder (or on a named file).
-    bool start(const QString& named = QString()) {
+    bool start(const QString &named = QString()) {
         Options options;
         options.database = named;
         return openDatabase(db, options, folders, dialogs);
     }
-    static QByteArray digest(const QString& file) {
+    static QByteArray digest(const QString &file) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) return {};
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
     QStringList userTables() {
         QStringList out;
-        for (const Row& r : db.select(QStringLiteral(
-                 "select trim(rdb$relation_name) as n from rdb$relations where rdb$system_flag = 0 order by 1")))
+        for (const Row &r :
+             db.select(QStringLiteral("select trim(rdb$relation_name) as n from rdb$relations "
+                                      "where rdb$system_flag = 0 order by 1")))
             out.append(r.text(QStringLiteral("n")));
         return out;
     }
@@ -69,7 +71,8 @@ TEST_F(MainDatabaseTest, FirstStartBuildsTheFileWholeWithForcedWrites) {
 TEST_F(MainDatabaseTest, ANewFileThatCannotBeCompletedIsNotLeftBehind) {
     ConnectionSpec connection;
     connection.database = path;
-    EXPECT_THROW(openMainDatabase(db, connection, true, [](Database&) { throw DbError(QStringLiteral("megszakadt")); }),
+    EXPECT_THROW(openMainDatabase(db, connection, true,
+                                  [](Database &) { throw DbError(QStringLiteral("megszakadt")); }),
                  DbError);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
@@ -85,8 +88,9 @@ TEST_F(MainDatabaseTest, AnEmptyVersionTableLeftByAnEarlierVersionIsCompleted) {
     ConnectionSpec connection;
     connection.database = path;
     db.open(connection);
-    db.exec(QStringLiteral("create table schema_version (version integer not null primary key, applied timestamp "
-                           "default current_timestamp)"));
+    db.exec(QStringLiteral(
+        "create table schema_version (version integer not null primary key, applied timestamp "
+        "default current_timestamp)"));
     db.close();
     ASSERT_TRUE(start()) << dialogs.texts().join(' ').toStdString();
     EXPECT_EQ(schemaVersion(db), latestSchemaVersion());
@@ -95,7 +99,8 @@ TEST_F(MainDatabaseTest, AnEmptyVersionTableLeftByAnEarlierVersionIsCompleted) {
 TEST_F(MainDatabaseTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItWas) {
     ASSERT_TRUE(start());
     const int newer = latestSchemaVersion() + 1;
-    db.exec(QStringLiteral("insert into schema_version (version) values (:v)"), {{QStringLiteral("v"), newer}});
+    db.exec(QStringLiteral("insert into schema_version (version) values (:v)"),
+            {{QStringLiteral("v"), newer}});
     db.exec(QStringLiteral("create table jovo (id integer)"));
     const QStringList tables = userTables();
     db.close();
@@ -103,7 +108,9 @@ TEST_F(MainDatabaseTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItWas) {
     EXPECT_FALSE(start());
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);
     const QString text = dialogs.texts().first();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Ezt az adatbázist a Kodrix újabb változata hozta létre"))) << text.toStdString();
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Ezt az adatbázist a Kodrix újabb változata hozta létre")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(path));
     EXPECT_FALSE(db.isOpen());
 
@@ -126,10 +133,11 @@ TEST_F(MainDatabaseTest, ADamagedOrForeignFileIsReportedAsSuchWithTheEnginesText
         return f.readAll();
     }();
     QByteArray garbagePages = good;
-    for (int i = 3 * 8192; i < 7 * 8192; ++i) garbagePages[i] = char((i * 7919) >> 3);
+    for (int i = 3 * 8192; i < 7 * 8192; ++i)
+        garbagePages[i] = char((i * 7919) >> 3);
 
     const struct {
-        const char* name;
+        const char *name;
         QByteArray content;
         bool engineText;
     } cases[] = {
@@ -138,7 +146,7 @@ TEST_F(MainDatabaseTest, ADamagedOrForeignFileIsReportedAsSuchWithTheEnginesText
         {"szoveg.fdb", QByteArray("Kedves Olvasó!\n"), true},
         {"serult.fdb", garbagePages, true},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const QString file = folders.data + QLatin1Char('/') + QString::fromLatin1(c.name);
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -150,7 +158,8 @@ TEST_F(MainDatabaseTest, ADamagedOrForeignFileIsReportedAsSuchWithTheEnginesText
         ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1) << c.name;
         const QStringList parts = dialogs.texts().first().split(QStringLiteral("\n\n"));
         ASSERT_EQ(parts.size(), 2) << dialogs.texts().first().toStdString();
-        EXPECT_EQ(parts.at(0), QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:\n") + file);
+        EXPECT_EQ(parts.at(0),
+                  QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:\n") + file);
         EXPECT_FALSE(parts.at(1).trimmed().isEmpty()) << c.name;
         EXPECT_EQ(digest(file), before) << c.name;
         EXPECT_FALSE(db.isOpen());
@@ -167,7 +176,8 @@ TEST_F(MainDatabaseTest, ADamagedOrForeignFileIsReportedAsSuchWithTheEnginesText
     dialogs.clear();
     EXPECT_FALSE(start(foreign));
     ASSERT_EQ(dialogs.texts().size(), 1);
-    EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:")));
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:")));
     db.open(connection);
     EXPECT_EQ(userTables(), QStringList({"SZAMLA"}));
 }

@@ -9,8 +9,9 @@ namespace {
 
 using NextIdTest = test::DbTest;
 
-void addLibrarian(Database& db, qint64 id) {
-    db.exec(QStringLiteral("insert into kvtaros (id, nev) values (:id, 'x')"), {{QStringLiteral("id"), id}});
+void addLibrarian(Database &db, qint64 id) {
+    db.exec(QStringLiteral("insert into kvtaros (id, nev) values (:id, 'x')"),
+            {{QStringLiteral("id"), id}});
 }
 
 TEST_F(NextIdTest, FirstKeyIsOneAndKeysAreConsecutive) {
@@ -22,7 +23,8 @@ TEST_F(NextIdTest, FirstKeyIsOneAndKeysAreConsecutive) {
 }
 
 TEST_F(NextIdTest, DeletedTopKeyIsNotHandedOutAgain) {
-    for (int i = 1; i <= 3; ++i) addLibrarian(db, i);
+    for (int i = 1; i <= 3; ++i)
+        addLibrarian(db, i);
     db.exec(QStringLiteral("delete from kvtaros where id = 3"));
     EXPECT_EQ(db.nextId(QStringLiteral("kvtaros")), 4);
     // Even with the table emptied.
@@ -41,17 +43,18 @@ TEST_F(NextIdTest, CopyKeysUseSorszam) {
 }
 
 TEST_F(NextIdTest, ScopedNumbersCountWithinTheirScope) {
-    const auto add = [&](int key, const char* type, int lszam) {
+    const auto add = [&](int key, const char *type, int lszam) {
         db.exec(QStringLiteral("insert into kpld (sorszam, doktipus, lszam) values (:k, :t, :l)"),
-                {{QStringLiteral("k"), key}, {QStringLiteral("t"), QString::fromUtf8(type)},
+                {{QStringLiteral("k"), key},
+                 {QStringLiteral("t"), QString::fromUtf8(type)},
                  {QStringLiteral("l"), lszam}});
     };
     add(1, "Könyv", 100);
     add(2, "Könyv", 101);
     add(3, "AV", 7);
-    const auto nextInventory = [&](const QString& type) {
-        return db.nextIdWhere(QStringLiteral("kpld"), QStringLiteral("lszam"), QStringLiteral("doktipus = :t"),
-                              {{QStringLiteral("t"), type}});
+    const auto nextInventory = [&](const QString &type) {
+        return db.nextIdWhere(QStringLiteral("kpld"), QStringLiteral("lszam"),
+                              QStringLiteral("doktipus = :t"), {{QStringLiteral("t"), type}});
     };
     EXPECT_EQ(nextInventory(QStringLiteral("Könyv")), 102);
     EXPECT_EQ(nextInventory(QStringLiteral("AV")), 8);

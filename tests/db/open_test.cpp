@@ -16,8 +16,9 @@ class OpenTest : public ::testing::Test {
 protected:
     Folders folders() {
         Folders f;
-        f.data = test::scratchDir() + QStringLiteral("/data-") +
-                 QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        f.data =
+            test::scratchDir() + QStringLiteral("/data-") +
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         f.work = test::scratchDir();
         return f;
     }
@@ -27,14 +28,17 @@ protected:
 
 TEST(ConnectionSpec, TellsServerDatabasesFromFiles) {
     const struct {
-        const char* database;
+        const char *database;
         bool server;
     } cases[] = {
-        {"/var/lib/kodrix/KODRIXFB3.FDB", false}, {"relative/file.fdb", false},
-        {"./x:y.fdb", false},                   {"konyvtar.local:/data/kodrix.fdb", true},
-        {"10.0.0.5/3051:/data/kodrix.fdb", true}, {"server:kodrix", true},
+        {"/var/lib/kodrix/KODRIXFB3.FDB", false},
+        {"relative/file.fdb", false},
+        {"./x:y.fdb", false},
+        {"konyvtar.local:/data/kodrix.fdb", true},
+        {"10.0.0.5/3051:/data/kodrix.fdb", true},
+        {"server:kodrix", true},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         ConnectionSpec connection;
         connection.database = QString::fromUtf8(c.database);
         EXPECT_EQ(connection.isServer(), c.server) << c.database;
@@ -49,7 +53,8 @@ TEST_F(OpenTest, FirstStartCreatesTheMainDatabaseAndLaterStartsOpenTheSameFile) 
     db.exec(QStringLiteral("insert into lhely (id, lhely) values (1, 'Olvasóterem')"));
     db.close();
     ASSERT_TRUE(openDatabase(db, options, f, dialogs));
-    EXPECT_EQ(db.scalar(QStringLiteral("select lhely from lhely")).toString(), QStringLiteral("Olvasóterem"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select lhely from lhely")).toString(),
+              QStringLiteral("Olvasóterem"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -58,7 +63,8 @@ TEST_F(OpenTest, NamedDatabaseThatDoesNotExistIsReportedAndNotCreated) {
     options.database = test::scratchDir() + QStringLiteral("/nincs/ilyen.fdb");
     EXPECT_FALSE(openDatabase(db, options, folders(), dialogs));
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("Az adatbázis nem nyitható meg:")));
+    EXPECT_TRUE(
+        dialogs.texts().first().startsWith(QStringLiteral("Az adatbázis nem nyitható meg:")));
     EXPECT_TRUE(dialogs.texts().first().contains(options.database));
     EXPECT_FALSE(QFile::exists(options.database));
 }
@@ -68,7 +74,8 @@ TEST_F(OpenTest, UnreachableServerShowsTheDriversText) {
     options.database = QStringLiteral("127.0.0.1/1:/data/kodrix.fdb");
     EXPECT_FALSE(openDatabase(db, options, folders(), dialogs));
     ASSERT_EQ(dialogs.texts().size(), 1);
-    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("127.0.0.1"))) << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("127.0.0.1")))
+        << dialogs.texts().first().toStdString();
 }
 
 TEST_F(OpenTest, FileHeldByAnotherProcessIsReportedAsInUse) {

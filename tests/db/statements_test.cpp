@@ -21,7 +21,7 @@ TEST_F(StatementsTest, QuotesPercentSignsAndHungarianCapitalsRoundTripAndFindThe
         konyv.insert({{QStringLiteral("id"), i + 1}, {QStringLiteral("fc"), titles.at(i)}});
 
     for (int i = 0; i < titles.size(); ++i) {
-        const QString& title = titles.at(i);
+        const QString &title = titles.at(i);
         EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id = :id"),
                             {{QStringLiteral("id"), i + 1}})
                       .toString(),
@@ -44,8 +44,9 @@ TEST_F(StatementsTest, PercentAloneMatchesEmptyTextButNotMissingValues) {
     db.exec(QStringLiteral("insert into lhely (id, lhely) values (1, '')"));
     db.exec(QStringLiteral("insert into lhely (id, lhely) values (2, 'Raktár')"));
     db.exec(QStringLiteral("insert into lhely (id) values (3)"));
-    const Rows rows = db.select(QStringLiteral("select id from lhely where lhely like :p order by id"),
-                                {{QStringLiteral("p"), choicePattern(QString())}});
+    const Rows rows =
+        db.select(QStringLiteral("select id from lhely where lhely like :p order by id"),
+                  {{QStringLiteral("p"), choicePattern(QString())}});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.at(0).toInt(QStringLiteral("ID")), 1);
     EXPECT_EQ(rows.at(1).toInt(QStringLiteral("Id")), 2);
@@ -82,19 +83,25 @@ TEST_F(StatementsTest, BlobTextArrivesAsText) {
 
 TEST_F(StatementsTest, EditableTableInsertsModifiesByCurrentKeyAndDeletesByKeyAsRead) {
     EditableTable lhely(db, QStringLiteral("lhely"));
-    EXPECT_EQ(lhely.insertStatement(), QStringLiteral("insert into lhely (id,lhely) values (:id,:lhely);"));
-    EXPECT_EQ(lhely.modifyStatement(), QStringLiteral("update lhely set id=:id,lhely=:lhely where id=:id;"));
+    EXPECT_EQ(lhely.insertStatement(),
+              QStringLiteral("insert into lhely (id,lhely) values (:id,:lhely);"));
+    EXPECT_EQ(lhely.modifyStatement(),
+              QStringLiteral("update lhely set id=:id,lhely=:lhely where id=:id;"));
     EXPECT_EQ(lhely.deleteStatement(), QStringLiteral("delete from lhely where id=:old_id;"));
 
-    lhely.insert({{QStringLiteral("id"), 1}, {QStringLiteral("lhely"), QStringLiteral("Gyerekrészleg")}});
-    lhely.insert({{QStringLiteral("id"), 2}, {QStringLiteral("LHELY"), QStringLiteral("Olvasóterem")}});
-    lhely.modify({{QStringLiteral("id"), 2}, {QStringLiteral("lhely"), QStringLiteral("Kölcsönző")}});
+    lhely.insert(
+        {{QStringLiteral("id"), 1}, {QStringLiteral("lhely"), QStringLiteral("Gyerekrészleg")}});
+    lhely.insert(
+        {{QStringLiteral("id"), 2}, {QStringLiteral("LHELY"), QStringLiteral("Olvasóterem")}});
+    lhely.modify(
+        {{QStringLiteral("id"), 2}, {QStringLiteral("lhely"), QStringLiteral("Kölcsönző")}});
     EXPECT_EQ(db.scalar(QStringLiteral("select lhely from lhely where id = 2")).toString(),
               QStringLiteral("Kölcsönző"));
     lhely.remove(1);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from lhely")).toInt(), 1);
     // A row without its key is refused, never stored under key 0.
-    EXPECT_THROW(lhely.insert({{QStringLiteral("lhely"), QStringLiteral("Kulcs nélkül")}}), DbError);
+    EXPECT_THROW(lhely.insert({{QStringLiteral("lhely"), QStringLiteral("Kulcs nélkül")}}),
+                 DbError);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from lhely")).toInt(), 1);
 }
 
@@ -102,7 +109,7 @@ TEST_F(StatementsTest, RejectedStatementsCarryTheDriversText) {
     try {
         db.exec(QStringLiteral("insert into lhely (lhely) values ('kulcs nélkül')"));
         FAIL() << "a row without its key was accepted";
-    } catch (const DbError& e) {
+    } catch (const DbError &e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("ID"))) << e.what();
     }
     EXPECT_THROW(db.select(QStringLiteral("select nincs from sehol")), DbError);
@@ -116,15 +123,20 @@ TEST_F(StatementsTest, RejectedStatementsCarryTheDriversText) {
 TEST_F(StatementsTest, NumbersBeyondTheIntegerColumnsAreRefusedNotCut) {
     db.exec(QStringLiteral("insert into konyv (id, fc) values (101, 'száztegy')"));
     for (const qint64 n : {qint64(4294967397LL), qint64(99999999999LL), qint64(-2147483649LL)}) {
-        EXPECT_THROW(db.select(QStringLiteral("select fc from konyv where id=:id"), {{QStringLiteral("id"), n}}),
+        EXPECT_THROW(db.select(QStringLiteral("select fc from konyv where id=:id"),
+                               {{QStringLiteral("id"), n}}),
                      DbError);
-        EXPECT_THROW(db.exec(QStringLiteral("insert into konyv (id, fc) values (:id, 'x')"), {{QStringLiteral("id"), n}}),
+        EXPECT_THROW(db.exec(QStringLiteral("insert into konyv (id, fc) values (:id, 'x')"),
+                             {{QStringLiteral("id"), n}}),
                      DbError);
     }
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id=:id"), {{QStringLiteral("id"), qint64(2147483647)}}),
+    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id=:id"),
+                        {{QStringLiteral("id"), qint64(2147483647)}}),
               QVariant());
-    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id=:id"), {{QStringLiteral("id"), qint64(101)}}).toString(),
+    EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv where id=:id"),
+                        {{QStringLiteral("id"), qint64(101)}})
+                  .toString(),
               QStringLiteral("száztegy"));
 }
 

@@ -8,9 +8,11 @@ namespace {
 
 using TransactionTest = test::DbTest;
 
-int count(Database& db) { return db.scalar(QStringLiteral("select count(*) from kszerzo")).toInt(); }
+int count(Database &db) {
+    return db.scalar(QStringLiteral("select count(*) from kszerzo")).toInt();
+}
 
-void rebuildIndex(Database& db, bool failHalfway) {
+void rebuildIndex(Database &db, bool failHalfway) {
     Transaction tx(db);
     db.exec(QStringLiteral("delete from kszerzo where id = 1"));
     db.exec(QStringLiteral("insert into kszerzo (sorszam, id, szerzo) values (10, 1, 'Új')"));
@@ -24,7 +26,8 @@ TEST_F(TransactionTest, FailureHalfwayLeavesEverythingAsItWas) {
     EXPECT_THROW(rebuildIndex(db, true), DbError);
     EXPECT_FALSE(db.inTransaction());
     EXPECT_EQ(count(db), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo")).toString(), QStringLiteral("Régi"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo")).toString(),
+              QStringLiteral("Régi"));
 }
 
 TEST_F(TransactionTest, SuccessStoresTheWholeCommand) {
@@ -52,7 +55,7 @@ TEST_F(TransactionTest, InnerScopeJoinsTheOuterOne) {
         Transaction inner(db);
         db.exec(QStringLiteral("insert into kszerzo (sorszam, id) values (1, 1)"));
         throw DbError(QStringLiteral("hiba"));
-    } catch (const DbError&) {
+    } catch (const DbError &) {
     }
     EXPECT_THROW(outer.commit(), DbError);
     EXPECT_EQ(count(db), 0);

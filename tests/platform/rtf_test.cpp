@@ -59,11 +59,13 @@ TEST(Rtf, WhatWeWriteReadsBackWithItsFormatting) {
 }
 
 TEST(Rtf, WordProcessorFilesKeepTheirTextAndSkipWhatTheyDoNotNeed) {
-    const QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}{\\f1 Times New Roman;}}"
-        "{\\colortbl;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}{\\*\\generator Some Writer 1.0;}"
-        "{\\info{\\title Nem sz\\'f6veg}}\\viewkind4\\uc1\\pard\\qr\\f1\\fs28 Jobbra \\b F\\'e9lk\\'f6v\\'e9r\\b0  "
-        "\\u337?r\\par\n\\pard\\plain Sima {\\*\\unknown rejtett} sor\\par}";
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 "
+                           "Arial;}{\\f1 Times New Roman;}}"
+                           "{\\colortbl;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 "
+                           "Normal;}}{\\*\\generator Some Writer 1.0;}"
+                           "{\\info{\\title Nem sz\\'f6veg}}\\viewkind4\\uc1\\pard\\qr\\f1\\fs28 "
+                           "Jobbra \\b F\\'e9lk\\'f6v\\'e9r\\b0  "
+                           "\\u337?r\\par\n\\pard\\plain Sima {\\*\\unknown rejtett} sor\\par}";
     QTextDocument doc;
     ASSERT_TRUE(readRtf(rtf, doc));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("Jobbra Félkövér őr\nSima  sor"));
@@ -103,8 +105,10 @@ TEST(Rtf, AnOutsideReaderUnderstandsOurFiles) {
     reader.start(unrtf, {QStringLiteral("--html"), path});
     ASSERT_TRUE(reader.waitForFinished(20000));
     const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-    EXPECT_TRUE(html.contains(QStringLiteral("<b>&Aacute;rv&iacute;zt&#369;r&#337; </b>"))) << html.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("<i>t&uuml;k&ouml;rf&uacute;r&oacute;g&eacute;p "))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>&Aacute;rv&iacute;zt&#369;r&#337; </b>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<i>t&uuml;k&ouml;rf&uacute;r&oacute;g&eacute;p ")))
+        << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("&euro;"))) << html.toStdString();
 }
 

@@ -9,7 +9,7 @@ using namespace kodrix;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
+QByteArray bytesOf(const QString &path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
@@ -17,7 +17,8 @@ QByteArray bytesOf(const QString& path) {
 
 TEST(TextFile, WritesWindows1250WithTheAskedLineEnds) {
     const QString path = test::scratchDir() + QStringLiteral("/lines.txt");
-    ASSERT_TRUE(writeWin1250File(path, {QStringLiteral("Őrült"), QStringLiteral("űr")}, LineEnd::CrLf));
+    ASSERT_TRUE(
+        writeWin1250File(path, {QStringLiteral("Őrült"), QStringLiteral("űr")}, LineEnd::CrLf));
     EXPECT_EQ(bytesOf(path), QByteArray("\xD5r\xFClt\r\n\xFBr\r\n"));
     ASSERT_TRUE(writeWin1250File(path, {QStringLiteral("á"), QString()}, LineEnd::Lf));
     EXPECT_EQ(bytesOf(path), QByteArray("\xE1\n\n"));

@@ -11,7 +11,7 @@ using namespace kodrix;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
+QByteArray bytesOf(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -17,8 +17,9 @@ class FunctionKeysTest : public test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        workDir = test::scratchDir() + QStringLiteral("/work-") +
-                  QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        workDir =
+            test::scratchDir() + QStringLiteral("/work-") +
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         QDir().mkpath(workDir);
         window->context().workDir = workDir;
         window->showGroupsForRights(QStringLiteral("00000"));
@@ -29,7 +30,7 @@ protected:
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }
-    void writeIni(const QByteArray& bytes) {
+    void writeIni(const QByteArray &bytes) {
         QFile f(iniPath());
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
@@ -39,10 +40,11 @@ protected:
 
 TEST_F(FunctionKeysTest, MissingFileOpensEmptyAndSavingEmptyFieldsWritesElevenEmptyLines) {
     window->session().functionKeys[0] = QStringLiteral("régi");
-    Tfbill* w = open<Tfbill>(cmd::FunctionKeys);
+    Tfbill *w = open<Tfbill>(cmd::FunctionKeys);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Funkcióbillentyűk"));
-    for (int i = 0; i < 11; ++i) EXPECT_TRUE(w->keyField(i)->text().isEmpty());
+    for (int i = 0; i < 11; ++i)
+        EXPECT_TRUE(w->keyField(i)->text().isEmpty());
     EXPECT_EQ(window->session().functionKeys[0], QStringLiteral("régi"));
     QPointer<Tfbill> alive = w;
     QTest::mouseClick(button(w, QStringLiteral(" Mentés")), Qt::LeftButton);
@@ -54,17 +56,18 @@ TEST_F(FunctionKeysTest, MissingFileOpensEmptyAndSavingEmptyFieldsWritesElevenEm
 
 TEST_F(FunctionKeysTest, ShortFileFillsTheFirstKeysAndSavedTextsComeBack) {
     writeIni("Bp.\r\nMagyar K\xF6nyvkiad\xF3\r\nill.\r\n");
-    Tfbill* w = open<Tfbill>(cmd::FunctionKeys);
+    Tfbill *w = open<Tfbill>(cmd::FunctionKeys);
     EXPECT_EQ(w->keyField(0)->text(), QStringLiteral("Bp."));
     EXPECT_EQ(w->keyField(1)->text(), QStringLiteral("Magyar Könyvkiadó"));
     EXPECT_EQ(w->keyField(2)->text(), QStringLiteral("ill."));
-    for (int i = 3; i < 11; ++i) EXPECT_TRUE(w->keyField(i)->text().isEmpty());
+    for (int i = 3; i < 11; ++i)
+        EXPECT_TRUE(w->keyField(i)->text().isEmpty());
     EXPECT_EQ(window->session().functionKeys.at(1), QStringLiteral("Magyar Könyvkiadó"));
 
     w->keyField(10)->setText(QStringLiteral("Szeged : Ő & Ű Kft."));
     w->save();
     settle();
-    Tfbill* again = open<Tfbill>(cmd::FunctionKeys);
+    Tfbill *again = open<Tfbill>(cmd::FunctionKeys);
     EXPECT_EQ(again->keyField(10)->text(), QStringLiteral("Szeged : Ő & Ű Kft."));
     EXPECT_EQ(again->keyField(0)->text(), QStringLiteral("Bp."));
     EXPECT_EQ(iniBytes().count("\r\n"), 11);
@@ -72,8 +75,8 @@ TEST_F(FunctionKeysTest, ShortFileFillsTheFirstKeysAndSavedTextsComeBack) {
 }
 
 TEST_F(FunctionKeysTest, UnwritableFileIsReportedAndTheWindowStays) {
-    QDir().mkpath(iniPath());  // a folder where the file should be
-    Tfbill* w = open<Tfbill>(cmd::FunctionKeys);
+    QDir().mkpath(iniPath()); // a folder where the file should be
+    Tfbill *w = open<Tfbill>(cmd::FunctionKeys);
     QPointer<Tfbill> alive = w;
     w->keyField(0)->setText(QStringLiteral("új"));
     w->save();
@@ -89,10 +92,10 @@ TEST_F(FunctionKeysTest, KeysAppendTheirTextToTheFocusedFieldOfTheirWindowOnly) 
     texts[0] = QStringLiteral("Budapest");
     texts[10] = QStringLiteral(" : Őrség");
     QWidget form;
-    auto* line = new QLineEdit(QStringLiteral("Hely: "), &form);
-    auto* readOnly = new QLineEdit(QStringLiteral("zárt"), &form);
+    auto *line = new QLineEdit(QStringLiteral("Hely: "), &form);
+    auto *readOnly = new QLineEdit(QStringLiteral("zárt"), &form);
     readOnly->setReadOnly(true);
-    auto* notes = new QPlainTextEdit(QStringLiteral("Megj."), &form);
+    auto *notes = new QPlainTextEdit(QStringLiteral("Megj."), &form);
     FunctionKeyFilter::install(&form, texts);
     QLineEdit outside;
 
@@ -112,7 +115,8 @@ TEST_F(FunctionKeysTest, KeysAppendTheirTextToTheFocusedFieldOfTheirWindowOnly) 
 TEST(FunctionKeyFile, ReadsElevenTextsAndWritesElevenLines) {
     const QString path = test::scratchDir() + QStringLiteral("/long.ini");
     QStringList many;
-    for (int i = 0; i < 14; ++i) many.append(QStringLiteral("t%1").arg(i));
+    for (int i = 0; i < 14; ++i)
+        many.append(QStringLiteral("t%1").arg(i));
     ASSERT_TRUE(function_keys::write(path, many));
     const auto back = function_keys::read(path);
     ASSERT_TRUE(back);

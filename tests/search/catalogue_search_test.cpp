@@ -22,14 +22,14 @@ protected:
         ShellTest::SetUp();
         struct Book {
             int id;
-            const char* author;
-            const char* title;
-            const char* year;
-            const char* subject;
-            const char* type;
-            const char* location;
+            const char *author;
+            const char *title;
+            const char *year;
+            const char *subject;
+            const char *type;
+            const char *location;
             int lszam;
-            const char* owner;
+            const char *owner;
         };
         const Book books[] = {
             {1, "Kiss Anna", "Tavaszi szél", "1990", "vers", "Könyv", "Olvasóterem", 10, "PSAI"},
@@ -41,36 +41,56 @@ protected:
             {7, "Csaba Dóra", "Csendes erdő", "1990", "regény", "Könyv", "Olvasóterem", 16, "PSAI"},
             {8, "Ábel Péter", "Ablak", "1990", "regény", "Könyv", "Olvasóterem", 17, "PSAI"},
         };
-        for (const Book& b : books) {
-            db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc,kiadev,tszo,kiadas) values (:id,:t,:a,:f,:y,:s,:k)"),
-                    {{"id", b.id}, {"t", QString::fromUtf8(b.type)}, {"a", QString::fromUtf8(b.author)},
-                     {"f", QString::fromUtf8(b.title)}, {"y", QString::fromUtf8(b.year)}, {"s", QString::fromUtf8(b.subject)},
+        for (const Book &b : books) {
+            db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc,kiadev,tszo,kiadas) "
+                                   "values (:id,:t,:a,:f,:y,:s,:k)"),
+                    {{"id", b.id},
+                     {"t", QString::fromUtf8(b.type)},
+                     {"a", QString::fromUtf8(b.author)},
+                     {"f", QString::fromUtf8(b.title)},
+                     {"y", QString::fromUtf8(b.year)},
+                     {"s", QString::fromUtf8(b.subject)},
                      {"k", QStringLiteral("Budapest : O'Reilly")}});
-            db.exec(QStringLiteral("insert into kszerzo (sorszam,doktipus,id,szerzo) values (:id,:t,:id,:a)"),
-                    {{"id", b.id}, {"t", QString::fromUtf8(b.type)}, {"a", QString::fromUtf8(b.author)}});
-            db.exec(QStringLiteral("insert into kcim (sorszam,doktipus,id,cim) values (:id,:t,:id,:f)"),
-                    {{"id", b.id}, {"t", QString::fromUtf8(b.type)}, {"f", QString::fromUtf8(b.title)}});
-            db.exec(QStringLiteral("insert into kpld (sorszam,id,lhely,lszam,tulaj,doktipus,vonalkod) values (:id,:id,:l,:n,:o,:t,:v)"),
-                    {{"id", b.id}, {"l", QString::fromUtf8(b.location)}, {"n", b.lszam}, {"o", QString::fromUtf8(b.owner)},
-                     {"t", QString::fromUtf8(b.type)}, {"v", QStringLiteral("B%1").arg(b.id)}});
+            db.exec(QStringLiteral(
+                        "insert into kszerzo (sorszam,doktipus,id,szerzo) values (:id,:t,:id,:a)"),
+                    {{"id", b.id},
+                     {"t", QString::fromUtf8(b.type)},
+                     {"a", QString::fromUtf8(b.author)}});
+            db.exec(
+                QStringLiteral("insert into kcim (sorszam,doktipus,id,cim) values (:id,:t,:id,:f)"),
+                {{"id", b.id},
+                 {"t", QString::fromUtf8(b.type)},
+                 {"f", QString::fromUtf8(b.title)}});
+            db.exec(
+                QStringLiteral("insert into kpld (sorszam,id,lhely,lszam,tulaj,doktipus,vonalkod) "
+                               "values (:id,:id,:l,:n,:o,:t,:v)"),
+                {{"id", b.id},
+                 {"l", QString::fromUtf8(b.location)},
+                 {"n", b.lszam},
+                 {"o", QString::fromUtf8(b.owner)},
+                 {"t", QString::fromUtf8(b.type)},
+                 {"v", QStringLiteral("B%1").arg(b.id)}});
         }
         // A second copy of the first record: still one row in the result.
-        db.exec(QStringLiteral("insert into kpld (sorszam,id,lhely,lszam,tulaj,doktipus) values (20,1,'Olvasóterem',30,'PSAI','Könyv')"));
-        db.exec(QStringLiteral("insert into targyszo (id,targyszo,szinonima) values (1,'vers','Költemény')"));
+        db.exec(QStringLiteral("insert into kpld (sorszam,id,lhely,lszam,tulaj,doktipus) values "
+                               "(20,1,'Olvasóterem',30,'PSAI','Könyv')"));
+        db.exec(QStringLiteral(
+            "insert into targyszo (id,targyszo,szinonima) values (1,'vers','Költemény')"));
         db.exec(QStringLiteral("insert into lhely (id,lhely) values (1,'Olvasóterem')"));
         db.exec(QStringLiteral("insert into lhely (id,lhely) values (2,'Gyerekrészleg')"));
     }
 
-    QList<int> ids(const CatalogueSearch::Result& r) {
+    QList<int> ids(const CatalogueSearch::Result &r) {
         int column = -1;
         for (int i = 0; i < r.columns.size(); ++i)
             if (r.columns.at(i).compare("id", Qt::CaseInsensitive) == 0) column = i;
         QList<int> out;
-        for (const auto& row : r.rows) out.append(row.at(column).toInt());
+        for (const auto &row : r.rows)
+            out.append(row.at(column).toInt());
         return out;
     }
-    QList<int> find(int mode, const char* text, CatalogueSearch::Match match, const char* second = "",
-                    const char* location = "", const char* type = "") {
+    QList<int> find(int mode, const char *text, CatalogueSearch::Match match,
+                    const char *second = "", const char *location = "", const char *type = "") {
         CatalogueSearch::Request r;
         r.mode = mode;
         r.text = QString::fromUtf8(text);
@@ -86,64 +106,161 @@ using M = CatalogueSearch::Match;
 
 TEST_F(SearchTest, MatchTypesApostropheSynonymsAndYears) {
     const struct {
-        const char* what;
+        const char *what;
         int mode;
-        const char* text;
+        const char *text;
         M match;
-        const char* second;
-        const char* location;
-        const char* type;
+        const char *second;
+        const char *location;
+        const char *type;
         QList<int> expected;
     } cases[] = {
-        {"word start finds Kiss, not Makiss", CatalogueSearch::Author, "KIS", M::Prefix, "", "", "", {3, 1}},
+        {"word start finds Kiss, not Makiss",
+         CatalogueSearch::Author,
+         "KIS",
+         M::Prefix,
+         "",
+         "",
+         "",
+         {3, 1}},
         {"anywhere finds both", CatalogueSearch::Author, "kis", M::Anywhere, "", "", "", {3, 1, 2}},
-        {"exact finds only the entry kis", CatalogueSearch::Author, "Kis", M::Exact, "", "", "", {3}},
-        {"an apostrophe matches any one character", CatalogueSearch::Author, "o'brien", M::Exact, "", "", "", {4, 5}},
-        {"author with a title term", CatalogueSearch::Author, "kis", M::Anywhere, "ny", "", "", {2}},
-        {"author within a location", CatalogueSearch::Author, "kis", M::Anywhere, "", "Gyerek", "", {2}},
+        {"exact finds only the entry kis",
+         CatalogueSearch::Author,
+         "Kis",
+         M::Exact,
+         "",
+         "",
+         "",
+         {3}},
+        {"an apostrophe matches any one character",
+         CatalogueSearch::Author,
+         "o'brien",
+         M::Exact,
+         "",
+         "",
+         "",
+         {4, 5}},
+        {"author with a title term",
+         CatalogueSearch::Author,
+         "kis",
+         M::Anywhere,
+         "ny",
+         "",
+         "",
+         {2}},
+        {"author within a location",
+         CatalogueSearch::Author,
+         "kis",
+         M::Anywhere,
+         "",
+         "Gyerek",
+         "",
+         {2}},
         {"title prefix with accents", CatalogueSearch::Title, "ŐSZI", M::Prefix, "", "", "", {3}},
-        {"title within a document type", CatalogueSearch::Title, "öd", M::Anywhere, "", "", "AV", {3}},
-        {"title with an author term", CatalogueSearch::Title, "e", M::Anywhere, "o", "", "", {5, 4}},
+        {"title within a document type",
+         CatalogueSearch::Title,
+         "öd",
+         M::Anywhere,
+         "",
+         "",
+         "AV",
+         {3}},
+        {"title with an author term",
+         CatalogueSearch::Title,
+         "e",
+         M::Anywhere,
+         "o",
+         "",
+         "",
+         {5, 4}},
         {"subject", CatalogueSearch::Subject, "vers", M::Exact, "", "", "", {3, 1}},
-        {"subject synonym gives the preferred heading", CatalogueSearch::Subject, "költemény", M::Exact, "", "", "", {3, 1}},
+        {"subject synonym gives the preferred heading",
+         CatalogueSearch::Subject,
+         "költemény",
+         M::Exact,
+         "",
+         "",
+         "",
+         {3, 1}},
         {"year alone", CatalogueSearch::Year, "1993", M::Prefix, "", "", "", {2}},
-        {"year range", CatalogueSearch::Year, "1990", M::Prefix, "1995", "", "", {8, 6, 7, 3, 1, 2}},
-        {"a quote in another mode is just a character", CatalogueSearch::Publication, "o'reilly", M::Anywhere, "", "", "", {8, 6, 7, 3, 1, 2, 4, 5}},
+        {"year range",
+         CatalogueSearch::Year,
+         "1990",
+         M::Prefix,
+         "1995",
+         "",
+         "",
+         {8, 6, 7, 3, 1, 2}},
+        {"a quote in another mode is just a character",
+         CatalogueSearch::Publication,
+         "o'reilly",
+         M::Anywhere,
+         "",
+         "",
+         "",
+         {8, 6, 7, 3, 1, 2, 4, 5}},
         {"inventory number", CatalogueSearch::InventoryNumber, "12", M::Prefix, "", "", "", {3}},
-        {"inventory number that is not a number", CatalogueSearch::InventoryNumber, "x'1", M::Prefix, "", "", "", {}},
+        {"inventory number that is not a number",
+         CatalogueSearch::InventoryNumber,
+         "x'1",
+         M::Prefix,
+         "",
+         "",
+         "",
+         {}},
         {"barcode as typed", CatalogueSearch::Barcode, "B4", M::Prefix, "", "", "", {4}},
         {"audiobook list", CatalogueSearch::AudiobookList, "", M::Prefix, "", "", "", {5}},
-        {"full list of a location", CatalogueSearch::FullList, "", M::Prefix, "", "Gyerek", "", {2}},
-        {"full list everywhere runs nothing", CatalogueSearch::FullList, "", M::Prefix, "", "", "", {}},
+        {"full list of a location",
+         CatalogueSearch::FullList,
+         "",
+         M::Prefix,
+         "",
+         "Gyerek",
+         "",
+         {2}},
+        {"full list everywhere runs nothing",
+         CatalogueSearch::FullList,
+         "",
+         M::Prefix,
+         "",
+         "",
+         "",
+         {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(find(c.mode, c.text, c.match, c.second, c.location, c.type), c.expected) << c.what;
+    for (const auto &c : cases)
+        EXPECT_EQ(find(c.mode, c.text, c.match, c.second, c.location, c.type), c.expected)
+            << c.what;
 }
 
 TEST_F(SearchTest, TypedWildcardCharactersAreJustCharacters) {
     const struct {
         int id;
-        const char* title;
-    } more[] = {{9, "100% pamut"}, {10, "1000 pamut, aab"}, {11, "a_b jegyzet"}, {12, "c\\d napló"}};
-    for (const auto& m : more) {
-        db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc) values (:id,'Könyv','Szabó Éva',:f)"),
+        const char *title;
+    } more[] = {
+        {9, "100% pamut"}, {10, "1000 pamut, aab"}, {11, "a_b jegyzet"}, {12, "c\\d napló"}};
+    for (const auto &m : more) {
+        db.exec(
+            QStringLiteral(
+                "insert into konyv (id,doktipus,szerzo,fc) values (:id,'Könyv','Szabó Éva',:f)"),
+            {{"id", m.id}, {"f", QString::fromUtf8(m.title)}});
+        db.exec(QStringLiteral(
+                    "insert into kcim (sorszam,doktipus,id,cim) values (:id,'Könyv',:id,:f)"),
                 {{"id", m.id}, {"f", QString::fromUtf8(m.title)}});
-        db.exec(QStringLiteral("insert into kcim (sorszam,doktipus,id,cim) values (:id,'Könyv',:id,:f)"),
-                {{"id", m.id}, {"f", QString::fromUtf8(m.title)}});
-        db.exec(QStringLiteral("insert into kpld (sorszam,id,lhely,doktipus) values (:id,:id,'Raktár','Könyv')"), {{"id", m.id}});
+        db.exec(
+            QStringLiteral(
+                "insert into kpld (sorszam,id,lhely,doktipus) values (:id,:id,'Raktár','Könyv')"),
+            {{"id", m.id}});
     }
     const struct {
-        const char* text;
+        const char *text;
         M match;
         QList<int> expected;
     } cases[] = {
-        {"0%", M::Anywhere, {9}},
-        {"100%", M::Prefix, {9}},
-        {"a_b", M::Anywhere, {11}},
-        {"c\\d", M::Exact, {}},
-        {"c\\d napló", M::Exact, {12}},
+        {"0%", M::Anywhere, {9}}, {"100%", M::Prefix, {9}},       {"a_b", M::Anywhere, {11}},
+        {"c\\d", M::Exact, {}},   {"c\\d napló", M::Exact, {12}},
     };
-    for (const auto& c : cases) EXPECT_EQ(find(CatalogueSearch::Title, c.text, c.match), c.expected) << c.text;
+    for (const auto &c : cases)
+        EXPECT_EQ(find(CatalogueSearch::Title, c.text, c.match), c.expected) << c.text;
 }
 
 TEST_F(SearchTest, TooShortTextsAndYearsThatAreNotFourDigitsAreRefused) {
@@ -151,8 +268,8 @@ TEST_F(SearchTest, TooShortTextsAndYearsThatAreNotFourDigitsAreRefused) {
     const QString year = CatalogueSearch::kYearDigits;
     const struct {
         int mode;
-        const char* text;
-        const char* second;
+        const char *text;
+        const char *second;
         QString refusal;
     } cases[] = {
         {CatalogueSearch::Author, "ab", "", QString()},
@@ -167,7 +284,7 @@ TEST_F(SearchTest, TooShortTextsAndYearsThatAreNotFourDigitsAreRefused) {
         {CatalogueSearch::Year, "1990", "95", year},
         {CatalogueSearch::Year, "ez egy nagyon hosszú kiadási év", "", year},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         CatalogueSearch::Request r;
         r.mode = c.mode;
         r.text = QString::fromUtf8(c.text);
@@ -189,40 +306,43 @@ TEST_F(SearchTest, NewestAcquisitionsAreTheLibrarysHighestNumbers) {
     EXPECT_EQ(ids(r), QList<int>({1, 8, 7, 6, 5, 4, 2, 1}));
     EXPECT_EQ(r.rows.front().last().toInt(), 30);
     EXPECT_EQ(ids(search.newest(QString(), {}, {})), QList<int>({3}));
-    EXPECT_EQ(ids(search.newest(QStringLiteral("PSAI"), QStringLiteral("Hangzó"), {})), QList<int>({5}));
+    EXPECT_EQ(ids(search.newest(QStringLiteral("PSAI"), QStringLiteral("Hangzó"), {})),
+              QList<int>({5}));
     EXPECT_TRUE(search.newest(QStringLiteral("PSAI"), {}, QStringLiteral("Olvasó")).rows.empty());
 }
 
 class SearchWindowTest : public SearchTest {
 protected:
-    Tkereskv* openSearch() {
-        Tkereskv* w = open<Tkereskv>(cmd::SearchCatalogue);
-        modes = w->findChild<QComboBox*>(QStringLiteral("modeList"));
-        text = w->findChild<QLineEdit*>(QStringLiteral("searchText"));
-        second = w->findChild<QLineEdit*>(QStringLiteral("secondTerm"));
-        locations = w->findChild<QComboBox*>(QStringLiteral("locationList"));
-        types = w->findChild<QComboBox*>(QStringLiteral("typeList"));
-        hits = w->findChild<QLabel*>(QStringLiteral("hitCount"));
-        grid = w->findChild<QTableView*>(QStringLiteral("grid"));
+    Tkereskv *openSearch() {
+        Tkereskv *w = open<Tkereskv>(cmd::SearchCatalogue);
+        modes = w->findChild<QComboBox *>(QStringLiteral("modeList"));
+        text = w->findChild<QLineEdit *>(QStringLiteral("searchText"));
+        second = w->findChild<QLineEdit *>(QStringLiteral("secondTerm"));
+        locations = w->findChild<QComboBox *>(QStringLiteral("locationList"));
+        types = w->findChild<QComboBox *>(QStringLiteral("typeList"));
+        hits = w->findChild<QLabel *>(QStringLiteral("hitCount"));
+        grid = w->findChild<QTableView *>(QStringLiteral("grid"));
         return w;
     }
     QString header(int column) const { return test::headerText(grid, column); }
-    QComboBox* modes = nullptr;
-    QLineEdit* text = nullptr;
-    QLineEdit* second = nullptr;
-    QComboBox* locations = nullptr;
-    QComboBox* types = nullptr;
-    QLabel* hits = nullptr;
-    QTableView* grid = nullptr;
+    QComboBox *modes = nullptr;
+    QLineEdit *text = nullptr;
+    QLineEdit *second = nullptr;
+    QComboBox *locations = nullptr;
+    QComboBox *types = nullptr;
+    QLabel *hits = nullptr;
+    QTableView *grid = nullptr;
 
     QVariantList counts() {
-        const auto row = db.selectFirst(QStringLiteral("select keresolv, kerkt from keresstat where datum=:d"), {{"d", clock.today()}});
+        const auto row =
+            db.selectFirst(QStringLiteral("select keresolv, kerkt from keresstat where datum=:d"),
+                           {{"d", clock.today()}});
         return row ? QVariantList{row->toInt("keresolv"), row->toInt("kerkt")} : QVariantList{};
     }
 };
 
 TEST_F(SearchWindowTest, ReadersSearchWithoutLoginAndEverySearchIsCounted) {
-    Tkereskv* w = openSearch();
+    Tkereskv *w = openSearch();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), Tkereskv::kCaption);
     EXPECT_EQ(modes->count(), 16);
@@ -257,7 +377,7 @@ TEST_F(SearchWindowTest, ReadersSearchWithoutLoginAndEverySearchIsCounted) {
 }
 
 TEST_F(SearchWindowTest, SecondTermInventorySelectionAndCaptionVariants) {
-    Tkereskv* w = openSearch();
+    Tkereskv *w = openSearch();
     const QList<int> withSecond = {0, 1, 2, 4, 11};
     for (int m = 0; m < 16; ++m) {
         modes->setCurrentIndex(m);
@@ -271,7 +391,8 @@ TEST_F(SearchWindowTest, SecondTermInventorySelectionAndCaptionVariants) {
     text->setText(QStringLiteral("13"));
     w->search();
     ASSERT_EQ(test::rowCount(grid), 1);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
     EXPECT_EQ(w->selectionNumber(), 4);
 
     types->setCurrentText(QStringLiteral("Hangzó"));
@@ -287,7 +408,7 @@ TEST_F(SearchWindowTest, SecondTermInventorySelectionAndCaptionVariants) {
 
     types->setCurrentIndex(0);
     button(w, QStringLiteral("Újdonságok"))->click();
-    EXPECT_EQ(test::rowCount(grid), 1);  // no library code: the copies without an owner
+    EXPECT_EQ(test::rowCount(grid), 1); // no library code: the copies without an owner
     EXPECT_EQ(header(4), QStringLiteral("Kiad. év"));
     EXPECT_TRUE(grid->isColumnHidden(6));
     EXPECT_TRUE(grid->isColumnHidden(7));
@@ -300,23 +421,24 @@ namespace {
 TEST_F(SearchWindowTest, ColumnsFitTheirContentTheTitleTakesTheRoomAndYearsAreChecked) {
     window->resize(1366, 768);
     settle();
-    Tkereskv* w = openSearch();
+    Tkereskv *w = openSearch();
     // The window opens with room for about twenty rows.
     EXPECT_GE(grid->viewport()->height(), 18 * grid->verticalHeader()->defaultSectionSize());
 
     text->setText(QStringLiteral("kis"));
     w->search();
     settle();
-    const QHeaderView* h = grid->horizontalHeader();
+    const QHeaderView *h = grid->horizontalHeader();
     for (int c = 0; c < test::columnCount(grid); ++c) {
         if (grid->isColumnHidden(c)) continue;
         EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << "whole header " << c;
         for (int r = 0; r < test::rowCount(grid); ++r)
-            EXPECT_GT(h->sectionSize(c), grid->fontMetrics().horizontalAdvance(test::cellText(grid, r, c)))
+            EXPECT_GT(h->sectionSize(c),
+                      grid->fontMetrics().horizontalAdvance(test::cellText(grid, r, c)))
                 << "whole cell " << r << " " << c;
     }
-    EXPECT_GE(h->length(), grid->viewport()->width());  // no empty room beside the columns
-    EXPECT_LT(h->sectionSize(10), h->sectionSize(3) / 4);  // the key is narrow, the title wide
+    EXPECT_GE(h->length(), grid->viewport()->width());    // no empty room beside the columns
+    EXPECT_LT(h->sectionSize(10), h->sectionSize(3) / 4); // the key is narrow, the title wide
 
     dialogs.clear();
     modes->setCurrentIndex(CatalogueSearch::Year);

@@ -10,8 +10,10 @@ namespace {
 class SearchLimitsTest : public test::DbTest {};
 
 TEST_F(SearchLimitsTest, AYearLongerThanTheColumnFindsNothing) {
-    db.exec(QStringLiteral("insert into konyv (id, fc, kiadev, doktipus) values (1, 'Régi', '1990', 'Könyv')"));
-    db.exec(QStringLiteral("insert into kpld (sorszam, id, lszam, doktipus) values (1, 1, 1, 'Könyv')"));
+    db.exec(QStringLiteral(
+        "insert into konyv (id, fc, kiadev, doktipus) values (1, 'Régi', '1990', 'Könyv')"));
+    db.exec(QStringLiteral(
+        "insert into kpld (sorszam, id, lszam, doktipus) values (1, 1, 1, 'Könyv')"));
     CatalogueSearch search(db);
     const struct {
         QString text;
@@ -24,18 +26,19 @@ TEST_F(SearchLimitsTest, AYearLongerThanTheColumnFindsNothing) {
         {"1989", QString(25, QLatin1Char('9')), 0},
         {QString(30, QLatin1Char('1')), "1991", 0},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         CatalogueSearch::Request r;
         r.mode = CatalogueSearch::Year;
         r.text = c.text;
         r.second = c.second;
         const CatalogueSearch::Result result = search.run(r);
         EXPECT_TRUE(result.ran) << c.text.toStdString();
-        EXPECT_EQ(result.rows.size(), c.found) << c.text.toStdString() << " " << c.second.toStdString();
+        EXPECT_EQ(result.rows.size(), c.found)
+            << c.text.toStdString() << " " << c.second.toStdString();
     }
     CatalogueSearch::Request byNumber;
     byNumber.mode = CatalogueSearch::InventoryNumber;
-    byNumber.text = QStringLiteral("4294967297");  // 2^32 + 1: must not be taken for 1
+    byNumber.text = QStringLiteral("4294967297"); // 2^32 + 1: must not be taken for 1
     EXPECT_TRUE(search.run(byNumber).rows.empty());
 }
 

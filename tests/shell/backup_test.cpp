@@ -24,7 +24,7 @@ using namespace kodrix;
 
 namespace {
 
-QString runTool(const QString& program, const QStringList& args, int* exitCode) {
+QString runTool(const QString &program, const QStringList &args, int *exitCode) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
@@ -36,7 +36,7 @@ QString runTool(const QString& program, const QStringList& args, int* exitCode) 
     return QString::fromLocal8Bit(p.readAll()).trimmed();
 }
 
-QByteArray fileHash(const QString& path) {
+QByteArray fileHash(const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     QCryptographicHash h(QCryptographicHash::Sha1);
@@ -65,7 +65,7 @@ protected:
 
     // Unpacks the archive with unzip and checks the database in it with the engine's own
     // validation; the unpacked file's path, or empty after a failed expectation.
-    QString unpackAndValidate(const QString& zip) {
+    QString unpackAndValidate(const QString &zip) {
         int code = 0;
         const QString tested = runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), zip}, &code);
         EXPECT_EQ(code, 0) << tested.toStdString();
@@ -86,7 +86,7 @@ protected:
         return code == 0 && validated.isEmpty() ? file : QString();
     }
 
-    int readersIn(const QString& file) {
+    int readersIn(const QString &file) {
         db::Database other(QStringLiteral("other-%1").arg(++unpackCount));
         db::ConnectionSpec s;
         s.database = file;
@@ -119,7 +119,7 @@ TEST_F(BackupTest, BackupWhileRowsAreWrittenHoldsWhatWasCommittedBefore) {
                 if (percent < lastPercent) ordered = false;
                 lastPercent = percent;
             });
-        } catch (const std::exception& e) {
+        } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
             locked.release();
         }
@@ -163,7 +163,7 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
     try {
         DatabaseBackup(gone, data.path()).makeArchive();
         ADD_FAILURE() << "no error";
-    } catch (const BackupError& e) {
+    } catch (const BackupError &e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!")))
             << e.text().toStdString();
     }
@@ -174,8 +174,9 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
     try {
         backup.makeArchive();
         ADD_FAILURE() << "no error";
-    } catch (const BackupError& e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!"))) << e.text().toStdString();
+    } catch (const BackupError &e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!")))
+            << e.text().toStdString();
     }
     QDir().rmdir(archive() + QStringLiteral(".part"));
     EXPECT_EQ(fileHash(archive()), first);
@@ -188,7 +189,7 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
     try {
         backup.copyArchive(unpacked.filePath(QStringLiteral("nincs/ilyen/mappa.zip")));
         ADD_FAILURE() << "no error";
-    } catch (const BackupError& e) {
+    } catch (const BackupError &e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("A mentés nem másolható ide:")))
             << e.text().toStdString();
     }
@@ -229,7 +230,7 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.seek(f.size() / 2);
         QByteArray b = f.read(64);
-        for (char& c : b)
+        for (char &c : b)
             c = char(~c);
         f.seek(f.size() / 2);
         f.write(b);
@@ -264,8 +265,8 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
     }
 
     const struct {
-        const char* file;
-        const char* message;
+        const char *file;
+        const char *message;
     } cases[] = {
         {"/text.zip", "A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):"},
         {"/other.zip", "A kiválasztott fájl nem Kodrix-mentés, nincs benne KODRIXFB3.FDB:"},
@@ -276,7 +277,7 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         {"/nincs.zip", "A mentés nem bontható ki:"},
     };
     const int count = readers();
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         QString unpackedFile;
         try {
@@ -284,7 +285,7 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
             unpackedFile = restore.unpackedPath();
             restore.unpack(dir + QLatin1String(c.file));
             ADD_FAILURE() << "no error";
-        } catch (const BackupError& e) {
+        } catch (const BackupError &e) {
             EXPECT_TRUE(e.text().startsWith(QString::fromUtf8(c.message)))
                 << e.text().toStdString();
         }
@@ -295,18 +296,18 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
 
 class BackupWindowTest : public test::ShellTest {
 protected:
-    BackupPage* openPage() {
+    BackupPage *openPage() {
         window->showGroupsForRights(QStringLiteral("11111"));
-        auto* w = open<Tkonyvtar>(cmd::LibraryData);
+        auto *w = open<Tkonyvtar>(cmd::LibraryData);
         if (!w) return nullptr;
-        w->findChild<QTabWidget*>()->setCurrentIndex(2);
-        return w->findChild<BackupPage*>();
+        w->findChild<QTabWidget *>()->setCurrentIndex(2);
+        return w->findChild<BackupPage *>();
     }
     QTemporaryDir target;
 };
 
 TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
-    BackupPage* page = openPage();
+    BackupPage *page = openPage();
     ASSERT_TRUE(page);
     // A place that cannot be written: reported, the window stays.
     dialogs.files = {target.filePath(QStringLiteral("nincs/mentes"))};
@@ -339,7 +340,7 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
 
 TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     db.exec(QStringLiteral("insert into olvaso (id, nev) values (1, 'Mentett Margit')"));
-    BackupPage* page = openPage();
+    BackupPage *page = openPage();
     ASSERT_TRUE(page);
     dialogs.files = {QString()};
     QTest::mouseClick(page->backupButton(), Qt::LeftButton);
@@ -355,7 +356,7 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     QTest::mouseClick(page->restoreButton(), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(),
               QStringList{QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!")});
-    for (QMdiSubWindow* s : window->workArea()->subWindowList())
+    for (QMdiSubWindow *s : window->workArea()->subWindowList())
         if (!s->isAncestorOf(page)) s->close();
     settle();
 

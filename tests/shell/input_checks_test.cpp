@@ -17,40 +17,45 @@ namespace {
 
 // Passwords with characters outside Windows-1250, and what the scramble would confuse them with.
 const struct {
-    const char* password;
-    const char* lookalike;
+    const char *password;
+    const char *lookalike;
 } kForeignPasswords[] = {
     {"пароль123", "??????123"},
     {"пароль123", "ЖЖЖЖЖЖ123"},
-    {"titok\xF0\x9F\x98\x80", "titok\xF0\x9F\x90\xB1"},  // an emoji, then another one
-    {"\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5", "?????"},   // Greek letters
+    {"titok\xF0\x9F\x98\x80", "titok\xF0\x9F\x90\xB1"},    // an emoji, then another one
+    {"\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5", "?????"}, // Greek letters
 };
 
 class InputChecksTest : public test::ShellTest {
 protected:
-    void addLibrarian(const QString& loginId, const QString& password) {
-        db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, :n, :k, :j, '11111')"),
-                {{QStringLiteral("id"), db.nextId(QStringLiteral("kvtaros"))}, {QStringLiteral("n"), loginId},
-                 {QStringLiteral("k"), loginId}, {QStringLiteral("j"), scramblePassword(loginId, password)}});
+    void addLibrarian(const QString &loginId, const QString &password) {
+        db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, "
+                               ":n, :k, :j, '11111')"),
+                {{QStringLiteral("id"), db.nextId(QStringLiteral("kvtaros"))},
+                 {QStringLiteral("n"), loginId},
+                 {QStringLiteral("k"), loginId},
+                 {QStringLiteral("j"), scramblePassword(loginId, password)}});
     }
-    bool logIn(const QString& loginId, const QString& password) {
-        Tjelszo1* dialog = open<Tjelszo1>(cmd::Login);
+    bool logIn(const QString &loginId, const QString &password) {
+        Tjelszo1 *dialog = open<Tjelszo1>(cmd::Login);
         dialog->loginIdField()->setText(loginId);
         dialog->passwordField()->setText(password);
         QTest::mouseClick(button(dialog, QStringLiteral(" OK")), Qt::LeftButton);
         settle();
         return window->session().loggedIn;
     }
-    QString stored(const QString& loginId) {
-        return db.scalar(QStringLiteral("select jelszo from kvtaros where kod = :k"), {{QStringLiteral("k"), loginId}})
+    QString stored(const QString &loginId) {
+        return db
+            .scalar(QStringLiteral("select jelszo from kvtaros where kod = :k"),
+                    {{QStringLiteral("k"), loginId}})
             .toString();
     }
 };
 
 TEST(PasswordScramble, OnlyPasswordsOfTheCodePageFit) {
-    for (const char* ok : {"titkos1", "árvíztűrő", "ŐŰőű?!#", "Łódź čšž", ""})
+    for (const char *ok : {"titkos1", "árvíztűrő", "ŐŰőű?!#", "Łódź čšž", ""})
         EXPECT_TRUE(passwordFitsCodePage(QString::fromUtf8(ok))) << ok;
-    for (const auto& c : kForeignPasswords) {
+    for (const auto &c : kForeignPasswords) {
         EXPECT_FALSE(passwordFitsCodePage(QString::fromUtf8(c.password))) << c.password;
         // What makes them weak: the stored form does not tell them apart.
         EXPECT_EQ(scramblePassword(QStringLiteral("kissa"), QString::fromUtf8(c.password)),
@@ -59,7 +64,7 @@ TEST(PasswordScramble, OnlyPasswordsOfTheCodePageFit) {
 }
 
 TEST_F(InputChecksTest, LoginWithAForeignPasswordIsRefusedOutright) {
-    for (const auto& c : kForeignPasswords) {
+    for (const auto &c : kForeignPasswords) {
         db.exec(QStringLiteral("delete from kvtaros"));
         // Stored by an earlier version, which took such passwords.
         addLibrarian(QStringLiteral("kissa"), QString::fromUtf8(c.password));
@@ -69,7 +74,8 @@ TEST_F(InputChecksTest, LoginWithAForeignPasswordIsRefusedOutright) {
         // A look-alike with other foreign letters is refused too. (One made of "?" cannot be
         // told from such an old password by its stored form; none can be set any more.)
         const QString lookalike = QString::fromUtf8(c.lookalike);
-        if (!passwordFitsCodePage(lookalike)) EXPECT_FALSE(logIn(QStringLiteral("kissa"), lookalike)) << c.lookalike;
+        if (!passwordFitsCodePage(lookalike))
+            EXPECT_FALSE(logIn(QStringLiteral("kissa"), lookalike)) << c.lookalike;
     }
     addLibrarian(QStringLiteral("nagyb"), QStringLiteral("őszibarack"));
     EXPECT_TRUE(logIn(QStringLiteral("nagyb"), QStringLiteral("őszibarack")));
@@ -79,9 +85,9 @@ TEST_F(InputChecksTest, PasswordChangeRefusesForeignLettersAndNamesTheUsableOnes
     addLibrarian(QStringLiteral("kissa"), QStringLiteral("régijelszó"));
     ASSERT_TRUE(logIn(QStringLiteral("kissa"), QStringLiteral("régijelszó")));
     const QString before = stored(QStringLiteral("kissa"));
-    for (const auto& c : kForeignPasswords) {
+    for (const auto &c : kForeignPasswords) {
         dialogs.clear();
-        Tjelszo2* dialog = open<Tjelszo2>(cmd::PasswordChange);
+        Tjelszo2 *dialog = open<Tjelszo2>(cmd::PasswordChange);
         QPointer<Tjelszo2> alive = dialog;
         dialog->oldField()->setText(QStringLiteral("régijelszó"));
         dialog->newField()->setText(QString::fromUtf8(c.password));
@@ -89,7 +95,8 @@ TEST_F(InputChecksTest, PasswordChangeRefusesForeignLettersAndNamesTheUsableOnes
         QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
         settle();
         EXPECT_FALSE(alive.isNull()) << "the dialog stays open";
-        EXPECT_EQ(dialogs.texts(), QStringList({kPasswordCharactersMessage, LibrarianLogin::kChangeFailed}));
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList({kPasswordCharactersMessage, LibrarianLogin::kChangeFailed}));
         if (alive) alive->close();
         settle();
     }
@@ -100,16 +107,17 @@ TEST_F(InputChecksTest, PasswordChangeRefusesForeignLettersAndNamesTheUsableOnes
 
 TEST_F(InputChecksTest, LibrarianWindowRefusesForeignPasswordsAndItsFieldsFollowTheTable) {
     window->showGroupsForRights(QStringLiteral("11111"));
-    auto* w = open<Tkonyvtaros>(cmd::Librarians);
+    auto *w = open<Tkonyvtaros>(cmd::Librarians);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->findChild<QLineEdit*>("nev")->maxLength(), db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("nev")));
-    EXPECT_EQ(w->findChild<QLineEdit*>("kod")->maxLength(), 12);
-    for (const auto& c : kForeignPasswords) {
+    EXPECT_EQ(w->findChild<QLineEdit *>("nev")->maxLength(),
+              db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("nev")));
+    EXPECT_EQ(w->findChild<QLineEdit *>("kod")->maxLength(), 12);
+    for (const auto &c : kForeignPasswords) {
         dialogs.clear();
-        w->findChild<QLineEdit*>("nev")->setText(QStringLiteral("Kiss Anna"));
-        w->findChild<QLineEdit*>("kod")->setText(QStringLiteral("kissa"));
-        w->findChild<QLineEdit*>("jelszo")->setText(QString::fromUtf8(c.password));
-        w->findChild<QLineEdit*>("jelszo2")->setText(QString::fromUtf8(c.password));
+        w->findChild<QLineEdit *>("nev")->setText(QStringLiteral("Kiss Anna"));
+        w->findChild<QLineEdit *>("kod")->setText(QStringLiteral("kissa"));
+        w->findChild<QLineEdit *>("jelszo")->setText(QString::fromUtf8(c.password));
+        w->findChild<QLineEdit *>("jelszo2")->setText(QString::fromUtf8(c.password));
         QTest::mouseClick(button(w, QStringLiteral(" Mentés")), Qt::LeftButton);
         settle();
         EXPECT_EQ(dialogs.texts(), QStringList({kPasswordCharactersMessage})) << c.password;
@@ -119,24 +127,27 @@ TEST_F(InputChecksTest, LibrarianWindowRefusesForeignPasswordsAndItsFieldsFollow
 
 TEST_F(InputChecksTest, LateFeeTakesOnlyAnAmountTheColumnHolds) {
     window->showGroupsForRights(QStringLiteral("11111"));
-    auto* w = open<Tkonyvtar>(cmd::LibraryData);
+    auto *w = open<Tkonyvtar>(cmd::LibraryData);
     ASSERT_TRUE(w);
-    for (const char* bad : {"1e300", "1e17", "inf", "nan", "-inf", "10000000000000", "12,5,0"}) {
+    for (const char *bad : {"1e300", "1e17", "inf", "nan", "-inf", "10000000000000", "12,5,0"}) {
         dialogs.clear();
-        w->findChild<QLineEdit*>("kesdij")->setText(QString::fromUtf8(bad));
-        QTest::mouseClick(w->findChild<QPushButton*>("mentes"), Qt::LeftButton);
-        EXPECT_EQ(dialogs.texts(), QStringList({QStringLiteral("Hibás összeg: %1").arg(QString::fromUtf8(bad))})) << bad;
+        w->findChild<QLineEdit *>("kesdij")->setText(QString::fromUtf8(bad));
+        QTest::mouseClick(w->findChild<QPushButton *>("mentes"), Qt::LeftButton);
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList({QStringLiteral("Hibás összeg: %1").arg(QString::fromUtf8(bad))}))
+            << bad;
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyvtar")).toInt(), 0) << bad;
     }
     dialogs.clear();
-    w->findChild<QLineEdit*>("kesdij")->setText(QStringLiteral("9999999999999,99"));
-    QTest::mouseClick(w->findChild<QPushButton*>("mentes"), Qt::LeftButton);
+    w->findChild<QLineEdit *>("kesdij")->setText(QStringLiteral("9999999999999,99"));
+    QTest::mouseClick(w->findChild<QPushButton *>("mentes"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
-    EXPECT_EQ(db.scalar(QStringLiteral("select cast(kesdij as varchar(30)) from konyvtar")).toString(),
-              QStringLiteral("9999999999999.99"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select cast(kesdij as varchar(30)) from konyvtar")).toString(),
+        QStringLiteral("9999999999999.99"));
     // The settings fields take what their columns hold.
-    for (const char* column : {"kvtnev", "kvtkod", "email", "pnem", "alell"})
-        EXPECT_EQ(w->findChild<QLineEdit*>(QString::fromLatin1(column))->maxLength(),
+    for (const char *column : {"kvtnev", "kvtkod", "email", "pnem", "alell"})
+        EXPECT_EQ(w->findChild<QLineEdit *>(QString::fromLatin1(column))->maxLength(),
                   db::columnWidth(QStringLiteral("konyvtar"), QString::fromLatin1(column)))
             << column;
 }

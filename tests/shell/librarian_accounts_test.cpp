@@ -22,45 +22,56 @@ protected:
         add(1, QStringLiteral("Csaba Dóra"), QStringLiteral("csabad"), QStringLiteral("01010"));
         add(2, QStringLiteral("Cukor Ede"), QStringLiteral("cukore"), QStringLiteral("11111"));
         add(3, QStringLiteral("Ábel Anna"), QStringLiteral("abela"), QStringLiteral("10000"));
-        db.exec(QStringLiteral("update kvtaros set beoszt = 'könyvtáros', cim = 'Fő utca 1.', "
-                               "tel = '123', email = 'cukor@example.org', kat = true where id = 2"));
+        db.exec(
+            QStringLiteral("update kvtaros set beoszt = 'könyvtáros', cim = 'Fő utca 1.', "
+                           "tel = '123', email = 'cukor@example.org', kat = true where id = 2"));
     }
-    void add(int id, const QString& name, const QString& loginId, const QString& rights) {
-        db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, :n, :k, :j, :r)"),
-                {{QStringLiteral("id"), id}, {QStringLiteral("n"), name}, {QStringLiteral("k"), loginId},
-                 {QStringLiteral("j"), scramblePassword(loginId, QStringLiteral("jelszo") + QString::number(id))},
-                 {QStringLiteral("r"), rights}});
+    void add(int id, const QString &name, const QString &loginId, const QString &rights) {
+        db.exec(
+            QStringLiteral(
+                "insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, :n, :k, :j, :r)"),
+            {{QStringLiteral("id"), id},
+             {QStringLiteral("n"), name},
+             {QStringLiteral("k"), loginId},
+             {QStringLiteral("j"),
+              scramblePassword(loginId, QStringLiteral("jelszo") + QString::number(id))},
+             {QStringLiteral("r"), rights}});
     }
     db::Row stored(int id) {
-        return *db.selectFirst(QStringLiteral("select * from kvtaros where id = :id"), {{QStringLiteral("id"), id}});
+        return *db.selectFirst(QStringLiteral("select * from kvtaros where id = :id"),
+                               {{QStringLiteral("id"), id}});
     }
-    static QLineEdit* field(Tkonyvtaros* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name)); }
-    static QPushButton* pushButton(Tkonyvtaros* w, const char* name) {
-        return w->findChild<QPushButton*>(QLatin1String(name));
+    static QLineEdit *field(Tkonyvtaros *w, const char *name) {
+        return w->findChild<QLineEdit *>(QLatin1String(name));
     }
-    static QCheckBox* rightBox(Tkonyvtaros* w, int i) {
-        static const char* names[] = {"katalogizalas", "folyoirat", "olvasoszolgalat", "leltarkonyv", "karbantartas"};
-        return w->findChild<QCheckBox*>(QLatin1String(names[i]));
+    static QPushButton *pushButton(Tkonyvtaros *w, const char *name) {
+        return w->findChild<QPushButton *>(QLatin1String(name));
     }
-    QString rightsShown(Tkonyvtaros* w) {
+    static QCheckBox *rightBox(Tkonyvtaros *w, int i) {
+        static const char *names[] = {"katalogizalas", "folyoirat", "olvasoszolgalat",
+                                      "leltarkonyv", "karbantartas"};
+        return w->findChild<QCheckBox *>(QLatin1String(names[i]));
+    }
+    QString rightsShown(Tkonyvtaros *w) {
         QString s;
-        for (int i = 0; i < 5; ++i) s += rightBox(w, i)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        for (int i = 0; i < 5; ++i)
+            s += rightBox(w, i)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
-    void click(Tkonyvtaros* w, const QString& caption) {
-        QPushButton* b = button(w, caption);
+    void click(Tkonyvtaros *w, const QString &caption) {
+        QPushButton *b = button(w, caption);
         ASSERT_TRUE(b) << caption.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
-    void retype(QLineEdit* field, const QString& text) {
+    void retype(QLineEdit *field, const QString &text) {
         field->clear();
         typeText(field, text);
     }
 };
 
 TEST_F(LibrarianAccountsTest, ListIsInHungarianOrderAndNavigationShowsEachRow) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Könyvtárosok adatai"));
     QStringList names;
@@ -80,8 +91,8 @@ TEST_F(LibrarianAccountsTest, ListIsInHungarianOrderAndNavigationShowsEachRow) {
 }
 
 TEST_F(LibrarianAccountsTest, SavingWithEmptyPasswordEntriesKeepsThePasswordAndTheOtherColumns) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
-    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);  // Cukor Ede
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
+    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton); // Cukor Ede
     const QString password = stored(2).text(QStringLiteral("jelszo"));
     rightBox(w, 4)->setChecked(false);
     retype(field(w, "nev"), QStringLiteral("Cukor Ede Béla"));
@@ -100,7 +111,7 @@ TEST_F(LibrarianAccountsTest, SavingWithEmptyPasswordEntriesKeepsThePasswordAndT
 }
 
 TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     click(w, QStringLiteral(" Új adat"));
     EXPECT_TRUE(field(w, "nev")->text().isEmpty());
     EXPECT_EQ(rightsShown(w), QStringLiteral("00000"));
@@ -117,7 +128,7 @@ TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
 
     dialogs.clear();
     retype(field(w, "jelszo2"), QStringLiteral("tizenkét_kar"));
-    w->findChild<QCheckBox*>(QStringLiteral("osszes"))->click();
+    w->findChild<QCheckBox *>(QStringLiteral("osszes"))->click();
     EXPECT_EQ(rightsShown(w), QStringLiteral("11111"));
     rightBox(w, 1)->setChecked(false);
     click(w, QStringLiteral(" Mentés"));
@@ -125,12 +136,13 @@ TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
     const db::Row row = stored(4);
     EXPECT_EQ(row.text(QStringLiteral("kod")), QStringLiteral("ujodon"));
     EXPECT_EQ(row.text(QStringLiteral("jogkod")), QStringLiteral("10111"));
-    EXPECT_EQ(row.text(QStringLiteral("jelszo")), scramblePassword(QStringLiteral("ujodon"), QStringLiteral("tizenkét_kar")));
+    EXPECT_EQ(row.text(QStringLiteral("jelszo")),
+              scramblePassword(QStringLiteral("ujodon"), QStringLiteral("tizenkét_kar")));
     // The entries are emptied after the save, so nothing typed carries over to another row.
     EXPECT_TRUE(field(w, "jelszo")->text().isEmpty());
     EXPECT_TRUE(field(w, "jelszo2")->text().isEmpty());
 
-    Tjelszo1* login = open<Tjelszo1>(cmd::Login);
+    Tjelszo1 *login = open<Tjelszo1>(cmd::Login);
     typeText(login->loginIdField(), QStringLiteral("ujodon"));
     typeText(login->passwordField(), QStringLiteral("tizenkét_kar"));
     login->accept();
@@ -138,7 +150,7 @@ TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
 }
 
 TEST_F(LibrarianAccountsTest, OnlyAnotherLibrariansIdIsADuplicate) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);  // Ábel Anna, abela
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians); // Ábel Anna, abela
     w->checkLoginId();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(pushButton(w, "mentes")->isEnabled());
@@ -165,18 +177,19 @@ TEST_F(LibrarianAccountsTest, OnlyAnotherLibrariansIdIsADuplicate) {
     typeText(field(w, "jelszo2"), QStringLiteral("újtitok1"));
     w->saveRow();
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(stored(3).text(QStringLiteral("jelszo")), scramblePassword(QStringLiteral("abelanna"), QStringLiteral("újtitok1")));
+    EXPECT_EQ(stored(3).text(QStringLiteral("jelszo")),
+              scramblePassword(QStringLiteral("abelanna"), QStringLiteral("újtitok1")));
 }
 
 TEST_F(LibrarianAccountsTest, AFreeIdTypedAfterTheDuplicateWarningBringsTheSaveBack) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     click(w, QStringLiteral(" Új adat"));
     typeText(field(w, "nev"), QStringLiteral("Új Ödön"));
     field(w, "kod")->setFocus();
     typeText(field(w, "kod"), QStringLiteral("cukore"));
-    QTest::keyClick(field(w, "kod"), Qt::Key_Tab);  // leaving the field
+    QTest::keyClick(field(w, "kod"), Qt::Key_Tab); // leaving the field
     EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kDuplicateId}));
     EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
 
@@ -192,7 +205,7 @@ TEST_F(LibrarianAccountsTest, AFreeIdTypedAfterTheDuplicateWarningBringsTheSaveB
 }
 
 TEST_F(LibrarianAccountsTest, PasswordEntriesAreEmptiedWhenAnotherRowIsShown) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     typeText(field(w, "jelszo"), QStringLiteral("Annaé"));
     typeText(field(w, "jelszo2"), QStringLiteral("Annaé"));
     QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);
@@ -204,7 +217,7 @@ TEST_F(LibrarianAccountsTest, PasswordEntriesAreEmptiedWhenAnotherRowIsShown) {
 }
 
 TEST_F(LibrarianAccountsTest, SearchFindsByCaseSensitivePrefixAndEnterRunsIt) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     typeText(field(w, "kereses"), QStringLiteral("C"));
     QTest::keyClick(field(w, "kereses"), Qt::Key_Return);
     EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
@@ -224,10 +237,11 @@ TEST_F(LibrarianAccountsTest, SearchFindsByCaseSensitivePrefixAndEnterRunsIt) {
 }
 
 TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     dialogs.answers = {Dialogs::Answer::No};
     click(w, QStringLiteral(" Törlés"));
-    EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")), QStringList({"Biztosan törölni kívánja?"}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")),
+              QStringList({"Biztosan törölni kívánja?"}));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt(), 3);
     dialogs.answers = {Dialogs::Answer::Yes};
     click(w, QStringLiteral(" Törlés"));
@@ -240,10 +254,10 @@ TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
 // The window's captions share letters with the main menu ("&Kodrix", "&Névjegy"): inside the
 // window its own caption wins, and an Alt+letter nothing claims types nothing.
 TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
-    Tkonyvtaros* w = open<Tkonyvtaros>(cmd::Librarians);
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QLineEdit* search = field(w, "kereses");
+    QLineEdit *search = field(w, "kereses");
     search->setFocus();
     typeText(search, QStringLiteral("Senki"));
 
@@ -261,21 +275,21 @@ TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
     EXPECT_EQ(field(w, "nev")->text(), stored(3).text(QStringLiteral("nev")));
 
     // A letter claimed twice in the window only moves the focus between its claimants.
-    auto* second = new QPushButton(QStringLiteral("&Kettő"), w);
+    auto *second = new QPushButton(QStringLiteral("&Kettő"), w);
     second->show();
     dialogs.clear();
-    QSet<QWidget*> visited;
+    QSet<QWidget *> visited;
     for (int i = 0; i < 2; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
         visited.insert(QApplication::focusWidget());
     }
-    EXPECT_EQ(visited, QSet<QWidget*>({pushButton(w, "keresesButton"), second}));
+    EXPECT_EQ(visited, QSet<QWidget *>({pushButton(w, "keresesButton"), second}));
     EXPECT_TRUE(dialogs.shown.isEmpty());
     delete second;
 
     // A dialog opened over the window keeps its keys: the window's "Keresés" is not pressed.
     QDialog over(w);
-    auto* typed = new QLineEdit(&over);
+    auto *typed = new QLineEdit(&over);
     over.show();
     over.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&over));

@@ -1,11 +1,11 @@
 // The library data window: the settings row, the codes and the locations.
-#include "konyvtar.h"
 #include "grid_cells.h"
+#include "konyvtar.h"
 #include "list_grid.h"
 #include "shell_fixture.h"
 
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -15,27 +15,36 @@ namespace {
 
 class LibraryDataTest : public test::ShellTest {
 protected:
-    Tkonyvtar* openWindow() {
+    Tkonyvtar *openWindow() {
         window->showGroupsForRights(QStringLiteral("11111"));
         return open<Tkonyvtar>(cmd::LibraryData);
     }
-    int rows(const char* table) {
-        return db.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt();
+    int rows(const char *table) {
+        return db.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)))
+            .toInt();
     }
-    static QLineEdit* field(Tkonyvtar* w, const char* column) { return w->findChild<QLineEdit*>(QLatin1String(column)); }
-    static QPushButton* saveButton(Tkonyvtar* w) { return w->findChild<QPushButton*>(QStringLiteral("mentes")); }
-    static QRadioButton* radio(Tkonyvtar* w, const char* name) { return w->findChild<QRadioButton*>(QLatin1String(name)); }
-    static ListGrid* grid(Tkonyvtar* w, const char* name) { return w->findChild<ListGrid*>(QLatin1String(name)); }
-    static void edit(ListGrid* grid, int row, int column, const QString& text) {
+    static QLineEdit *field(Tkonyvtar *w, const char *column) {
+        return w->findChild<QLineEdit *>(QLatin1String(column));
+    }
+    static QPushButton *saveButton(Tkonyvtar *w) {
+        return w->findChild<QPushButton *>(QStringLiteral("mentes"));
+    }
+    static QRadioButton *radio(Tkonyvtar *w, const char *name) {
+        return w->findChild<QRadioButton *>(QLatin1String(name));
+    }
+    static ListGrid *grid(Tkonyvtar *w, const char *name) {
+        return w->findChild<ListGrid *>(QLatin1String(name));
+    }
+    static void edit(ListGrid *grid, int row, int column, const QString &text) {
         test::setCellText(grid, row, column, text);
     }
 };
 
 TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
-    Tkonyvtar* w = openWindow();
+    Tkonyvtar *w = openWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("A könyvtár adatai"));
-    EXPECT_EQ(w->findChild<QSpinBox*>(QStringLiteral("ev"))->value(), 2024);
+    EXPECT_EQ(w->findChild<QSpinBox *>(QStringLiteral("ev"))->value(), 2024);
     field(w, "kvtnev")->setText(QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
     field(w, "kvtkod")->setText(QStringLiteral("PSAI"));
     field(w, "kolcsdatum")->setText(QStringLiteral("2024.06.14"));
@@ -54,11 +63,13 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
 
     // Locked for three seconds: a second click does nothing.
     EXPECT_FALSE(saveButton(w)->isEnabled());
-    db.exec(QStringLiteral("update konyvtar set felsz1 = 'Első felszólító', smtphost = 'smtp.example.org', "
-                           "smtpport = 587"));
+    db.exec(QStringLiteral(
+        "update konyvtar set felsz1 = 'Első felszólító', smtphost = 'smtp.example.org', "
+        "smtpport = 587"));
     field(w, "kvtkod")->setText(QStringLiteral("PSAI2"));
     QTest::mouseClick(saveButton(w), Qt::LeftButton);
-    EXPECT_EQ(db.scalar(QStringLiteral("select kvtkod from konyvtar")).toString(), QStringLiteral("PSAI"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select kvtkod from konyvtar")).toString(),
+              QStringLiteral("PSAI"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return saveButton(w)->isEnabled(); }, 4000));
     radio(w, "kesNap")->setChecked(true);
     QTest::mouseClick(saveButton(w), Qt::LeftButton);
@@ -71,15 +82,16 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
     EXPECT_EQ(row->toInt(QStringLiteral("smtpport")), 587);
 
     // A fresh window shows what was stored.
-    Tkonyvtar* again = openWindow();
-    EXPECT_EQ(field(again, "kvtnev")->text(), QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
+    Tkonyvtar *again = openWindow();
+    EXPECT_EQ(field(again, "kvtnev")->text(),
+              QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
     EXPECT_EQ(field(again, "kolcsdatum")->text(), QStringLiteral("2024.06.14"));
     EXPECT_EQ(field(again, "kesdij")->text(), QStringLiteral("20.5"));
     EXPECT_TRUE(radio(again, "kesNap")->isChecked());
 }
 
 TEST_F(LibraryDataTest, BadDateOrAmountIsRefusedAndNothingStored) {
-    Tkonyvtar* w = openWindow();
+    Tkonyvtar *w = openWindow();
     field(w, "kolcsdatum")->setText(QStringLiteral("június 14"));
     QTest::mouseClick(saveButton(w), Qt::LeftButton);
     field(w, "kolcsdatum")->clear();
@@ -93,14 +105,15 @@ TEST_F(LibraryDataTest, BadDateOrAmountIsRefusedAndNothingStored) {
 }
 
 TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
-    Tkonyvtar* w = openWindow();
-    ListGrid* codes = grid(w, "kvtarkodok");
+    Tkonyvtar *w = openWindow();
+    ListGrid *codes = grid(w, "kvtarkodok");
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
     ASSERT_EQ(test::rowCount(codes), 1);
-    EXPECT_EQ(test::cellText(codes, 0, 0), QStringLiteral("1"));  // the next free key is proposed
+    EXPECT_EQ(test::cellText(codes, 0, 0), QStringLiteral("1")); // the next free key is proposed
     edit(codes, 0, 1, QStringLiteral("PSAI"));
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
-    EXPECT_EQ(db.scalar(QStringLiteral("select kvtarkod from kvtarkod where id = 1")).toString(), QStringLiteral("PSAI"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select kvtarkod from kvtarkod where id = 1")).toString(),
+              QStringLiteral("PSAI"));
 
     // A row without its key is refused; what was stored stays.
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
@@ -108,9 +121,10 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     edit(codes, 1, 1, QStringLiteral("MASIK"));
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("kulcs"))) << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("kulcs")))
+        << dialogs.texts().first().toStdString();
     EXPECT_EQ(rows("kvtarkod"), 1);
-    EXPECT_EQ(test::rowCount(codes), 2);  // the typed row is still there to be mended
+    EXPECT_EQ(test::rowCount(codes), 2); // the typed row is still there to be mended
     edit(codes, 1, 0, QStringLiteral("7"));
     QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     EXPECT_EQ(rows("kvtarkod"), 2);
@@ -123,7 +137,7 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")).size(), 1);
     EXPECT_EQ(rows("kvtarkod"), 2);
 
-    ListGrid* places = grid(w, "lelohelyek");
+    ListGrid *places = grid(w, "lelohelyek");
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
     edit(places, 0, 1, QStringLiteral("Gyerekrészleg"));
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
@@ -141,8 +155,8 @@ namespace {
 
 TEST_F(LibraryDataTest, AKeyAlreadyUsedIsRefusedInHungarian) {
     db.exec(QStringLiteral("insert into lhely (id, lhely) values (3, 'Olvasóterem')"));
-    Tkonyvtar* w = openWindow();
-    ListGrid* places = grid(w, "lelohelyek");
+    Tkonyvtar *w = openWindow();
+    ListGrid *places = grid(w, "lelohelyek");
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
     edit(places, 1, 0, QStringLiteral("3"));
     edit(places, 1, 1, QStringLiteral("Raktár"));
@@ -164,12 +178,14 @@ TEST_F(LibraryDataTest, ClosingWithTypedSettingsOrRowsAsksFirst) {
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
     closeAnswering(w, Dialogs::Answer::Yes);
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(db.scalar(QStringLiteral("select kvtnev from konyvtar")).toString(), QStringLiteral("Városi Könyvtár"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select kvtnev from konyvtar")).toString(),
+              QStringLiteral("Városi Könyvtár"));
 
     // A typed grid row counts too; "Nem" leaves it.
     w = openWindow();
     dialogs.clear();
-    QTest::mouseClick(button(grid(w, "lelohelyek")->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
+    QTest::mouseClick(button(grid(w, "lelohelyek")->parentWidget(), QStringLiteral("Új")),
+                      Qt::LeftButton);
     edit(grid(w, "lelohelyek"), 0, 1, QStringLiteral("Zenei részleg"));
     closeAnswering(w, Dialogs::Answer::No);
     EXPECT_TRUE(w.isNull());

@@ -17,24 +17,28 @@ namespace {
 
 class LoginTest : public test::ShellTest {
 protected:
-    void addLibrarian(int id, const QString& name, const QString& loginId, const QString& password,
-                      const QString& rights) {
-        db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, :nev, :kod, :j, :r)"),
-                {{QStringLiteral("id"), id}, {QStringLiteral("nev"), name}, {QStringLiteral("kod"), loginId},
-                 {QStringLiteral("j"), scramblePassword(loginId, password)}, {QStringLiteral("r"), rights}});
+    void addLibrarian(int id, const QString &name, const QString &loginId, const QString &password,
+                      const QString &rights) {
+        db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, "
+                               ":nev, :kod, :j, :r)"),
+                {{QStringLiteral("id"), id},
+                 {QStringLiteral("nev"), name},
+                 {QStringLiteral("kod"), loginId},
+                 {QStringLiteral("j"), scramblePassword(loginId, password)},
+                 {QStringLiteral("r"), rights}});
     }
 
     // The status bar's text as a screen reader gets it.
     QString statusBarSays() const {
-        QLabel* status = window->statusBar()->findChild<QLabel*>(QStringLiteral("allapotsor"));
+        QLabel *status = window->statusBar()->findChild<QLabel *>(QStringLiteral("allapotsor"));
         EXPECT_TRUE(status);
-        QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(status);
+        QAccessibleInterface *readable = QAccessible::queryAccessibleInterface(status);
         return readable ? readable->text(QAccessible::Name) : QString();
     }
 
     // Types into the login dialog and presses " OK"; true when the dialog closed.
-    bool logIn(const QString& loginId, const QString& password) {
-        Tjelszo1* dialog = open<Tjelszo1>(cmd::Login);
+    bool logIn(const QString &loginId, const QString &password) {
+        Tjelszo1 *dialog = open<Tjelszo1>(cmd::Login);
         EXPECT_TRUE(dialog);
         QPointer<Tjelszo1> alive = dialog;
         typeText(dialog->loginIdField(), loginId);
@@ -46,21 +50,28 @@ protected:
 };
 
 TEST_F(LoginTest, RightsStringDecidesTheGroupsShown) {
-    addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"), QStringLiteral("titkos1"), QStringLiteral("10100"));
-    addLibrarian(2, QStringLiteral("Nagy Béla"), QStringLiteral("nagyb"), QStringLiteral("másiktitok"), QStringLiteral("11111"));
-    addLibrarian(3, QStringLiteral("Tóth Éva"), QStringLiteral("totheva"), QStringLiteral("harmadik"), QStringLiteral("01"));
+    addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"), QStringLiteral("titkos1"),
+                 QStringLiteral("10100"));
+    addLibrarian(2, QStringLiteral("Nagy Béla"), QStringLiteral("nagyb"),
+                 QStringLiteral("másiktitok"), QStringLiteral("11111"));
+    addLibrarian(3, QStringLiteral("Tóth Éva"), QStringLiteral("totheva"),
+                 QStringLiteral("harmadik"), QStringLiteral("01"));
 
     const struct {
-        const char* id;
-        const char* password;
+        const char *id;
+        const char *password;
         QStringList groups;
     } cases[] = {
-        {"kissa", "titkos1", {"Kodrix", "Keresés", "Katalogizálás", "Olvasószolgálat", "Egyéb", "Névjegy"}},
-        {"nagyb", "másiktitok", {"Kodrix", "Keresés", "Katalogizálás", "Folyóirat", "Olvasószolgálat",
-                                 "Leltárkönyv", "Karbantartás", "Egyéb", "Névjegy"}},
+        {"kissa",
+         "titkos1",
+         {"Kodrix", "Keresés", "Katalogizálás", "Olvasószolgálat", "Egyéb", "Névjegy"}},
+        {"nagyb",
+         "másiktitok",
+         {"Kodrix", "Keresés", "Katalogizálás", "Folyóirat", "Olvasószolgálat", "Leltárkönyv",
+          "Karbantartás", "Egyéb", "Névjegy"}},
         {"totheva", "harmadik", {"Kodrix", "Keresés", "Folyóirat", "Egyéb", "Névjegy"}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_TRUE(logIn(QString::fromUtf8(c.id), QString::fromUtf8(c.password)));
         EXPECT_EQ(visibleGroups(), c.groups) << c.id;
         EXPECT_EQ(window->session().librarianId, QString::fromUtf8(c.id));
@@ -71,9 +82,11 @@ TEST_F(LoginTest, RightsStringDecidesTheGroupsShown) {
 }
 
 TEST_F(LoginTest, WrongPasswordOrIdIsRefusedAndHidesEveryGroup) {
-    addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"), QStringLiteral("titkos1"), QStringLiteral("11111"));
+    addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"), QStringLiteral("titkos1"),
+                 QStringLiteral("11111"));
     ASSERT_TRUE(logIn(QStringLiteral("kissa"), QStringLiteral("titkos1")));
-    for (const auto& [id, pw] : {std::pair{"kissa", "Titkos1"}, {"KISSA", "titkos1"}, {"kissa", "titkos1'--"}}) {
+    for (const auto &[id, pw] :
+         {std::pair{"kissa", "Titkos1"}, {"KISSA", "titkos1"}, {"kissa", "titkos1'--"}}) {
         dialogs.clear();
         EXPECT_TRUE(logIn(QString::fromUtf8(id), QString::fromUtf8(pw)));
         EXPECT_EQ(dialogs.texts(), QStringList({LibrarianLogin::kInvalidLogin})) << id << " " << pw;
@@ -87,7 +100,8 @@ TEST_F(LoginTest, WithNoAccountsOnlyMaintenanceOpensAndTheDialogStays) {
     EXPECT_FALSE(logIn(QStringLiteral("akárki"), QStringLiteral("akármi")));
     // It says where the first account is made.
     EXPECT_EQ(dialogs.texts(), QStringList({LibrarianLogin::kNoAccounts}));
-    EXPECT_TRUE(LibrarianLogin::kNoAccounts.contains(QStringLiteral("Karbantartás → Könyvtárosok")));
+    EXPECT_TRUE(
+        LibrarianLogin::kNoAccounts.contains(QStringLiteral("Karbantartás → Könyvtárosok")));
     EXPECT_EQ(visibleGroups(), QStringList({"Kodrix", "Keresés", "Karbantartás", "Névjegy"}));
     EXPECT_EQ(openWindows<Tjelszo1>().size(), 1);
     EXPECT_TRUE(window->session().librarianName.isEmpty());
@@ -95,9 +109,12 @@ TEST_F(LoginTest, WithNoAccountsOnlyMaintenanceOpensAndTheDialogStays) {
 }
 
 TEST_F(LoginTest, ShortPasswordLogsInWithAWarningAndTwelveCharactersCanBeTyped) {
-    addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"), QStringLiteral("hatos6"), QStringLiteral("1"));
-    addLibrarian(2, QStringLiteral("Nagy Béla"), QStringLiteral("nagyb"), QStringLiteral("hetes77"), QStringLiteral("1"));
-    addLibrarian(3, QStringLiteral("Hosszú Ödön"), QStringLiteral("hosszu"), QStringLiteral("tizenkettő12"), QStringLiteral("1"));
+    addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"), QStringLiteral("hatos6"),
+                 QStringLiteral("1"));
+    addLibrarian(2, QStringLiteral("Nagy Béla"), QStringLiteral("nagyb"), QStringLiteral("hetes77"),
+                 QStringLiteral("1"));
+    addLibrarian(3, QStringLiteral("Hosszú Ödön"), QStringLiteral("hosszu"),
+                 QStringLiteral("tizenkettő12"), QStringLiteral("1"));
     EXPECT_TRUE(logIn(QStringLiteral("kissa"), QStringLiteral("hatos6")));
     EXPECT_EQ(statusBarSays(), LibrarianLogin::kWeakPassword);
     window->setStatusText(QString());
@@ -112,14 +129,17 @@ class PasswordChangeTest : public LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
-        addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"), QStringLiteral("régijelszó"), QStringLiteral("11111"));
+        addLibrarian(1, QStringLiteral("Kiss Anna"), QStringLiteral("kissa"),
+                     QStringLiteral("régijelszó"), QStringLiteral("11111"));
         ASSERT_TRUE(logIn(QStringLiteral("kissa"), QStringLiteral("régijelszó")));
     }
-    QString stored() { return db.scalar(QStringLiteral("select jelszo from kvtaros where id = 1")).toString(); }
+    QString stored() {
+        return db.scalar(QStringLiteral("select jelszo from kvtaros where id = 1")).toString();
+    }
 
     // Fills the change dialog and presses OK; true when the dialog closed.
-    bool change(const QString& old, const QString& fresh, const QString& repeated) {
-        Tjelszo2* dialog = open<Tjelszo2>(cmd::PasswordChange);
+    bool change(const QString &old, const QString &fresh, const QString &repeated) {
+        Tjelszo2 *dialog = open<Tjelszo2>(cmd::PasswordChange);
         QPointer<Tjelszo2> alive = dialog;
         typeText(dialog->oldField(), old);
         typeText(dialog->newField(), fresh);
@@ -135,13 +155,15 @@ protected:
 
 TEST_F(PasswordChangeTest, ChecksInOrderAndStoresNothingOnFailure) {
     const QString differ = QStringLiteral("Érvénytelen jelszó!\nA két jelszó nem egyezik");
-    const QString tooShort = QStringLiteral("Érvénytelen jelszó!\nA jelszónak legalább 5 karakter hosszúnak kell lennie!");
-    const QString isId = QStringLiteral("Érvénytelen jelszó!\nA jelszó nem egyezhet meg az azonosítójával!");
+    const QString tooShort = QStringLiteral(
+        "Érvénytelen jelszó!\nA jelszónak legalább 5 karakter hosszúnak kell lennie!");
+    const QString isId =
+        QStringLiteral("Érvénytelen jelszó!\nA jelszó nem egyezhet meg az azonosítójával!");
     const QString before = stored();
     const struct {
-        const char* old;
-        const char* fresh;
-        const char* repeated;
+        const char *old;
+        const char *fresh;
+        const char *repeated;
         QStringList messages;
     } cases[] = {
         {"régijelszó", "újjelszó1", "újjelszó2", {differ, LibrarianLogin::kChangeFailed}},
@@ -150,7 +172,7 @@ TEST_F(PasswordChangeTest, ChecksInOrderAndStoresNothingOnFailure) {
         {"régijelszó", "kissa", "kissa", {isId, LibrarianLogin::kChangeFailed}},
         {"rossz", "újjelszó1", "újjelszó1", {LibrarianLogin::kWrongOldPassword}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         dialogs.clear();
         change(QString::fromUtf8(c.old), QString::fromUtf8(c.fresh), QString::fromUtf8(c.repeated));
         EXPECT_EQ(dialogs.texts(), c.messages) << c.fresh;
@@ -160,12 +182,13 @@ TEST_F(PasswordChangeTest, ChecksInOrderAndStoresNothingOnFailure) {
 
 TEST_F(PasswordChangeTest, NewPasswordIsStoredAndAcceptedAtTheNextLogin) {
     window->setStatusText(QStringLiteral("régi üzenet"));
-    Tjelszo2* dialog = open<Tjelszo2>(cmd::PasswordChange);
+    Tjelszo2 *dialog = open<Tjelszo2>(cmd::PasswordChange);
     EXPECT_TRUE(window->statusText().isEmpty());
     dialog->close();
     settle();
 
-    EXPECT_TRUE(change(QStringLiteral("régijelszó"), QStringLiteral("Új'jelszó12"), QStringLiteral("Új'jelszó12")));
+    EXPECT_TRUE(change(QStringLiteral("régijelszó"), QStringLiteral("Új'jelszó12"),
+                       QStringLiteral("Új'jelszó12")));
     EXPECT_EQ(window->statusText(), LibrarianLogin::kPasswordChanged);
     EXPECT_EQ(stored(), scramblePassword(QStringLiteral("kissa"), QStringLiteral("Új'jelszó12")));
     window->logout();

@@ -20,41 +20,44 @@ TEST_F(MainWindowTest, MenuHasEveryGroupAndCommandInOrder) {
         {"&Kodrix", {"&Bejelentkezés", "&Kijelentkezés", "K&ilépés"}},
         {"K&eresés", {"&Könyv,AV,Mmédia,Hangzó,Szakd. ", "&Régi könyv", "&Folyóirat, cikk"}},
         {"K&atalogizálás",
-         {"&Könyv", "&AV (video film)", "&Multimédia", "&Hangzó (zene, hangoskönyv)", "&Szakdolgozat",
-          "&E-könyv", "&Periodika", "-", "&Régi könyv", "-", "É&vfordulók és helyi rendeletek", "-",
-          "K&iadások nyilvántartása"}},
+         {"&Könyv", "&AV (video film)", "&Multimédia", "&Hangzó (zene, hangoskönyv)",
+          "&Szakdolgozat", "&E-könyv", "&Periodika", "-", "&Régi könyv", "-",
+          "É&vfordulók és helyi rendeletek", "-", "K&iadások nyilvántartása"}},
         {"&Folyóirat", {"&Folyóirat, cikk"}},
         {"&Olvasószolgálat", {"&Beiratkozás, kölcsönzés", "&Könyvtárközi kölcsönzés"}},
         {"&Leltárkönyv",
-         {"&Leltárkönyv", "&Csoportos leltárkönyvek", "-", "&Selejtjegyzék", "&Állományellenőrzés", "-",
-          "S&tatisztika"}},
+         {"&Leltárkönyv", "&Csoportos leltárkönyvek", "-", "&Selejtjegyzék", "&Állományellenőrzés",
+          "-", "S&tatisztika"}},
         {"Ka&rbantartás", {"&Könyvtár adatai", "Könyvtár&osok", "O&lvasói státuszok"}},
-        {"E&gyéb", {"&Látogatók, programok", "&Desideráta katalógus", "&Funkcióbillentyűk", "&Jelszó módosítás"}},
+        {"E&gyéb",
+         {"&Látogatók, programok", "&Desideráta katalógus", "&Funkcióbillentyűk",
+          "&Jelszó módosítás"}},
         {"&Névjegy", {"&Súgó", "&Névjegy"}},
     };
-    const QList<QAction*> groups = window->menuBar()->actions();
+    const QList<QAction *> groups = window->menuBar()->actions();
     ASSERT_EQ(groups.size(), expected.size());
     for (int g = 0; g < groups.size(); ++g) {
         EXPECT_EQ(groups.at(g)->text(), expected.at(g).first);
         QStringList entries;
-        for (QAction* a : groups.at(g)->menu()->actions())
+        for (QAction *a : groups.at(g)->menu()->actions())
             entries.append(a->isSeparator() ? QStringLiteral("-") : a->text());
         EXPECT_EQ(entries, expected.at(g).second) << expected.at(g).first.toStdString();
     }
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kodrix egyfelhasználós integrált könyvtári program"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Kodrix egyfelhasználós integrált könyvtári program"));
 }
 
 TEST_F(MainWindowTest, AcceleratorsAreUniqueWithinEachMenu) {
-    const auto letterOf = [](const QString& caption) {
+    const auto letterOf = [](const QString &caption) {
         const int i = caption.indexOf(QLatin1Char('&'));
         return i < 0 ? QChar() : caption.at(i + 1).toLower();
     };
     QSet<QChar> top;
-    for (QAction* g : window->menuBar()->actions()) {
+    for (QAction *g : window->menuBar()->actions()) {
         EXPECT_FALSE(top.contains(letterOf(g->text()))) << g->text().toStdString();
         top.insert(letterOf(g->text()));
         QSet<QChar> inside;
-        for (QAction* a : g->menu()->actions()) {
+        for (QAction *a : g->menu()->actions()) {
             if (a->isSeparator()) continue;
             const QChar c = letterOf(a->text());
             EXPECT_FALSE(c.isNull() || inside.contains(c)) << a->text().toStdString();
@@ -71,17 +74,18 @@ TEST_F(MainWindowTest, StartShowsOnlyTheMenusOpenToReaders) {
 
 TEST_F(MainWindowTest, RightsStringDecidesTheGroupsAndLogoutHidesThemKeepingTheLibrarian) {
     const struct {
-        const char* rights;
+        const char *rights;
         QStringList visible;
     } cases[] = {
         {"10100", {"Kodrix", "Keresés", "Katalogizálás", "Olvasószolgálat", "Egyéb", "Névjegy"}},
-        {"11111", {"Kodrix", "Keresés", "Katalogizálás", "Folyóirat", "Olvasószolgálat", "Leltárkönyv",
-                   "Karbantartás", "Egyéb", "Névjegy"}},
+        {"11111",
+         {"Kodrix", "Keresés", "Katalogizálás", "Folyóirat", "Olvasószolgálat", "Leltárkönyv",
+          "Karbantartás", "Egyéb", "Névjegy"}},
         {"1", {"Kodrix", "Keresés", "Katalogizálás", "Egyéb", "Névjegy"}},
         {"0x2y1", {"Kodrix", "Keresés", "Karbantartás", "Egyéb", "Névjegy"}},
         {"", {"Kodrix", "Keresés", "Egyéb", "Névjegy"}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         window->showGroupsForRights(QString::fromUtf8(c.rights));
         EXPECT_EQ(visibleGroups(), c.visible) << c.rights;
     }
@@ -98,22 +102,24 @@ TEST_F(MainWindowTest, RightsStringDecidesTheGroupsAndLogoutHidesThemKeepingTheL
 }
 
 TEST_F(MainWindowTest, AboutOpensAFreshInstanceEachTimeThatFreesItselfWhenClosed) {
-    QAction* about = window->action(cmd::About);
+    QAction *about = window->action(cmd::About);
     ASSERT_TRUE(about->isEnabled());
     about->trigger();
     about->trigger();
     settle();
-    const QList<QMdiSubWindow*> open = window->workArea()->subWindowList();
+    const QList<QMdiSubWindow *> open = window->workArea()->subWindowList();
     ASSERT_EQ(open.size(), 2);
-    QWidget* first = open.at(0)->widget();
-    QWidget* second = open.at(1)->widget();
+    QWidget *first = open.at(0)->widget();
+    QWidget *second = open.at(1)->widget();
     EXPECT_NE(first, second);
     EXPECT_EQ(window->session().windows.value(cmd::About), second);
     EXPECT_EQ(second->windowTitle(), QStringLiteral("Névjegy"));
-    const QLabel* database = second->findChild<QLabel*>(QStringLiteral("database"));
+    const QLabel *database = second->findChild<QLabel *>(QStringLiteral("database"));
     ASSERT_TRUE(database);
     EXPECT_TRUE(database->text().contains(dbFile));
-    EXPECT_TRUE(second->findChild<QLabel*>(QStringLiteral("version"))->text().contains(QStringLiteral(KODRIX_VERSION)));
+    EXPECT_TRUE(second->findChild<QLabel *>(QStringLiteral("version"))
+                    ->text()
+                    .contains(QStringLiteral(KODRIX_VERSION)));
 
     QPointer<QWidget> gone = first;
     first->close();
@@ -131,46 +137,48 @@ TEST_F(MainWindowTest, AboutOpensAFreshInstanceEachTimeThatFreesItselfWhenClosed
 TEST_F(MainWindowTest, SmallDialogsOpenAtTheirOwnSizeInTheMiddleAndNeverMaximised) {
     window->resize(1366, 768);
     settle();
-    const auto frameOf = [&](const QString& command) -> QMdiSubWindow* {
+    const auto frameOf = [&](const QString &command) -> QMdiSubWindow * {
         window->trigger(command);
         settle();
-        QObject* opened = window->session().windows.value(command).data();
-        for (QMdiSubWindow* frame : window->workArea()->subWindowList())
+        QObject *opened = window->session().windows.value(command).data();
+        for (QMdiSubWindow *frame : window->workArea()->subWindowList())
             if (frame->widget() == opened) return frame;
         return nullptr;
     };
-    QMdiSubWindow* module = frameOf(cmd::LibraryData);
+    QMdiSubWindow *module = frameOf(cmd::LibraryData);
     ASSERT_TRUE(module);
     module->showMaximized();
     settle();
     const QPoint middle = window->workArea()->viewport()->rect().center();
-    for (const QString& command : {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys, cmd::Librarians, cmd::About}) {
-        QMdiSubWindow* dialog = frameOf(command);
+    for (const QString &command :
+         {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys, cmd::Librarians, cmd::About}) {
+        QMdiSubWindow *dialog = frameOf(command);
         ASSERT_TRUE(dialog) << command.toStdString();
         EXPECT_FALSE(dialog->isMaximized()) << command.toStdString();
         EXPECT_EQ(dialog->size(), dialog->sizeHint()) << command.toStdString();
-        EXPECT_LE((dialog->geometry().center() - middle).manhattanLength(), 2) << command.toStdString();
+        EXPECT_LE((dialog->geometry().center() - middle).manhattanLength(), 2)
+            << command.toStdString();
         dialog->close();
         settle();
     }
     EXPECT_TRUE(module->isMaximized());
     // A module window opened over a maximised one is maximised too, as before.
-    QMdiSubWindow* another = frameOf(cmd::ReaderStatuses);
+    QMdiSubWindow *another = frameOf(cmd::ReaderStatuses);
     ASSERT_TRUE(another);
     EXPECT_TRUE(another->isMaximized());
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirModuleAreDisabled) {
-    for (const QString& id : {cmd::Desiderata, cmd::Help, cmd::Periodicals, cmd::Statistics})
+    for (const QString &id : {cmd::Desiderata, cmd::Help, cmd::Periodicals, cmd::Statistics})
         EXPECT_FALSE(window->action(id)->isEnabled()) << id.toStdString();
-    for (const QString& id : {cmd::Logout, cmd::Quit, cmd::About, cmd::Login, cmd::Librarians, cmd::PasswordChange,
-                              cmd::Circulation, cmd::InventoryBook})
+    for (const QString &id : {cmd::Logout, cmd::Quit, cmd::About, cmd::Login, cmd::Librarians,
+                              cmd::PasswordChange, cmd::Circulation, cmd::InventoryBook})
         EXPECT_TRUE(window->action(id)->isEnabled()) << id.toStdString();
 }
 
 TEST_F(MainWindowTest, CataloguingCommandsSetTheDocumentTypeBeforeTheWindowOpens) {
     QStringList seen;
-    const auto factory = [&seen](AppContext& ctx) -> QWidget* {
+    const auto factory = [&seen](AppContext &ctx) -> QWidget * {
         seen.append(ctx.session.documentType);
         return new QWidget;
     };
@@ -185,7 +193,7 @@ TEST_F(MainWindowTest, CataloguingCommandsSetTheDocumentTypeBeforeTheWindowOpens
 }
 
 TEST_F(MainWindowTest, FailingWindowShowsTheErrorAndOpensNothing) {
-    window->setWindowFactory(cmd::Visitors, [](AppContext& ctx) -> QWidget* {
+    window->setWindowFactory(cmd::Visitors, [](AppContext &ctx) -> QWidget * {
         ctx.db.select(QStringLiteral("select * from nincs_ilyen_tabla"));
         return new QWidget;
     });
@@ -211,7 +219,9 @@ TEST(ApplicationIcon, IsKodrixsOwnInEverySize) {
         const QImage image = icon.pixmap(size).toImage();
         ASSERT_EQ(image.size(), QSize(size, size)) << size;
         // Not the toolkit's default: the blue of the cover fills the corner area.
-        EXPECT_GT(image.pixelColor(size / 2, size / 8).blue(), image.pixelColor(size / 2, size / 8).red()) << size;
+        EXPECT_GT(image.pixelColor(size / 2, size / 8).blue(),
+                  image.pixelColor(size / 2, size / 8).red())
+            << size;
     }
 }
 

@@ -25,7 +25,7 @@ TEST(Options, ReadsEveryOptionAndRefusesUnknownOnes) {
     const struct {
         QStringList args;
         Options::Outcome outcome;
-        const char* mustContain;
+        const char *mustContain;
     } cases[] = {
         {{"kodrix", "--help"}, Options::Outcome::Help, "--data-dir"},
         {{"kodrix", "--version"}, Options::Outcome::Version, KODRIX_VERSION},
@@ -33,7 +33,7 @@ TEST(Options, ReadsEveryOptionAndRefusesUnknownOnes) {
         {{"kodrix", "--data-dir"}, Options::Outcome::Error, "Használat: kodrix"},
         {{"kodrix", "extra"}, Options::Outcome::Error, "--work-dir"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const Options r = parseOptions(c.args);
         EXPECT_EQ(r.outcome, c.outcome) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.text.contains(QString::fromUtf8(c.mustContain))) << r.text.toStdString();
@@ -55,10 +55,12 @@ TEST(Program, StartsOnAFreshDataFolderAndEndsOnTermination) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("FIREBIRD_LOCK"));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(KODRIX_BIN), {QStringLiteral("--data-dir"), data, QStringLiteral("--work-dir"), data});
+    program.start(QStringLiteral(KODRIX_BIN),
+                  {QStringLiteral("--data-dir"), data, QStringLiteral("--work-dir"), data});
     ASSERT_TRUE(program.waitForStarted(10000));
     // The database is created, then opened; give it time to come up.
-    for (int i = 0; i < 100 && !QFile::exists(data + QStringLiteral("/KODRIXFB3.FDB")); ++i) QThread::msleep(100);
+    for (int i = 0; i < 100 && !QFile::exists(data + QStringLiteral("/KODRIXFB3.FDB")); ++i)
+        QThread::msleep(100);
     QThread::msleep(1500);
     ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
     ::kill(pid_t(program.processId()), SIGTERM);

@@ -12,37 +12,42 @@ namespace {
 
 class ReaderStatusTest : public test::ShellTest {
 protected:
-    Tolvstatus* openWindow() {
+    Tolvstatus *openWindow() {
         window->showGroupsForRights(QStringLiteral("11111"));
         return open<Tolvstatus>(cmd::ReaderStatuses);
     }
 };
 
 TEST_F(ReaderStatusTest, PagesAndCaptions) {
-    Tolvstatus* w = openWindow();
+    Tolvstatus *w = openWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Olvasói státuszok beállítása"));
     QStringList tabs;
-    for (int i = 0; i < w->pages()->count(); ++i) tabs.append(w->pages()->tabText(i));
-    EXPECT_EQ(tabs, QStringList({"&Olvasói kategóriák", "&Foglalkozások", "&Munkahelyek", "Irányítószámok"}));
+    for (int i = 0; i < w->pages()->count(); ++i)
+        tabs.append(w->pages()->tabText(i));
+    EXPECT_EQ(tabs, QStringList({"&Olvasói kategóriák", "&Foglalkozások", "&Munkahelyek",
+                                 "Irányítószámok"}));
     QStringList captions;
-    for (int c = 0; c < test::columnCount(w->grid(0)); ++c) captions.append(test::headerText(w->grid(0), c));
-    EXPECT_EQ(captions, QStringList({"Kategória megnevezése", "Kölcs. dok száma", "Tagdíj", "Felsz. kap?"}));
+    for (int c = 0; c < test::columnCount(w->grid(0)); ++c)
+        captions.append(test::headerText(w->grid(0), c));
+    EXPECT_EQ(captions,
+              QStringList({"Kategória megnevezése", "Kölcs. dok száma", "Tagdíj", "Felsz. kap?"}));
     EXPECT_EQ(test::headerText(w->grid(2), 0), QStringLiteral("Nunkahely / Iskola"));
 }
 
 TEST_F(ReaderStatusTest, FirstCategoryGetsKeyOneAndTheNextTwo) {
-    Tolvstatus* w = openWindow();
-    for (const char* name : {"Diák", "Felnőtt"}) {
+    Tolvstatus *w = openWindow();
+    for (const char *name : {"Diák", "Felnőtt"}) {
         w->addRow(0);
-        ListGrid* g = w->grid(0);
+        ListGrid *g = w->grid(0);
         const int row = test::rowCount(g) - 1;
         test::setCellText(g, row, 0, QString::fromUtf8(name));
         test::setCellText(g, row, 1, QStringLiteral("5"));
         test::setCellText(g, row, 3, QStringLiteral("i"));
         QTest::mouseClick(button(g->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
     }
-    const db::Rows rows = db.select(QStringLiteral("select id, katnev, kolcsdok, tagdij, fkap from olvkat order by id"));
+    const db::Rows rows = db.select(
+        QStringLiteral("select id, katnev, kolcsdok, tagdij, fkap from olvkat order by id"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].toInt(QStringLiteral("id")), 1);
     EXPECT_EQ(rows[0].text(QStringLiteral("katnev")), QStringLiteral("Diák"));
@@ -55,11 +60,12 @@ TEST_F(ReaderStatusTest, FirstCategoryGetsKeyOneAndTheNextTwo) {
 TEST_F(ReaderStatusTest, NewRowOnOnePageAndSaveOnAnotherLeavesTheOtherPagesRows) {
     db.exec(QStringLiteral("insert into foglalk (id, foglalk) values (4, 'Tanuló')"));
     db.exec(QStringLiteral("insert into foglalk (id, foglalk) values (9, 'Nyugdíjas')"));
-    Tolvstatus* w = openWindow();
+    Tolvstatus *w = openWindow();
     w->addRow(0);
     test::setCellText(w->grid(0), 0, 0, QStringLiteral("Pedagógus"));
-    ListGrid* jobs = w->grid(1);
-    test::setCellText(jobs, 1, 0, QStringLiteral("Tanuló (általános iskola)"));  // sorted: Nyugdíjas, Tanuló
+    ListGrid *jobs = w->grid(1);
+    test::setCellText(jobs, 1, 0,
+                      QStringLiteral("Tanuló (általános iskola)")); // sorted: Nyugdíjas, Tanuló
     w->saveRows(1);
     const db::Rows rows = db.select(QStringLiteral("select id, foglalk from foglalk order by id"));
     ASSERT_EQ(rows.size(), 2u);
@@ -74,7 +80,7 @@ TEST_F(ReaderStatusTest, NewRowOnOnePageAndSaveOnAnotherLeavesTheOtherPagesRows)
 
 TEST_F(ReaderStatusTest, DeleteIsImmediateAndBadNumbersAreRefused) {
     db.exec(QStringLiteral("insert into munkahely (id, munkahely) values (1, 'Városi Könyvtár')"));
-    Tolvstatus* w = openWindow();
+    Tolvstatus *w = openWindow();
     test::setCurrentCell(w->grid(2), 0, 0);
     w->deleteRow(2);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from munkahely")).toInt(), 0);

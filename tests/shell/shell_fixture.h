@@ -31,7 +31,7 @@ protected:
 
     QStringList visibleGroups() const {
         QStringList out;
-        for (QAction* a : window->menuBar()->actions())
+        for (QAction *a : window->menuBar()->actions())
             if (a->isVisible()) out.append(plainCaption(a->text()));
         return out;
     }
@@ -42,38 +42,35 @@ protected:
     }
 
     // Opens a window through its menu command and returns the new instance.
-    template <typename W>
-    W* open(const QString& command) {
+    template <typename W> W *open(const QString &command) {
         window->action(command)->trigger();
         settle();
-        return qobject_cast<W*>(window->session().windows.value(command).data());
+        return qobject_cast<W *>(window->session().windows.value(command).data());
     }
 
-    template <typename W>
-    QList<W*> openWindows() const {
-        QList<W*> out;
-        for (QMdiSubWindow* s : window->workArea()->subWindowList())
-            if (auto* w = qobject_cast<W*>(s->widget())) out.append(w);
+    template <typename W> QList<W *> openWindows() const {
+        QList<W *> out;
+        for (QMdiSubWindow *s : window->workArea()->subWindowList())
+            if (auto *w = qobject_cast<W *>(s->widget())) out.append(w);
         return out;
     }
 
     // Types text into a widget as key presses, accented letters included.
-    static void typeText(QWidget* widget, const QString& text) {
+    static void typeText(QWidget *widget, const QString &text) {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     // The child of `parent` named `name`, which must be there.
-    template <typename T>
-    static T* namedChild(QWidget* parent, const char* name) {
-        T* f = parent->findChild<T*>(QLatin1String(name));
+    template <typename T> static T *namedChild(QWidget *parent, const char *name) {
+        T *f = parent->findChild<T *>(QLatin1String(name));
         EXPECT_TRUE(f) << name;
         return f;
     }
 
     // Clicks the push button captioned `caption` in `parent`, which must be there and enabled.
-    static void pressButton(QWidget* parent, const QString& caption) {
-        QPushButton* b = button(parent, caption);
+    static void pressButton(QWidget *parent, const QString &caption) {
+        QPushButton *b = button(parent, caption);
         ASSERT_TRUE(b) << caption.toStdString();
         ASSERT_TRUE(b->isEnabled()) << caption.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
@@ -81,15 +78,15 @@ protected:
     }
 
     // Closes `w` with `answer` ready for the question it may ask about unsaved changes.
-    void closeAnswering(QWidget* w, Dialogs::Answer answer) {
+    void closeAnswering(QWidget *w, Dialogs::Answer answer) {
         dialogs.answers = {answer};
         w->close();
         settle();
     }
 
     // The push button whose caption, without its accelerator mark, is `caption`.
-    static QPushButton* button(QWidget* parent, const QString& caption) {
-        for (QPushButton* b : parent->findChildren<QPushButton*>())
+    static QPushButton *button(QWidget *parent, const QString &caption) {
+        for (QPushButton *b : parent->findChildren<QPushButton *>())
             if (plainCaption(b->text()) == caption) return b;
         return nullptr;
     }

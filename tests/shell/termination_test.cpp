@@ -21,9 +21,10 @@ TEST(Program, EndsOnATerminationSignalWhileTheStartUpErrorIsShown) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(KODRIX_BIN), {QStringLiteral("--database"), damaged, QStringLiteral("--work-dir"),
-                                                   kodrix::test::scratchDir(), QStringLiteral("--data-dir"),
-                                                   kodrix::test::scratchDir() + QStringLiteral("/signal-data")});
+        program.start(QStringLiteral(KODRIX_BIN),
+                      {QStringLiteral("--database"), damaged, QStringLiteral("--work-dir"),
+                       kodrix::test::scratchDir(), QStringLiteral("--data-dir"),
+                       kodrix::test::scratchDir() + QStringLiteral("/signal-data")});
         ASSERT_TRUE(program.waitForStarted(10000));
         // Give it time to reach the error box; it stays there until OK is pressed.
         EXPECT_FALSE(program.waitForFinished(1500)) << "the program did not wait at its error box";

@@ -24,7 +24,7 @@ namespace {
 class YearEndTest : public test::DbTest {
 protected:
     // A reader with the columns the year-end work reads; `extra` overrides the defaults.
-    int addReader(const QString& name, const db::Params& extra = {}) {
+    int addReader(const QString &name, const db::Params &extra = {}) {
         db::Params p{{QStringLiteral("id"), ++lastId},
                      {QStringLiteral("nyilvszam"), lastId},
                      {QStringLiteral("vonalkod"),
@@ -53,7 +53,7 @@ protected:
                                ":o, 'K1', '2024.03.01')"),
                 {{QStringLiteral("id"), ++lastLoan}, {QStringLiteral("o"), reader}});
     }
-    QVariant column(int reader, const char* name) {
+    QVariant column(int reader, const char *name) {
         return db.scalar(
             QStringLiteral("select %1 from olvaso where id = :id").arg(QLatin1String(name)),
             {{QStringLiteral("id"), reader}});
@@ -64,7 +64,7 @@ protected:
 
     // The paragraphs of a written list, read back by our RTF reader, and the size of its first
     // character.
-    QStringList readList(const QString& name, double* pointSize = nullptr) {
+    QStringList readList(const QString &name, double *pointSize = nullptr) {
         QFile f(work.filePath(name));
         if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<missing>")};
         QTextDocument doc;
@@ -257,7 +257,7 @@ TEST_F(YearEndTest, EmptyAdultEmailListIsOneEmptyLine) {
 
 class YearEndWindowTest : public test::ShellTest {
 protected:
-    Tkonyvtar* openWindow() {
+    Tkonyvtar *openWindow() {
         window->showGroupsForRights(QStringLiteral("11111"));
         return open<Tkonyvtar>(cmd::LibraryData);
     }
@@ -273,7 +273,7 @@ TEST_F(YearEndWindowTest, CommandsRunFromTheWindow) {
     db.exec(QStringLiteral(
         "insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
         "(3, 8, 'Nagy Anna', '1990.02.02', null, 0, 'anna@pelda.hu', '2024.01.11')"));
-    Tkonyvtar* w = openWindow();
+    Tkonyvtar *w = openWindow();
     ASSERT_TRUE(w);
 
     QTest::mouseClick(button(w, QStringLiteral("Osztályok növelése")), Qt::LeftButton);
@@ -282,10 +282,10 @@ TEST_F(YearEndWindowTest, CommandsRunFromTheWindow) {
     QTest::mouseClick(button(w, QStringLiteral("Éves olvasói lista készítés")), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(QDir(test::scratchDir()).filePath(QStringLiteral("olvasok.rtf"))));
 
-    auto* count = w->findChild<QLabel*>(QStringLiteral("emailDarab"));
+    auto *count = w->findChild<QLabel *>(QStringLiteral("emailDarab"));
     ASSERT_TRUE(count);
     EXPECT_EQ(count->text(), QStringLiteral("0 db"));
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("emailMentes")), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("emailMentes")), Qt::LeftButton);
     EXPECT_EQ(count->text(), QStringLiteral("1 db"));
 
     dialogs.clear();

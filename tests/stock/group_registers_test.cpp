@@ -468,7 +468,8 @@ TEST_F(GroupRegistersTest, HandEntriesAreCheckedThenStoredTogether) {
         QString typed;
         QString message;
     } refused[] = {
-        {"vetel", "99999999999", "A(z) „Vétel” oszlopba írt szám túl nagy vagy túl kicsi: 99999999999"},
+        {"vetel", "99999999999",
+         "A(z) „Vétel” oszlopba írt szám túl nagy vagy túl kicsi: 99999999999"},
         {"ev", "99999", "Az év 2000 és 9999 közötti szám lehet!"},
         {"nev", "7", "A negyedév 1 és 4 közötti szám lehet!"},
     };

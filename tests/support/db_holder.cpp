@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) return 2;
     kodrix::db::Database db;
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     connection.database = QString::fromLocal8Bit(argv[1]);
     try {
         db.open(connection);
-    } catch (const kodrix::db::DbError& e) {
+    } catch (const kodrix::db::DbError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -19,12 +19,12 @@ struct ShownPreview {
 
 // Runs `open`, which should bring up the modal print preview; reads its pages and orientation
 // and closes it.
-inline ShownPreview previewOf(const std::function<void()>& open) {
+inline ShownPreview previewOf(const std::function<void()> &open) {
     ShownPreview shown;
     QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
         if (!preview) return;
-        if (auto* view = preview->findChild<QPrintPreviewWidget*>()) {
+        if (auto *view = preview->findChild<QPrintPreviewWidget *>()) {
             shown.pages = view->pageCount();
             shown.portrait = view->orientation() == QPageLayout::Portrait;
             shown.landscape = view->orientation() == QPageLayout::Landscape;

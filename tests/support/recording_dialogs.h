@@ -13,40 +13,41 @@ namespace kodrix::test {
 class RecordingDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind;  // "message", "error", "confirmDelete", "ask", "open", "save"
+        QString kind; // "message", "error", "confirmDelete", "ask", "open", "save"
         QString text;
     };
 
-    void message(const QString& text) override { shown.append({QStringLiteral("message"), text}); }
-    void error(const QString& text) override { shown.append({QStringLiteral("error"), text}); }
-    bool confirmDelete(const QString& question) override {
+    void message(const QString &text) override { shown.append({QStringLiteral("message"), text}); }
+    void error(const QString &text) override { shown.append({QStringLiteral("error"), text}); }
+    bool confirmDelete(const QString &question) override {
         shown.append({QStringLiteral("confirmDelete"), question});
         return next() == Answer::Yes;
     }
-    Answer ask(const QString& text, bool) override {
+    Answer ask(const QString &text, bool) override {
         shown.append({QStringLiteral("ask"), text});
         return next();
     }
-    int choose(const QString& caption, const QString&, const QStringList& items) override {
-        shown.append({QStringLiteral("choose"), caption + QStringLiteral(": ") + items.join(QStringLiteral(", "))});
+    int choose(const QString &caption, const QString &, const QStringList &items) override {
+        shown.append({QStringLiteral("choose"),
+                      caption + QStringLiteral(": ") + items.join(QStringLiteral(", "))});
         if (choices.empty()) return items.isEmpty() ? -1 : 0;
         const int c = choices.front();
         choices.pop_front();
         return c;
     }
-    QString openFileName(const QString& caption, const QString&, const QString&) override {
+    QString openFileName(const QString &caption, const QString &, const QString &) override {
         shown.append({QStringLiteral("open"), caption});
         return nextFile();
     }
-    QString saveFileName(const QString& caption, const QString&, const QString&) override {
+    QString saveFileName(const QString &caption, const QString &, const QString &) override {
         shown.append({QStringLiteral("save"), caption});
         return nextFile();
     }
 
     // Texts shown, of one kind or of all.
-    QStringList texts(const QString& kind = QString()) const {
+    QStringList texts(const QString &kind = QString()) const {
         QStringList out;
-        for (const auto& s : shown)
+        for (const auto &s : shown)
             if (kind.isEmpty() || s.kind == kind) out.append(s.text);
         return out;
     }
@@ -55,7 +56,7 @@ public:
     QList<Shown> shown;
     std::deque<Answer> answers;
     std::deque<QString> files;
-    std::deque<int> choices;  // answers of choose(); the first item when empty
+    std::deque<int> choices; // answers of choose(); the first item when empty
     Answer defaultAnswer = Answer::Yes;
 
 private:

@@ -12,7 +12,7 @@
 
 using namespace kodrix;
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (argc < 3) return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
             std::printf("%lld\n", r.value(QStringLiteral("id")).toLongLong());
             std::fflush(stdout);
         }
-    } catch (const db::DbError& e) {
+    } catch (const db::DbError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

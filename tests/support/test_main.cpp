@@ -7,7 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     const QString scratch = kodrix::test::scratchDir();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString runtime = scratch + QStringLiteral("/runtime");
