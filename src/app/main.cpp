@@ -1,3 +1,4 @@
+#include "app_messages.h"
 #include "database.h"
 #include "dates.h"
 #include "fomenu.h"
@@ -51,7 +52,7 @@ int main(int argc, char **argv) {
 
     // A second start is told that the program runs already, and goes on.
     InstanceMarker marker;
-    if (!marker.registerMarker()) dialogs.message(QStringLiteral("A program már fut! Zárja be."));
+    if (!marker.registerMarker()) dialogs.message(msg::kAlreadyRunning);
     // A termination signal during start-up ends the program at the next step.
     if (terminationRequested()) return 0;
 

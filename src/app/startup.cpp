@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "allomany.h"
+#include "app_messages.h"
 #include "beiratkozas.h"
 #include "csoplkvgy.h"
 #include "dialogs.h"
@@ -44,7 +45,7 @@ bool prepareFolders(const Options &options, Dialogs &dialogs, Folders &folders) 
         QDir(options.workDir.isEmpty() ? QDir::currentPath() : options.workDir).absolutePath();
     for (const QString &dir : {folders.data, folders.work}) {
         if (!QDir().mkpath(dir)) {
-            dialogs.error(QStringLiteral("A mappa nem hozható létre: %1").arg(dir));
+            dialogs.error(msg::kFolderNotCreated.arg(dir));
             return false;
         }
     }
@@ -61,11 +62,7 @@ bool openDatabase(db::Database &db, const Options &options, const Folders &folde
     connection.password = options.password;
     if (!connection.isServer()) connection.database = QDir(connection.database).absolutePath();
     if (options.demo && (!options.database.isEmpty() || QFileInfo::exists(connection.database))) {
-        dialogs.error(
-            QStringLiteral(
-                "A bemutató könyvtár csak új adatbázisba kerülhet, de ez már létezik:\n%1\n\n"
-                "Adjon meg egy üres adatmappát (--data-dir).")
-                .arg(connection.database));
+        dialogs.error(msg::kDemoNeedsNewDatabase.arg(connection.database));
         return false;
     }
     try {
@@ -82,26 +79,15 @@ bool openDatabase(db::Database &db, const Options &options, const Folders &folde
         return true;
     } catch (const db::RefusedDatabase &e) {
         if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)
-            dialogs.error(
-                QStringLiteral(
-                    "Ezt az adatbázist a Kodrix újabb változata hozta létre, ezért ez a program "
-                    "nem nyitja meg, nehogy kárt tegyen benne:\n%1\n\nIndítsa el a Kodrix "
-                    "újabb változatát.\n\n%2")
-                    .arg(connection.database, e.text()));
+            dialogs.error(msg::kDatabaseTooNew.arg(connection.database, e.text()));
         else
-            dialogs.error(
-                QStringLiteral("Az adatbázisfájl sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
-                    .arg(connection.database, e.text()));
+            dialogs.error(msg::kDatabaseDamaged.arg(connection.database, e.text()));
         return false;
     } catch (const db::DbError &e) {
         if (db::isDatabaseInUse(e))
-            dialogs.error(
-                QStringLiteral("Az adatbázist egy már futó Kodrix program használja:\n%1\n\n"
-                               "Zárja be a másik programot, és indítsa újra.")
-                    .arg(connection.database));
+            dialogs.error(msg::kDatabaseInUse.arg(connection.database));
         else
-            dialogs.error(QStringLiteral("Az adatbázis nem nyitható meg:\n%1\n\n%2")
-                              .arg(connection.database, e.text()));
+            dialogs.error(msg::kDatabaseNotOpened.arg(connection.database, e.text()));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "authority_lists.h"
 #include "card_text.h"
+#include "catalogue_messages.h"
 #include "copies_desk.h"
 #include "dialogs.h"
 #include "library_lists.h"
@@ -9,6 +10,7 @@
 #include "money.h"
 #include "session.h"
 #include "shelf_mark.h"
+#include "shell_messages.h"
 #include "text_cut.h"
 
 #include <algorithm>
@@ -192,7 +194,7 @@ bool CatalogueDesk::readRecord() {
         }
         const auto price = db::parseAmount(t);
         if (!price) {
-            dialogs_.message(QStringLiteral("Hibás összeg: %1").arg(t));
+            dialogs_.message(msg::kBadAmount.arg(t));
             focus_ = Focus::Price;
             return false;
         }
@@ -220,7 +222,7 @@ bool CatalogueDesk::saveAll() {
 
 bool CatalogueDesk::leaveRecord() {
     if (!hasTypedChanges()) return true;
-    switch (dialogs_.ask(kLeaveQuestion, true)) {
+    switch (dialogs_.ask(msg::kLeaveQuestion, true)) {
     case Dialogs::Answer::Yes:
         return saveAll();
     case Dialogs::Answer::No:
@@ -290,7 +292,7 @@ void CatalogueDesk::save() {
     // The stamps name the librarian logged in at the moment of the save.
     records_.setLibrarian(session_.librarianName);
     if (records_.save(record_, isNew_, authorsChanged_) == RecordStore::SaveResult::MissingTitle) {
-        dialogs_.message(QStringLiteral("Főcím megadása kötelező!"));
+        dialogs_.message(msg::kTitleRequired);
         focus_ = Focus::Title;
         return;
     }

@@ -34,10 +34,6 @@ CatalogueVariant catalogueVariant(const QString &documentType);
 // page) asks first. The page shows view() and hands on what is typed and pressed.
 class CatalogueDesk {
 public:
-    // Searching, paging or a new record while the shown record or copy holds typed changes.
-    static inline const QString kLeaveQuestion = QStringLiteral(
-        "Az adatlapon mentetlen módosítások vannak.\nMenti őket, mielőtt másik dokumentumra lép?");
-
     enum Page { Description, Copies, SubjectsPublishers, Analytic, ExportImport, Statistics };
     enum class Focus { None, Search, ClassMark, Title, Price };
     struct Commands {

@@ -1,5 +1,6 @@
 #include "copies_desk.h"
 
+#include "catalogue_messages.h"
 #include "dialogs.h"
 #include "session.h"
 
@@ -245,7 +246,7 @@ void CopiesDesk::leaveBarcode() {
     const QVariant own =
         cursor_.isNew() ? QVariant() : cursor_.current().value(QStringLiteral("sorszam"));
     if (const auto other = copies_.barcodeUsedElsewhere(barcode, own))
-        dialogs_.message(QStringLiteral("Ilyen vonalkód már van! Leltári szám: ") + *other);
+        dialogs_.message(msg::kBarcodeInUse.arg(*other));
 }
 
 CopiesView CopiesDesk::view() const {

@@ -1,5 +1,6 @@
 #include "copy_store.h"
 
+#include "catalogue_messages.h"
 #include "dialogs.h"
 #include "editable_table.h"
 #include "schema.h"
@@ -61,8 +62,7 @@ CopyStore::SaveResult CopyStore::save(Record &copy, bool isNew, const QVariant &
     const QVariant number = copy.value(QStringLiteral("lszam"));
     const QVariant recordId = copy.value(QStringLiteral("id"));
     if (number.isNull() || number.toString().isEmpty()) {
-        if (dialogs.ask(QStringLiteral("Nincs megadva a leltári szám! Menti?")) !=
-            Dialogs::Answer::Yes)
+        if (dialogs.ask(msg::kNoInventoryNumberQuestion) != Dialogs::Answer::Yes)
             return SaveResult::Cancelled;
     } else {
         const db::Rows same = db_.select(
@@ -72,18 +72,13 @@ CopyStore::SaveResult CopyStore::save(Record &copy, bool isNew, const QVariant &
             return r.value(QStringLiteral("id")) != recordId;
         });
         if (usedElsewhere &&
-            dialogs.ask(QStringLiteral(
-                "Ilyen leltári számú dokumentum már létezik. Folytatja a mentést?")) !=
-                Dialogs::Answer::Yes)
+            dialogs.ask(msg::kInventoryNumberInUseQuestion) != Dialogs::Answer::Yes)
             return SaveResult::Cancelled;
     }
     const auto other = otherCopyWithBarcode(
         text(copy, "vonalkod"), isNew ? QVariant() : copy.value(QStringLiteral("sorszam")));
-    if (other &&
-        dialogs.ask(
-            QStringLiteral(
-                "Ilyen vonalkódú dokumentum már létezik!\nSorszám: %1. Folytatja a mentést?")
-                .arg(other->value(QStringLiteral("id")).toString())) != Dialogs::Answer::Yes)
+    if (other && dialogs.ask(msg::kBarcodeInUseQuestion.arg(
+                     other->value(QStringLiteral("id")).toString())) != Dialogs::Answer::Yes)
         return SaveResult::Cancelled;
     Record row = copy;
     if (isNew) {
@@ -96,7 +91,7 @@ CopyStore::SaveResult CopyStore::save(Record &copy, bool isNew, const QVariant &
     }
     if ((recordPrice.isNull() || recordPrice.toString().isEmpty()) &&
         text(row, "tulaj") == libraryCode) {
-        dialogs.message(kNeedsPrice);
+        dialogs.message(msg::kNeedsPrice);
         return SaveResult::NeedsPrice;
     }
     db::EditableTable kpld(db_, kKpld);
@@ -144,8 +139,7 @@ Record CopyStore::duplicate(const Record &copy) {
 }
 
 bool CopyStore::remove(const Record &copy, Dialogs &dialogs) {
-    dialogs.message(
-        QStringLiteral("Figyelem! Selejtezéshez tegye selejtjegyzékre, majd úgy selejtezze!!!"));
+    dialogs.message(msg::kDiscardThroughList);
     if (!dialogs.confirmDelete()) return false;
     db::EditableTable(db_, kKpld).remove(copy.value(QStringLiteral("sorszam")));
     return true;

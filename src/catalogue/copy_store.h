@@ -12,9 +12,6 @@ class Dialogs;
 // The copies (kpld) of the records of one document type.
 class CopyStore {
 public:
-    static inline const QString kNeedsPrice =
-        QStringLiteral("A leltárkönyvbe mentéshez árat meg kell adni!");
-
     CopyStore(db::Database &db, const db::Clock &clock, const QString &documentType,
               const QString &librarian);
 

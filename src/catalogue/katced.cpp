@@ -1,6 +1,8 @@
 #include "katced.h"
 
+#include "catalogue_messages.h"
 #include "dialogs.h"
+#include "platform_messages.h"
 #include "rtf.h"
 #include "text_cut.h"
 #include "text_file.h"
@@ -183,11 +185,7 @@ void Tkatced::setCharFormat(const std::function<void(QTextCharFormat &)> &change
 bool Tkatced::confirmReplace() {
     if (!isModified()) return true;
     const QString name = file_.isEmpty() ? QStringLiteral("[Untitled]") : file_;
-    switch (ctx_.dialogs.ask(
-        QStringLiteral("A %1 fájl tartalma megváltozott.\n\nKívánja menteni a változásokat?\n"
-                       "(helyi lemezre, szövegfájlként!)")
-            .arg(name),
-        true)) {
+    switch (ctx_.dialogs.ask(msg::kCardChangedQuestion.arg(name), true)) {
     case Dialogs::Answer::Yes:
         return save();
     case Dialogs::Answer::No:
@@ -212,8 +210,7 @@ void Tkatced::openDocument() {
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ctx_.dialogs.error(
-            QStringLiteral("A fájl nem nyitható meg: %1\n%2").arg(path, file.errorString()));
+        ctx_.dialogs.error(msg::kFileNotReadable.arg(path, file.errorString()));
         return;
     }
     const QByteArray data = file.readAll();
@@ -234,7 +231,7 @@ bool Tkatced::writeTo(const QString &path) {
                         ? writeWin1250Text(path, editor_->toPlainText(), LineEnd::CrLf, &error)
                         : writeWholeFile(path, writeRtf(*editor_->document()), &error);
     if (!ok) {
-        ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
+        ctx_.dialogs.error(msg::kFileNotWritable.arg(path, error));
         return false;
     }
     editor_->document()->setModified(false);
@@ -272,8 +269,7 @@ void Tkatced::printerSetup() {
 }
 
 void Tkatced::countCharacters() {
-    ctx_.dialogs.message(
-        QStringLiteral("A szöveg %1 karaktert tartalmaz.").arg(editor_->toPlainText().size()));
+    ctx_.dialogs.message(msg::kCharacterCount.arg(editor_->toPlainText().size()));
 }
 
 void Tkatced::cutToCardWidth() {

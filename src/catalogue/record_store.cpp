@@ -1,7 +1,9 @@
 #include "record_store.h"
 
+#include "catalogue_messages.h"
 #include "editable_table.h"
 #include "index_rebuild.h"
+#include "platform_messages.h"
 #include "schema.h"
 #include "schema_tables.h"
 #include "search_text.h"
@@ -88,7 +90,7 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString &typed) {
                 QStringLiteral("Select * from konyv where lower(szerzo) like :p and doktipus=:t "
                                "order by szerzo collate HU_HU_ICU, fc collate HU_HU_ICU;"),
                 withType({{QStringLiteral("p"), *p}})));
-        if (f.records.empty()) f.message = QStringLiteral("Nincs ilyen szerző");
+        if (f.records.empty()) f.message = msg::kNoSuchAuthor;
         break;
     case FindMode::InventoryNumber:
     case FindMode::Barcode: {
@@ -109,8 +111,7 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString &typed) {
                 f.records.push_back(*r);
         }
         if (f.records.empty())
-            f.message = byNumber ? QStringLiteral("Nincs ilyen leltári számú dokumentum")
-                                 : QStringLiteral("Nincs ilyen vonalkódú dokumentum");
+            f.message = byNumber ? msg::kNoSuchInventoryNumber : msg::kNoSuchBarcode;
         break;
     }
     case FindMode::Id: {
@@ -119,7 +120,7 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString &typed) {
         if (ok) {
             if (auto r = load(id, true)) f.records.push_back(*r);
         }
-        if (f.records.empty()) f.message = QStringLiteral("Nincs ilyen sorszámú dokumentum");
+        if (f.records.empty()) f.message = msg::kNoSuchRecordId;
         break;
     }
     }

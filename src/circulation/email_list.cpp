@@ -1,6 +1,7 @@
 #include "email_list.h"
 
 #include "dialogs.h"
+#include "platform_messages.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -40,8 +41,7 @@ bool EmailList::generate() {
     for (const QString &line : lines)
         bytes += encoder.encode(line + QStringLiteral("\r\n"));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ctx_.dialogs.error(
-            QStringLiteral("A fájl nem írható: %1\n%2").arg(path, file.errorString()));
+        ctx_.dialogs.error(msg::kFileNotWritable.arg(path, file.errorString()));
         return false;
     }
     if (ctx_.db.exec(QStringLiteral("update konyvtar set olvemail=:d where id=1"),

@@ -1,5 +1,6 @@
 #include "internet_log.h"
 
+#include "circulation_messages.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "reader_dates.h"
@@ -78,7 +79,7 @@ int InternetLog::findByName(const QString &text) {
     namedPosition_ = named_.empty() ? -1 : 0;
     if (named_.empty()) {
         reader_.reset();
-        dialogs_.message(kNotFound);
+        dialogs_.message(msg::kReaderNotFound);
         return 0;
     }
     reader_ = toRecord(named_.front());
@@ -106,7 +107,8 @@ std::optional<Record> InternetLog::readerOfBarcode(const QString &barcode, bool 
 bool InternetLog::findByBarcode(const QString &barcode) {
     bool several = false;
     reader_ = readerOfBarcode(barcode, &several);
-    if (!reader_) dialogs_.message(several ? kSeveral : kNotFound);
+    if (!reader_)
+        dialogs_.message(several ? msg::kSeveralReadersWithInternetBarcode : msg::kReaderNotFound);
     return reader_.has_value();
 }
 
@@ -134,7 +136,7 @@ bool InternetLog::record(const QString &barcode, const QString &computer, const 
     else if (!code.isEmpty())
         who = readerOfBarcode(code, &several);
     if (!who) {
-        dialogs_.message(several ? kSeveral : kNotFound);
+        dialogs_.message(several ? msg::kSeveralReadersWithInternetBarcode : msg::kReaderNotFound);
         return false;
     }
     int row = pendingRow();
@@ -165,7 +167,7 @@ void InternetLog::storeEdits() {
         if (list_.isNew(i) || !list_.isDirty(i)) continue;
         const QString category = list_.value(i, column).toString().trimmed().toLower();
         if (!category.isEmpty() && category != QLatin1String("g") && category != QLatin1String("f"))
-            throw db::DbError(kBadCategory);
+            throw db::DbError(msg::kBadInternetCategory);
         list_.setValue(i, column, category.isEmpty() ? QVariant() : QVariant(category));
     }
     for (int i = 0; i < list_.rowCount(); ++i)

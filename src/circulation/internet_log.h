@@ -20,14 +20,7 @@ namespace kodrix::circulation {
 // reader is found by his barcode (or by name, which gives his barcode).
 class InternetLog {
 public:
-    static inline const QString kNotFound =
-        QStringLiteral("Az olvasó nem található az adatbázisban!");
-    static inline const QString kSaved = QStringLiteral("mentve");
-    static inline const QString kSeveral = QStringLiteral(
-        "Ezzel a vonalkóddal több olvasó is szerepel! Keresse meg az olvasót név szerint.");
     // The statistics count the uses of children ("g") and adults ("f") apart.
-    static inline const QString kBadCategory =
-        QStringLiteral("A „Kat.” oszlopba g (gyerek) vagy f (felnőtt) írható!");
 
     InternetLog(db::Database &db, Dialogs &dialogs, std::function<QTime()> now);
 

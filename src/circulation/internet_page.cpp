@@ -1,5 +1,6 @@
 #include "internet_page.h"
 
+#include "circulation_messages.h"
 #include "dates.h"
 #include "internet_log.h"
 #include "list_model.h"
@@ -98,7 +99,7 @@ void InternetPage::store(StoreUse command) {
         if (!((*logic_).*command)(ui->barcode->text(), ui->computer->currentText(),
                                   ui->duration->currentText(), ui->calendar->selectedDate()))
             return;
-        ui->statusBar->showMessage(InternetLog::kSaved);
+        ui->statusBar->showMessage(msg::kInternetUseSaved);
         ui->barcode->clear();
         ui->name->clear();
     });

@@ -1,5 +1,6 @@
 #include "overdue_notices.h"
 
+#include "circulation_messages.h"
 #include "database.h"
 #include "text_cut.h"
 
@@ -27,11 +28,11 @@ QString OverdueNotices::documentText(const QString &author, const QString &title
 }
 
 QString OverdueNotices::overdueText(int loans) {
-    return QStringLiteral("Késedelmes kölcsönzések: %1 db").arg(loans);
+    return msg::kOverdueLoans.arg(loans);
 }
 
 QString OverdueNotices::queuedText(int rows) {
-    return QStringLiteral("Felszólítók a küldési sorban: %1 db").arg(rows);
+    return msg::kRemindersQueued.arg(rows);
 }
 
 OverdueNotices::Prepared OverdueNotices::prepare() {
@@ -116,27 +117,15 @@ OverdueNotices::Queue OverdueNotices::queue() {
 
 QString OverdueRunSummary::text() const {
     if (!missingSetting.isEmpty()) return missingSetting;
-    if (failed == 0 && left() == 0)
-        return QStringLiteral("A felszólítók elküldése sikeresen megtörtént! %1 db").arg(sent);
+    if (failed == 0 && left() == 0) return msg::kRemindersSent.arg(sent);
     QStringList parts;
-    if (limitReached)
-        parts.append(
-            QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz nyomja "
-                           "meg újra a Felszólító email küldés gombot!"));
-    if (stopped) parts.append(QStringLiteral("A küldés leállt."));
-    if (serverDown)
-        parts.append(QStringLiteral("A levelezőszerver egymás után %1 levelet sem fogadott el, "
-                                    "ezért a küldés leállt.")
-                         .arg(failuresInARow));
-    parts.append(
-        QStringLiteral("Elküldve: %1 db, nem ment el: %2 db, a küldési sorban maradt: %3 db.")
-            .arg(sent)
-            .arg(failed)
-            .arg(left()));
+    if (limitReached) parts.append(msg::kRunLimitReached);
+    if (stopped) parts.append(msg::kSendingStopped);
+    if (serverDown) parts.append(msg::kServerRefusedInARow.arg(failuresInARow));
+    parts.append(msg::kRunCounts.arg(sent).arg(failed).arg(left()));
     if (failed > 0) {
-        if (!lastError.isEmpty()) parts.append(QStringLiteral("Az utolsó hiba: %1").arg(lastError));
-        parts.append(QStringLiteral("A nem elküldött felszólítók a következő küldéskor a sor végén "
-                                    "újra sorra kerülnek."));
+        if (!lastError.isEmpty()) parts.append(msg::kLastError.arg(lastError));
+        parts.append(msg::kFailedRequeued);
     }
     return parts.join(QLatin1Char('\n'));
 }

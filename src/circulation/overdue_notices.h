@@ -21,8 +21,6 @@ namespace kodrix::circulation {
 // more than a week past its due date.
 class OverdueNotices {
 public:
-    static inline const QString kNoOverdue = QStringLiteral("Nincs késedelmes olvasó.");
-    static inline const QString kDone = QStringLiteral("Kész");
     // A loan is reminded of from this many days after its due date.
     static constexpr int kGraceDays = 7;
     // A reader whose earliest overdue loan is less late than this starts a new reminder cycle.
@@ -89,9 +87,6 @@ public:
     static constexpr int kUnreachableInARow = 3;
     static constexpr int kFailuresInARow = 10;
     static inline const QString kSubject = QStringLiteral("Könyvtári felszólító");
-    static inline const QString kAnotherRun =
-        QStringLiteral("A felszólítók küldése egy másik ablakban folyamatban van. Várja meg, amíg "
-                       "véget ér, vagy állítsa le ott.");
 
     OverdueSender(db::Database &db, QDate today, QObject *parent = nullptr);
     // A message still on its way is waited for (at most its time-out) and, when the server

@@ -1,11 +1,14 @@
 #include "overdue_page.h"
 
 #include "circulation_context.h"
+#include "circulation_messages.h"
 #include "command_guard.h"
 #include "module_window.h"
 #include "overdue_notices.h"
+#include "platform_messages.h"
 #include "reader_lists.h"
 #include "report_preview.h"
+#include "shell_messages.h"
 #include "text_file.h"
 #include "text_print.h"
 #include "ui_overdue_page.h"
@@ -62,7 +65,7 @@ void OverduePage::enter() {
 void OverduePage::prepare() {
     if (sender_->isRunning()) return;
     if (OverdueSender::anyRunning()) {
-        ctx_.dialogs.message(OverdueSender::kAnotherRun);
+        ctx_.dialogs.message(msg::kAnotherRun);
         return;
     }
     guarded(ctx_.dialogs, [&] {
@@ -70,12 +73,12 @@ void OverduePage::prepare() {
         showLines(prepared.lines);
         if (prepared.overdueLoans == 0) {
             setStatus(OverdueNotices::queuedText(0));
-            ctx_.dialogs.message(OverdueNotices::kNoOverdue);
+            ctx_.dialogs.message(msg::kNoOverdue);
             return;
         }
         setStatus(OverdueNotices::overdueText(prepared.overdueLoans) + QStringLiteral(" – ") +
                   OverdueNotices::queuedText(prepared.queued));
-        ctx_.dialogs.message(OverdueNotices::kDone);
+        ctx_.dialogs.message(msg::kDone);
     });
 }
 
@@ -85,7 +88,7 @@ void OverduePage::send() {
         if (sender_->start())
             setRunning(true);
         else
-            ctx_.dialogs.message(OverdueSender::kAnotherRun);
+            ctx_.dialogs.message(msg::kAnotherRun);
     });
 }
 
@@ -95,15 +98,13 @@ void OverduePage::stop() {
         if (!sender_->isStopping()) return;
         // The message on its way is waited for.
         ui->stopButton->setEnabled(false);
-        setStatus(QStringLiteral("Leállítás: a küldés alatt álló levél válaszára vár…"));
+        setStatus(msg::kStopping);
     });
 }
 
 void OverduePage::runFinished(const OverdueRunSummary &summary) {
     setRunning(false);
-    setStatus(QStringLiteral("Elküldve: %1 db, a küldési sorban maradt: %2 db")
-                  .arg(summary.sent)
-                  .arg(summary.left()));
+    setStatus(msg::kSentAndLeft.arg(summary.sent).arg(summary.left()));
     if (summary.error())
         ctx_.dialogs.error(summary.text());
     else
@@ -126,11 +127,10 @@ void OverduePage::writeFile() {
     if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) path += QStringLiteral(".rtf");
     QString error;
     if (!writeWholeFile(path, listRtf(lines_), &error)) {
-        ctx_.dialogs.error(
-            QStringLiteral("A fájl nem írható: %1\n%2").arg(QDir::toNativeSeparators(path), error));
+        ctx_.dialogs.error(msg::kFileNotWritable.arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    setStatus(QStringLiteral("Elmentve: %1").arg(QDir::toNativeSeparators(path)));
+    setStatus(msg::kSavedTo.arg(QDir::toNativeSeparators(path)));
 }
 
 void OverduePage::print() {
@@ -173,7 +173,8 @@ bool OverduePage::eventFilter(QObject *watched, QEvent *event) {
     // The window waits for the message on its way; the rest stays queued.
     if (event->type() == QEvent::Close && sender_->isRunning()) {
         event->ignore();
-        if (closeAfterRun_ || ctx_.dialogs.ask(kCloseQuestion) != Dialogs::Answer::Yes) return true;
+        if (closeAfterRun_ || ctx_.dialogs.ask(msg::kSendingCloseQuestion) != Dialogs::Answer::Yes)
+            return true;
         // The run may have ended while the question was open.
         if (!sender_->isRunning()) {
             QTimer::singleShot(0, this, &OverduePage::closeWindow);

@@ -20,9 +20,6 @@ struct OverdueRunSummary;
 class OverduePage : public CirculationPage {
     Q_OBJECT
 public:
-    static inline const QString kCloseQuestion = QStringLiteral(
-        "A felszólítók küldése folyamatban van.\nLeállítja a küldést és bezárja az ablakot?");
-
     OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                 QWidget *parent = nullptr);
     ~OverduePage() override;

@@ -1,5 +1,6 @@
 #include "reader_display.h"
 
+#include "circulation_messages.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "reader_dates.h"
@@ -20,17 +21,15 @@ void ReaderDisplay::show(const Record &loaded) {
     reader_.load(row);
     const QString yearAgo = oneYearAgo(ctx_.today);
 
-    if (reader_.barcode().isEmpty())
-        ctx_.dialogs.message(
-            QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!"));
+    if (reader_.barcode().isEmpty()) ctx_.dialogs.message(msg::kReaderWithoutBarcode);
 
     if (db::dateText(row.value(QStringLiteral("beirdatum"))).trimmed() < yearAgo)
-        ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt a beiratkozási ideje"));
+        ctx_.dialogs.message(msg::kRegistrationLapsed);
 
     const auto age = ageByYear(row.value(QStringLiteral("szulido")).toDate(), ctx_.today);
     if (row.value(QStringLiteral("av")).toBool() &&
         db::dateText(row.value(QStringLiteral("avbeir"))).trimmed() < yearAgo && age && *age > 14) {
-        ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje"));
+        ctx_.dialogs.message(msg::kAvRegistrationLapsed);
         ctx_.db.exec(QStringLiteral("update olvaso set av=false where id=:id"),
                      {{QStringLiteral("id"), row.value(QStringLiteral("id"))}});
         row.insert(QStringLiteral("av"), false);
@@ -47,9 +46,7 @@ void ReaderDisplay::show(const Record &loaded) {
         QStringList titles;
         for (const db::Row &r : reserved)
             titles << r.text(QStringLiteral("cim")).trimmed();
-        ctx_.dialogs.message(QStringLiteral("Az olvasó előjegyezte a(z) ") +
-                             titles.join(QStringLiteral("; ")) +
-                             QStringLiteral(" című könyve(ke)t!"));
+        ctx_.dialogs.message(msg::kReservedTitlesIn.arg(titles.join(QStringLiteral("; "))));
     }
 
     const QString category = row.value(QStringLiteral("kat")).toString();

@@ -1,7 +1,9 @@
 #include "reader_record.h"
 
+#include "circulation_messages.h"
 #include "dates.h"
 #include "schema_tables.h"
+#include "shell_messages.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -99,7 +101,7 @@ int columnWidth(const QString &column) {
 }
 
 QString badDateMessage(const QString &text) {
-    return QStringLiteral("Hibás dátum: %1\nA dátum formája: éééé.hh.nn").arg(text);
+    return msg::kBadDate.arg(text);
 }
 
 ReaderForm formOf(const Record &row) {
@@ -132,12 +134,8 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm &form) {
         const QString text = form.value(name).trimmed();
         const int width = columnWidth(name);
         if (width > 0 && text.size() > width)
-            return FieldProblem{name,
-                                QStringLiteral("Túl hosszú szöveg: a(z) „%1” mezőbe legfeljebb %2 "
-                                               "karakter írható, most %3 van benne.")
-                                    .arg(fieldCaption(name))
-                                    .arg(width)
-                                    .arg(text.size())};
+            return FieldProblem{
+                name, msg::kFieldTooLong.arg(fieldCaption(name)).arg(width).arg(text.size())};
         switch (c.kind) {
         case Kind::Text:
             out.insert(name, text.isEmpty() ? QVariant() : QVariant(text));
@@ -166,10 +164,7 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm &form) {
             }
             bool ok = false;
             const int n = text.toInt(&ok);
-            if (!ok)
-                return FieldProblem{
-                    name, QStringLiteral("Hibás szám: %1\nA(z) „%2” mezőbe csak számot írjon!")
-                              .arg(text, fieldCaption(name))};
+            if (!ok) return FieldProblem{name, msg::kBadNumberField.arg(text, fieldCaption(name))};
             out.insert(name, n);
             break;
         }

@@ -41,7 +41,7 @@ struct FieldProblem {
 // NULL), the e-mail lower-cased. The first value that cannot be stored gives its problem.
 std::variant<Record, FieldProblem> readForm(const ReaderForm &form);
 
-// "Hibás dátum: ..." as the settings window words it.
+// msg::kBadDate, as the settings window words it.
 QString badDateMessage(const QString &text);
 
 } // namespace kodrix::circulation

@@ -1,5 +1,6 @@
 #include "reservation_desk.h"
 
+#include "circulation_messages.h"
 #include "vocabulary.h"
 
 #include "dialogs.h"
@@ -121,14 +122,12 @@ std::optional<ReservationReader> ReservationDesk::findReader(const QString &barc
     reader_.reset();
     if (barcode.trimmed().isEmpty() && name.trimmed().isEmpty()) return std::nullopt;
     if (rows.empty()) {
-        ctx_.dialogs.message(QStringLiteral("Az olvasó nem található az adatbázisban!"));
+        ctx_.dialogs.message(msg::kReaderNotFound);
         return std::nullopt;
     }
     if (rows.size() > 1) {
-        ctx_.dialogs.message(
-            barcode.trimmed().isEmpty()
-                ? QStringLiteral("Több ilyen nevű olvasó van, keresse a vonalkódja szerint!")
-                : QStringLiteral("Több olvasónak ez a vonalkódja!"));
+        ctx_.dialogs.message(barcode.trimmed().isEmpty() ? msg::kSeveralReadersWithName
+                                                         : msg::kSeveralReadersWithBarcode);
         return std::nullopt;
     }
     reader_ = readerOf(rows.front());
@@ -150,7 +149,7 @@ bool ReservationDesk::fillFromCopy(const QString &barcode, ReservationForm &form
                        "konyv.id=kpld.id;"),
         {{QStringLiteral("v"), barcode.trimmed()}});
     if (!row) {
-        ctx_.dialogs.message(QStringLiteral("A dokumentum nem található az adatbázisban!"));
+        ctx_.dialogs.message(msg::kDocumentNotFound);
         return false;
     }
     const auto fill = [&](QString &field, const char *column) {
@@ -191,13 +190,13 @@ QString ReservationDesk::titleEntered(const QString &title) {
 
 bool ReservationDesk::save(const ReservationForm &form, const QString &readerBarcode) {
     if (form.cim.trimmed().isEmpty() || readerBarcode.trimmed().isEmpty()) {
-        ctx_.dialogs.message(kNeedTitleAndReader);
+        ctx_.dialogs.message(msg::kNeedTitleAndReader);
         return false;
     }
     // The reservation is the reader's whose barcode stands in the field now.
     const auto who = readerByBarcode(readerBarcode);
     if (!who) {
-        ctx_.dialogs.message(kNeedTitleAndReader);
+        ctx_.dialogs.message(msg::kNeedTitleAndReader);
         return false;
     }
     reader_ = readerOf(*who);

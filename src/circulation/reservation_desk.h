@@ -40,8 +40,6 @@ struct ReservationReader {
 // is on loan, and saving, loading and deleting reservations.
 class ReservationDesk {
 public:
-    static inline const QString kNeedTitleAndReader =
-        QStringLiteral("A címet és az olvasó vonalkódját meg kell adni!");
     static inline const QString kNoAddress = QStringLiteral("Az olvasónak hiányzik a lakcíme!");
 
     explicit ReservationDesk(CirculationContext &ctx) : ctx_(ctx) {}

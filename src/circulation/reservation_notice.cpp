@@ -1,5 +1,6 @@
 #include "reservation_notice.h"
 
+#include "circulation_messages.h"
 #include "database.h"
 #include "loan_reservations.h"
 #include "text_cut.h"
@@ -48,17 +49,15 @@ QString ReservationNotice::body(const QString &reservation) {
 }
 
 QString ReservationNotice::sendingText(const QString &address) {
-    return QStringLiteral("Előjegyzés értesítés küldése: %1 …").arg(address);
+    return msg::kNoticeSending.arg(address);
 }
 
 QString ReservationNotice::sentText(const QString &address) {
-    return QStringLiteral("Az előjegyzés értesítés elment: %1").arg(address);
+    return msg::kNoticeSent.arg(address);
 }
 
 QString ReservationNotice::failureText(const QString &address, const QString &reason) {
-    return QStringLiteral("Az előjegyzés értesítést nem sikerült elküldeni (%1).\n%2\n"
-                          "Az olvasót más módon értesítse!")
-        .arg(address, reason);
+    return msg::kNoticeFailed.arg(address, reason);
 }
 
 } // namespace kodrix::circulation

@@ -1,5 +1,6 @@
 #include "reservation_page.h"
 
+#include "circulation_messages.h"
 #include "dialogs.h"
 #include "reservation_desk.h"
 #include "reservation_model.h"
@@ -162,9 +163,8 @@ void ReservationPage::titleLeft() {
     if (ui->cim->text().trimmed().isEmpty()) return;
     guarded(ctx_.dialogs, [&] {
         const QString mark = desk_->titleEntered(ui->cim->text());
-        ui->statusText->setText(mark == QLatin1String("0")
-                                    ? QStringLiteral("A dokumentum ki van kölcsönözve.")
-                                    : QStringLiteral("A dokumentum nincs kikölcsönözve."));
+        ui->statusText->setText(mark == QLatin1String("0") ? msg::kDocumentLent
+                                                           : msg::kDocumentNotLent);
     });
 }
 
@@ -175,7 +175,7 @@ void ReservationPage::save() {
     showList();
     showReader(desk_->reader() ? &*desk_->reader() : nullptr);
     ui->readerBarcode->clear();
-    ui->statusText->setText(QStringLiteral("Az előjegyzés mentve."));
+    ui->statusText->setText(msg::kReservationSaved);
     // A second press within the pause would not store it twice, but it stays off a while
     // as on the other pages. The focus goes to "Új", not on to "Törlés", which deletes at once.
     ui->newButton->setFocus();

@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "db_messages.h"
 #include "schema_tables.h"
 
 #include <QRegularExpression>
@@ -57,8 +58,7 @@ QString errorText(const QSqlError &e) {
 // that is not a plain identifier before it reaches SQL text.
 void requireIdentifier(const QString &name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    if (!plain.match(name).hasMatch())
-        throw DbError(QStringLiteral("Érvénytelen azonosító: %1").arg(name));
+    if (!plain.match(name).hasMatch()) throw DbError(msg::kBadIdentifier.arg(name));
 }
 
 // A text value is bound as text even when it is empty: the driver would write a null QString
@@ -74,8 +74,7 @@ QVariant bindable(const QVariant &v) {
         bool ok = false;
         const qlonglong n = v.toLongLong(&ok);
         if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-            throw DbError(
-                QStringLiteral("A megadott szám túl nagy vagy túl kicsi: %1").arg(v.toString()));
+            throw DbError(msg::kNumberOutOfRange.arg(v.toString()));
     }
     return v;
 }
@@ -145,7 +144,7 @@ bool Database::isOpen() const {
 }
 
 QSqlDatabase Database::handle() const {
-    if (!QSqlDatabase::contains(name_)) throw DbError(QStringLiteral("Nincs adatbázis-kapcsolat."));
+    if (!QSqlDatabase::contains(name_)) throw DbError(msg::kNoConnection);
     return QSqlDatabase::database(name_, false);
 }
 
@@ -271,7 +270,7 @@ void Database::commit() {
     if (rollbackOnly_) {
         handle().rollback();
         rollbackOnly_ = false;
-        throw DbError(QStringLiteral("A műveletet visszavontuk, mert egy része nem sikerült."));
+        throw DbError(msg::kRolledBack);
     }
     QSqlDatabase h = handle();
     if (!h.commit()) {

@@ -1,5 +1,6 @@
 #include "editable_table.h"
 
+#include "db_messages.h"
 #include "schema.h"
 #include "schema_tables.h"
 
@@ -7,7 +8,7 @@ namespace kodrix::db {
 
 EditableTable::EditableTable(Database &db, const QString &table) : db_(db), table_(table) {
     const TableDef *def = findTable(table);
-    if (!def) throw DbError(QStringLiteral("Ismeretlen tábla: %1").arg(table));
+    if (!def) throw DbError(msg::kUnknownTable.arg(table));
     key_ = QString::fromLatin1(def->key);
     columns_ = columnNames(*def);
 }
@@ -52,8 +53,7 @@ Params EditableTable::keyedParams(const QVariantMap &row) const {
     // The driver writes a NULL bound to a NOT NULL column as 0 instead of refusing it, so a
     // row without its key is refused here.
     if (!key_.isEmpty() && p.value(key_).toString().trimmed().isEmpty())
-        throw DbError(
-            QStringLiteral("A sor nem tárolható: a kulcs (%1.%2) üres.").arg(table_, key_));
+        throw DbError(msg::kEmptyKey.arg(table_, key_));
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "db_messages.h"
 #include "editable_table.h"
 #include "schema_tables.h"
 
@@ -81,12 +82,9 @@ int ListEditor::append(const QVariant &key) {
 QString integerProblem(const ListColumn &column, const QString &text) {
     bool ok = false;
     const qlonglong n = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return QStringLiteral("A(z) „%1” oszlopba egész számot kell írni: %2")
-            .arg(column.caption, text.trimmed());
+    if (!ok) return msg::kNeedsInteger.arg(column.caption, text.trimmed());
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-        return QStringLiteral("A(z) „%1” oszlopba írt szám túl nagy vagy túl kicsi: %2")
-            .arg(column.caption, text.trimmed());
+        return msg::kIntegerOutOfRange.arg(column.caption, text.trimmed());
     return {};
 }
 
@@ -128,7 +126,7 @@ void ListEditor::saveRow(int row, bool assignKey) {
                  db_.scalar(QStringLiteral("select count(*) from %1 where %2=:k").arg(table_, key_),
                             {{QStringLiteral("k"), key}})
                          .toInt() > 0)
-            throw DbError(kKeyInUse);
+            throw DbError(msg::kKeyInUse);
         table.insert(values);
     } else {
         values.insert(key_, e.storedKey);

@@ -26,8 +26,6 @@ QString integerProblem(const ListColumn &column, const QString &text);
 // row keeps its key; a new row gets the key typed into it or, when asked, the next key.
 class ListEditor {
 public:
-    static inline const QString kKeyInUse = QStringLiteral("Ilyen azonosító már van!");
-
     ListEditor(Database &db, const QString &table, const QList<ListColumn> &columns,
                const QString &selectSql);
 
@@ -57,7 +55,7 @@ public:
 
     // Stores one row. A new row without a key gets the next key when assignKey is set;
     // otherwise the database decides (and rejects a row without a key). A new row whose key
-    // another row of the table has already is refused with kKeyInUse.
+    // another row of the table has already is refused with msg::kKeyInUse.
     void saveRow(int row, bool assignKey);
     // Stores every new or changed row in order; the first failure stops with its error,
     // leaving the rows before it stored and the failed one still pending.

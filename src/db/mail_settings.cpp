@@ -1,19 +1,13 @@
 #include "mail_settings.h"
 
 #include "database.h"
+#include "db_messages.h"
 
 namespace kodrix::db {
 
 QString MailSettings::missing() const {
-    if (host.trimmed().isEmpty() || port <= 0)
-        return QStringLiteral(
-            "Nincs beállítva levelezőszerver: a könyvtár beállításai között meg kell adni a "
-            "kimenő levelek kiszolgálóját és portját (smtphost, smtpport), addig a program nem "
-            "tud levelet küldeni.");
-    if (sender.trimmed().isEmpty())
-        return QStringLiteral(
-            "Nincs beállítva a könyvtár e-mail címe: a \"Könyvtár adatai\" ablak \"Email cím:\" "
-            "mezőjében kell megadni, ez lesz a levelek feladója.");
+    if (host.trimmed().isEmpty() || port <= 0) return msg::kNoMailServer;
+    if (sender.trimmed().isEmpty()) return msg::kNoLibraryAddress;
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "main_database.h"
 
+#include "db_messages.h"
 #include "schema.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ bool looksDamaged(const QString &text) {
 // Moves a finished file to its name and makes the move itself durable.
 void moveIntoPlace(const QString &from, const QString &to) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw DbError(QStringLiteral("Az új adatbázis nem nevezhető át: %1 -> %2").arg(from, to));
+        throw DbError(msg::kNewDatabaseNotRenamed.arg(from, to));
     const int dir =
         ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
@@ -103,10 +104,7 @@ void openChecked(Database &db, const ConnectionSpec &connection) {
                                  "rdb$relation_name <> 'SCHEMA_VERSION'"))
                     .toInt() > 0) {
             db.close();
-            throw RefusedDatabase(
-                RefusedDatabase::Reason::Damaged,
-                QStringLiteral(
-                    "Az adatbázisban más program táblái vannak, a Kodrix táblái nincsenek."));
+            throw RefusedDatabase(RefusedDatabase::Reason::Damaged, msg::kForeignTables);
         }
     } catch (const RefusedDatabase &) {
         throw;
@@ -116,13 +114,8 @@ void openChecked(Database &db, const ConnectionSpec &connection) {
     }
     if (version > latestSchemaVersion()) {
         db.close();
-        throw RefusedDatabase(
-            RefusedDatabase::Reason::NewerVersion,
-            QStringLiteral(
-                "Az adatbázis sémaváltozata %1, ez a program legfeljebb a %2. változatot ismeri.")
-                .arg(version)
-                .arg(latestSchemaVersion()),
-            version);
+        throw RefusedDatabase(RefusedDatabase::Reason::NewerVersion,
+                              msg::kSchemaTooNew.arg(version).arg(latestSchemaVersion()), version);
     }
 }
 
@@ -132,9 +125,7 @@ bool openMainDatabase(Database &db, const ConnectionSpec &connection, bool creat
                       const std::function<void(Database &)> &fillNew) {
     bool created = false;
     if (!connection.isServer() && !QFileInfo::exists(connection.database)) {
-        if (!createIfMissing)
-            throw DbError(
-                QStringLiteral("Az adatbázisfájl nem létezik: %1").arg(connection.database));
+        if (!createIfMissing) throw DbError(msg::kDatabaseFileMissing.arg(connection.database));
         createComplete(db, connection, fillNew);
         created = true;
     }

@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "cutter_keys.h"
+#include "db_messages.h"
 #include "reference_data.h"
 #include "schema_tables.h"
 
@@ -172,10 +173,7 @@ int schemaVersion(Database &db) {
 void upgradeSchema(Database &db, int target) {
     if (target <= 0) target = latestSchemaVersion();
     int current = schemaVersion(db);
-    if (current > latestSchemaVersion())
-        throw DbError(
-            QStringLiteral("Az adatbázist a program újabb változata hozta létre (%1. változat).")
-                .arg(current));
+    if (current > latestSchemaVersion()) throw DbError(msg::kMadeByNewerVersion.arg(current));
     // The version table may exist without rows: the file of a first start stopped before its
     // first step committed. Then it is kept and the steps run.
     const bool hasTable =

@@ -1,5 +1,7 @@
 #include "band_report.h"
 
+#include "platform_messages.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -237,7 +239,7 @@ bool writePdf(const BandReport &report, const QString &path, QString *error) {
         pages = render(report, writer);
     }
     if (pages == 0 || QFileInfo(path).size() == 0) {
-        if (error) *error = QStringLiteral("A fájl nem írható: %1").arg(path);
+        if (error) *error = msg::kPdfNotWritable.arg(path);
         return false;
     }
     return true;

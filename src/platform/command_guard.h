@@ -2,6 +2,7 @@
 
 #include "db_error_text.h"
 #include "dialogs.h"
+#include "platform_messages.h"
 
 #include <exception>
 #include <utility>
@@ -19,7 +20,7 @@ template <typename F> bool guarded(Dialogs &dialogs, F &&command) {
     } catch (const std::exception &e) {
         dialogs.error(errorBoxText(QString::fromUtf8(e.what())));
     } catch (...) {
-        dialogs.error(QStringLiteral("Ismeretlen hiba történt."));
+        dialogs.error(msg::kUnknownError);
     }
     return false;
 }

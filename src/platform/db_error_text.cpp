@@ -1,5 +1,7 @@
 #include "db_error_text.h"
 
+#include "platform_messages.h"
+
 #include <QStringList>
 
 namespace kodrix {
@@ -16,19 +18,12 @@ const QList<Failure> &failures() {
     static const QList<Failure> list = {
         {{QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"),
           QStringLiteral("attempt to store duplicate value")},
-         QStringLiteral(
-             "Ilyen azonosító már van! A sor nem menthető: a kulcsa egy már tárolt soré.")},
-        {{QStringLiteral("violation of FOREIGN KEY constraint")},
-         QStringLiteral("A sor nem törölhető és a kulcsa nem módosítható, mert egy másik tábla "
-                        "sorai hivatkoznak "
-                        "rá.")},
-        {{QStringLiteral("string right truncation")},
-         QStringLiteral(
-             "A beírt szöveg hosszabb, mint amennyit a mező tárolni tud. Rövidítse le!")},
-        {{QStringLiteral("conversion error from string")},
-         QStringLiteral("A beírt érték nem szám vagy nem dátum, pedig a mezőbe az való.")},
+         msg::kKeyAlreadyStored},
+        {{QStringLiteral("violation of FOREIGN KEY constraint")}, msg::kRowReferenced},
+        {{QStringLiteral("string right truncation")}, msg::kTextTooLong},
+        {{QStringLiteral("conversion error from string")}, msg::kNotNumberOrDate},
         {{QStringLiteral("numeric value is out of range"), QStringLiteral("numeric overflow")},
-         QStringLiteral("A beírt érték túl hosszú vagy túl nagy a mezőhöz.")},
+         msg::kValueTooLarge},
     };
     return list;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform_messages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,6 @@ class Dialogs {
 public:
     enum class Answer { Yes, No, Cancel };
 
-    static inline const QString kDeleteQuestion = QStringLiteral("Biztosan törölni kívánja?");
-
     virtual ~Dialogs() = default;
 
     // A notice with an OK button.
@@ -20,7 +20,7 @@ public:
     // An error notice (a database error, a file that cannot be written...).
     virtual void error(const QString &text) = 0;
     // The deletion confirmation with exactly the buttons "Igen" and "Nem"; true for "Igen".
-    virtual bool confirmDelete(const QString &question = kDeleteQuestion) = 0;
+    virtual bool confirmDelete(const QString &question = msg::kDeleteQuestion) = 0;
     // A question with Yes and No (and Cancel when asked for).
     virtual Answer ask(const QString &text, bool withCancel = false) = 0;
     // A warning with two buttons of the given captions, the second one the default; true for

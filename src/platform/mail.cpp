@@ -1,5 +1,7 @@
 #include "mail.h"
 
+#include "platform_messages.h"
+
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -71,24 +73,20 @@ QString failureText(CURLcode code, const db::MailSettings &s) {
     const QString server = QStringLiteral("%1:%2").arg(s.host).arg(s.port);
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("A levelezőszerver neve (%1) nem ismert.").arg(s.host);
+        return msg::kMailHostUnknown.arg(s.host);
     case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("A levelezőszerver (%1) nem érhető el.").arg(server);
+        return msg::kMailServerUnreachable.arg(server);
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("A levelezőszerver (%1) nem válaszolt időben.").arg(server);
+        return msg::kMailServerTimedOut.arg(server);
     case CURLE_USE_SSL_FAILED:
-        return QStringLiteral("A levelezőszerver (%1) nem kínál titkosított kapcsolatot, a "
-                              "beállítás szerint pedig csak titkosítva lehet levelet küldeni.")
-            .arg(server);
+        return msg::kMailNoEncryption.arg(server);
     case CURLE_LOGIN_DENIED:
-        return QStringLiteral(
-            "A levelezőszerver nem fogadta el a felhasználónevet vagy a jelszót.");
+        return msg::kMailLoginDenied;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
-        return QStringLiteral("A titkosított kapcsolat a levelezőszerverrel (%1) nem jött létre.")
-            .arg(server);
+        return msg::kMailEncryptionFailed.arg(server);
     default:
-        return QStringLiteral("A levelezőszerver (%1) nem fogadta el a levelet.").arg(server);
+        return msg::kMailRefused.arg(server);
     }
 }
 
@@ -200,13 +198,13 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
         return outcome;
     }
     if (!message.to.contains(QLatin1Char('@'))) {
-        outcome.error = QStringLiteral("A címzett e-mail címe (%1) érvénytelen.").arg(message.to);
+        outcome.error = msg::kMailBadRecipient.arg(message.to);
         return outcome;
     }
     initCurl();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
-        outcome.error = QStringLiteral("A levélküldés nem indítható el.");
+        outcome.error = msg::kMailNotStarted;
         return outcome;
     }
     CURL *c = curl.get();

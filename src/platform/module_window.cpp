@@ -39,7 +39,7 @@ void ModuleWindow::closeEvent(QCloseEvent *event) {
         QWidget::closeEvent(event);
         return;
     }
-    switch (dialogs_->ask(kUnsavedQuestion, true)) {
+    switch (dialogs_->ask(msg::kUnsavedQuestion, true)) {
     case Dialogs::Answer::No:
         QWidget::closeEvent(event);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform_messages.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -12,8 +14,8 @@ class Dialogs;
 class ModuleWindow : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kUnsavedQuestion =
-        QStringLiteral("Az ablakban mentetlen módosítások vannak.\nMenti őket bezárás előtt?");
+    // The registration window's test still names the question here.
+    static inline const QString &kUnsavedQuestion = msg::kUnsavedQuestion;
 
     explicit ModuleWindow(QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "report_preview.h"
 
 #include "dialogs.h"
+#include "platform_messages.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,13 +57,13 @@ void previewReport(const BandReport &report, Dialogs &dialogs, const QString &sa
 
 bool printReport(const BandReport &report, QString *error) {
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        if (error) *error = QStringLiteral("Nincs alapértelmezett nyomtató.");
+        if (error) *error = msg::kNoDefaultPrinter;
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, report);
     if (render(report, printer) == 0) {
-        if (error) *error = QStringLiteral("A nyomtatás nem sikerült.");
+        if (error) *error = msg::kPrintFailed;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "zip_archive.h"
 
 #include "file_sync.h"
+#include "platform_messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -245,8 +246,7 @@ void extractZipEntry(const QString &archive, const QString &entryName, const QSt
     out.close();
     if (done != qint64(st.size)) {
         QFile::remove(target);
-        throw ZipError(ZipError::Kind::Damaged,
-                       QStringLiteral("%1: %2 hiányos").arg(archive, entryName));
+        throw ZipError(ZipError::Kind::Damaged, msg::kZipEntryShort.arg(archive, entryName));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "function_keys.h"
+#include "platform_messages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ void Tfbill::save() {
     const QString path = function_keys::filePath(ctx_.workDir);
     QString error;
     if (!function_keys::write(path, texts, &error)) {
-        ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
+        ctx_.dialogs.error(msg::kFileNotWritable.arg(path, error));
         return;
     }
     close();

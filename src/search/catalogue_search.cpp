@@ -1,6 +1,7 @@
 #include "catalogue_search.h"
 
 #include "schema_tables.h"
+#include "search_messages.h"
 #include "search_text.h"
 #include "text_cut.h"
 
@@ -149,13 +150,13 @@ bool CatalogueSearch::acceptable(const Request &r) {
 }
 
 QString CatalogueSearch::refusal(const Request &r) {
-    if (!acceptable(r)) return kTooShort;
+    if (!acceptable(r)) return msg::kSearchTooShort;
     if (r.mode == Year) {
         static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
         const QString second = r.second.trimmed();
         if (!year.match(r.text.trimmed()).hasMatch() ||
             (!second.isEmpty() && !year.match(second).hasMatch()))
-            return kYearDigits;
+            return msg::kYearDigits;
     }
     return QString();
 }

@@ -55,9 +55,6 @@ public:
 
     static const QStringList &modeNames();
     static bool takesSecondTerm(int mode);
-    static inline const QString kTooShort = QStringLiteral("Kérem adjon meg pontosabb adatot!");
-    static inline const QString kYearDigits =
-        QStringLiteral("A kiadási évet négy számjeggyel adja meg, például: 1990");
 
     explicit CatalogueSearch(db::Database &db) : db_(db) {}
 

@@ -1,4 +1,5 @@
 #include "kereskv.h"
+#include "platform_messages.h"
 #include "ui_kereskv.h"
 
 #include "command_guard.h"
@@ -317,7 +318,7 @@ bool Tkereskv::saveLines(const QString &name, const QStringList &lines) {
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) path += QStringLiteral(".txt");
     QString error;
     if (!writeWin1250File(path, lines, LineEnd::CrLf, &error)) {
-        ctx_.dialogs.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
+        ctx_.dialogs.error(msg::kFileNotWritable.arg(path, error));
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 #include "command_guard.h"
 #include "dialogs.h"
 #include "module_window.h"
+#include "platform_messages.h"
+#include "shell_messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,7 +108,7 @@ void BackupPage::runInBackground(const QString &what, Work work,
         } catch (const std::exception &e) {
             *failure = QString::fromUtf8(e.what());
         } catch (...) {
-            *failure = QStringLiteral("Ismeretlen hiba történt.");
+            *failure = msg::kUnknownError;
         }
     });
     connect(worker_, &QThread::finished, this, [this, done = std::move(done), failure] {
@@ -127,8 +129,7 @@ void BackupPage::backup() {
     if (isBusy()) return;
     auto job = std::make_shared<DatabaseBackup>(ctx_.db.connectionSpec(), ctx_.dataDir);
     runInBackground(
-        QStringLiteral("Az adatbázis mentése: %1")
-            .arg(QDir::toNativeSeparators(job->archivePath())),
+        msg::kBackingUp.arg(QDir::toNativeSeparators(job->archivePath())),
         [job](const BackupProgress &progress) { job->makeArchive(progress); },
         [this, job](const QString &failure) {
             if (!failure.isEmpty()) {
@@ -145,7 +146,7 @@ void BackupPage::backup() {
             }
             if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".zip");
             runInBackground(
-                QStringLiteral("A mentés másolása: %1").arg(QDir::toNativeSeparators(target)),
+                msg::kCopyingBackup.arg(QDir::toNativeSeparators(target)),
                 [job, target](const BackupProgress &progress) {
                     job->copyArchive(target, progress);
                 },
@@ -162,9 +163,8 @@ void BackupPage::backup() {
 
 void BackupPage::restore() {
     if (isBusy()) return;
-    const QString othersOpen = QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!");
     if (otherWindowsOpen()) {
-        ctx_.dialogs.message(othersOpen);
+        ctx_.dialogs.message(msg::kCloseOthersBeforeRestore);
         return;
     }
     const QString archive = ctx_.dialogs.openFileName(
@@ -172,33 +172,26 @@ void BackupPage::restore() {
     if (archive.isEmpty()) return;
     auto job = std::make_shared<DatabaseRestore>(ctx_.db.connectionSpec());
     runInBackground(
-        QStringLiteral("A mentés ellenőrzése: %1").arg(QDir::toNativeSeparators(archive)),
+        msg::kCheckingBackup.arg(QDir::toNativeSeparators(archive)),
         [job, archive](const BackupProgress &progress) { job->unpack(archive, progress); },
-        [this, job, othersOpen](const QString &failure) {
+        [this, job](const QString &failure) {
             if (!failure.isEmpty()) {
                 ctx_.dialogs.error(failure);
                 return;
             }
             // Replacing the database is not the default answer.
-            if (!ctx_.dialogs.confirmWith(
-                    QStringLiteral(
-                        "A visszatöltés a jelenlegi adatbázist a mentésben lévőre cseréli.\n"
-                        "A jelenlegi adatbázis dátummal ellátott néven megmarad a mappájában.\n\n"
-                        "Visszatölti a mentést?"),
-                    QStringLiteral("Igen"), QStringLiteral("Nem")))
+            if (!ctx_.dialogs.confirmWith(msg::kRestoreQuestion, QStringLiteral("Igen"),
+                                          QStringLiteral("Nem")))
                 return;
             if (otherWindowsOpen()) {
-                ctx_.dialogs.message(othersOpen);
+                ctx_.dialogs.message(msg::kCloseOthersBeforeRestore);
                 return;
             }
             QString kept;
             if (!guarded(ctx_.dialogs,
                          [&] { kept = job->install(ctx_.db, QDateTime::currentDateTime()); }))
                 return;
-            ctx_.dialogs.message(
-                QStringLiteral(
-                    "A mentés visszatöltve.\nA korábbi adatbázis megmaradt ezen a néven:\n%1")
-                    .arg(QDir::toNativeSeparators(kept)));
+            ctx_.dialogs.message(msg::kRestored.arg(QDir::toNativeSeparators(kept)));
             closeWindow();
         });
 }

@@ -2,6 +2,7 @@
 
 #include "file_sync.h"
 #include "main_database.h"
+#include "shell_messages.h"
 #include "zip_archive.h"
 
 #include <QAtomicInt>
@@ -57,8 +58,7 @@ std::atomic<bool> backupRunning{false};
 class RunningMark {
 public:
     RunningMark() {
-        if (backupRunning.exchange(true))
-            throw BackupError(QStringLiteral("Már folyamatban van egy mentés."));
+        if (backupRunning.exchange(true)) throw BackupError(msg::kBackupRunning);
     }
     ~RunningMark() { backupRunning = false; }
 };
@@ -95,16 +95,12 @@ private:
 } // namespace
 
 void checkLockedHeader(const QByteArray &firstBytes) {
-    const auto unknown = [] {
-        return BackupError(
-            QStringLiteral("Az adatbázisfájl formája ismeretlen, a mentés nem készíthető el."));
-    };
+    const auto unknown = [] { return BackupError(msg::kUnknownFileFormat); };
     if (firstBytes.size() < kHeaderBytes || uchar(firstBytes.at(0)) != kHeaderPageType)
         throw unknown();
     if ((le16(firstBytes, kOdsOffset) & 0x7FFF) != kKnownOds) throw unknown();
     if ((le16(firstBytes, kFlagsOffset) & kBackupMask) != kBackupLocked)
-        throw BackupError(QStringLiteral(
-            "Az adatbázis nem került mentési zárolás alá, a mentés nem készíthető el."));
+        throw BackupError(msg::kBackupNotLocked);
 }
 
 void clearBackupLock(qint64 offset, char *data, qint64 length) noexcept {
@@ -118,14 +114,9 @@ QString DatabaseBackup::archivePath() const {
 }
 
 void DatabaseBackup::makeArchive(const BackupProgress &progress) const {
-    if (connection_.isServer())
-        throw BackupError(
-            QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1")
-                .arg(connection_.database));
+    if (connection_.isServer()) throw BackupError(msg::kBackupOnServer.arg(connection_.database));
     const QString path = connection_.database;
-    const auto missing = [&] {
-        return BackupError(QStringLiteral("Nincs meg a fájl!\n%1").arg(path));
-    };
+    const auto missing = [&] { return BackupError(msg::kFileMissing.arg(path)); };
     {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) throw missing();
@@ -137,8 +128,7 @@ void DatabaseBackup::makeArchive(const BackupProgress &progress) const {
         try {
             db.open(connection_);
         } catch (const db::DbError &e) {
-            throw BackupError(
-                QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1").arg(e.text()));
+            throw BackupError(msg::kBackupLockFailed.arg(e.text()));
         }
         BackupLock lock(db);
         // The size at the moment of the lock: the engine adds nothing to the file until it ends.
@@ -156,7 +146,7 @@ void DatabaseBackup::makeArchive(const BackupProgress &progress) const {
                          if (progress) progress(qBound(0, int(f * 100), 100));
                      });
         } catch (const ZipError &e) {
-            throw BackupError(QStringLiteral("Nincs meg a fájl!\n%1").arg(e.text()));
+            throw BackupError(msg::kFileMissing.arg(e.text()));
         }
         lock.release();
         db.close();
@@ -164,8 +154,7 @@ void DatabaseBackup::makeArchive(const BackupProgress &progress) const {
             if (zipEntrySize(archivePath(), kEntryName) != size)
                 throw ZipError(ZipError::Kind::Damaged, archivePath());
         } catch (const ZipError &e) {
-            throw BackupError(
-                QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1").arg(e.text()));
+            throw BackupError(msg::kBackupCheckFailed.arg(e.text()));
         }
     }
     if (progress) progress(100);
@@ -175,8 +164,7 @@ void DatabaseBackup::copyArchive(const QString &target, const BackupProgress &pr
     const QString source = archivePath();
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) return;
     const auto failed = [&](const QString &reason) {
-        return BackupError(
-            QStringLiteral("A mentés nem másolható ide: %1\n%2").arg(target, reason));
+        return BackupError(msg::kBackupNotCopied.arg(target, reason));
     };
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) throw failed(in.errorString());
@@ -207,14 +195,14 @@ void DatabaseBackup::copyArchive(const QString &target, const BackupProgress &pr
     }
     if (done != total) {
         out.cancelWriting();
-        throw failed(QStringLiteral("a mentés olvasása félbeszakadt"));
+        throw failed(msg::kBackupReadCut);
     }
     if (!out.commit()) throw failed(out.errorString());
     syncFolderOf(target);
     try {
         if (QFileInfo(target).size() != total ||
             zipEntrySize(target, kEntryName) != zipEntrySize(source, kEntryName))
-            throw failed(QStringLiteral("a másolat eltér a mentéstől"));
+            throw failed(msg::kCopyDiffers);
     } catch (const ZipError &e) {
         throw failed(e.text());
     }
@@ -229,10 +217,7 @@ QString DatabaseRestore::unpackedPath() const {
 }
 
 void DatabaseRestore::unpack(const QString &archive, const BackupProgress &progress) {
-    if (connection_.isServer())
-        throw BackupError(
-            QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell visszatölteni:\n%1")
-                .arg(connection_.database));
+    if (connection_.isServer()) throw BackupError(msg::kRestoreOnServer.arg(connection_.database));
     const QString target = unpackedPath();
     unpacked_ = true;
     try {
@@ -242,19 +227,13 @@ void DatabaseRestore::unpack(const QString &archive, const BackupProgress &progr
     } catch (const ZipError &e) {
         switch (e.kind()) {
         case ZipError::Kind::NotZip:
-            throw BackupError(
-                QStringLiteral(
-                    "A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):\n%1")
-                    .arg(archive));
+            throw BackupError(msg::kNotABackup.arg(archive));
         case ZipError::Kind::NoEntry:
-            throw BackupError(
-                QStringLiteral("A kiválasztott fájl nem Kodrix-mentés, nincs benne %1:\n%2")
-                    .arg(DatabaseBackup::kEntryName, archive));
+            throw BackupError(msg::kBackupWithoutDatabase.arg(DatabaseBackup::kEntryName, archive));
         case ZipError::Kind::Damaged:
-            throw BackupError(QStringLiteral("A mentés sérült, nem tölthető vissza:\n%1\n\n%2")
-                                  .arg(archive, e.text()));
+            throw BackupError(msg::kBackupDamaged.arg(archive, e.text()));
         case ZipError::Kind::Io:
-            throw BackupError(QStringLiteral("A mentés nem bontható ki:\n%1").arg(e.text()));
+            throw BackupError(msg::kBackupNotUnpacked.arg(e.text()));
         }
     }
     db::ConnectionSpec unpacked = connection_;
@@ -265,18 +244,10 @@ void DatabaseRestore::unpack(const QString &archive, const BackupProgress &progr
         check.close();
     } catch (const db::RefusedDatabase &e) {
         if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)
-            throw BackupError(
-                QStringLiteral(
-                    "Ezt a mentést a Kodrix újabb változata készítette, ez a program nem "
-                    "tölti vissza:\n%1\n\n%2")
-                    .arg(archive, e.text()));
-        throw BackupError(
-            QStringLiteral(
-                "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2")
-                .arg(archive, e.text()));
+            throw BackupError(msg::kBackupTooNew.arg(archive, e.text()));
+        throw BackupError(msg::kBackedUpDatabaseDamaged.arg(archive, e.text()));
     } catch (const db::DbError &e) {
-        throw BackupError(QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2")
-                              .arg(archive, e.text()));
+        throw BackupError(msg::kBackedUpDatabaseNotOpened.arg(archive, e.text()));
     }
     if (progress) progress(100);
 }
@@ -297,7 +268,7 @@ QString DatabaseRestore::install(db::Database &db, const QDateTime &now) {
     db.close();
     const auto reopenPrevious = [&](const QString &reason) {
         db::openMainDatabase(db, connection_, false);
-        return BackupError(QStringLiteral("A mentés nem tölthető vissza:\n%1").arg(reason));
+        return BackupError(msg::kRestoreFailed.arg(reason));
     };
     if (!renameFile(current, kept))
         throw reopenPrevious(QStringLiteral("%1: %2").arg(current, systemError()));

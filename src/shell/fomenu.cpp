@@ -3,6 +3,7 @@
 #include "command_guard.h"
 #include "module_window.h"
 #include "nevjegy.h"
+#include "shell_messages.h"
 #include "window_mnemonics.h"
 
 #include <QAccessible>
@@ -207,7 +208,7 @@ void Tfomenu::logout() {
 void Tfomenu::cancelQuitAfterWork() {
     if (!quitAfterWork_) return;
     quitAfterWork_ = false;
-    if (status_->text() == kQuitAfterWork) setStatusText(QString());
+    if (status_->text() == msg::kQuitAfterWork) setStatusText(QString());
 }
 
 void Tfomenu::closeEvent(QCloseEvent *event) {
@@ -226,7 +227,7 @@ void Tfomenu::closeEvent(QCloseEvent *event) {
         finishing.append(module);
     }
     quitAfterWork_ = true;
-    setStatusText(kQuitAfterWork);
+    setStatusText(msg::kQuitAfterWork);
     awaited_.removeAll(nullptr);
     for (ModuleWindow *module : finishing) {
         if (awaited_.contains(module)) continue;

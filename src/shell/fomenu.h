@@ -30,8 +30,6 @@ class Tfomenu : public QMainWindow, public Shell {
 public:
     static inline const QString kCaption =
         QStringLiteral("Kodrix egyfelhasználós integrált könyvtári program");
-    static inline const QString kQuitAfterWork =
-        QStringLiteral("A program a folyamatban lévő munka befejezése után bezárul.");
     static inline const QString kApplicationTitle =
         QStringLiteral("Kodrix egyfelhasználós integrált könyvtári rendszer");
 

@@ -1,4 +1,5 @@
 #include "konyvtar.h"
+#include "shell_messages.h"
 #include "ui_konyvtar.h"
 
 #include "backup_page.h"
@@ -132,8 +133,7 @@ void Tkonyvtar::saveSettings() {
     const QString date = ui->kolcsdatum->text().trimmed();
     v.kolcsdatum = db::parseDateText(date);
     if (!date.isEmpty() && !v.kolcsdatum.isValid()) {
-        ctx_.dialogs.message(
-            QStringLiteral("Hibás dátum: %1\nA dátum formája: éééé.hh.nn").arg(date));
+        ctx_.dialogs.message(msg::kBadDate.arg(date));
         ui->kolcsdatum->setFocus();
         return;
     }
@@ -142,7 +142,7 @@ void Tkonyvtar::saveSettings() {
     if (!fee.isEmpty()) {
         const auto amount = db::parseAmount(fee);
         if (!amount) {
-            ctx_.dialogs.message(QStringLiteral("Hibás összeg: %1").arg(fee));
+            ctx_.dialogs.message(msg::kBadAmount.arg(fee));
             ui->kesdij->setFocus();
             return;
         }

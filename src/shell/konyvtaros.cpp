@@ -1,4 +1,5 @@
 #include "konyvtaros.h"
+#include "shell_messages.h"
 #include "ui_konyvtaros.h"
 
 #include "command_guard.h"
@@ -154,7 +155,7 @@ void Tkonyvtaros::nextRow() {
 void Tkonyvtaros::checkLoginId() {
     guarded(ctx_.dialogs, [&] {
         if (accounts_.isDuplicateId(ui->kod->text())) {
-            ctx_.dialogs.message(LibrarianAccounts::kDuplicateId);
+            ctx_.dialogs.message(msg::kDuplicateLibrarianId);
             blockSave(true);
             ui->kod->setFocus();
         } else {

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "editable_table.h"
 #include "password_scramble.h"
+#include "shell_messages.h"
 #include "text_cut.h"
 
 namespace kodrix {
@@ -20,9 +21,6 @@ std::vector<QVariantMap> toMaps(const db::Rows &rows) {
     return out;
 }
 
-const QString kPasswordRequired = QStringLiteral("Kötelező jelszót adni!");
-const QString kPasswordsDiffer = QStringLiteral("A két jelszó nem egyezik!");
-
 const QString kAll = QStringLiteral("select * from kvtaros order by nev collate HU_HU_ICU;");
 const QString kByName =
     QStringLiteral("Select * from kvtaros where nev like :nev order by nev collate HU_HU_ICU;");
@@ -39,7 +37,7 @@ bool LibrarianAccounts::search(const QString &text) {
     const QString pattern = db::cutText(text + QLatin1Char('%'), 20);
     auto found = toMaps(ctx_.db.select(kByName, {{QStringLiteral("nev"), pattern}}));
     if (found.empty()) {
-        ctx_.dialogs.message(kNotFound);
+        ctx_.dialogs.message(msg::kLibrarianNotFound);
         return false;
     }
     filter_ = pattern;
@@ -96,15 +94,15 @@ QString LibrarianAccounts::rightsString(const Rights &rights) {
 
 LibrarianAccounts::SaveResult LibrarianAccounts::save(const Form &form) {
     if (form.name.trimmed().isEmpty()) {
-        ctx_.dialogs.message(QStringLiteral("A könyvtáros nevét meg kell adni!"));
+        ctx_.dialogs.message(msg::kLibrarianNameRequired);
         return SaveResult::MissingField;
     }
     if (form.loginId.isEmpty()) {
-        ctx_.dialogs.message(QStringLiteral("A felhasználónevet meg kell adni!"));
+        ctx_.dialogs.message(msg::kLoginIdRequired);
         return SaveResult::MissingField;
     }
     if (isDuplicateId(form.loginId)) {
-        ctx_.dialogs.message(kDuplicateId);
+        ctx_.dialogs.message(msg::kDuplicateLibrarianId);
         return SaveResult::DuplicateId;
     }
     QVariantMap row = current();
@@ -112,15 +110,15 @@ LibrarianAccounts::SaveResult LibrarianAccounts::save(const Form &form) {
     // The stored scramble is keyed by the login ID: a new ID needs a new password.
     const bool idChanged = !isNew() && row.value(QStringLiteral("kod")).toString() != form.loginId;
     if (form.repeated.isEmpty() && (stored.isEmpty() || idChanged)) {
-        ctx_.dialogs.message(kPasswordRequired);
+        ctx_.dialogs.message(msg::kPasswordRequired);
         return SaveResult::PasswordRequired;
     }
     if (form.password != form.repeated) {
-        ctx_.dialogs.message(kPasswordsDiffer);
+        ctx_.dialogs.message(msg::kPasswordsDiffer);
         return SaveResult::PasswordsDiffer;
     }
     if (!passwordFitsCodePage(form.password)) {
-        ctx_.dialogs.message(kPasswordCharactersMessage);
+        ctx_.dialogs.message(msg::kPasswordCharacters);
         return SaveResult::PasswordCharacters;
     }
     if (!form.password.isEmpty())

@@ -14,11 +14,6 @@ public:
     static constexpr int kRightsCount = 5;
     using Rights = std::array<bool, kRightsCount>;
 
-    static inline const QString kDuplicateId =
-        QStringLiteral("Ilyen azonosító kódú könyvtáros már szerepel az adatbázisban!");
-    static inline const QString kNotFound =
-        QStringLiteral("Ilyen nevű könyvtáros nem szerepel az adatbázisban!");
-
     // What the window holds for the shown row.
     struct Form {
         QString name;

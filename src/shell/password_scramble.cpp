@@ -9,12 +9,6 @@ constexpr int kMaxLength = 12;
 const QString kFixedKey = QStringLiteral("K8w=)(#éóp");
 } // namespace
 
-const QString kPasswordCharactersMessage = QStringLiteral(
-    "Érvénytelen jelszó!\nA jelszóban csak ezek használhatók: az angol ábécé kis- és nagybetűi, "
-    "a magyar ékezetes betűk (á, é, í, ó, ö, ő, ú, ü, ű és nagybetűik), más közép-európai ékezetes "
-    "betűk (például ä, č, ł, ř, š, ž), számjegyek, szóköz és írásjelek. Cirill és görög betű, "
-    "emodzsi vagy más jel nem használható.");
-
 bool passwordFitsCodePage(const QString &password) {
     return fromWin1250(toWin1250(password)) == password;
 }

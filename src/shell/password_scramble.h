@@ -13,9 +13,7 @@ QString scramblePassword(const QString &loginId, const QString &password);
 // Every character of the password is in the Windows-1250 code page. The scramble turns any
 // other character into "?", so such a password would let in every other text of the same
 // length with "?" or another foreign character in those places: it is refused when set and
-// at login.
+// at login (msg::kPasswordCharacters says which characters can be used).
 bool passwordFitsCodePage(const QString &password);
-// The refusal of such a password, naming the characters that can be used.
-extern const QString kPasswordCharactersMessage;
 
 } // namespace kodrix

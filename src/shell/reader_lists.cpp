@@ -1,8 +1,10 @@
 #include "reader_lists.h"
 
 #include "dialogs.h"
+#include "platform_messages.h"
 #include "reader_dates.h"
 #include "rtf.h"
+#include "shell_messages.h"
 #include "text_file.h"
 
 #include <QDir>
@@ -103,11 +105,10 @@ bool ReaderLists::writeList(const QString &name, const QStringList &lines) {
     const QString path = filePath(name);
     QString error;
     if (!writeWholeFile(path, listRtf(lines), &error)) {
-        dialogs_.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
+        dialogs_.error(msg::kFileNotWritable.arg(path, error));
         return false;
     }
-    dialogs_.message(QStringLiteral("A lista az \"%1\" file-ba elmentve a %2 könyvtárba!")
-                         .arg(name, QDir::toNativeSeparators(workDir_)));
+    dialogs_.message(msg::kListSaved.arg(name, QDir::toNativeSeparators(workDir_)));
     return true;
 }
 
@@ -137,10 +138,10 @@ bool ReaderLists::writeEmailFile(const QStringList &emails) {
     QString error;
     if (!writeWin1250File(path, emails.isEmpty() ? QStringList{QString()} : emails, LineEnd::CrLf,
                           &error)) {
-        dialogs_.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
+        dialogs_.error(msg::kFileNotWritable.arg(path, error));
         return false;
     }
-    dialogs_.message(QStringLiteral("Az adatok a \"%1\" file-ban találhatók!").arg(path));
+    dialogs_.message(msg::kDataInFile.arg(path));
     return true;
 }
 

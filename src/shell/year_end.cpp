@@ -1,21 +1,16 @@
 #include "year_end.h"
 
 #include "dialogs.h"
+#include "shell_messages.h"
 
 namespace kodrix {
-
-const QString YearEnd::kNewYearWarning = QStringLiteral(
-    "Figyelem\nCsak ha új évet kezd, akkor nyomja meg az OK gombot!\n"
-    "Az idén beiratkozottak sorszáma lenullázódik,\nakik tavaly óta nem voltak, azoké -1 lesz,\n"
-    "a tavaly előttieké -2, a két éve beiratkozottaké -3,\n"
-    "a három éve beiratkozottaké -4, és a 4 éve nem voltaké törlődik.");
 
 int YearEnd::raiseClasses() {
     db::Transaction tx(db_);
     const int raised =
         db_.exec(QStringLiteral("update olvaso set oszt1 = oszt1 + 1 where oszt1 > 0"));
     tx.commit();
-    dialogs_.message(QStringLiteral("Kész"));
+    dialogs_.message(msg::kDone);
     return raised;
 }
 
@@ -28,7 +23,7 @@ const char *const kDeletable = "nyilvszam = -4 and coalesce(keskod, 0) = 0 "
 } // namespace
 
 std::optional<YearEnd::NewYear> YearEnd::startNewYear() {
-    if (!dialogs_.confirmWith(kNewYearWarning, QStringLiteral("OK"), QStringLiteral("&No")))
+    if (!dialogs_.confirmWith(msg::kNewYearWarning, QStringLiteral("OK"), QStringLiteral("&No")))
         return std::nullopt;
     NewYear result;
     db::Transaction tx(db_);

@@ -19,8 +19,6 @@ class YearEnd {
 public:
     YearEnd(db::Database &db, Dialogs &dialogs) : db_(db), dialogs_(dialogs) {}
 
-    static const QString kNewYearWarning;
-
     // "Osztályok növelése": every pupil (class number above 0) one class higher, all together
     // or none; then "Kész". Gives the number of pupils raised.
     int raiseClasses();

@@ -5,6 +5,7 @@
 #include "grid_print.h"
 #include "money.h"
 #include "register_summary_model.h"
+#include "stock_messages.h"
 #include "vocabulary.h"
 
 #include <cmath>
@@ -12,8 +13,6 @@
 namespace kodrix {
 
 namespace {
-
-const QString kYearRange = QStringLiteral("Az év 2000 és 9999 közötti szám lehet!");
 
 using Kind = db::ListColumn::Kind;
 
@@ -112,12 +111,12 @@ std::optional<Period> Period::read(Dialogs &dialogs, const QString &yearText,
                                    const QString &quarterText) {
     const auto year = wholeNumber(yearText);
     if (!year || *year < 2000 || *year > 9999) {
-        dialogs.message(kYearRange);
+        dialogs.message(msg::kYearRange);
         return std::nullopt;
     }
     const auto quarter = wholeNumber(quarterText);
     if (!quarter || *quarter < 0 || *quarter > 4) {
-        dialogs.message(QStringLiteral("A negyedév 0 és 4 közötti szám lehet!"));
+        dialogs.message(msg::kQuarterOrYearRange);
         return std::nullopt;
     }
     return Period{int(*year), int(*quarter)};
@@ -167,28 +166,25 @@ bool checkTypedRows(db::ListEditor &editor, Dialogs &dialogs) {
                 // A row outside the years and quarters the window lists could not be reached again.
                 const qint64 n = text.toLongLong();
                 if (c.name == QLatin1String("ev") && (n < 2000 || n > 9999)) {
-                    dialogs.message(kYearRange);
+                    dialogs.message(msg::kYearRange);
                     return false;
                 }
                 if (c.name == QLatin1String("nev") && (n < 1 || n > 4)) {
-                    dialogs.message(QStringLiteral("A negyedév 1 és 4 közötti szám lehet!"));
+                    dialogs.message(msg::kQuarterRange);
                     return false;
                 }
             }
             if (c.name == QLatin1String("ar")) {
                 const auto amount = db::parseAmount(text);
                 if (!amount) {
-                    dialogs.message(
-                        QStringLiteral("A(z) „Ár” oszlopba összeget kell írni: %1").arg(text));
+                    dialogs.message(msg::kPriceColumnNeedsAmount.arg(text));
                     return false;
                 }
                 editor.setValue(r, c.name, *amount);
             } else if (c.name == QLatin1String("kelet")) {
                 const QDate day = db::parseDateText(text);
                 if (!day.isValid()) {
-                    dialogs.message(
-                        QStringLiteral("A(z) „Kelet” oszlopba dátumot kell írni (éééé.hh.nn): %1")
-                            .arg(text));
+                    dialogs.message(msg::kDateColumnNeedsDate.arg(text));
                     return false;
                 }
                 editor.setValue(r, c.name, day);
@@ -354,7 +350,7 @@ Summary GroupRegister::summary(const Period &period) {
 
 std::optional<QString> GroupRegister::numberToImport(const Period &period, const QString &number) {
     if (period.quarter == 0) {
-        dialogs_.message(kNeedsQuarter);
+        dialogs_.message(msg::kNeedsQuarter);
         return std::nullopt;
     }
     const QString trimmed = number.trimmed();
@@ -363,7 +359,7 @@ std::optional<QString> GroupRegister::numberToImport(const Period &period, const
                                              table_ + QStringLiteral(" where ") + numberColumn_ +
                                              QStringLiteral("=:n order by id"),
                                          {{QStringLiteral("n"), trimmed}});
-    if (earlier && dialogs_.ask(kAgainQuestion.arg(
+    if (earlier && dialogs_.ask(msg::kListAgainQuestion.arg(
                        earlier->text(QStringLiteral("ev")), earlier->text(QStringLiteral("nev")),
                        earlier->text(QStringLiteral("sorszam")))) != Dialogs::Answer::Yes)
         return std::nullopt;
@@ -412,7 +408,7 @@ std::optional<int> AccessionRegister::import(const Period &period, const QString
                        "order by kpld.id, kpld.sorszam"),
         {{QStringLiteral("gynyt"), *gynyt}});
     if (copies.empty()) {
-        dialogs_.message(kNoList);
+        dialogs_.message(msg::kNoSuchList);
         return 0;
     }
 
@@ -491,7 +487,7 @@ std::optional<int> WithdrawalRegister::import(const Period &period, const QStrin
         db_.select(QStringLiteral("select * from selejtj where jegyzek=:jegyzek order by id"),
                    {{QStringLiteral("jegyzek"), *list}});
     if (items.empty()) {
-        dialogs_.message(kNoList);
+        dialogs_.message(msg::kNoSuchList);
         return 0;
     }
 

@@ -107,12 +107,6 @@ private:
 // helyism), last the pieces (db). The summary table follows that order.
 class GroupRegister : public PeriodTable {
 public:
-    static inline const QString kNeedsQuarter = QStringLiteral("Adja meg a negyedévet!");
-    static inline const QString kNoList = QStringLiteral("Nincs ilyen jegyzék!");
-    static inline const QString kAgainQuestion =
-        QStringLiteral("Ez a jegyzék már szerepel a csoportos leltárkönyvben (%1. év %2. negyedév, "
-                       "%3. sorszám).\nÚjra felveszi?");
-
     // The eight document types, in the order every summary and closing processes them.
     static const QStringList &documentTypes();
     // The labels of the summary lines, "Összesen" last, and the type each line shows.

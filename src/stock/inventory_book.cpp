@@ -1,6 +1,7 @@
 #include "inventory_book.h"
 
 #include "character_report.h"
+#include "stock_messages.h"
 #include "text_ranks.h"
 #include "value_text.h"
 #include "vocabulary.h"
@@ -122,7 +123,7 @@ QStringList InventoryBook::locations() {
 std::optional<QString> InventoryBook::check(const Query &query) {
     if (query.criterion == Criterion::InventoryNumber &&
         (!wholeNumber(query.value) || !wholeNumber(query.upTo)))
-        return kBadInventoryNumber;
+        return msg::kBadInventoryNumber;
     return std::nullopt;
 }
 

@@ -37,7 +37,6 @@ public:
     static const QStringList &captions();
 
     static inline const QString kWholeLibrary = QStringLiteral("Egész könyvtár");
-    static inline const QString kBadInventoryNumber = QStringLiteral("Hibás leltári szám!");
     static const QStringList &documentTypes();
     static const QStringList &criterionNames();
     static const QStringList &orderNames();

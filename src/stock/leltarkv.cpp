@@ -1,5 +1,6 @@
 #include "leltarkv.h"
 
+#include "platform_messages.h"
 #include "ui_leltarkv.h"
 
 #include "command_guard.h"
@@ -126,9 +127,8 @@ void Tleltkv::saveAccessions() {
     guarded(ctx_.dialogs, [&] {
         QString error;
         if (!AccessionList::save(ctx_.workDir, ui->accessionText->toPlainText(), &error))
-            ctx_.dialogs.error(
-                QStringLiteral("A fájl nem írható: %1\n%2")
-                    .arg(QDir(ctx_.workDir).filePath(AccessionList::kFileName), error));
+            ctx_.dialogs.error(msg::kFileNotWritable.arg(
+                QDir(ctx_.workDir).filePath(AccessionList::kFileName), error));
         else
             ctx_.shell.setStatusText(QDir(ctx_.workDir).filePath(AccessionList::kFileName));
     });

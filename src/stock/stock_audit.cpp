@@ -7,6 +7,7 @@
 #include "discard_run.h"
 #include "inventory_book.h"
 #include "schema_tables.h"
+#include "stock_messages.h"
 #include "text_cut.h"
 #include "text_ranks.h"
 #include "value_text.h"
@@ -22,8 +23,6 @@ namespace kodrix {
 namespace {
 
 const QString kReason = QStringLiteral("Áll. ell. hiány");
-const QString kDone = QStringLiteral("Kész!");
-const QString kListMade = QStringLiteral("A selejtjegyzék elkészült!");
 const QString kListSuffix = QStringLiteral("/ZELK");
 
 const QString kListColumns = QStringLiteral(
@@ -77,20 +76,17 @@ QString AuditScan::mark() const {
     case Outcome::Empty:
         return QString();
     case Outcome::Duplicate:
-        return QStringLiteral("Már beolvasott vonalkód: %1").arg(barcode);
+        return msg::kScanDuplicate.arg(barcode);
     case Outcome::TooLong:
-        return QStringLiteral("Túl hosszú vonalkód, nincs mentve: %1").arg(barcode);
+        return msg::kScanTooLong.arg(barcode);
     case Outcome::Stored:
         break;
     }
-    if (copies == 0)
-        return QStringLiteral("Ismeretlen vonalkód, nincs ilyen példány: %1 (mentve)").arg(barcode);
-    if (copies > 1)
-        return QStringLiteral("Több példánynak is ez a vonalkódja: %1 (mentve)").arg(barcode);
-    if (onLoan)
-        return QStringLiteral("Mentve: %1 – kölcsönzöttként nyilvántartott példány").arg(barcode);
-    if (discarded) return QStringLiteral("Mentve: %1 – selejtezett példány").arg(barcode);
-    return QStringLiteral("Mentve: %1").arg(barcode);
+    if (copies == 0) return msg::kScanUnknown.arg(barcode);
+    if (copies > 1) return msg::kScanSeveral.arg(barcode);
+    if (onLoan) return msg::kScanOnLoan.arg(barcode);
+    if (discarded) return msg::kScanDiscarded.arg(barcode);
+    return msg::kScanStored.arg(barcode);
 }
 
 StockAudit::StockAudit(db::Database &db, Dialogs &dialogs, const db::Clock &clock)
@@ -173,11 +169,7 @@ qint64 StockAudit::scannedCount() {
 
 bool StockAudit::startNewAudit() {
     const qint64 scanned = scannedCount();
-    const QString question =
-        QStringLiteral("Új állományellenőrzés kezdődik: az eddig beolvasott %1 vonalkód "
-                       "törlődik.\nBiztosan törölni kívánja?")
-            .arg(scanned);
-    if (!dialogs_.confirmDelete(question)) return false;
+    if (!dialogs_.confirmDelete(msg::kNewAuditQuestion.arg(scanned))) return false;
     db_.exec(QStringLiteral("delete from alell"));
     return true;
 }
@@ -185,7 +177,7 @@ bool StockAudit::startNewAudit() {
 bool StockAudit::validYear(const QString &year) {
     static const QRegularExpression digits(QStringLiteral("^\\d{4}$"));
     if (digits.match(year.trimmed()).hasMatch()) return true;
-    dialogs_.message(kNeedsYear);
+    dialogs_.message(msg::kNeedsAuditYear);
     return false;
 }
 
@@ -239,9 +231,8 @@ StockAudit::recordScanned(const QString &year, const std::function<void(int, int
         batch.clear();
     };
     const Recording r = markCopies(
-        QStringLiteral("alell"), QStringLiteral("alell.id"),
-        QStringLiteral("%1: nincs ilyen vonalkódú példány"),
-        QStringLiteral("%1: %2 példánynak is ez a vonalkódja"),
+        QStringLiteral("alell"), QStringLiteral("alell.id"), msg::kScannedNoCopy,
+        msg::kScannedSeveralCopies,
         [&](const QString &barcode) {
             batch.append(barcode);
             if (batch.size() == kBatch) flush();
@@ -253,7 +244,7 @@ StockAudit::recordScanned(const QString &year, const std::function<void(int, int
     db_.exec(QStringLiteral("update konyvtar set alell=:ev where id=1"),
              {{QStringLiteral("ev"), ev}});
     tx.commit();
-    dialogs_.message(kDone);
+    dialogs_.message(msg::kAuditRecorded);
     return r;
 }
 
@@ -262,10 +253,8 @@ std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year)
     const QString ev = year.trimmed();
     db::Transaction tx(db_);
     const Recording r = markCopies(
-        QStringLiteral("kolcson"), QStringLiteral("kolcson.vonalkod desc"),
-        QStringLiteral("%1: kölcsönzött, de nincs ilyen vonalkódú példány"),
-        QStringLiteral("%1: kölcsönzött, %2 példánynak is ez a vonalkódja"),
-        [&](const QString &barcode) {
+        QStringLiteral("kolcson"), QStringLiteral("kolcson.vonalkod desc"), msg::kLentNoCopy,
+        msg::kLentSeveralCopies, [&](const QString &barcode) {
             return db_.exec(
                 QStringLiteral("update kpld set alldatum=:ev where vonalkod=:vonalkod and "
                                "(alldatum is null or alldatum<>:ev2) and (statusz is null or "
@@ -278,7 +267,7 @@ std::optional<StockAudit::Recording> StockAudit::recordLent(const QString &year)
                  {QStringLiteral("jel"), QStringLiteral("/21")}});
         });
     tx.commit();
-    dialogs_.message(kDone);
+    dialogs_.message(msg::kAuditRecorded);
     return r;
 }
 
@@ -343,14 +332,14 @@ std::optional<AuditList> StockAudit::stockList(const ListQuery &query) {
 std::optional<AuditList> StockAudit::missingList(const ListQuery &query) {
     if (!validYear(query.year)) return std::nullopt;
     if (query.owner.trimmed().isEmpty()) {
-        dialogs_.message(kNeedsOwner);
+        dialogs_.message(msg::kNeedsOwner);
         return std::nullopt;
     }
     QDate closing;
     if (!query.closingDate.trimmed().isEmpty()) {
         closing = db::parseDateText(query.closingDate.trimmed());
         if (!closing.isValid()) {
-            dialogs_.message(kBadClosingDate);
+            dialogs_.message(msg::kBadClosingDate);
             return std::nullopt;
         }
     }
@@ -412,11 +401,11 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
                                  const QString &documentType) {
     const QString jegyzek = number.trimmed();
     if (jegyzek.isEmpty()) {
-        dialogs_.message(kNeedsListNumber);
+        dialogs_.message(msg::kNeedsDiscardListNumber);
         return false;
     }
     if (missing.kind != AuditList::Kind::Missing) {
-        dialogs_.message(kNeedsMissingList);
+        dialogs_.message(msg::kNeedsMissingList);
         return false;
     }
     const db::Params list = {{QStringLiteral("jegyzek"), jegyzek},
@@ -427,9 +416,7 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
                                        "and lezart=:lezart"),
                         {{QStringLiteral("jegyzek"), jegyzek},
                          {QStringLiteral("lezart"), QStringLiteral("i")}})) {
-        dialogs_.message(
-            QStringLiteral("A(z) %1 selejtjegyzék le van zárva, nem készíthető el újra.")
-                .arg(jegyzek));
+        dialogs_.message(msg::kDiscardListClosed.arg(jegyzek));
         return false;
     }
     if (db_.selectFirst(
@@ -439,13 +426,11 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
             {{QStringLiteral("jegyzek"), jegyzek},
              {QStringLiteral("doktipus"), documentType},
              {QStringLiteral("selejtezve"), DiscardRun::kStatus}})) {
-        dialogs_.message(QStringLiteral("A(z) %1 selejtjegyzék példányait már selejtezték, a "
-                                        "jegyzék nem készíthető el újra.")
-                             .arg(jegyzek));
+        dialogs_.message(msg::kDiscardListUsed.arg(jegyzek));
         return false;
     }
     if (missing.rows.empty()) {
-        dialogs_.message(QStringLiteral("A hiánylista üres: nincs mit selejtjegyzékre tenni."));
+        dialogs_.message(msg::kMissingListEmpty);
         return false;
     }
     // Items put on the list by hand would be lost with the earlier run's: ask first.
@@ -457,10 +442,7 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
                     {QStringLiteral("ok"), kReason}})
             .toLongLong();
     if (typed > 0 &&
-        dialogs_.ask(QStringLiteral("A(z) %1 selejtjegyzéken %2 kézzel felvett tétel van, ezek "
-                                    "is törlődnek.\nFolytatja?")
-                         .arg(jegyzek)
-                         .arg(typed)) != Dialogs::Answer::Yes)
+        dialogs_.ask(msg::kTypedItemsQuestion.arg(jegyzek).arg(typed)) != Dialogs::Answer::Yes)
         return false;
 
     db::Transaction tx(db_);
@@ -501,7 +483,7 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
                      {QStringLiteral("kat"), textOrNull(DiscardList::itemCategory(r.kat))}});
     }
     tx.commit();
-    dialogs_.message(kListMade);
+    dialogs_.message(msg::kDiscardListMade);
     return true;
 }
 

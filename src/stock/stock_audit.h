@@ -61,17 +61,6 @@ struct AuditScan {
 // and the missing list becomes a discard list.
 class StockAudit {
 public:
-    static inline const QString kNeedsListNumber =
-        QStringLiteral("Adja meg a Selejtjegyzék számát!");
-    static inline const QString kNeedsMissingList =
-        QStringLiteral("Selejtjegyzék csak a hiánylistából készíthető: készítse el előbb a "
-                       "hiánylistát!");
-    static inline const QString kNeedsYear =
-        QStringLiteral("Az állományellenőrzés évét négy számjeggyel adja meg!");
-    static inline const QString kNeedsOwner =
-        QStringLiteral("Adja meg a tulajdonos könyvtár kódját!");
-    static inline const QString kBadClosingDate =
-        QStringLiteral("A lezáró dátum formája: éééé.hh.nn");
     static constexpr int kBarcodeLength = 30;
 
     StockAudit(db::Database &db, Dialogs &dialogs, const db::Clock &clock);

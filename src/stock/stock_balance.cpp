@@ -2,6 +2,7 @@
 
 #include "character_report.h"
 #include "dialogs.h"
+#include "stock_messages.h"
 
 #include <map>
 
@@ -98,12 +99,12 @@ void StockBalance::write(int year, const std::vector<Written> &rows, const QStri
 
 bool StockBalance::closeQuarter(const Period &period) {
     if (period.quarter == 0) {
-        dialogs_.message(GroupRegister::kNeedsQuarter);
+        dialogs_.message(msg::kNeedsQuarter);
         return false;
     }
     const QString quarter = QString::number(period.quarter);
     if (countRows(period.year, QStringLiteral("nev"), quarter) > 0) {
-        dialogs_.message(kQuarterClosed);
+        dialogs_.message(msg::kQuarterClosed);
         return false;
     }
     AccessionRegister accessions(db_, dialogs_, clock_);
@@ -124,7 +125,7 @@ bool StockBalance::closeQuarter(const Period &period) {
          {std::pair{&kAccessions, &in}, {&kWithdrawals, &out}, {&kQuarterNet, &net}})
         for (const QString &type : GroupRegister::documentTypes())
             rows.push_back({*megn, quarter, type, (*figures)[type], pnem});
-    write(period.year, rows, kQuarterDone);
+    write(period.year, rows, msg::kQuarterDone);
     return true;
 }
 
@@ -162,7 +163,7 @@ StockBalance::ByType StockBalance::rowsOf(int year, const QString &megn) {
 
 bool StockBalance::closeYear(int year) {
     if (countRows(year, QStringLiteral("megn"), kYearNet) > 0) {
-        dialogs_.message(QStringLiteral("Az éves zárás már megtörtént!"));
+        dialogs_.message(msg::kYearClosed);
         return false;
     }
     QStringList closed;
@@ -172,14 +173,12 @@ bool StockBalance::closeYear(int year) {
              {{QStringLiteral("ev"), year}, {QStringLiteral("megn"), kAccessions}}))
         closed.append(row.text(QStringLiteral("nev")).trimmed());
     if (closed.isEmpty()) {
-        dialogs_.message(kNoQuarterClosed);
+        dialogs_.message(msg::kNoQuarterClosed);
         return false;
     }
     if (closed.size() < 4 &&
-        dialogs_.ask(QStringLiteral("Az évnek csak %1 negyedéve van lezárva (%2).\nÍgy is "
-                                    "elkészíti az éves zárást?")
-                         .arg(closed.size())
-                         .arg(closed.join(QStringLiteral(". ")) + QStringLiteral(". negyedév"))) !=
+        dialogs_.ask(msg::kFewQuartersClosedQuestion.arg(closed.size())
+                         .arg(msg::kQuarterList.arg(closed.join(QStringLiteral(". "))))) !=
             Dialogs::Answer::Yes)
         return false;
 
@@ -208,17 +207,17 @@ bool StockBalance::closeYear(int year) {
         net -= out.figuresOf(type);
         return net;
     });
-    write(year, rows, QStringLiteral("Az éves zárás kész, az adatok mentése megtörtént!"));
+    write(year, rows, msg::kYearDone);
     return true;
 }
 
 bool StockBalance::summarizeStock(int year) {
     if (countRows(year, QStringLiteral("megn"), kStock) > 0) {
-        dialogs_.message(QStringLiteral("Az összesítés már megtörént!"));
+        dialogs_.message(msg::kStockSummarized);
         return false;
     }
     if (countRows(year, QStringLiteral("megn"), kYearNet) == 0 &&
-        dialogs_.ask(kNoYearClosing) != Dialogs::Answer::Yes)
+        dialogs_.ask(msg::kNoYearClosing) != Dialogs::Answer::Yes)
         return false;
 
     const QString fallback = currency();
@@ -234,7 +233,7 @@ bool StockBalance::summarizeStock(int year) {
         rows.push_back({kStock, QVariant(), type, f, textOrNull(pnem)});
     }
     rows.push_back({kGrandTotal, QVariant(), QVariant(), total, textOrNull(fallback)});
-    write(year, rows, QStringLiteral("Az állomány összesítés kész, az adatok mentése megtörtént!"));
+    write(year, rows, msg::kStockSummaryDone);
     return true;
 }
 

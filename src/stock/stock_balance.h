@@ -23,15 +23,6 @@ public:
     static inline const QString kGrandTotal = QStringLiteral("Mindösszesen");
     static inline const QString kTotalType = QStringLiteral("Összesen");
 
-    static inline const QString kQuarterClosed = QStringLiteral(
-        "A negyedév zárása már megtörtént!\nHa új zárást akar csinálni, előbb törölje az adatokat");
-    static inline const QString kQuarterDone =
-        QStringLiteral("A negyedévi zárás kész, az adatok mentése megtörtént!");
-    static inline const QString kNoQuarterClosed = QStringLiteral(
-        "Az évnek még egyetlen negyedéve sincs lezárva!\nElőbb zárja le a negyedéveket.");
-    static inline const QString kNoYearClosing = QStringLiteral(
-        "Az évnek még nincs éves zárása.\nÍgy is elkészíti az állomány összesítést?");
-
     static const QString &helpText();
 
     StockBalance(db::Database &db, Dialogs &dialogs, const db::Clock &clock);

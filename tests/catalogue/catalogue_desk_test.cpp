@@ -3,6 +3,7 @@
 // which commands can be used.
 #include "catalogue_desk.h"
 #include "catalogue_fixture.h"
+#include "catalogue_messages.h"
 #include "copies_desk.h"
 #include "session.h"
 
@@ -157,8 +158,7 @@ TEST_F(CatalogueDeskTest, LeavingATypedRecordAsksFirst) {
         dialogs.clear();
         dialogs.answers = {c.answer};
         desk->next();
-        EXPECT_EQ(dialogs.texts(QStringLiteral("ask")),
-                  QStringList({CatalogueDesk::kLeaveQuestion}));
+        EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kLeaveQuestion}));
         EXPECT_EQ(shown("fc"), QString::fromUtf8(c.shownTitle));
         EXPECT_EQ(db.scalar(QStringLiteral("select kotes from konyv where fc='Bábel'")).toString(),
                   QString::fromUtf8(c.storedBinding));
@@ -179,7 +179,7 @@ TEST_F(CatalogueDeskTest, CopiesPageCommandsFollowTheShownCopy) {
     EXPECT_TRUE(copyDesk->hasUnsavedCopy());
     // The library's own copy needs the record's price.
     copyDesk->saveCopy();
-    EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kNeedsPrice}));
     EXPECT_FALSE(copyDesk->view().commands.save);
     EXPECT_TRUE(copyDesk->hasUnsavedCopy());
     copyDesk->edit("tulaj", QString());

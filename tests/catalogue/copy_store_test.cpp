@@ -1,5 +1,6 @@
 // Copies: the save with its questions, the price rule, inventory numbers, barcodes.
 #include "catalogue_fixture.h"
+#include "catalogue_messages.h"
 
 using namespace kodrix;
 
@@ -114,7 +115,7 @@ TEST_F(CopyStoreTest, OwnCopiesNeedAPriceForeignOnesDoNot) {
     Record own = copyOf(other, 3, QString(), QStringLiteral("PSAI"));
     EXPECT_EQ(copies.save(own, true, QVariant(), QStringLiteral("PSAI"), dialogs),
               CopyStore::SaveResult::NeedsPrice);
-    EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kNeedsPrice}));
     EXPECT_EQ(count(), 0);
     dialogs.clear();
     Record foreign = copyOf(other, 4, QString(), QStringLiteral("MASIK"));

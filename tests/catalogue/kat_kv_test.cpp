@@ -1,10 +1,12 @@
 // The cataloguing window, driven through the menu as a librarian uses it.
+#include "catalogue_messages.h"
 #include "copy_store.h"
 #include "grid_cells.h"
 #include "kat_kv.h"
 #include "kat_kv_copies.h"
 #include "katkv_widgets.h"
 #include "list_grid.h"
+#include "platform_messages.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
@@ -174,7 +176,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
               QStringLiteral("Ifjúsági"));
     // No price on the record: the library's own copy cannot be stored.
     press(w, "copySave");
-    EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kNeedsPrice}));
     EXPECT_FALSE(test::command(w, "copySave")->isEnabled());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 0);
 
@@ -252,7 +254,7 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     type(test::recordField(w, "fc"), QStringLiteral("Abigél"));
     closeAnswering(w, Dialogs::Answer::Cancel);
     ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kUnsavedQuestion}));
     closeAnswering(w, Dialogs::Answer::Yes);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("select fc from konyv")).toString(),
@@ -292,13 +294,13 @@ TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
     type(test::recordField(w, "kotes"), QStringLiteral("kötve"));
     dialogs.answers = {Dialogs::Answer::Cancel};
     press(w, "find");
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({CatalogueDesk::kLeaveQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kLeaveQuestion}));
     EXPECT_EQ(test::recordField(w, "kotes")->property("text").toString(), QStringLiteral("kötve"));
 
     dialogs.clear();
     dialogs.answers = {Dialogs::Answer::No};
     press(w, "nextRecord");
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({CatalogueDesk::kLeaveQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kLeaveQuestion}));
     EXPECT_EQ(shownTitle(), QStringLiteral("Bagoly"));
     EXPECT_TRUE(binding("Bábel").toString().isEmpty());
 
@@ -310,7 +312,7 @@ TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
 
     dialogs.answers = {Dialogs::Answer::Yes};
     press(w, "newRecord");
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({CatalogueDesk::kLeaveQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kLeaveQuestion}));
     EXPECT_EQ(binding("Bagoly").toString(), QStringLiteral("puha"));
     EXPECT_TRUE(shownTitle().isEmpty());
 }
@@ -336,7 +338,7 @@ TEST_F(KatkvTest, TypingOnTheCopiesPageSurvivesAVisitToTheDescription) {
     press(w, "copyNextNumber");
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000777"));
     press(w, "copySave"); // the library's own copy needs the record's price
-    EXPECT_EQ(dialogs.texts(), QStringList({CopyStore::kNeedsPrice}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kNeedsPrice}));
     test::pages(w)->setCurrentIndex(Tkatkv::Description);
     settle();
     type(test::recordField(w, "ar"), QStringLiteral("1200"));

@@ -1,7 +1,9 @@
 // The internet use log, the postal book and the parcel labels.
 #include "circulation_fixture.h"
+#include "circulation_messages.h"
 #include "internet_log.h"
 #include "pdf_text.h"
+#include "platform_messages.h"
 #include "postal_book.h"
 
 #include <QDir>
@@ -46,7 +48,7 @@ TEST_F(InternetLogTest, UseIsRecordedOnlyForAFoundReader) {
     log->newUse(day);
     EXPECT_FALSE(log->record(QString(), "3", "2 óra", day));
     EXPECT_FALSE(log->record(QStringLiteral("B9"), "3", "2 óra", day));
-    EXPECT_EQ(dialogs.texts(), QStringList(2, InternetLog::kNotFound));
+    EXPECT_EQ(dialogs.texts(), QStringList(2, msg::kReaderNotFound));
     EXPECT_EQ(uses(), 0);
 
     // By barcode: the pending use is stored with the next key and the reader.
@@ -82,7 +84,7 @@ TEST_F(InternetLogTest, UseIsRecordedOnlyForAFoundReader) {
     EXPECT_FALSE(log->findByBarcode(QStringLiteral("B404")));
     EXPECT_EQ(log->findByName(QStringLiteral("Zzz")), 0);
     EXPECT_FALSE(log->findByBarcode(QString(40, QLatin1Char('B'))));
-    EXPECT_EQ(dialogs.texts(), QStringList(3, InternetLog::kNotFound));
+    EXPECT_EQ(dialogs.texts(), QStringList(3, msg::kReaderNotFound));
     EXPECT_EQ(uses(), 3);
 
     // A barcode two readers share finds neither, and says so.
@@ -90,7 +92,7 @@ TEST_F(InternetLogTest, UseIsRecordedOnlyForAFoundReader) {
     dialogs.clear();
     EXPECT_FALSE(log->findByBarcode(QStringLiteral("B1")));
     EXPECT_FALSE(log->record(QStringLiteral("B1"), "1", "1 óra", day));
-    EXPECT_EQ(dialogs.texts(), QStringList(2, InternetLog::kSeveral));
+    EXPECT_EQ(dialogs.texts(), QStringList(2, msg::kSeveralReadersWithInternetBarcode));
     EXPECT_EQ(uses(), 3);
 }
 
@@ -177,7 +179,7 @@ TEST_F(PostalBookTest, ReadersAddedEditedSavedAndClearedAfterYes) {
     EXPECT_TRUE(book->clear());
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(book->list().rowCount(), 0);
-    EXPECT_EQ(dialogs.texts(), QStringList(2, Dialogs::kDeleteQuestion));
+    EXPECT_EQ(dialogs.texts(), QStringList(2, msg::kDeleteQuestion));
 }
 
 TEST_F(PostalBookTest, LabelLinesLeaveOutMissingValues) {

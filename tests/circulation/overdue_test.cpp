@@ -2,10 +2,12 @@
 // SMTP server on loopback in runs of at most 150, and the page that does both while the
 // window keeps working.
 #include "circulation_fixture.h"
+#include "circulation_messages.h"
 #include "desk_fixture.h"
 #include "overdue_notices.h"
 #include "overdue_page.h"
 #include "reader_record.h"
+#include "shell_messages.h"
 #include "shown_reader.h"
 #include "smtp_sink.h"
 
@@ -394,7 +396,7 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     EXPECT_EQ(shownAfterCount, QVariantList({1, clock.today()}));
     EXPECT_EQ(dialogs.texts(),
-              QStringList({OverduePage::kCloseQuestion,
+              QStringList({msg::kSendingCloseQuestion,
                            QStringLiteral("A küldés leállt.\nElküldve: 1 db, nem ment el: 0 db, "
                                           "a küldési sorban maradt: 2 db.")}));
     EXPECT_EQ(sink.count(), 1);
@@ -426,7 +428,7 @@ TEST_F(OverduePageTest, QuittingDuringARunEndsTheProgramAfterTheMessageOnItsWay)
     window->close();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("allapotsor"))->text(),
-              Tfomenu::kQuitAfterWork);
+              msg::kQuitAfterWork);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
     EXPECT_EQ(sink.count(), 1);

@@ -1,6 +1,7 @@
 // The reservation page's work: the list in its orders, finding the reader, filling and saving
 // a reservation, the title's availability, and what showing a reader and returning a scanned
 // copy do with reservations.
+#include "circulation_messages.h"
 #include "lending_fixture.h"
 #include "reader_display.h"
 #include "reservation_desk.h"
@@ -224,7 +225,7 @@ TEST_F(ReservationTest, SaveNeedsTitleAndAKnownReaderAndKeepsTheQueueDate) {
         ReservationForm f = form;
         f.cim = QString::fromUtf8(c.title);
         EXPECT_FALSE(reservations->save(f, QString::fromUtf8(c.barcode)));
-        EXPECT_EQ(dialogs.texts(), QStringList{ReservationDesk::kNeedTitleAndReader});
+        EXPECT_EQ(dialogs.texts(), QStringList{msg::kNeedTitleAndReader});
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from elojegyz")), 0);
 

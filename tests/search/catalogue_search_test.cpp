@@ -3,6 +3,7 @@
 #include "catalogue_search.h"
 #include "grid_cells.h"
 #include "kereskv.h"
+#include "search_messages.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
@@ -264,8 +265,8 @@ TEST_F(SearchTest, TypedWildcardCharactersAreJustCharacters) {
 }
 
 TEST_F(SearchTest, TooShortTextsAndYearsThatAreNotFourDigitsAreRefused) {
-    const QString tooShort = CatalogueSearch::kTooShort;
-    const QString year = CatalogueSearch::kYearDigits;
+    const QString tooShort = msg::kSearchTooShort;
+    const QString year = msg::kYearDigits;
     const struct {
         int mode;
         const char *text;
@@ -351,7 +352,7 @@ TEST_F(SearchWindowTest, ReadersSearchWithoutLoginAndEverySearchIsCounted) {
 
     text->setText(QStringLiteral("k"));
     QTest::keyClick(text, Qt::Key_Return);
-    EXPECT_EQ(dialogs.texts(), QStringList({CatalogueSearch::kTooShort}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kSearchTooShort}));
     EXPECT_TRUE(counts().isEmpty());
 
     dialogs.clear();
@@ -444,7 +445,7 @@ TEST_F(SearchWindowTest, ColumnsFitTheirContentTheTitleTakesTheRoomAndYearsAreCh
     modes->setCurrentIndex(CatalogueSearch::Year);
     text->setText(QStringLiteral("ez egy nagyon hosszú kiadási év"));
     w->search();
-    EXPECT_EQ(dialogs.texts(), QStringList({CatalogueSearch::kYearDigits}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kYearDigits}));
     EXPECT_EQ(counts(), QVariantList({1, 0}));
 }
 

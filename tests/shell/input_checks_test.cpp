@@ -8,6 +8,7 @@
 #include "password_scramble.h"
 #include "schema_tables.h"
 #include "shell_fixture.h"
+#include "shell_messages.h"
 
 #include <QLineEdit>
 
@@ -70,7 +71,7 @@ TEST_F(InputChecksTest, LoginWithAForeignPasswordIsRefusedOutright) {
         addLibrarian(QStringLiteral("kissa"), QString::fromUtf8(c.password));
         dialogs.clear();
         EXPECT_FALSE(logIn(QStringLiteral("kissa"), QString::fromUtf8(c.password))) << c.password;
-        EXPECT_EQ(dialogs.texts(), QStringList({LibrarianLogin::kInvalidLogin}));
+        EXPECT_EQ(dialogs.texts(), QStringList({msg::kInvalidLogin}));
         // A look-alike with other foreign letters is refused too. (One made of "?" cannot be
         // told from such an old password by its stored form; none can be set any more.)
         const QString lookalike = QString::fromUtf8(c.lookalike);
@@ -95,14 +96,13 @@ TEST_F(InputChecksTest, PasswordChangeRefusesForeignLettersAndNamesTheUsableOnes
         QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
         settle();
         EXPECT_FALSE(alive.isNull()) << "the dialog stays open";
-        EXPECT_EQ(dialogs.texts(),
-                  QStringList({kPasswordCharactersMessage, LibrarianLogin::kChangeFailed}));
+        EXPECT_EQ(dialogs.texts(), QStringList({msg::kPasswordCharacters, msg::kChangeFailed}));
         if (alive) alive->close();
         settle();
     }
     EXPECT_EQ(stored(QStringLiteral("kissa")), before);
-    EXPECT_TRUE(kPasswordCharactersMessage.contains(QStringLiteral("ő, ú, ü, ű")));
-    EXPECT_TRUE(kPasswordCharactersMessage.contains(QStringLiteral("számjegyek")));
+    EXPECT_TRUE(msg::kPasswordCharacters.contains(QStringLiteral("ő, ú, ü, ű")));
+    EXPECT_TRUE(msg::kPasswordCharacters.contains(QStringLiteral("számjegyek")));
 }
 
 TEST_F(InputChecksTest, LibrarianWindowRefusesForeignPasswordsAndItsFieldsFollowTheTable) {
@@ -120,7 +120,7 @@ TEST_F(InputChecksTest, LibrarianWindowRefusesForeignPasswordsAndItsFieldsFollow
         w->findChild<QLineEdit *>("jelszo2")->setText(QString::fromUtf8(c.password));
         QTest::mouseClick(button(w, QStringLiteral(" Mentés")), Qt::LeftButton);
         settle();
-        EXPECT_EQ(dialogs.texts(), QStringList({kPasswordCharactersMessage})) << c.password;
+        EXPECT_EQ(dialogs.texts(), QStringList({msg::kPasswordCharacters})) << c.password;
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt(), 0);
     }
 }

@@ -4,6 +4,7 @@
 #include "librarian_login.h"
 #include "password_scramble.h"
 #include "shell_fixture.h"
+#include "shell_messages.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -157,12 +158,12 @@ TEST_F(LibrarianAccountsTest, OnlyAnotherLibrariansIdIsADuplicate) {
 
     retype(field(w, "kod"), QStringLiteral("cukore"));
     w->checkLoginId();
-    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kDuplicateId}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kDuplicateLibrarianId}));
     EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
     // Even a save that reaches the logic refuses it.
     dialogs.clear();
     w->saveRow();
-    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kDuplicateId}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kDuplicateLibrarianId}));
     EXPECT_EQ(stored(3).text(QStringLiteral("kod")), QStringLiteral("abela"));
 
     // A new ID of one's own needs a new password: the stored one is keyed by the old ID.
@@ -190,7 +191,7 @@ TEST_F(LibrarianAccountsTest, AFreeIdTypedAfterTheDuplicateWarningBringsTheSaveB
     field(w, "kod")->setFocus();
     typeText(field(w, "kod"), QStringLiteral("cukore"));
     QTest::keyClick(field(w, "kod"), Qt::Key_Tab); // leaving the field
-    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kDuplicateId}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kDuplicateLibrarianId}));
     EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
 
     // Mending the ID is enough, whether or not the field is left afterwards.
@@ -228,12 +229,12 @@ TEST_F(LibrarianAccountsTest, SearchFindsByCaseSensitivePrefixAndEnterRunsIt) {
 
     retype(field(w, "kereses"), QStringLiteral("cukor"));
     click(w, QStringLiteral(" Keresés"));
-    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kNotFound}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kLibrarianNotFound}));
     EXPECT_EQ(w->accounts().count(), 2);
     dialogs.clear();
     retype(field(w, "kereses"), QStringLiteral("O'Brien"));
     click(w, QStringLiteral(" Keresés"));
-    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kNotFound}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kLibrarianNotFound}));
 }
 
 TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
@@ -267,7 +268,7 @@ TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
 
     QTest::keyClick(search, Qt::Key_K, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.isEmpty(); }, 2000));
-    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianAccounts::kNotFound}));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kLibrarianNotFound}));
     EXPECT_EQ(search->text(), QStringLiteral("Senki"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);

@@ -1,7 +1,9 @@
 // The library data window: the settings row, the codes and the locations.
+#include "db_messages.h"
 #include "grid_cells.h"
 #include "konyvtar.h"
 #include "list_grid.h"
+#include "platform_messages.h"
 #include "shell_fixture.h"
 
 #include <QLineEdit>
@@ -161,7 +163,7 @@ TEST_F(LibraryDataTest, AKeyAlreadyUsedIsRefusedInHungarian) {
     edit(places, 1, 0, QStringLiteral("3"));
     edit(places, 1, 1, QStringLiteral("Raktár"));
     QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
-    EXPECT_EQ(dialogs.texts(QStringLiteral("error")), QStringList({db::ListEditor::kKeyInUse}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("error")), QStringList({msg::kKeyInUse}));
     EXPECT_EQ(rows("lhely"), 1);
     // Mended, it is stored.
     edit(places, 1, 0, QStringLiteral("4"));
@@ -175,7 +177,7 @@ TEST_F(LibraryDataTest, ClosingWithTypedSettingsOrRowsAsksFirst) {
     typeText(field(w, "kvtnev"), QStringLiteral("Városi Könyvtár"));
     closeAnswering(w, Dialogs::Answer::Cancel);
     ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({ModuleWindow::kUnsavedQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kUnsavedQuestion}));
     closeAnswering(w, Dialogs::Answer::Yes);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtnev from konyvtar")).toString(),

@@ -4,6 +4,7 @@
 #include "librarian_login.h"
 #include "password_scramble.h"
 #include "shell_fixture.h"
+#include "shell_messages.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -89,7 +90,7 @@ TEST_F(LoginTest, WrongPasswordOrIdIsRefusedAndHidesEveryGroup) {
          {std::pair{"kissa", "Titkos1"}, {"KISSA", "titkos1"}, {"kissa", "titkos1'--"}}) {
         dialogs.clear();
         EXPECT_TRUE(logIn(QString::fromUtf8(id), QString::fromUtf8(pw)));
-        EXPECT_EQ(dialogs.texts(), QStringList({LibrarianLogin::kInvalidLogin})) << id << " " << pw;
+        EXPECT_EQ(dialogs.texts(), QStringList({msg::kInvalidLogin})) << id << " " << pw;
         EXPECT_EQ(visibleGroups(), QStringList({"Kodrix", "Keresés", "Névjegy"}));
     }
     // The librarian of the last good login stays.
@@ -99,9 +100,8 @@ TEST_F(LoginTest, WrongPasswordOrIdIsRefusedAndHidesEveryGroup) {
 TEST_F(LoginTest, WithNoAccountsOnlyMaintenanceOpensAndTheDialogStays) {
     EXPECT_FALSE(logIn(QStringLiteral("akárki"), QStringLiteral("akármi")));
     // It says where the first account is made.
-    EXPECT_EQ(dialogs.texts(), QStringList({LibrarianLogin::kNoAccounts}));
-    EXPECT_TRUE(
-        LibrarianLogin::kNoAccounts.contains(QStringLiteral("Karbantartás → Könyvtárosok")));
+    EXPECT_EQ(dialogs.texts(), QStringList({msg::kNoAccounts}));
+    EXPECT_TRUE(msg::kNoAccounts.contains(QStringLiteral("Karbantartás → Könyvtárosok")));
     EXPECT_EQ(visibleGroups(), QStringList({"Kodrix", "Keresés", "Karbantartás", "Névjegy"}));
     EXPECT_EQ(openWindows<Tjelszo1>().size(), 1);
     EXPECT_TRUE(window->session().librarianName.isEmpty());
@@ -116,7 +116,7 @@ TEST_F(LoginTest, ShortPasswordLogsInWithAWarningAndTwelveCharactersCanBeTyped) 
     addLibrarian(3, QStringLiteral("Hosszú Ödön"), QStringLiteral("hosszu"),
                  QStringLiteral("tizenkettő12"), QStringLiteral("1"));
     EXPECT_TRUE(logIn(QStringLiteral("kissa"), QStringLiteral("hatos6")));
-    EXPECT_EQ(statusBarSays(), LibrarianLogin::kWeakPassword);
+    EXPECT_EQ(statusBarSays(), msg::kWeakPassword);
     window->setStatusText(QString());
     EXPECT_TRUE(logIn(QStringLiteral("nagyb"), QStringLiteral("hetes77")));
     EXPECT_TRUE(window->statusText().isEmpty());
@@ -166,11 +166,11 @@ TEST_F(PasswordChangeTest, ChecksInOrderAndStoresNothingOnFailure) {
         const char *repeated;
         QStringList messages;
     } cases[] = {
-        {"régijelszó", "újjelszó1", "újjelszó2", {differ, LibrarianLogin::kChangeFailed}},
-        {"régijelszó", "abcd", "abcd", {tooShort, LibrarianLogin::kChangeFailed}},
-        {"régijelszó", "abc", "abcd", {differ, tooShort, LibrarianLogin::kChangeFailed}},
-        {"régijelszó", "kissa", "kissa", {isId, LibrarianLogin::kChangeFailed}},
-        {"rossz", "újjelszó1", "újjelszó1", {LibrarianLogin::kWrongOldPassword}},
+        {"régijelszó", "újjelszó1", "újjelszó2", {differ, msg::kChangeFailed}},
+        {"régijelszó", "abcd", "abcd", {tooShort, msg::kChangeFailed}},
+        {"régijelszó", "abc", "abcd", {differ, tooShort, msg::kChangeFailed}},
+        {"régijelszó", "kissa", "kissa", {isId, msg::kChangeFailed}},
+        {"rossz", "újjelszó1", "újjelszó1", {msg::kWrongOldPassword}},
     };
     for (const auto &c : cases) {
         dialogs.clear();
@@ -189,7 +189,7 @@ TEST_F(PasswordChangeTest, NewPasswordIsStoredAndAcceptedAtTheNextLogin) {
 
     EXPECT_TRUE(change(QStringLiteral("régijelszó"), QStringLiteral("Új'jelszó12"),
                        QStringLiteral("Új'jelszó12")));
-    EXPECT_EQ(window->statusText(), LibrarianLogin::kPasswordChanged);
+    EXPECT_EQ(window->statusText(), msg::kPasswordChanged);
     EXPECT_EQ(stored(), scramblePassword(QStringLiteral("kissa"), QStringLiteral("Új'jelszó12")));
     window->logout();
     EXPECT_TRUE(logIn(QStringLiteral("kissa"), QStringLiteral("Új'jelszó12")));

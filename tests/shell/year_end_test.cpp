@@ -4,6 +4,7 @@
 #include "reader_lists.h"
 #include "rtf.h"
 #include "shell_fixture.h"
+#include "shell_messages.h"
 #include "text_file.h"
 #include "year_end.h"
 
@@ -190,7 +191,7 @@ TEST_F(YearEndTest, NewYearDeletesTheFreeFiveYearLapsedAndShiftsEveryNumber) {
     // "&No" first: nothing changes.
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
     EXPECT_FALSE(YearEnd(db, dialogs).startNewYear());
-    EXPECT_EQ(dialogs.texts(), QStringList{YearEnd::kNewYearWarning});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNewYearWarning});
     EXPECT_TRUE(exists(free));
     EXPECT_EQ(column(current, "nyilvszam").toInt(), 12);
 
@@ -290,7 +291,7 @@ TEST_F(YearEndWindowTest, CommandsRunFromTheWindow) {
     dialogs.answers = {Dialogs::Answer::Yes};
     QTest::mouseClick(button(w, QStringLiteral("Az 5 évnél régebbi olvasók törlése")),
                       Qt::LeftButton);
-    EXPECT_EQ(dialogs.texts(), QStringList{YearEnd::kNewYearWarning});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNewYearWarning});
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from olvaso")).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select max(nyilvszam) from olvaso")).toInt(), 0);
 }

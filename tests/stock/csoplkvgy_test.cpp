@@ -2,6 +2,7 @@
 #include "csoplkvgy.h"
 #include "shell_fixture.h"
 #include "stock_fixture.h"
+#include "stock_messages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -152,7 +153,7 @@ TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
 
     // A number no copy carries imports nothing, and the count says so.
     typeAndEnter(acc, "gynytEdit", QStringLiteral("nincs99"));
-    EXPECT_EQ(dialogs.texts(), QStringList{AccessionRegister::kNoList});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNoSuchList});
     EXPECT_EQ(field<QLabel>(acc, "countLabel")->text(), QStringLiteral("0 db"));
 
     w->pages()->setCurrentIndex(1);
@@ -170,14 +171,14 @@ TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
     QWidget *bal = w->balancePage();
     dialogs.clear();
     press(bal, QStringLiteral("N. év zárás"));
-    EXPECT_EQ(dialogs.texts(), QStringList{StockBalance::kQuarterDone});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kQuarterDone});
     auto *balanceGrid = field<QTableView>(bal, "balanceGrid");
     ASSERT_EQ(balanceGrid->model()->rowCount(), 24);
     EXPECT_EQ(row(balanceGrid, 16), QStringList({"2024", "1", "Összesen", "Könyv", "1", "2", "-1",
                                                  "0", "0", "0", "1249,5", "Ft"}));
     dialogs.clear();
     press(bal, QStringLiteral("N. év zárás"));
-    EXPECT_EQ(dialogs.texts(), QStringList{StockBalance::kQuarterClosed});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kQuarterClosed});
     EXPECT_EQ(stored(QStringLiteral("csoplkvossz")), 24);
 }
 

@@ -4,6 +4,7 @@
 #include "pdf_text.h"
 #include "stock_balance.h"
 #include "stock_fixture.h"
+#include "stock_messages.h"
 #include "test_database.h"
 
 #include <QDir>
@@ -347,7 +348,7 @@ TEST_F(GroupRegistersTest, AWholeYearClosesByQuartersThenYearThenStock) {
         // A second closing of the quarter is refused and writes nothing.
         dialogs.clear();
         EXPECT_FALSE(balance.closeQuarter({2024, q}));
-        EXPECT_EQ(dialogs.texts(), QStringList{StockBalance::kQuarterClosed});
+        EXPECT_EQ(dialogs.texts(), QStringList{msg::kQuarterClosed});
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from csoplkvossz where ev=2024")), 96);
 
@@ -413,7 +414,7 @@ TEST_F(GroupRegistersTest, QuarterClosingOfAnEmptyQuarterWritesZeros) {
 TEST_F(GroupRegistersTest, YearAndStockClosingsAskWhenTheirInputIsMissing) {
     StockBalance balance(db, dialogs, clock);
     EXPECT_FALSE(balance.closeYear(2024));
-    EXPECT_EQ(dialogs.texts(), QStringList{StockBalance::kNoQuarterClosed});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNoQuarterClosed});
     ASSERT_TRUE(balance.closeQuarter({2024, 1}));
     ASSERT_TRUE(balance.closeQuarter({2024, 3}));
     dialogs.clear();
@@ -427,7 +428,7 @@ TEST_F(GroupRegistersTest, YearAndStockClosingsAskWhenTheirInputIsMissing) {
     dialogs.clear();
     dialogs.answers = {Dialogs::Answer::No};
     EXPECT_FALSE(balance.summarizeStock(2024));
-    EXPECT_EQ(dialogs.texts(), QStringList{StockBalance::kNoYearClosing});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNoYearClosing});
     EXPECT_EQ(count(QStringLiteral("select count(*) from csoplkvossz where nev is null")), 0);
     dialogs.answers = {Dialogs::Answer::Yes};
     EXPECT_TRUE(balance.summarizeStock(2024));

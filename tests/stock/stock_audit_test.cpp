@@ -4,6 +4,7 @@
 #include "pdf_text.h"
 #include "stock_audit.h"
 #include "stock_fixture.h"
+#include "stock_messages.h"
 #include "test_database.h"
 
 #include <QDir>
@@ -158,7 +159,7 @@ TEST_F(StockAuditTest, WritesTheYearIntoScannedCopiesAndListsTheBarcodesItCannot
     dialogs.clear();
     for (const char *bad : {"", "24", "2o24", "20245"})
         EXPECT_FALSE(audit.recordScanned(QString::fromUtf8(bad))) << bad;
-    EXPECT_EQ(dialogs.texts(), QStringList(4, StockAudit::kNeedsYear));
+    EXPECT_EQ(dialogs.texts(), QStringList(4, msg::kNeedsAuditYear));
 }
 
 TEST_F(StockAuditTest, MarksLentCopiesExceptDiscardedOnesAndThoseOfARegisterEndingIn21) {
@@ -179,7 +180,7 @@ TEST_F(StockAuditTest, MarksLentCopiesExceptDiscardedOnesAndThoseOfARegisterEndi
     EXPECT_EQ(audit.recordLent(QStringLiteral("2024"))->written, 0);
     dialogs.clear();
     EXPECT_FALSE(audit.recordLent(QString()));
-    EXPECT_EQ(dialogs.texts(), QStringList{StockAudit::kNeedsYear});
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNeedsAuditYear});
 }
 
 TEST_F(StockAuditTest, StockListHoldsTheCopiesSeenInTheYearAtTheLocation) {
@@ -225,9 +226,9 @@ TEST_F(StockAuditTest, MissingListLeavesOutSeenDiscardedForeignAndLaterCopies) {
 
     const struct {
         QString owner, year, closing, message;
-    } refused[] = {{"", "2024", "", StockAudit::kNeedsOwner},
-                   {"SAJAT", "", "", StockAudit::kNeedsYear},
-                   {"SAJAT", "2024", "2024.13.45", StockAudit::kBadClosingDate}};
+    } refused[] = {{"", "2024", "", msg::kNeedsOwner},
+                   {"SAJAT", "", "", msg::kNeedsAuditYear},
+                   {"SAJAT", "2024", "2024.13.45", msg::kBadClosingDate}};
     for (const auto &r : refused) {
         dialogs.clear();
         auto q = query(r.closing);
@@ -316,8 +317,8 @@ TEST_F(StockAuditTest, DiscardListIsRefusedOverAClosedOrDiscardedListAndOutsideT
         const AuditList *list;
         QString number, message;
     } refused[] = {
-        {&missing, "  ", StockAudit::kNeedsListNumber},
-        {&stock, "2024/ZELK", StockAudit::kNeedsMissingList},
+        {&missing, "  ", msg::kNeedsDiscardListNumber},
+        {&stock, "2024/ZELK", msg::kNeedsMissingList},
         {&missing, "ZART", "A(z) ZART selejtjegyzék le van zárva, nem készíthető el újra."},
         {&missing, "KESZ",
          "A(z) KESZ selejtjegyzék példányait már selejtezték, a jegyzék nem készíthető el "

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+
+// What the circulation window's pages ("Beiratkozás, kölcsönzés") say in message boxes and on
+// their status lines. A %1 is filled in with arg().
+namespace kodrix::msg {
+
+// Finding a reader or a document, said by several pages (registration, lending, reservations,
+// the Internet log, the loan history).
+inline const QString kReaderNotFound = QStringLiteral("Az olvasó nem található az adatbázisban!");
+inline const QString kNoSuchReader = QStringLiteral("Nincs ilyen olvasó!");
+inline const QString kDocumentNotFound =
+    QStringLiteral("A dokumentum nem található az adatbázisban!");
+
+// A reader shown on the pages: the reserved titles that are in the library.
+inline const QString kReaderWithoutBarcode =
+    QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!");
+inline const QString kRegistrationLapsed =
+    QStringLiteral("Az olvasónak lejárt a beiratkozási ideje");
+inline const QString kAvRegistrationLapsed =
+    QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje");
+inline const QString kReservedTitlesIn =
+    QStringLiteral("Az olvasó előjegyezte a(z) %1 című könyve(ke)t!");
+
+// A field of the registration form refused: the field's caption, its width, the length
+// typed; the typed text and the field's caption.
+inline const QString kFieldTooLong =
+    QStringLiteral("Túl hosszú szöveg: a(z) „%1” mezőbe legfeljebb %2 "
+                   "karakter írható, most %3 van benne.");
+inline const QString kBadNumberField =
+    QStringLiteral("Hibás szám: %1\nA(z) „%2” mezőbe csak számot írjon!");
+
+// The reservations page ("Előjegyzés"); the loan of the title and the save go to its status
+// line.
+inline const QString kSeveralReadersWithName =
+    QStringLiteral("Több ilyen nevű olvasó van, keresse a vonalkódja szerint!");
+inline const QString kSeveralReadersWithBarcode = QStringLiteral("Több olvasónak ez a vonalkódja!");
+inline const QString kNeedTitleAndReader =
+    QStringLiteral("A címet és az olvasó vonalkódját meg kell adni!");
+inline const QString kDocumentLent = QStringLiteral("A dokumentum ki van kölcsönözve.");
+inline const QString kDocumentNotLent = QStringLiteral("A dokumentum nincs kikölcsönözve.");
+inline const QString kReservationSaved = QStringLiteral("Az előjegyzés mentve.");
+
+// The reservation notice by e-mail, on the main window's status line and, when it fails, in a
+// message box: the reader's address, the reason.
+inline const QString kNoticeSending = QStringLiteral("Előjegyzés értesítés küldése: %1 …");
+inline const QString kNoticeSent = QStringLiteral("Az előjegyzés értesítés elment: %1");
+inline const QString kNoticeFailed =
+    QStringLiteral("Az előjegyzés értesítést nem sikerült elküldeni (%1).\n%2\n"
+                   "Az olvasót más módon értesítse!");
+
+// The Internet page's register; a stored use goes to its status line.
+inline const QString kSeveralReadersWithInternetBarcode = QStringLiteral(
+    "Ezzel a vonalkóddal több olvasó is szerepel! Keresse meg az olvasót név szerint.");
+inline const QString kInternetUseSaved = QStringLiteral("mentve");
+inline const QString kBadInternetCategory =
+    QStringLiteral("A „Kat.” oszlopba g (gyerek) vagy f (felnőtt) írható!");
+
+// The overdue page ("Lejárt kölcsönzés"): preparing the reminders, sending them; its status
+// line counts them (loans, queued, sent and left) or names the saved file.
+inline const QString kNoOverdue = QStringLiteral("Nincs késedelmes olvasó.");
+inline const QString kOverdueLoans = QStringLiteral("Késedelmes kölcsönzések: %1 db");
+inline const QString kRemindersQueued = QStringLiteral("Felszólítók a küldési sorban: %1 db");
+inline const QString kAnotherRun =
+    QStringLiteral("A felszólítók küldése egy másik ablakban folyamatban van. Várja meg, amíg "
+                   "véget ér, vagy állítsa le ott.");
+inline const QString kSendingCloseQuestion = QStringLiteral(
+    "A felszólítók küldése folyamatban van.\nLeállítja a küldést és bezárja az ablakot?");
+inline const QString kStopping =
+    QStringLiteral("Leállítás: a küldés alatt álló levél válaszára vár…");
+inline const QString kSentAndLeft =
+    QStringLiteral("Elküldve: %1 db, a küldési sorban maradt: %2 db");
+inline const QString kSavedTo = QStringLiteral("Elmentve: %1");
+
+// The end of a sending run, one sentence a line: the numbers, the server's last error.
+inline const QString kRemindersSent =
+    QStringLiteral("A felszólítók elküldése sikeresen megtörtént! %1 db");
+inline const QString kRunLimitReached =
+    QStringLiteral("Elérte a 150 db-os határt, egy óra múlva a folytatáshoz nyomja "
+                   "meg újra a Felszólító email küldés gombot!");
+inline const QString kSendingStopped = QStringLiteral("A küldés leállt.");
+inline const QString kServerRefusedInARow =
+    QStringLiteral("A levelezőszerver egymás után %1 levelet sem fogadott el, "
+                   "ezért a küldés leállt.");
+inline const QString kRunCounts =
+    QStringLiteral("Elküldve: %1 db, nem ment el: %2 db, a küldési sorban maradt: %3 db.");
+inline const QString kLastError = QStringLiteral("Az utolsó hiba: %1");
+inline const QString kFailedRequeued =
+    QStringLiteral("A nem elküldött felszólítók a következő küldéskor a sor végén "
+                   "újra sorra kerülnek.");
+
+} // namespace kodrix::msg

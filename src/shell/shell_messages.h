@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+
+// What the main window, the login, the librarian accounts, the library data window and the
+// year-end work say in message boxes and on the status line; also the sentences the windows
+// above the shell share. A %1 is filled in with arg().
+namespace kodrix::msg {
+
+// Said by windows of several subsystems: the typed text.
+inline const QString kDone = QStringLiteral("Kész");
+inline const QString kBadDate = QStringLiteral("Hibás dátum: %1\nA dátum formája: éééé.hh.nn");
+inline const QString kBadAmount = QStringLiteral("Hibás összeg: %1");
+
+// The status line of the main window while the program waits for work to end.
+inline const QString kQuitAfterWork =
+    QStringLiteral("A program a folyamatban lévő munka befejezése után bezárul.");
+
+// Login ("Bejelentkezés"); the weak-password warning goes to the status line.
+inline const QString kNoAccounts = QStringLiteral(
+    "Még nincs egyetlen könyvtárosi fiók sem, ezért most csak a Karbantartás menü érhető el.\n"
+    "Az első fiókot a Karbantartás → Könyvtárosok menüpontban, a „Könyvtárosok adatai” "
+    "ablakban hozhatja létre, "
+    "azután jelentkezzen be vele.");
+inline const QString kInvalidLogin = QStringLiteral("Érvénytelen felhasználói név vagy jelszó!");
+inline const QString kWeakPassword = QStringLiteral(
+    "A jelszava nem felel meg a biztonsági előírásoknak! Kérem változtassa meg! Az Egyéb "
+    "menüpontban teheti meg.");
+
+// Password change ("Jelszó megváltoztatása"); the success goes to the status line. The
+// refusal of foreign characters is also said by the librarian accounts.
+inline const QString kNewPasswordsDiffer =
+    QStringLiteral("Érvénytelen jelszó!\nA két jelszó nem egyezik");
+inline const QString kPasswordTooShort =
+    QStringLiteral("Érvénytelen jelszó!\nA jelszónak legalább 5 karakter hosszúnak kell lennie!");
+inline const QString kPasswordIsLoginId =
+    QStringLiteral("Érvénytelen jelszó!\nA jelszó nem egyezhet meg az azonosítójával!");
+inline const QString kPasswordCharacters = QStringLiteral(
+    "Érvénytelen jelszó!\nA jelszóban csak ezek használhatók: az angol ábécé kis- és nagybetűi, "
+    "a magyar ékezetes betűk (á, é, í, ó, ö, ő, ú, ü, ű és nagybetűik), más közép-európai ékezetes "
+    "betűk (például ä, č, ł, ř, š, ž), számjegyek, szóköz és írásjelek. Cirill és görög betű, "
+    "emodzsi vagy más jel nem használható.");
+inline const QString kChangeFailed = QStringLiteral("A művelet végrehajtása nem sikerült.");
+inline const QString kWrongOldPassword = QStringLiteral("Hibásan adta meg a régi jelszavát!");
+inline const QString kPasswordChanged = QStringLiteral("A jelszavát sikeresen megváltoztatta.");
+
+// The librarian accounts ("Könyvtárosok adatai").
+inline const QString kDuplicateLibrarianId =
+    QStringLiteral("Ilyen azonosító kódú könyvtáros már szerepel az adatbázisban!");
+inline const QString kLibrarianNotFound =
+    QStringLiteral("Ilyen nevű könyvtáros nem szerepel az adatbázisban!");
+inline const QString kLibrarianNameRequired = QStringLiteral("A könyvtáros nevét meg kell adni!");
+inline const QString kLoginIdRequired = QStringLiteral("A felhasználónevet meg kell adni!");
+inline const QString kPasswordRequired = QStringLiteral("Kötelező jelszót adni!");
+inline const QString kPasswordsDiffer = QStringLiteral("A két jelszó nem egyezik!");
+
+// Year-end work: the warning before a new year starts.
+inline const QString kNewYearWarning = QStringLiteral(
+    "Figyelem\nCsak ha új évet kezd, akkor nyomja meg az OK gombot!\n"
+    "Az idén beiratkozottak sorszáma lenullázódik,\nakik tavaly óta nem voltak, azoké -1 lesz,\n"
+    "a tavaly előttieké -2, a két éve beiratkozottaké -3,\n"
+    "a három éve beiratkozottaké -4, és a 4 éve nem voltaké törlődik.");
+
+// The reader lists of the year-end work: the file's name and the working folder.
+inline const QString kListSaved =
+    QStringLiteral("A lista az \"%1\" file-ba elmentve a %2 könyvtárba!");
+
+// The backup page of the library data window. Its state line says what runs: the file.
+inline const QString kBackingUp = QStringLiteral("Az adatbázis mentése: %1");
+inline const QString kCopyingBackup = QStringLiteral("A mentés másolása: %1");
+inline const QString kCheckingBackup = QStringLiteral("A mentés ellenőrzése: %1");
+inline const QString kCloseOthersBeforeRestore =
+    QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!");
+inline const QString kRestoreQuestion =
+    QStringLiteral("A visszatöltés a jelenlegi adatbázist a mentésben lévőre cseréli.\n"
+                   "A jelenlegi adatbázis dátummal ellátott néven megmarad a mappájában.\n\n"
+                   "Visszatölti a mentést?");
+inline const QString kRestored =
+    QStringLiteral("A mentés visszatöltve.\nA korábbi adatbázis megmaradt ezen a néven:\n%1");
+
+// Why a backup or a restore failed: the database, the file or the archive, then the reason.
+inline const QString kBackupRunning = QStringLiteral("Már folyamatban van egy mentés.");
+inline const QString kUnknownFileFormat =
+    QStringLiteral("Az adatbázisfájl formája ismeretlen, a mentés nem készíthető el.");
+inline const QString kBackupNotLocked =
+    QStringLiteral("Az adatbázis nem került mentési zárolás alá, a mentés nem készíthető el.");
+inline const QString kBackupOnServer =
+    QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1");
+inline const QString kFileMissing = QStringLiteral("Nincs meg a fájl!\n%1");
+inline const QString kBackupLockFailed =
+    QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1");
+inline const QString kBackupCheckFailed = QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1");
+inline const QString kBackupNotCopied = QStringLiteral("A mentés nem másolható ide: %1\n%2");
+inline const QString kBackupReadCut = QStringLiteral("a mentés olvasása félbeszakadt");
+inline const QString kCopyDiffers = QStringLiteral("a másolat eltér a mentéstől");
+inline const QString kRestoreOnServer =
+    QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell visszatölteni:\n%1");
+inline const QString kNotABackup =
+    QStringLiteral("A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):\n%1");
+inline const QString kBackupWithoutDatabase =
+    QStringLiteral("A kiválasztott fájl nem Kodrix-mentés, nincs benne %1:\n%2");
+inline const QString kBackupDamaged =
+    QStringLiteral("A mentés sérült, nem tölthető vissza:\n%1\n\n%2");
+inline const QString kBackupNotUnpacked = QStringLiteral("A mentés nem bontható ki:\n%1");
+inline const QString kBackupTooNew =
+    QStringLiteral("Ezt a mentést a Kodrix újabb változata készítette, ez a program nem "
+                   "tölti vissza:\n%1\n\n%2");
+inline const QString kBackedUpDatabaseDamaged =
+    QStringLiteral("A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:\n%1\n\n%2");
+inline const QString kBackedUpDatabaseNotOpened =
+    QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2");
+inline const QString kRestoreFailed = QStringLiteral("A mentés nem tölthető vissza:\n%1");
+
+} // namespace kodrix::msg

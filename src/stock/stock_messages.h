@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+
+// What the stock windows (the inventory book, the group registers and their balance, the
+// stock audit) say in message boxes and on the audit's scan line.
+// A %1 is filled in with arg().
+namespace kodrix::msg {
+
+// The inventory book ("Leltárkönyv").
+inline const QString kBadInventoryNumber = QStringLiteral("Hibás leltári szám!");
+
+// The group registers ("Csoportos leltárkönyv"): the period typed above the grids, the rows
+// typed into them (the typed text), importing a discard list again (year, quarter, number).
+inline const QString kYearRange = QStringLiteral("Az év 2000 és 9999 közötti szám lehet!");
+inline const QString kQuarterOrYearRange = QStringLiteral("A negyedév 0 és 4 közötti szám lehet!");
+inline const QString kQuarterRange = QStringLiteral("A negyedév 1 és 4 közötti szám lehet!");
+// Also said by the discard list's grid.
+inline const QString kPriceColumnNeedsAmount =
+    QStringLiteral("A(z) „Ár” oszlopba összeget kell írni: %1");
+inline const QString kDateColumnNeedsDate =
+    QStringLiteral("A(z) „Kelet” oszlopba dátumot kell írni (éééé.hh.nn): %1");
+inline const QString kNeedsQuarter = QStringLiteral("Adja meg a negyedévet!");
+inline const QString kNoSuchList = QStringLiteral("Nincs ilyen jegyzék!");
+inline const QString kListAgainQuestion =
+    QStringLiteral("Ez a jegyzék már szerepel a csoportos leltárkönyvben (%1. év %2. negyedév, "
+                   "%3. sorszám).\nÚjra felveszi?");
+
+// The stock balance of the group registers: the closings of a quarter and a year, the stock
+// summary. The number of closed quarters and their list.
+inline const QString kQuarterClosed = QStringLiteral(
+    "A negyedév zárása már megtörtént!\nHa új zárást akar csinálni, előbb törölje az adatokat");
+inline const QString kQuarterDone =
+    QStringLiteral("A negyedévi zárás kész, az adatok mentése megtörtént!");
+inline const QString kYearClosed = QStringLiteral("Az éves zárás már megtörtént!");
+inline const QString kNoQuarterClosed = QStringLiteral(
+    "Az évnek még egyetlen negyedéve sincs lezárva!\nElőbb zárja le a negyedéveket.");
+inline const QString kFewQuartersClosedQuestion =
+    QStringLiteral("Az évnek csak %1 negyedéve van lezárva (%2).\nÍgy is "
+                   "elkészíti az éves zárást?");
+inline const QString kQuarterList = QStringLiteral("%1. negyedév");
+inline const QString kYearDone =
+    QStringLiteral("Az éves zárás kész, az adatok mentése megtörtént!");
+inline const QString kStockSummarized = QStringLiteral("Az összesítés már megtörént!");
+inline const QString kNoYearClosing =
+    QStringLiteral("Az évnek még nincs éves zárása.\nÍgy is elkészíti az állomány összesítést?");
+inline const QString kStockSummaryDone =
+    QStringLiteral("Az állomány összesítés kész, az adatok mentése megtörtént!");
+
+// The stock audit ("Állomány és hiánylista"): starting over (the number of scans), the year
+// and the lists, the discard list made of the missing list (its number, the typed items).
+inline const QString kNewAuditQuestion =
+    QStringLiteral("Új állományellenőrzés kezdődik: az eddig beolvasott %1 vonalkód "
+                   "törlődik.\nBiztosan törölni kívánja?");
+inline const QString kNeedsAuditYear =
+    QStringLiteral("Az állományellenőrzés évét négy számjeggyel adja meg!");
+inline const QString kNeedsOwner = QStringLiteral("Adja meg a tulajdonos könyvtár kódját!");
+inline const QString kBadClosingDate = QStringLiteral("A lezáró dátum formája: éééé.hh.nn");
+inline const QString kAuditRecorded = QStringLiteral("Kész!");
+// Also said by the discard list when an item is added without a list number.
+inline const QString kNeedsDiscardListNumber = QStringLiteral("Adja meg a Selejtjegyzék számát!");
+inline const QString kNeedsMissingList =
+    QStringLiteral("Selejtjegyzék csak a hiánylistából készíthető: készítse el előbb a "
+                   "hiánylistát!");
+inline const QString kDiscardListClosed =
+    QStringLiteral("A(z) %1 selejtjegyzék le van zárva, nem készíthető el újra.");
+inline const QString kDiscardListUsed = QStringLiteral(
+    "A(z) %1 selejtjegyzék példányait már selejtezték, a jegyzék nem készíthető el újra.");
+inline const QString kMissingListEmpty =
+    QStringLiteral("A hiánylista üres: nincs mit selejtjegyzékre tenni.");
+inline const QString kTypedItemsQuestion =
+    QStringLiteral("A(z) %1 selejtjegyzéken %2 kézzel felvett tétel van, ezek "
+                   "is törlődnek.\nFolytatja?");
+inline const QString kDiscardListMade = QStringLiteral("A selejtjegyzék elkészült!");
+
+// The audit's scan line after each barcode: the barcode.
+inline const QString kScanDuplicate = QStringLiteral("Már beolvasott vonalkód: %1");
+inline const QString kScanTooLong = QStringLiteral("Túl hosszú vonalkód, nincs mentve: %1");
+inline const QString kScanUnknown =
+    QStringLiteral("Ismeretlen vonalkód, nincs ilyen példány: %1 (mentve)");
+inline const QString kScanSeveral =
+    QStringLiteral("Több példánynak is ez a vonalkódja: %1 (mentve)");
+inline const QString kScanOnLoan =
+    QStringLiteral("Mentve: %1 – kölcsönzöttként nyilvántartott példány");
+inline const QString kScanDiscarded = QStringLiteral("Mentve: %1 – selejtezett példány");
+inline const QString kScanStored = QStringLiteral("Mentve: %1");
+
+// The audit's list of barcodes a recording could not use: the barcode, the number of copies.
+inline const QString kScannedNoCopy = QStringLiteral("%1: nincs ilyen vonalkódú példány");
+inline const QString kScannedSeveralCopies = QStringLiteral("%1: %2 példánynak is ez a vonalkódja");
+inline const QString kLentNoCopy =
+    QStringLiteral("%1: kölcsönzött, de nincs ilyen vonalkódú példány");
+inline const QString kLentSeveralCopies =
+    QStringLiteral("%1: kölcsönzött, %2 példánynak is ez a vonalkódja");
+
+} // namespace kodrix::msg
