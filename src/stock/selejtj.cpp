@@ -208,7 +208,8 @@ void Tselejtjegyzek::preview(const std::optional<report::BandReport> &printout) 
 
 // The commands follow the list number as it is typed.
 void Tselejtjegyzek::listNumberEdited() {
-    run([] {});
+    desk_->take(typed());
+    render(desk_->view());
 }
 
 void Tselejtjegyzek::listItems() {
