@@ -156,12 +156,7 @@ void RegistrationDesk::save() {
         refused(column);
         return;
     }
-    edited_ = false;
-    canSave_ = false;
-    canNew_ = true;
-    input_.searchText.clear();
-    focus_ = Focus::SearchText;
-    refreshCount();
+    saved();
 }
 
 void RegistrationDesk::registerForYear() {
@@ -185,11 +180,7 @@ void RegistrationDesk::registerForAv() {
         refused(column);
         return;
     }
-    canSave_ = false;
-    canNew_ = true;
-    input_.searchText.clear();
-    focus_ = Focus::SearchText;
-    refreshCount();
+    saved();
 }
 
 void RegistrationDesk::remove() {
@@ -213,6 +204,16 @@ void RegistrationDesk::showHelp() {
 
 QStringList RegistrationDesk::cardLines() const {
     return reader_.isLoaded() ? logic_.printLines() : QStringList();
+}
+
+void RegistrationDesk::saved() {
+    edited_ = false;
+    canSave_ = false;
+    canNew_ = true;
+    input_.searchText.clear();
+    // The pressed button is disabled: the cursor goes to the search, not on to "Törlés".
+    focus_ = Focus::SearchText;
+    refreshCount();
 }
 
 void RegistrationDesk::refused(const QString &column) {

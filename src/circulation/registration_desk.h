@@ -74,6 +74,8 @@ public:
     QStringList cardLines() const;
 
 private:
+    // The form was stored: the next reader is searched for.
+    void saved();
     void refused(const QString &column);
     void refreshCount();
 
