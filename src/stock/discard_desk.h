@@ -80,7 +80,8 @@ public:
     void deleteList();      // "A jegyzék törlése"
     void saveCorrections(); // "Javítás mentése"
     void saveToFile();      // "Jegyzék mentése fájlba"
-    // "Nyomtatás": the printed list; `progress` counts the items laid out.
+    // "Nyomtatás": the printed list, `progress` counting the items laid out; nothing while
+    // printing cannot be used.
     std::optional<report::BandReport> printout(const std::function<void(int)> &progress);
 
 private:
