@@ -1,18 +1,10 @@
 #include "registration_desk.h"
 
-#include "dates.h"
 #include "dialogs.h"
 #include "email_list.h"
+#include "value_text.h"
 
 namespace kodrix::circulation {
-
-namespace {
-
-QString dateOf(const QVariant &v) {
-    return v.typeId() == QMetaType::QDate ? db::dateText(v.toDate()) : v.toString();
-}
-
-} // namespace
 
 RegistrationDesk::RegistrationDesk(CirculationContext &ctx, ShownReader &reader)
     : ctx_(ctx), reader_(reader), logic_(ctx, reader) {}
@@ -44,9 +36,9 @@ RegistrationView RegistrationDesk::view() const {
     v.searchText = input_.searchText;
     v.form = input_.form;
     v.formEnabled = loaded;
-    v.id = row.value(QStringLiteral("id")).toString();
-    v.regdatum = dateOf(row.value(QStringLiteral("regdatum")));
-    v.beirdatum = dateOf(row.value(QStringLiteral("beirdatum")));
+    v.id = db::numberText(row.value(QStringLiteral("id")));
+    v.regdatum = db::dateText(row.value(QStringLiteral("regdatum")));
+    v.beirdatum = db::dateText(row.value(QStringLiteral("beirdatum")));
     v.kvtaros = row.value(QStringLiteral("kvtaros")).toString();
     v.fee = fee_;
     v.count = count_;

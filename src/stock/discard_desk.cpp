@@ -2,7 +2,7 @@
 
 #include "dates.h"
 #include "dialogs.h"
-#include "number_text.h"
+#include "value_text.h"
 
 namespace kodrix {
 
@@ -184,7 +184,7 @@ void DiscardDesk::showCopy() {
     copy_.fc = c->fc;
     copy_.szakj = c->szakj;
     copy_.raktj = c->raktj;
-    copy_.ar = c->ar > 0 ? generalNumber(c->ar) : QString();
+    copy_.ar = c->ar > 0 ? db::amountText(c->ar) : QString();
     copy_.pnem = c->pnem;
     copy_.lhely = c->lhely;
     copy_.kotszam = c->kotszam;

@@ -8,7 +8,6 @@
 #include "wheel_guard.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QShortcut>
 
 namespace kodrix {
@@ -48,12 +47,6 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     ui->criterionCombo->setCurrentIndex(int(DiscardList::Criterion::InventoryNumber));
 
     ui->itemsGrid->setModel(model_);
-    ui->itemsGrid->verticalHeader()->setDefaultSectionSize(ui->itemsGrid->fontMetrics().height() +
-                                                           6);
-    ui->itemsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ui->itemsGrid->verticalHeader()->hide();
-    ui->itemsGrid->horizontalHeader()->setStretchLastSection(true);
-    ui->itemsGrid->setTabKeyNavigation(false);
     const QList<int> widths = {55, 60, 70, 55, 160, 230, 35, 70, 45, 65, 65, 55, 105, 35, 90, 80};
     for (int c = 0; c < widths.size(); ++c)
         ui->itemsGrid->setColumnWidth(c, widths.at(c));
