@@ -1,7 +1,7 @@
 #pragma once
 
 #include "circulation_page.h"
-#include "reservation_notice.h"
+#include "lending_view.h"
 
 #include <memory>
 
@@ -16,10 +16,9 @@ namespace kodrix::circulation {
 
 class LendingDesk;
 class LoanModel;
-class PostalBook;
 
 // The "K&ölcsönzés" page: the reader, document and loans panels. The work is done by
-// LendingDesk; the page shows what it holds and hands on what is typed and pressed.
+// LendingDesk; the page shows its view and hands on what is typed and pressed.
 class LendingPage : public CirculationPage {
     Q_OBJECT
 public:
@@ -57,16 +56,17 @@ public Q_SLOTS:
 
 private:
     void render() override;
-    void renderReader();
+    void render(const LendingView &view);
+    // The reader panel, also when another page changed the reader.
+    void renderReader(const LendingView &view);
     void loanChosen(const QModelIndex &index);
     void setAsideClicked(bool on);
-    void sendNotice(ReservationNotice::Notice notice);
+    void sendNotice(const ReservationNotice::Notice &notice);
     // The cursor waits in the document field for the next scan.
     void awaitScan();
 
     std::unique_ptr<Ui::LendingPage> ui;
     std::unique_ptr<LendingDesk> desk_;
-    std::unique_ptr<PostalBook> postal_;
     LoanModel *model_ = nullptr;
     QTimer *blink_ = nullptr;
     int shownRevision_ = -1;

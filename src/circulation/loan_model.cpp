@@ -42,11 +42,16 @@ QString cellOf(const Loan &l, int column) {
 
 } // namespace
 
-LoanModel::LoanModel(const std::vector<Loan> &loans, const QDate &today, QObject *parent)
+LoanModel::LoanModel(const QDate &today, QObject *parent)
     : TextGridModel(
-          kCaptions, [&loans] { return int(loans.size()); },
-          [&loans](int row, int column) { return cellOf(loans[size_t(row)], column); }, parent) {
-    setMarked([&loans, today](int row) { return loans[size_t(row)].isOverdue(today); });
+          kCaptions, [this] { return int(loans_.size()); },
+          [this](int row, int column) { return cellOf(loans_[size_t(row)], column); }, parent) {
+    setMarked([this, today](int row) { return loans_[size_t(row)].isOverdue(today); });
+}
+
+void LoanModel::setLoans(std::vector<Loan> loans) {
+    loans_ = std::move(loans);
+    reload();
 }
 
 } // namespace kodrix::circulation

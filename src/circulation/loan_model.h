@@ -8,10 +8,14 @@
 namespace kodrix::circulation {
 
 // The loans of the shown reader for the grid of the lending page; overdue loans in red.
-// reload() after the loans changed as a whole.
 class LoanModel : public TextGridModel {
 public:
-    LoanModel(const std::vector<Loan> &loans, const QDate &today, QObject *parent = nullptr);
+    explicit LoanModel(const QDate &today, QObject *parent = nullptr);
+
+    void setLoans(std::vector<Loan> loans);
+
+private:
+    std::vector<Loan> loans_;
 };
 
 } // namespace kodrix::circulation
