@@ -1,6 +1,5 @@
 #include "lending_desk.h"
 
-#include "dates.h"
 #include "dialogs.h"
 #include "lending_texts.h"
 #include "library_settings.h"
@@ -12,6 +11,7 @@ namespace kodrix::circulation {
 LendingDesk::LendingDesk(CirculationContext &ctx, ShownReader &reader)
     : ctx_(ctx), reader_(reader), display_(ctx, reader),
       search_(ctx.db, SearchRules{false, 40, true}), work_(ctx, reader),
+      document_(work_, reader, ctx.today), loans_(work_, reader, ctx.today),
       postal_(ctx.db, ctx.dialogs) {}
 
 void LendingDesk::readSettings() {
@@ -22,26 +22,12 @@ void LendingDesk::readSettings() {
 LendingView LendingDesk::view() const {
     LendingView v;
     v.reader = readerPanel(reader_);
-    v.lateFee = loans_.feeText();
-    v.late = loans_.late();
-    v.documentText = documentText_;
-    v.documentRevision = documentRevision_;
-    v.copy = copy_;
-    v.copyCount = copyCount_;
-    v.newDue = newDue_ ? db::dateText(*newDue_) : QString();
-    const Loan *current = loans_.current();
-    if (current && current->lejardatum.isValid()) v.due = db::dateText(current->lejardatum);
-    v.lentBefore = lentBefore_;
-    v.loans = loans_.loans();
-    v.loansRevision = loans_.revision();
-    v.selectedLoan = loans_.currentRow();
-    v.setAside = current && current->elteve;
-    v.loanCount = QStringLiteral("%1 db").arg(loans_.loans().size());
+    v.can = commands_;
+    v.can.readerWork = reader_.isStored();
+    document_.show(v);
+    loans_.show(v);
     v.warning = warning_;
     v.returnPaused = returnPaused_;
-    v.can = commands_;
-    v.can.setAside = current != nullptr;
-    v.can.readerWork = reader_.isStored();
     v.focus = focus_;
     v.status = status_;
     v.notice = notice_;
@@ -64,43 +50,22 @@ void LendingDesk::showLegend() {
     ctx_.dialogs.message(loanLegendText());
 }
 
-void LendingDesk::setDocumentText(const QString &text) {
-    documentText_ = text;
-    ++documentRevision_;
-}
-
-void LendingDesk::loanButtons(bool on) {
-    commands_.lend = commands_.renew = commands_.giveBack = commands_.returnAll =
-        commands_.renewAll = on;
+void LendingDesk::loanCommands(bool lend, bool loans) {
+    commands_.lend = lend;
+    commands_.renew = commands_.giveBack = commands_.returnAll = commands_.renewAll = loans;
 }
 
 // ---- the reader -------------------------------------------------------------------------
 
 void LendingDesk::showReader(const Record &row) {
     display_.show(row);
-    loadLoans(LoanOrder::ByLoanDate);
+    loadLoans();
 }
 
-void LendingDesk::loadLoans(LoanOrder order) {
-    refreshLoans(order);
-    if (copy_) {
-        copy_->megj.clear();
-        copy_->lszam2.clear();
-        ++documentRevision_;
-    }
-    loanButtons(!loans_.empty());
-    commands_.lend = loans_.empty();
-}
-
-void LendingDesk::refreshLoans(LoanOrder order) {
-    loans_.reset(reader_.isStored() ? work_.loans().loansOf(reader_.id(), order)
-                                    : std::vector<Loan>());
-    computeFee();
-}
-
-void LendingDesk::computeFee() {
-    loans_.computeFee(work_.terms().fee, reader_.value(QStringLiteral("keskod")).toInt(),
-                      ctx_.today);
+void LendingDesk::loadLoans() {
+    loans_.refresh(LoanOrder::ByLoanDate);
+    document_.readerChanged();
+    loanCommands(loans_.empty(), !loans_.empty());
 }
 
 bool LendingDesk::findReader(SearchBy by, const QString &text) {
@@ -129,7 +94,7 @@ bool LendingDesk::stepReader(bool forward) {
     const auto row = search_.step(forward, reader_.row(), &notFound);
     if (!row) {
         if (notFound) ctx_.dialogs.message(kNoReader);
-        loadLoans(LoanOrder::ByLoanDate);
+        loadLoans();
         return false;
     }
     showReader(*row);
@@ -142,7 +107,7 @@ void LendingDesk::enterPage() {
     if (!reader_.isStored()) {
         // Another page let the reader go: no loan is shown, so none can be acted on.
         loans_.clear();
-        loanButtons(false);
+        loanCommands(false, false);
         return;
     }
     const auto row = work_.readers().byId(reader_.id());
@@ -157,25 +122,10 @@ void LendingDesk::enterPage() {
 void LendingDesk::settle() {
     begin();
     work_.settleReminders();
-    computeFee();
+    loans_.computeFee();
 }
 
 // ---- the document -----------------------------------------------------------------------
-
-void LendingDesk::clearDocument() {
-    copy_.reset();
-    copies_.clear();
-    copyPosition_ = -1;
-    copyCount_.clear();
-    commands_.browse = false;
-}
-
-void LendingDesk::computeDue() {
-    newDue_.reset();
-    if (copy_) newDue_ = dueDate(copy_->statusz, ctx_.today, work_.terms().schoolYearEnd);
-    lentBefore_ = reader_.isStored() && !documentText_.isEmpty() &&
-                  work_.loans().lentBefore(reader_.id(), documentText_);
-}
 
 void LendingDesk::showBorrowerOf(const Loan &loan) {
     const auto borrower = work_.readers().byId(loan.olvid);
@@ -183,12 +133,11 @@ void LendingDesk::showBorrowerOf(const Loan &loan) {
         ctx_.dialogs.message(kBorrowerMissing);
         return;
     }
-    setDocumentText(loan.vonalkod);
+    document_.setText(loan.vonalkod);
     showReader(*borrower);
     for (size_t i = 0; i < loans_.loans().size(); ++i)
         if (loans_.loans()[i].id == loan.id) chooseLoan(int(i));
-    loanButtons(true);
-    commands_.lend = false;
+    loanCommands(false, true);
     focus_ = Focus::ReturnButton;
 }
 
@@ -202,79 +151,68 @@ void LendingDesk::findDocument(DocumentBy by, const QString &text, const QString
         ctx_.dialogs.message(kMayNotBorrow);
         return;
     }
-    clearDocument();
-    newDue_.reset();
+    document_.clear();
+    commands_.browse = false;
     if (const auto loan = work_.loans().find(by, typed)) {
         showBorrowerOf(*loan);
         return;
     }
-    copies_ = work_.copies().find(by, typed);
-    copyCount_ = QStringLiteral("%1 db").arg(copies_.size());
-    if (copies_.size() == 1) {
-        copyPosition_ = 0;
-        copy_ = copies_.front();
-        setDocumentText(copy_->vonalkod);
+    const int found = document_.find(by, typed);
+    if (found == 1) {
+        document_.showFound(0);
         commands_.saveNote = true;
-        loanButtons(false);
-        commands_.lend = true;
-        computeDue();
+        loanCommands(true, false);
+        document_.computeDue();
         // With a reader at the desk, finding the copy lends it: scanning a pile of books
         // lends them one by one.
         if (reader_.isReady()) lendCopy(readerField, true);
         focus_ = Focus::DocumentField;
-    } else if (copies_.size() > 1) {
+    } else if (found > 1) {
         commands_.browse = true;
         showCopyAt(0);
-        commands_.lend = commands_.lend || !copy_->vonalkod.isEmpty();
+        commands_.lend = commands_.lend || !document_.copy()->vonalkod.isEmpty();
     } else {
         lendIssue(by, typed);
     }
 }
 
 void LendingDesk::showCopyAt(int position) {
-    copyPosition_ = position;
-    copy_ = copies_.at(size_t(position));
-    if (copy_->vonalkod.isEmpty()) {
+    document_.showFound(position);
+    const CopyView shown = *document_.copy();
+    if (shown.vonalkod.isEmpty()) {
         ctx_.dialogs.message(kNoBarcode);
-        loanButtons(false);
-        setDocumentText(QString());
-        newDue_.reset();
+        loanCommands(false, false);
+        document_.setNewDue(std::nullopt);
         return;
     }
-    setDocumentText(copy_->vonalkod);
-    if (const auto loan = work_.loans().find(DocumentBy::Barcode, copy_->vonalkod)) {
-        const CopyView shown = *copy_;
+    if (const auto loan = work_.loans().find(DocumentBy::Barcode, shown.vonalkod)) {
         showBorrowerOf(*loan);
-        copy_ = shown;
+        document_.showCopy(shown);
         commands_.browse = true;
         warning_ = true;
     } else {
-        loanButtons(false);
-        commands_.lend = true;
+        loanCommands(true, false);
     }
-    computeDue();
+    document_.computeDue();
 }
 
 void LendingDesk::browse(bool forward) {
     begin();
-    if (!commands_.browse || copies_.size() < 2) return;
-    const int next = copyPosition_ + (forward ? 1 : -1);
-    if (next >= 0 && next < int(copies_.size())) showCopyAt(next);
+    if (!commands_.browse || document_.found() < 2) return;
+    if (const int next = document_.step(forward); next >= 0) showCopyAt(next);
 }
 
 void LendingDesk::noteEdited() {
     begin();
-    commands_.saveNote = copy_.has_value();
+    commands_.saveNote = document_.copy().has_value();
 }
 
 void LendingDesk::saveNote(const QString &note) {
     begin();
-    const QString text = db::cutText(note, 500);
-    if (!work_.copies().saveNote(documentText_, text)) {
+    if (!document_.saveNote(note)) {
         ctx_.dialogs.message(kNoDocument);
         return;
     }
-    if (copy_) copy_->megj = text;
     commands_.saveNote = false;
 }
 
@@ -287,13 +225,12 @@ bool LendingDesk::lend(const QString &readerField) {
 }
 
 bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
-    const auto done = work_.lendCopy(copy_, newDue_, readerField, scanned);
+    const auto done = work_.lendCopy(document_.copy(), document_.newDue(), readerField, scanned);
     if (!done) return false;
     status_ = kLendingOk + (done->reservationCleared ? kReservationCleared : QString());
     lent(done->loan);
-    lentBefore_ = true;
-    loanButtons(true);
-    commands_.lend = false;
+    document_.lent();
+    loanCommands(false, true);
     return true;
 }
 
@@ -301,22 +238,22 @@ bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
     const std::vector<Issue> issues = work_.issues().find(by, text);
     if (issues.empty()) {
         ctx_.dialogs.message(kDocumentNotFound);
-        loanButtons(false);
+        loanCommands(false, false);
         return false;
     }
     const auto loan = work_.lendIssue(issues);
     if (!loan) return false;
     status_ = kLendingOk;
     lent(*loan);
-    loanButtons(false);
+    document_.setText(QString());
+    loanCommands(false, false);
     return true;
 }
 
 // The copy on the page stays as it is: the commands then act on the document shown.
 void LendingDesk::lent(qint64 loan) {
-    refreshLoans(LoanOrder::ByDueDate);
+    loans_.refresh(LoanOrder::ByDueDate);
     loans_.mark(loan);
-    setDocumentText(QString());
     focus_ = Focus::DocumentField;
 }
 
@@ -333,10 +270,10 @@ void LendingDesk::chooseLoan(int row) {
     const Loan &loan = *loans_.current();
     commands_.renew = commands_.giveBack = commands_.renewAll = commands_.returnAll = true;
     commands_.browse = false;
-    setDocumentText(loan.vonalkod);
-    copy_ = loan.isIssue() ? std::nullopt : work_.copies().byBarcode(loan.vonalkod);
-    computeDue();
-    newDue_.reset();
+    document_.setText(loan.vonalkod);
+    document_.showCopy(loan.isIssue() ? std::nullopt : work_.copies().byBarcode(loan.vonalkod));
+    document_.computeDue();
+    document_.setNewDue(std::nullopt);
 }
 
 std::optional<Loan> LendingDesk::loanToWorkOn() {
@@ -349,9 +286,9 @@ std::optional<Loan> LendingDesk::loanToWorkOn() {
 }
 
 std::vector<std::optional<QDate>> LendingDesk::renewLoans(const std::vector<Loan> &loans) {
-    auto dues = work_.renew(loans, copy_);
-    setDocumentText(QString());
-    refreshLoans(LoanOrder::ByLoanDate);
+    auto dues = work_.renew(loans, document_.copy());
+    document_.setText(QString());
+    loans_.refresh(LoanOrder::ByLoanDate);
     return dues;
 }
 
@@ -363,7 +300,7 @@ void LendingDesk::renew() {
     const std::optional<Loan> chosen = loanToWorkOn();
     if (!chosen) return;
     if (const auto due = renewLoans({*chosen}).front()) {
-        newDue_ = due;
+        document_.setNewDue(due);
         commands_.renew = false;
     }
 }
@@ -381,15 +318,10 @@ void LendingDesk::renewAll() {
 }
 
 void LendingDesk::takeBack(const std::vector<Loan> &loans) {
-    work_.takeBack(loans, copy_);
-    // The returned copy leaves the document panel with the loan.
-    setDocumentText(QString());
-    copy_.reset();
-    newDue_.reset();
-    lentBefore_ = false;
-    copyCount_.clear();
-    refreshLoans(LoanOrder::ByLoanDate);
-    if (loans_.empty()) loanButtons(false);
+    work_.takeBack(loans, document_.copy());
+    document_.returned();
+    loans_.refresh(LoanOrder::ByLoanDate);
+    if (loans_.empty()) loanCommands(false, false);
 }
 
 void LendingDesk::giveBack() {
@@ -419,7 +351,7 @@ void LendingDesk::returnAll() {
         return;
     }
     work_.settleReminders();
-    computeFee();
+    loans_.computeFee();
 }
 
 void LendingDesk::setAside(bool on) {
@@ -430,9 +362,9 @@ void LendingDesk::setAside(bool on) {
         notice_ = work_.setAside(*current);
         if (!notice_) status_ = kNoNoticeAddress;
     } else {
-        work_.backToRunning(*current, copy_);
+        work_.backToRunning(*current, document_.copy());
     }
-    refreshLoans(LoanOrder::ByLoanDate);
+    loans_.refresh(LoanOrder::ByLoanDate);
 }
 
 // ---- the reader's papers ----------------------------------------------------------------

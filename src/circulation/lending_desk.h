@@ -2,6 +2,7 @@
 
 #include "band_report.h"
 #include "circulation_context.h"
+#include "document_panel.h"
 #include "lending_view.h"
 #include "loan_list.h"
 #include "loan_receipt.h"
@@ -84,12 +85,8 @@ private:
     // Every command starts with no focus, status or notice of its own.
     void begin();
     void showReader(const Record &row);
-    void loadLoans(LoanOrder order);
-    void refreshLoans(LoanOrder order);
-    void computeFee();
-    void clearDocument();
-    void setDocumentText(const QString &text);
-    void computeDue();
+    // The reader's loans as he is shown.
+    void loadLoans();
     void showCopyAt(int position);
     void showBorrowerOf(const Loan &loan);
     bool lendCopy(const QString &readerField, bool scanned);
@@ -102,7 +99,8 @@ private:
     std::optional<Loan> loanToWorkOn();
     std::vector<std::optional<QDate>> renewLoans(const std::vector<Loan> &loans);
     void takeBack(const std::vector<Loan> &loans);
-    void loanButtons(bool on);
+    // "  K&ölcsönzés", and the commands on the loans.
+    void loanCommands(bool lend, bool loans);
 
     CirculationContext &ctx_;
     ShownReader &reader_;
@@ -110,17 +108,10 @@ private:
     ReaderSearch search_;
     ReceiptHeading heading_;
     LoanWork work_;
+    DocumentPanel document_;
+    LoanList loans_;
     PostalBook postal_;
 
-    LoanList loans_;
-    std::vector<CopyView> copies_;
-    int copyPosition_ = -1;
-    std::optional<CopyView> copy_;
-    QString documentText_;
-    int documentRevision_ = 0;
-    QString copyCount_;
-    std::optional<QDate> newDue_;
-    bool lentBefore_ = false;
     LendingView::Commands commands_;
     bool warning_ = false;
     bool returnPaused_ = false;

@@ -205,11 +205,20 @@ void LendingPage::render(const LendingView &v) {
     rendering_ = false;
 }
 
+SearchBy LendingPage::readerBy() const {
+    return static_cast<SearchBy>(std::max(0, ui->readerSearchBy->currentIndex()));
+}
+
+QString LendingPage::readerField() const {
+    return ui->readerSearchText->text();
+}
+
+DocumentBy LendingPage::documentBy() const {
+    return ui->byInventory->isChecked() ? DocumentBy::InventoryNumber : DocumentBy::Barcode;
+}
+
 void LendingPage::searchReader() {
-    run([&] {
-        const int choice = std::max(0, ui->readerSearchBy->currentIndex());
-        desk_->findReader(static_cast<SearchBy>(choice), ui->readerSearchText->text());
-    });
+    run([&] { desk_->findReader(readerBy(), readerField()); });
 }
 
 void LendingPage::previousReader() {
@@ -241,11 +250,7 @@ void LendingPage::printReceipt() {
 }
 
 void LendingPage::findDocument() {
-    run([&] {
-        const auto by = ui->byInventory->isChecked() ? LendingDesk::DocumentBy::InventoryNumber
-                                                     : LendingDesk::DocumentBy::Barcode;
-        desk_->findDocument(by, ui->documentText->text(), ui->readerSearchText->text());
-    });
+    run([&] { desk_->findDocument(documentBy(), ui->documentText->text(), readerField()); });
 }
 
 void LendingPage::previousCopy() {
@@ -261,7 +266,7 @@ void LendingPage::saveNote() {
 }
 
 void LendingPage::lend() {
-    run([&] { desk_->lend(ui->readerSearchText->text()); });
+    run([&] { desk_->lend(readerField()); });
 }
 
 void LendingPage::renew() {

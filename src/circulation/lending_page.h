@@ -2,6 +2,7 @@
 
 #include "circulation_page.h"
 #include "lending_view.h"
+#include "reader_search.h"
 
 #include <memory>
 
@@ -31,7 +32,6 @@ public:
     // The shown reader is shown again with his loans.
     void enter() override;
 
-    LendingDesk &desk() const { return *desk_; }
     // Reservation notices handed to the mail server and not answered yet.
     int noticesSending() const { return noticesSending_; }
 
@@ -59,6 +59,10 @@ private:
     void render(const LendingView &view);
     // The reader panel, also when another page changed the reader.
     void renderReader(const LendingView &view);
+    // What is typed and chosen in the reader and document panels.
+    SearchBy readerBy() const;
+    QString readerField() const;
+    DocumentBy documentBy() const;
     void loanChosen(const QModelIndex &index);
     void setAsideClicked(bool on);
     void sendNotice(const ReservationNotice::Notice &notice);

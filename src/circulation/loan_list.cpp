@@ -1,8 +1,22 @@
 #include "loan_list.h"
 
+#include "dates.h"
 #include "money.h"
 
 namespace kodrix::circulation {
+
+void LoanList::show(LendingView &view) const {
+    const Loan *loan = current();
+    view.lateFee = fee_;
+    view.late = late_;
+    if (loan && loan->lejardatum.isValid()) view.due = db::dateText(loan->lejardatum);
+    view.loans = loans_;
+    view.loansRevision = revision_;
+    view.selectedLoan = loan ? current_ : -1;
+    view.setAside = loan && loan->elteve;
+    view.loanCount = QStringLiteral("%1 db").arg(loans_.size());
+    view.can.setAside = loan != nullptr;
+}
 
 const Loan *LoanList::current() const {
     if (current_ < 0 || current_ >= int(loans_.size())) return nullptr;
@@ -17,12 +31,15 @@ void LoanList::clear() {
     late_ = false;
 }
 
-void LoanList::reset(std::vector<Loan> loans) {
+void LoanList::refresh(LoanStore::Order order) {
     const qint64 keep = current() ? current()->id : 0;
-    loans_ = std::move(loans);
+    loans_.clear();
     ++revision_;
-    current_ = loans_.empty() ? -1 : 0;
+    current_ = -1;
+    if (reader_.isStored()) loans_ = work_.loans().loansOf(reader_.id(), order);
+    if (!loans_.empty()) current_ = 0;
     mark(keep);
+    computeFee();
 }
 
 void LoanList::mark(qint64 id) {
@@ -30,15 +47,16 @@ void LoanList::mark(qint64 id) {
         if (id && loans_[i].id == id) current_ = int(i);
 }
 
-void LoanList::computeFee(const LateFeeRule &rule, int reminders, const QDate &today) {
+void LoanList::computeFee() {
     fee_.clear();
     late_ = false;
     std::vector<QDate> due;
     due.reserve(loans_.size());
     for (const Loan &l : loans_)
         due.push_back(l.lejardatum);
-    if (!anyOverdue(due, today)) return;
-    fee_ = db::amountText(lateFee(rule, due, reminders, today));
+    if (!anyOverdue(due, today_)) return;
+    const int reminders = reader_.value(QStringLiteral("keskod")).toInt();
+    fee_ = db::amountText(lateFee(work_.terms().fee, due, reminders, today_));
     late_ = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loan_record.h"
-#include "loan_rules.h"
+#include "lending_view.h"
+#include "loan_work.h"
 
 #include <vector>
 
@@ -11,31 +11,35 @@ namespace kodrix::circulation {
 // late fee they owe.
 class LoanList {
 public:
+    LoanList(LoanWork &work, const ShownReader &reader, const QDate &today)
+        : work_(work), reader_(reader), today_(today) {}
+
+    // The list's part of the page's view.
+    void show(LendingView &view) const;
+
     const std::vector<Loan> &loans() const { return loans_; }
     bool empty() const { return loans_.empty(); }
-    // Grows whenever the loans were read again.
-    int revision() const { return revision_; }
     // The chosen loan; nothing when none is.
     const Loan *current() const;
-    int currentRow() const { return current() ? current_ : -1; }
 
     // No loans, no fee.
     void clear();
-    // The loans read again: the loan chosen before stays chosen when it is among them, else
-    // the first is.
-    void reset(std::vector<Loan> loans);
+    // The reader's loans read again: the loan chosen before stays chosen when it is among
+    // them, else the first is.
+    void refresh(LoanStore::Order order);
     void choose(int row) { current_ = row; }
     // The loan with the key becomes the chosen one, when it is listed.
     void mark(qint64 id);
-
     // The fee is shown once a loan is overdue.
-    void computeFee(const LateFeeRule &rule, int reminders, const QDate &today);
-    QString feeText() const { return fee_; }
-    bool late() const { return late_; }
+    void computeFee();
 
 private:
+    LoanWork &work_;
+    const ShownReader &reader_;
+    QDate today_;
+
     std::vector<Loan> loans_;
-    int revision_ = 0;
+    int revision_ = 0; // grows whenever the loans were read again
     int current_ = -1;
     QString fee_;
     bool late_ = false;
