@@ -91,7 +91,7 @@ private:
     void showBorrowerOf(const Loan &loan);
     bool lendCopy(const QString &readerField, bool scanned);
     bool lendIssue(DocumentBy by, const QString &text);
-    // After a lending: the new loan is the chosen one, the document field waits for the next.
+    // After a lending: the new loan is the chosen one, the cursor waits for the next scan.
     void lent(qint64 loan);
     void chooseLoan(int row);
     // The loan chosen in the list, for renewing or taking back; without one the librarian is
