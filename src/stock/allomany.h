@@ -1,20 +1,17 @@
 #pragma once
 
 #include "app_context.h"
+#include "audit_model.h"
 #include "module_window.h"
 #include "stock_audit.h"
 
 #include <memory>
-
-class QStringListModel;
 
 namespace Ui {
 class Talell;
 }
 
 namespace kodrix {
-
-class AuditModel;
 
 // The stock audit: barcodes scanned one after the other into the scan table, the audit year
 // written into the scanned and the lent copies, the stock and missing lists with their
@@ -28,8 +25,6 @@ public:
     ~Talell() override;
 
     StockAudit &audit() { return audit_; }
-    AuditModel *listModel() const { return list_; }
-    AuditModel *scanModel() const { return scans_; }
 
 public Q_SLOTS:
     void saveScan();
@@ -55,7 +50,8 @@ private:
     StockAudit::Library library_;
     AuditModel *list_;
     AuditModel *scans_;
-    QStringListModel *problems_;
+    TextRowModel *problems_;
+    AuditList shown_;    // the stock or missing list in the grid
     qint64 scanned_ = 0; // barcodes scanned by the current librarian
 };
 

@@ -4,10 +4,9 @@
 #include "app_context.h"
 #include "inventory_book.h"
 #include "module_window.h"
+#include "row_model.h"
 
 #include <memory>
-
-class QStandardItemModel;
 
 namespace Ui {
 class Tleltkv;
@@ -28,7 +27,6 @@ public:
     ~Tleltkv() override;
 
     InventoryModel *registerModel() const { return model_; }
-    QStandardItemModel *countsModel() const { return counts_; }
 
 public Q_SLOTS:
     void listRegister();
@@ -46,7 +44,7 @@ private:
     InventoryBook book_;
     AccessionList accessions_;
     InventoryModel *model_;
-    QStandardItemModel *counts_;
+    TextRowModel *counts_;
 };
 
 } // namespace kodrix

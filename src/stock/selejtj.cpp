@@ -6,8 +6,8 @@
 #include "dates.h"
 #include "dialogs.h"
 #include "list_model.h"
-#include "number_text.h"
 #include "report_preview.h"
+#include "value_text.h"
 #include "wheel_guard.h"
 
 #include <QHeaderView>
@@ -141,7 +141,7 @@ void Tselejtjegyzek::showCopy() {
     }
     if (ui->lszam->text().trimmed().isEmpty() && c->lszam)
         ui->lszam->setText(QString::number(*c->lszam));
-    ui->ar->setText(c->ar > 0 ? generalNumber(c->ar) : QString());
+    ui->ar->setText(c->ar > 0 ? db::amountText(c->ar) : QString());
     ui->pnem->setText(c->pnem);
     ui->szerzo->setText(c->szerzo);
     ui->fc->setText(c->fc);

@@ -16,8 +16,6 @@
 #include <QTextDocument>
 
 using namespace kodrix;
-using circulation::ReaderLists;
-using circulation::YearEnd;
 
 namespace {
 

@@ -96,7 +96,7 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     EXPECT_EQ(label("scannedCount"), QStringLiteral("3"));
 
     press(QStringLiteral("Áll. ell. lista"));
-    AuditModel *scans = w->scanModel();
+    QAbstractItemModel *scans = field<QTableView>("scanGrid")->model();
     ASSERT_EQ(scans->rowCount(), 3);
     EXPECT_EQ(scans->data(scans->index(0, 0)).toString(), QStringLiteral("X1"));
     EXPECT_EQ(scans->data(scans->index(1, 2)).toString(), QStringLiteral("101"));
@@ -116,8 +116,12 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
               QStringLiteral("listPage"));
     EXPECT_TRUE(edit("owner")->hasFocus());
     press(QStringLiteral("Hiánylista"));
-    ASSERT_EQ(w->listModel()->rowCount(), 1);
-    EXPECT_EQ(w->listModel()->data(w->listModel()->index(0, 2)).toString(), QStringLiteral("103"));
+    ASSERT_EQ(field<QTableView>("listGrid")->model()->rowCount(), 1);
+    EXPECT_EQ(field<QTableView>("listGrid")
+                  ->model()
+                  ->data(field<QTableView>("listGrid")->model()->index(0, 2))
+                  .toString(),
+              QStringLiteral("103"));
     EXPECT_EQ(label("countLabel"), QStringLiteral("1 db"));
     EXPECT_EQ(label("sumLabel"), QStringLiteral("Összeg: 1500,-Ft"));
     dialogs.clear();
@@ -129,7 +133,7 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     edit("year")->setFocus();
     QTest::keyClick(edit("year"), Qt::Key_Return);
     settle();
-    EXPECT_EQ(w->listModel()->rowCount(), 2);
+    EXPECT_EQ(field<QTableView>("listGrid")->model()->rowCount(), 2);
     EXPECT_FALSE(button(w, QStringLiteral("Selejtjegyzék elkészítése"))->isEnabled());
 
     const auto preview = test::previewOf([&] { press(QStringLiteral("Nyomtat")); });

@@ -150,13 +150,13 @@ TEST_F(LeltarkvTest, AccessionListAppendsSavesAndCounts) {
     EXPECT_EQ(saved->join(QLatin1Char('\n')), text);
 
     press(QStringLiteral("Összesítés"), page(1));
-    const QStandardItemModel *counts = w->countsModel();
+    const QAbstractItemModel *counts = namedChild<QTableView>(w, "countsGrid")->model();
     const QStringList expected[] = {
         {"Szakirodalom", "2"}, {"Szépirodalom", "1"}, {"Összesen", "3"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
-            EXPECT_EQ(counts->item(r, c)->text(), expected[r].at(c)) << r << c;
-    EXPECT_EQ(counts->horizontalHeaderItem(1)->text(), QStringLiteral("DB"));
+            EXPECT_EQ(counts->index(r, c).data().toString(), expected[r].at(c)) << r << c;
+    EXPECT_EQ(counts->headerData(1, Qt::Horizontal).toString(), QStringLiteral("DB"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
