@@ -1,7 +1,7 @@
 #include "document_panel.h"
 
-#include "dates.h"
 #include "text_cut.h"
+#include "value_text.h"
 
 namespace kodrix::circulation {
 
@@ -47,8 +47,8 @@ int DocumentPanel::step(bool forward) const {
 void DocumentPanel::computeDue() {
     newDue_.reset();
     if (copy_) newDue_ = dueDate(copy_->statusz, today_, work_.terms().schoolYearEnd);
-    lentBefore_ = reader_.isStored() && !text_.isEmpty() &&
-                  work_.loans().lentBefore(reader_.id(), text_);
+    lentBefore_ =
+        reader_.isStored() && !text_.isEmpty() && work_.loans().lentBefore(reader_.id(), text_);
 }
 
 void DocumentPanel::lent() {

@@ -3,7 +3,6 @@
 #include "dialogs.h"
 #include "lending_texts.h"
 #include "library_settings.h"
-#include "text_cut.h"
 #include "visit_log.h"
 
 namespace kodrix::circulation {

@@ -2,12 +2,10 @@
 
 #include "dialogs.h"
 #include "lending_desk.h"
-#include "loan_model.h"
 #include "report_preview.h"
 #include "shown_reader.h"
 #include "ui_lending_page.h"
 
-#include <QHeaderView>
 #include <QTimer>
 
 namespace kodrix::circulation {
@@ -31,13 +29,9 @@ LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &
       desk_(std::make_unique<LendingDesk>(ctx, reader)) {
     ui->setupUi(this);
     ui->readerSearchBy->addItems(searchChoices());
-    model_ = new LoanModel(ctx_.today, this);
+    model_ = new LoanModel(loanColumns(), this);
+    model_->setMarked([today = ctx_.today](const Loan &loan) { return loan.isOverdue(today); });
     ui->loanGrid->setModel(model_);
-    ui->loanGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ui->loanGrid->horizontalHeader()->setStretchLastSection(true);
-    ui->loanGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    ui->loanGrid->setColumnWidth(0, 200);
-    ui->loanGrid->setColumnWidth(1, 320);
 
     // What the program shows: the boxes tell, the librarian does not tick them.
     for (QCheckBox *box : {ui->av, ui->lentBefore}) {
@@ -169,7 +163,7 @@ void LendingPage::render(const LendingView &v) {
     // lose the row pressed, and with it the double click.
     if (v.loansRevision != shownLoans_) {
         shownLoans_ = v.loansRevision;
-        model_->setLoans(v.loans);
+        model_->setRows(v.loans);
     }
     showValue(ui->loanCount, v.loanCount);
     if (v.selectedLoan >= 0) ui->loanGrid->selectRow(v.selectedLoan);

@@ -2,6 +2,7 @@
 
 #include "circulation_page.h"
 #include "lending_view.h"
+#include "loan_model.h"
 #include "reader_search.h"
 
 #include <memory>
@@ -16,7 +17,6 @@ class LendingPage;
 namespace kodrix::circulation {
 
 class LendingDesk;
-class LoanModel;
 
 // The "K&ölcsönzés" page: the reader, document and loans panels. The work is done by
 // LendingDesk; the page shows its view and hands on what is typed and pressed.

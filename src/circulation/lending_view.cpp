@@ -1,18 +1,10 @@
 #include "lending_view.h"
 
-#include "dates.h"
 #include "shown_reader.h"
 
+#include "value_text.h"
+
 namespace kodrix::circulation {
-
-namespace {
-
-QString dateOf(const QVariant &v) {
-    if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
-    return v.toString();
-}
-
-} // namespace
 
 const Loan *LendingView::currentLoan() const {
     if (selectedLoan < 0 || selectedLoan >= int(loans.size())) return nullptr;
@@ -26,11 +18,11 @@ LendingView::Reader readerPanel(const ShownReader &reader) {
     };
     LendingView::Reader p;
     p.nev = text("nev");
-    p.szulido = dateOf(r.value(QStringLiteral("szulido")));
+    p.szulido = db::dateText(r.value(QStringLiteral("szulido")));
     p.osztaly = QStringList({text("oszt1"), text("oszt2")}).join(QLatin1Char(' ')).trimmed();
     p.cim = reader.addressLine;
     p.nyilvszam = text("nyilvszam");
-    p.beirdatum = dateOf(r.value(QStringLiteral("beirdatum")));
+    p.beirdatum = db::dateText(r.value(QStringLiteral("beirdatum")));
     p.fogl = text("fogl");
     p.megj = text("megj").simplified();
     p.loanLimit = reader.loanLimitText;

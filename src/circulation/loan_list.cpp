@@ -1,7 +1,6 @@
 #include "loan_list.h"
 
-#include "dates.h"
-#include "money.h"
+#include "value_text.h"
 
 namespace kodrix::circulation {
 

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "loan_record.h"
-#include "text_grid_model.h"
-
-#include <vector>
+#include "row_model.h"
 
 namespace kodrix::circulation {
 
-// The loans of the shown reader for the grid of the lending page; overdue loans in red.
-class LoanModel : public TextGridModel {
-public:
-    explicit LoanModel(const QDate &today, QObject *parent = nullptr);
-
-    void setLoans(std::vector<Loan> loans);
-
-private:
-    std::vector<Loan> loans_;
-};
+// The loans of the shown reader in the grid of the lending page; the page marks the overdue
+// ones (shown in red).
+using LoanModel = RowModel<Loan>;
+std::vector<LoanModel::Column> loanColumns();
 
 } // namespace kodrix::circulation

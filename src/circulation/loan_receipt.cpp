@@ -1,8 +1,8 @@
 #include "loan_receipt.h"
 
-#include "dates.h"
 #include "text_cut.h"
 #include "text_print.h"
+#include "value_text.h"
 
 namespace kodrix::circulation {
 

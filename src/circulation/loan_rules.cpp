@@ -1,8 +1,8 @@
 #include "loan_rules.h"
 
-#include "dates.h"
 #include "lending_texts.h"
 #include "reader_record.h"
+#include "value_text.h"
 
 #include <QHash>
 
