@@ -12,6 +12,7 @@
 #include "record_form.h"
 #include "schema_tables.h"
 #include "ui_kat_kv_description.h"
+#include "vocabulary.h"
 #include "wheel_guard.h"
 
 #include <QApplication>
@@ -115,8 +116,11 @@ QWidget *Tkatkv::buildDescriptionPage() {
     ui_->setupUi(page);
     page->setObjectName(QStringLiteral("descriptionPage"));
     recordForm_ = new RecordForm(page, CatalogueDesk::fieldColumns(), this);
-    ui_->publishers->lineEdit()->setMaxLength(80);
-    ui_->nyelv->lineEdit()->setMaxLength(40);
+    ui_->nyelv->addItems(vocab::languages());
+    ui_->publishers->lineEdit()->setMaxLength(
+        db::columnWidth(QStringLiteral("kiadok"), QStringLiteral("kiado")));
+    ui_->nyelv->lineEdit()->setMaxLength(
+        db::columnWidth(QStringLiteral("konyv"), QStringLiteral("nyelv")));
     // The shelf mark is typed in capitals.
     connect(ui_->raktj, &QLineEdit::textEdited, this, [this](const QString &t) {
         const int at = ui_->raktj->cursorPosition();

@@ -9,6 +9,7 @@
 #include "record_form.h"
 #include "schema_tables.h"
 #include "ui_kat_kv_copies.h"
+#include "vocabulary.h"
 
 #include <QFocusEvent>
 #include <QIntValidator>
@@ -19,6 +20,10 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext &context, CopiesDesk &desk, QWidget 
     : QWidget(parent), ctx_(context), desk_(desk), ui_(std::make_unique<Ui::KatkvCopies>()) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("copiesPage"));
+    // Each list starts with an empty choice: a copy need not have the value.
+    ui_->statusz->addItems(QStringList{QString()} + vocab::copyStatuses());
+    ui_->beszmod->addItems(QStringList{QString()} + vocab::acquisitionModes());
+    ui_->kat->addItems(QStringList{QString()} + vocab::copyCategories());
     const QStringList &columns = CopiesDesk::fieldColumns();
     form_ = new RecordForm(this, columns, this);
     for (const QString &column : columns)

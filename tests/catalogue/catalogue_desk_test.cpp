@@ -105,7 +105,7 @@ TEST_F(CatalogueDeskTest, ARefusedSaveSaysWhyAndFocusesTheField) {
         EXPECT_EQ(v.newRecord, c.message != nullptr) << c.price;
     }
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);
-    EXPECT_EQ(shown("ar"), QStringLiteral("2490.5"));
+    EXPECT_EQ(shown("ar"), QStringLiteral("2490,5"));
 
     // The card of a record with a wrong price is refused likewise.
     desk->edit("ar", QStringLiteral("sok"));
