@@ -1,5 +1,9 @@
 #include "loan_rules.h"
 
+#include "lending_texts.h"
+#include "reader_record.h"
+#include "value_text.h"
+
 #include <QHash>
 
 namespace kodrix::circulation {
@@ -32,6 +36,45 @@ double lateFee(const LateFeeRule &rule, const std::vector<QDate> &dueDates, int 
     for (const QDate &due : dueDates)
         if (due.isValid() && due < today) days += due.daysTo(today);
     return rule.unit * double(days);
+}
+
+bool mayBorrow(const QString &readerCategory) {
+    return readerCategory != kRegisteredMember;
+}
+
+bool allowsLoans(const QString &loanLimitText) {
+    return loanLimitText != QLatin1String("0");
+}
+
+QString lendingRefusal(const LendingCase &c, const QDate &today) {
+    if (!c.readerReady) return kChooseReaderFirst;
+    if (!c.due) return kNotLendable;
+    if (!c.copyShown) return kNoDocument;
+    if (c.copyBarcode.isEmpty()) return kNoBarcode;
+    if (c.copyType == QLatin1String("AV")) {
+        if (!c.readerAv) return kNoAv;
+        if (c.readerAvSince.trimmed() < db::dateText(today.addDays(-365))) return kAvExpired;
+    }
+    if (c.readerField.trimmed().isEmpty()) return kChooseReader;
+    if (!c.readerFieldKnown) return kNoSuchReader;
+    // The same copy is never lent twice (a second press of the button, a stale panel).
+    if (c.copyOnLoan) return kAlreadyLent;
+    return QString();
+}
+
+QString issueLendingRefusal(bool readerReady, const QString &issueBarcode) {
+    if (!readerReady) return kChooseReaderFirst;
+    if (issueBarcode.trimmed().isEmpty()) return kIssueWithoutBarcode;
+    return QString();
+}
+
+Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QDate &today,
+                const QDate &schoolYearEnd) {
+    if (renewals >= kMaxRenewals) return {std::nullopt, kNoMoreRenewals};
+    if (!copyStatus) return {today.addDays(kUncataloguedRenewalDays), QString()};
+    // A copy whose status no longer allows lending (on order, discarded) keeps its date.
+    const auto due = dueDate(*copyStatus, today, schoolYearEnd);
+    return {due, due ? QString() : kNotLendable};
 }
 
 QString literatureCode(const QString &category) {

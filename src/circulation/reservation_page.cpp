@@ -2,6 +2,7 @@
 
 #include "circulation_messages.h"
 #include "dialogs.h"
+#include "field_text.h"
 #include "reservation_desk.h"
 #include "reservation_model.h"
 #include "shown_reader.h"
@@ -16,11 +17,6 @@ namespace kodrix::circulation {
 namespace {
 
 constexpr int kSavePauseMs = 6000;
-
-void showValue(QLineEdit *edit, const QString &text) {
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
 
 } // namespace
 

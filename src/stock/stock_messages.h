@@ -3,8 +3,8 @@
 #include <QString>
 
 // What the stock windows (the inventory book, the group registers and their balance, the
-// stock audit) say in message boxes and on the audit's scan line.
-// A %1 is filled in with arg().
+// stock audit, the discard list) say in message boxes, on status lines and on the audit's
+// scan line. A %1 is filled in with arg().
 namespace kodrix::msg {
 
 // The inventory book ("Leltárkönyv").
@@ -72,6 +72,9 @@ inline const QString kTypedItemsQuestion =
     QStringLiteral("A(z) %1 selejtjegyzéken %2 kézzel felvett tétel van, ezek "
                    "is törlődnek.\nFolytatja?");
 inline const QString kDiscardListMade = QStringLiteral("A selejtjegyzék elkészült!");
+
+// The discard list window's status line after the copies were discarded: how many.
+inline const QString kCopiesDiscarded = QStringLiteral("Selejtezett példányok: %1 db");
 
 // The audit's scan line after each barcode: the barcode.
 inline const QString kScanDuplicate = QStringLiteral("Már beolvasott vonalkód: %1");
