@@ -13,6 +13,51 @@ inline const QString kNoSuchReader = QStringLiteral("Nincs ilyen olvasó!");
 inline const QString kDocumentNotFound =
     QStringLiteral("A dokumentum nem található az adatbázisban!");
 
+// The lending page ("K&ölcsönzés"): finding the reader and the copy, the refusals of a loan,
+// a renewal or a return; its status line after a loan.
+inline const QString kBorrowerMissing = QStringLiteral("Nincs meg az olvasó!");
+inline const QString kMayNotBorrow = QStringLiteral("Az olvasó nem kölcsönözhet!");
+inline const QString kChooseReaderFirst = QStringLiteral("Először válassza ki az olvasót!");
+inline const QString kChooseReader = QStringLiteral("Válassza ki az olvasót!");
+inline const QString kNoAvLending = QStringLiteral("Az olvasó nem kölcsönözhet AV-t!");
+inline const QString kAvLendingLapsed =
+    QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje!");
+inline const QString kNotLendable = QStringLiteral("A dokumentum nem kölcsönözhető!");
+inline const QString kNoDocument = QStringLiteral("Nincs kiválasztva a dokumentum!");
+inline const QString kCopyWithoutBarcode = QStringLiteral("A dokumentumnak nincs vonalkódja!");
+inline const QString kIssueWithoutBarcode =
+    QStringLiteral("Ez a szám nem kölcsönözhető, mert nincs vonalkódja!");
+inline const QString kAlreadyLent = QStringLiteral("Már ki van kölcsönözve!");
+inline const QString kNoMoreRenewals = QStringLiteral("Többször nem lehet hosszabbítani!");
+inline const QString kNoLoans = QStringLiteral("Az olvasónál nincsenek dokumentumok!");
+inline const QString kReturnAllQuestion =
+    QStringLiteral("Az olvasónál lévő összes dokumentum visszavétele. Folytatja?");
+inline const QString kLendingOk = QStringLiteral("Kölcsönzés OK.");
+inline const QString kReservationCleared =
+    QStringLiteral(" A dokumentum az előjegyzés listából törölve lett.");
+inline const QString kNoNoticeAddress =
+    QStringLiteral("Az olvasónak nincs e-mail címe, az értesítés nem ment el.");
+// A returned copy whose title another reader reserved: the reserved document, his barcode.
+inline const QString kReservedReturnQuestion =
+    QStringLiteral("A(z) %1\ndokumentumot előjegyezte: \n vonalkód: %2Ez az a dokumentum?");
+
+// The registration page ("Beiratkozás"): a new reader like one stored (his name or barcode
+// followed by the stored readers' lines), the form's checks, deleting a reader.
+inline const QString kSameNameReaders =
+    QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): ");
+inline const QString kSameBarcodeReaders =
+    QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): ");
+inline const QString kBadEmail = QStringLiteral("Érvénytelen email cím!");
+inline const QString kNoAvRight = QStringLiteral("Az olvasónak nincs joga AV kölcsönzéshez!");
+inline const QString kNameRequired = QStringLiteral("A nevet meg kell adni!");
+inline const QString kBarcodeRequired = QStringLiteral("A vonalkódot meg kell adni!");
+inline const QString kBirthDateRequired = QStringLiteral("A születési időt meg kell adni!");
+inline const QString kChooseSex = QStringLiteral("Válassza ki az olvasó nemét!");
+inline const QString kOnlyStoredReaders =
+    QStringLiteral("Törölni csak azt az olvasót lehet, akinek a sorszáma>0!");
+inline const QString kReaderHasLoans =
+    QStringLiteral("Az olvasó nem törölhető, mert kikölcsönzött dokumentumok vannak nála!");
+
 // A reader shown on the pages: the reserved titles that are in the library.
 inline const QString kReaderWithoutBarcode =
     QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!");

@@ -1,5 +1,6 @@
 #include "lending_desk.h"
 
+#include "circulation_messages.h"
 #include "dialogs.h"
 #include "lending_texts.h"
 #include "library_settings.h"
@@ -73,13 +74,13 @@ bool LendingDesk::findReader(SearchBy by, const QString &text) {
     if (!row) {
         reader_.clear();
         loans_.clear();
-        ctx_.dialogs.message(kNoReader);
+        ctx_.dialogs.message(msg::kReaderNotFound);
         return false;
     }
     showReader(*row);
     VisitLog(ctx_.db).record(reader_.row(), ctx_.today);
     if (!mayBorrow(reader_.value(QStringLiteral("kat")).toString()))
-        ctx_.dialogs.message(kMayNotBorrow);
+        ctx_.dialogs.message(msg::kMayNotBorrow);
     else
         focus_ = Focus::DocumentField;
     return true;
@@ -92,7 +93,7 @@ bool LendingDesk::stepReader(bool forward) {
     bool notFound = false;
     const auto row = search_.step(forward, reader_.row(), &notFound);
     if (!row) {
-        if (notFound) ctx_.dialogs.message(kNoReader);
+        if (notFound) ctx_.dialogs.message(msg::kReaderNotFound);
         loadLoans();
         return false;
     }
@@ -129,7 +130,7 @@ void LendingDesk::settle() {
 void LendingDesk::showBorrowerOf(const Loan &loan) {
     const auto borrower = work_.readers().byId(loan.olvid);
     if (!borrower) {
-        ctx_.dialogs.message(kBorrowerMissing);
+        ctx_.dialogs.message(msg::kBorrowerMissing);
         return;
     }
     document_.setText(loan.vonalkod);
@@ -147,7 +148,7 @@ void LendingDesk::findDocument(DocumentBy by, const QString &text, const QString
     const QString typed = text.trimmed();
     if (typed.isEmpty()) return;
     if (reader_.isLoaded() && !allowsLoans(reader_.loanLimitText)) {
-        ctx_.dialogs.message(kMayNotBorrow);
+        ctx_.dialogs.message(msg::kMayNotBorrow);
         return;
     }
     document_.clear();
@@ -179,7 +180,7 @@ void LendingDesk::showCopyAt(int position) {
     document_.showFound(position);
     const CopyView shown = *document_.copy();
     if (shown.vonalkod.isEmpty()) {
-        ctx_.dialogs.message(kNoBarcode);
+        ctx_.dialogs.message(msg::kCopyWithoutBarcode);
         loanCommands(false, false);
         document_.setNewDue(std::nullopt);
         return;
@@ -209,7 +210,7 @@ void LendingDesk::noteEdited() {
 void LendingDesk::saveNote(const QString &note) {
     begin();
     if (!document_.saveNote(note)) {
-        ctx_.dialogs.message(kNoDocument);
+        ctx_.dialogs.message(msg::kNoDocument);
         return;
     }
     commands_.saveNote = false;
@@ -226,7 +227,7 @@ bool LendingDesk::lend(const QString &readerField) {
 bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
     const auto done = work_.lendCopy(document_.copy(), document_.newDue(), readerField, scanned);
     if (!done) return false;
-    status_ = kLendingOk + (done->reservationCleared ? kReservationCleared : QString());
+    status_ = msg::kLendingOk + (done->reservationCleared ? msg::kReservationCleared : QString());
     lent(done->loan);
     document_.lent();
     loanCommands(false, true);
@@ -236,13 +237,13 @@ bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
 bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
     const std::vector<Issue> issues = work_.issues().find(by, text);
     if (issues.empty()) {
-        ctx_.dialogs.message(kDocumentNotFound);
+        ctx_.dialogs.message(msg::kDocumentNotFound);
         loanCommands(false, false);
         return false;
     }
     const auto loan = work_.lendIssue(issues);
     if (!loan) return false;
-    status_ = kLendingOk;
+    status_ = msg::kLendingOk;
     lent(*loan);
     document_.setText(QString());
     loanCommands(false, false);
@@ -278,7 +279,7 @@ void LendingDesk::chooseLoan(int row) {
 std::optional<Loan> LendingDesk::loanToWorkOn() {
     warning_ = false;
     if (!loans_.current()) {
-        ctx_.dialogs.message(kNoDocument);
+        ctx_.dialogs.message(msg::kNoDocument);
         return std::nullopt;
     }
     return *loans_.current();
@@ -309,7 +310,7 @@ void LendingDesk::renewAll() {
     focus_ = Focus::DocumentField;
     warning_ = false;
     if (loans_.empty()) {
-        ctx_.dialogs.message(kNoLoans);
+        ctx_.dialogs.message(msg::kNoLoans);
         return;
     }
     renewLoans(loans_.loans());
@@ -344,7 +345,8 @@ void LendingDesk::returnAll() {
     begin();
     warning_ = false;
     const size_t count = loans_.loans().size();
-    if (count >= 1 && count < 10 && ctx_.dialogs.ask(kReturnAllQuestion) == Dialogs::Answer::Yes) {
+    if (count >= 1 && count < 10 &&
+        ctx_.dialogs.ask(msg::kReturnAllQuestion) == Dialogs::Answer::Yes) {
         takeBack(loans_.loans());
         commands_.returnAll = false;
         return;
@@ -359,7 +361,7 @@ void LendingDesk::setAside(bool on) {
     if (!current || current->elteve == on) return;
     if (on) {
         notice_ = work_.setAside(*current);
-        if (!notice_) status_ = kNoNoticeAddress;
+        if (!notice_) status_ = msg::kNoNoticeAddress;
     } else {
         work_.backToRunning(*current, document_.copy());
     }

@@ -1,5 +1,6 @@
 #include "loan_history.h"
 
+#include "circulation_messages.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "grid_print.h"
@@ -17,8 +18,6 @@
 namespace kodrix::circulation {
 
 namespace {
-
-const QString kNoReader = QStringLiteral("Nincs ilyen olvasó!");
 
 QString textOf(const QVariant &v) {
     if (v.isNull()) return QString();
@@ -158,7 +157,7 @@ std::optional<TextTable> LoanHistory::readerLoans(HistoryReaderBy by, const QStr
         break;
     }
     if (!reader) {
-        dialogs_.message(kNoReader);
+        dialogs_.message(msg::kNoSuchReader);
         return std::nullopt;
     }
     return readerLoans(reader->toLongLong(QStringLiteral("id")), order);

@@ -1,5 +1,6 @@
 #include "loan_reservations.h"
 
+#include "circulation_messages.h"
 #include "dialogs.h"
 #include "search_text.h"
 #include "text_cut.h"
@@ -72,10 +73,8 @@ LoanReservations::Decision LoanReservations::checkOnReturn(const QString &title,
     const QString text =
         reservationText(first->text(QStringLiteral("szerzo")), first->text(QStringLiteral("cim")),
                         first->text(QStringLiteral("megj")));
-    const QString question =
-        QStringLiteral("A(z) ") + text + QStringLiteral("\ndokumentumot előjegyezte: ") +
-        QStringLiteral("\n vonalkód: ") + reserver + QStringLiteral("Ez az a dokumentum?");
-    if (dialogs_.ask(question) == Dialogs::Answer::Yes) d.action = Decision::Action::MarkBack;
+    if (dialogs_.ask(msg::kReservedReturnQuestion.arg(text, reserver)) == Dialogs::Answer::Yes)
+        d.action = Decision::Action::MarkBack;
     return d;
 }
 

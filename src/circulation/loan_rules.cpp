@@ -1,6 +1,6 @@
 #include "loan_rules.h"
 
-#include "lending_texts.h"
+#include "circulation_messages.h"
 #include "reader_record.h"
 #include "value_text.h"
 
@@ -47,34 +47,35 @@ bool allowsLoans(const QString &loanLimitText) {
 }
 
 QString lendingRefusal(const LendingCase &c, const QDate &today) {
-    if (!c.readerReady) return kChooseReaderFirst;
-    if (!c.due) return kNotLendable;
-    if (!c.copyShown) return kNoDocument;
-    if (c.copyBarcode.isEmpty()) return kNoBarcode;
+    if (!c.readerReady) return msg::kChooseReaderFirst;
+    if (!c.due) return msg::kNotLendable;
+    if (!c.copyShown) return msg::kNoDocument;
+    if (c.copyBarcode.isEmpty()) return msg::kCopyWithoutBarcode;
     if (c.copyType == QLatin1String("AV")) {
-        if (!c.readerAv) return kNoAv;
-        if (c.readerAvSince.trimmed() < db::dateText(today.addDays(-365))) return kAvExpired;
+        if (!c.readerAv) return msg::kNoAvLending;
+        if (c.readerAvSince.trimmed() < db::dateText(today.addDays(-365)))
+            return msg::kAvLendingLapsed;
     }
-    if (c.readerField.trimmed().isEmpty()) return kChooseReader;
-    if (!c.readerFieldKnown) return kNoSuchReader;
+    if (c.readerField.trimmed().isEmpty()) return msg::kChooseReader;
+    if (!c.readerFieldKnown) return msg::kNoSuchReader;
     // The same copy is never lent twice (a second press of the button, a stale panel).
-    if (c.copyOnLoan) return kAlreadyLent;
+    if (c.copyOnLoan) return msg::kAlreadyLent;
     return QString();
 }
 
 QString issueLendingRefusal(bool readerReady, const QString &issueBarcode) {
-    if (!readerReady) return kChooseReaderFirst;
-    if (issueBarcode.trimmed().isEmpty()) return kIssueWithoutBarcode;
+    if (!readerReady) return msg::kChooseReaderFirst;
+    if (issueBarcode.trimmed().isEmpty()) return msg::kIssueWithoutBarcode;
     return QString();
 }
 
 Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QDate &today,
                 const QDate &schoolYearEnd) {
-    if (renewals >= kMaxRenewals) return {std::nullopt, kNoMoreRenewals};
+    if (renewals >= kMaxRenewals) return {std::nullopt, msg::kNoMoreRenewals};
     if (!copyStatus) return {today.addDays(kUncataloguedRenewalDays), QString()};
     // A copy whose status no longer allows lending (on order, discarded) keeps its date.
     const auto due = dueDate(*copyStatus, today, schoolYearEnd);
-    return {due, due ? QString() : kNotLendable};
+    return {due, due ? QString() : msg::kNotLendable};
 }
 
 QString literatureCode(const QString &category) {

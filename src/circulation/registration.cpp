@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "circulation_messages.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "editable_table.h"
@@ -11,9 +12,6 @@
 namespace kodrix::circulation {
 
 namespace {
-
-const QString kNotFound = QStringLiteral("Az olvasó nem található az adatbázisban!");
-const QString kNoAvRight = QStringLiteral("Az olvasónak nincs joga AV kölcsönzéshez!");
 
 QString dateTextOf(const QVariant &v) {
     if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
@@ -106,7 +104,7 @@ bool Registration::find(SearchBy by, const QString &text) {
     const auto row = search_.run(by, text) > 0 ? search_.current() : std::nullopt;
     if (!row) {
         reader_.clear();
-        ctx_.dialogs.message(kNotFound);
+        ctx_.dialogs.message(msg::kReaderNotFound);
         return false;
     }
     display_.show(*row);
@@ -119,7 +117,7 @@ bool Registration::step(bool forward) {
     bool notFound = false;
     const auto row = search_.step(forward, reader_.row(), &notFound);
     if (!row) {
-        if (notFound) ctx_.dialogs.message(kNotFound);
+        if (notFound) ctx_.dialogs.message(msg::kReaderNotFound);
         return false;
     }
     newReaderMode_ = false;
@@ -145,8 +143,7 @@ void Registration::warnSameName(const QString &name) {
     if (!newReaderMode_ || name.trimmed().isEmpty()) return;
     warnDuplicates(
         ctx_, QStringLiteral("select id,nyilvszam,anev,szulido from olvaso where nev like :nev;"),
-        QStringLiteral("nev"), name.trimmed(),
-        QStringLiteral("Ilyen nevű olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
+        QStringLiteral("nev"), name.trimmed(), msg::kSameNameReaders);
 }
 
 void Registration::warnSameBarcode(const QString &barcode) {
@@ -155,13 +152,12 @@ void Registration::warnSameBarcode(const QString &barcode) {
         ctx_,
         QStringLiteral(
             "select id,nyilvszam,anev,szulido,vonalkod from olvaso where vonalkod=:vonalkod;"),
-        QStringLiteral("vonalkod"), barcode.trimmed(),
-        QStringLiteral("Ilyen vonalkódú olvasó már van az adatbázisban!\nAz olvasó(k) adata(i): "));
+        QStringLiteral("vonalkod"), barcode.trimmed(), msg::kSameBarcodeReaders);
 }
 
 bool Registration::checkEmail(const QString &email) {
     if (email.trimmed().isEmpty() || email.contains(QLatin1Char('@'))) return true;
-    ctx_.dialogs.message(QStringLiteral("Érvénytelen email cím!"));
+    ctx_.dialogs.message(msg::kBadEmail);
     return false;
 }
 
@@ -228,7 +224,7 @@ QString Registration::nextMemberBarcode() {
 
 bool Registration::avAllowed(const QString &category) {
     if (category != kRegisteredMember) return true;
-    ctx_.dialogs.message(kNoAvRight);
+    ctx_.dialogs.message(msg::kNoAvRight);
     return false;
 }
 
@@ -240,12 +236,12 @@ bool Registration::save(const ReaderForm &form, QString *refused) {
         return false;
     };
     if (form.value(QStringLiteral("nev")).trimmed().isEmpty())
-        return refuse(QStringLiteral("A nevet meg kell adni!"), QStringLiteral("nev"));
+        return refuse(msg::kNameRequired, QStringLiteral("nev"));
     if (form.value(QStringLiteral("kat")) != kRegisteredMember &&
         form.value(QStringLiteral("vonalkod")).trimmed().isEmpty())
-        return refuse(QStringLiteral("A vonalkódot meg kell adni!"), QStringLiteral("vonalkod"));
+        return refuse(msg::kBarcodeRequired, QStringLiteral("vonalkod"));
     if (form.value(QStringLiteral("szulido")).trimmed().isEmpty())
-        return refuse(QStringLiteral("A születési időt meg kell adni!"), QStringLiteral("szulido"));
+        return refuse(msg::kBirthDateRequired, QStringLiteral("szulido"));
     return store(form, refused, false);
 }
 
@@ -259,7 +255,7 @@ bool Registration::registerForYear(const ReaderForm &form, QString *refused) {
 bool Registration::registerForAv(ReaderForm &form, QString *refused) {
     if (!reader_.isLoaded()) return false;
     if (form.value(QStringLiteral("kat")) == kRegisteredMember) {
-        ctx_.dialogs.message(kNoAvRight);
+        ctx_.dialogs.message(msg::kNoAvRight);
         return false;
     }
     form.insert(QStringLiteral("avbeir"), ctx_.todayText());
@@ -275,7 +271,7 @@ bool Registration::store(const ReaderForm &form, QString *refused, bool isRegist
         return false;
     }
     if (!isRegistration && form.value(QStringLiteral("neme")).isEmpty()) {
-        ctx_.dialogs.message(QStringLiteral("Válassza ki az olvasó nemét!"));
+        ctx_.dialogs.message(msg::kChooseSex);
         if (refused) *refused = QStringLiteral("neme");
         return false;
     }
@@ -318,14 +314,12 @@ bool Registration::store(const ReaderForm &form, QString *refused, bool isRegist
 bool Registration::removeReader() {
     if (!reader_.isLoaded()) return false;
     if (!reader_.isStored()) {
-        ctx_.dialogs.message(
-            QStringLiteral("Törölni csak azt az olvasót lehet, akinek a sorszáma>0!"));
+        ctx_.dialogs.message(msg::kOnlyStoredReaders);
         return false;
     }
     const db::Params id = {{QStringLiteral("id"), reader_.id()}};
     if (ctx_.db.selectFirst(QStringLiteral("select first 1 id from kolcson where olvid=:id"), id)) {
-        ctx_.dialogs.message(QStringLiteral(
-            "Az olvasó nem törölhető, mert kikölcsönzött dokumentumok vannak nála!"));
+        ctx_.dialogs.message(msg::kReaderHasLoans);
         return false;
     }
     if (!ctx_.dialogs.confirmDelete()) return false;

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "list_grid.h"
 #include "list_panel.h"
+#include "platform_messages.h"
 
 #include <QCloseEvent>
 

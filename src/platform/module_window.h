@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform_messages.h"
-
 #include <QWidget>
 #include <functional>
 
@@ -14,9 +12,6 @@ class Dialogs;
 class ModuleWindow : public QWidget {
     Q_OBJECT
 public:
-    // The registration window's test still names the question here.
-    static inline const QString &kUnsavedQuestion = msg::kUnsavedQuestion;
-
     explicit ModuleWindow(QWidget *parent = nullptr);
 
     // The module window holding a widget (the widget itself included); nothing for a widget in

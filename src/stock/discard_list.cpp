@@ -2,7 +2,9 @@
 
 #include "dialogs.h"
 #include "money.h"
+#include "platform_messages.h"
 #include "search_text.h"
+#include "stock_messages.h"
 #include "text_cut.h"
 #include "text_file.h"
 #include "value_text.h"
@@ -36,16 +38,6 @@ const QList<db::ListColumn> kColumns = {
     {QStringLiteral("doboz"), QStringLiteral("Doboz")},
 };
 
-const QString kNeedsNumber = QStringLiteral("Adja meg a jegyzékszámot!");
-const QString kNeedsListForAdd = QStringLiteral("Adja meg a Selejtjegyzék számát!");
-const QString kChooseList = QStringLiteral("Válassza ki a jegyzéket!");
-const QString kAlreadyDiscarded =
-    QStringLiteral("Ilyen leltári számú dokumentum már selejtezésre került!");
-const QString kDeleteListQuestion =
-    QStringLiteral("A teljes jegyzék törlésre kerül! Biztosan törölni kívánja?");
-const QString kNoInventoryNumber = QStringLiteral("Nincs ilyen leltári számú dokumentum");
-const QString kNoBarcode = QStringLiteral("Nincs ilyen vonalkódú dokumentum");
-const QString kOnlyNumber = QStringLiteral("Csak számot írjon!");
 const QString kFileName = QStringLiteral("selejtjegyzék.txt");
 
 const QString kCopyColumns = QStringLiteral(
@@ -129,7 +121,7 @@ void DiscardList::select(const QString &where, const QString &order, const db::P
 
 bool DiscardList::list(const QString &number, Order order) {
     if (number.trimmed().isEmpty()) {
-        dialogs_.message(kNeedsNumber);
+        dialogs_.message(msg::kNeedsListNumber);
         return false;
     }
     number_ = number.trimmed();
@@ -192,7 +184,7 @@ QString DiscardList::valueText(double value) {
 int DiscardList::find(const QString &documentType, const QString &inventoryNumber,
                       const QString &barcode) {
     if (number_.isEmpty()) {
-        dialogs_.message(kNeedsNumber);
+        dialogs_.message(msg::kNeedsListNumber);
         return -1;
     }
     clearShownCopy();
@@ -213,7 +205,8 @@ int DiscardList::find(const QString &documentType, const QString &inventoryNumbe
                            {QStringLiteral("doktipus"), documentType}});
     }
     if (rows.empty()) {
-        dialogs_.message(byNumber || barcode.trimmed().isEmpty() ? kNoInventoryNumber : kNoBarcode);
+        dialogs_.message(byNumber || barcode.trimmed().isEmpty() ? msg::kNoSuchInventoryNumber
+                                                                 : msg::kNoSuchBarcode);
         return 0;
     }
     for (const db::Row &row : rows)
@@ -226,8 +219,8 @@ int DiscardList::find(const QString &documentType, const QString &inventoryNumbe
                            "lszam=:lszam order by id"),
             {{QStringLiteral("doktipus"), documentType}, {QStringLiteral("lszam"), *first.lszam}});
         if (listed)
-            dialogs_.message(kAlreadyDiscarded + QStringLiteral("\nJegyzékszám: ") +
-                             listed->text(QStringLiteral("jegyzek")));
+            dialogs_.message(
+                msg::kAlreadyDiscardedFound.arg(listed->text(QStringLiteral("jegyzek"))));
     }
     return int(found_.size());
 }
@@ -260,13 +253,13 @@ bool DiscardList::canAdd() const {
 bool DiscardList::add(const DiscardItemInput &input) {
     const DiscardCopy *copy = shownCopy();
     if (number_.isEmpty() || !copy) {
-        dialogs_.message(kNeedsListForAdd);
+        dialogs_.message(msg::kNeedsDiscardListNumber);
         return false;
     }
     if (closed_ || shownAdded_) return false;
     const auto pieces = db::typedNumber(input.pieces);
     if (!pieces || *pieces <= 0) {
-        dialogs_.message(kBadPieces);
+        dialogs_.message(msg::kBadPieces);
         return false;
     }
 
@@ -288,8 +281,7 @@ bool DiscardList::add(const DiscardItemInput &input) {
             db_.selectFirst(QStringLiteral("select first 1 jegyzek from selejtj where ") + where +
                                 QStringLiteral(" order by id"),
                             same))
-        dialogs_.message(kAlreadyDiscarded + QStringLiteral(" Jegyzékszám: ") +
-                         listed->text(QStringLiteral("jegyzek")));
+        dialogs_.message(msg::kAlreadyDiscardedAdded.arg(listed->text(QStringLiteral("jegyzek"))));
 
     db::Transaction tx(db_);
     const qint64 id = db_.nextId(QStringLiteral("selejtj"));
@@ -332,7 +324,7 @@ bool DiscardList::add(const DiscardItemInput &input) {
 
 bool DiscardList::removeItem(int row) {
     if (number_.isEmpty() || showingHits_) {
-        dialogs_.message(kChooseList);
+        dialogs_.message(msg::kChooseList);
         return false;
     }
     if (closed_ || row < 0 || row >= editor_.rowCount()) return false;
@@ -342,10 +334,10 @@ bool DiscardList::removeItem(int row) {
 
 bool DiscardList::removeList() {
     if (number_.isEmpty()) {
-        dialogs_.message(kChooseList);
+        dialogs_.message(msg::kChooseList);
         return false;
     }
-    if (closed_ || !dialogs_.confirmDelete(kDeleteListQuestion)) return false;
+    if (closed_ || !dialogs_.confirmDelete(msg::kDeleteListQuestion)) return false;
     db_.exec(QStringLiteral("delete from selejtj where jegyzek=:jegyzek"),
              {{QStringLiteral("jegyzek"), number_}});
     reload();
@@ -371,9 +363,7 @@ void DiscardList::saveCorrections() {
             editor_.setValue(r, QStringLiteral("ar"), QVariant());
         } else if (price.typeId() == QMetaType::QString) {
             const auto amount = db::parseAmount(priceText);
-            if (!amount)
-                throw db::DbError(
-                    QStringLiteral("A(z) „Ár” oszlopba összeget kell írni: %1").arg(priceText));
+            if (!amount) throw db::DbError(msg::kPriceColumnNeedsAmount.arg(priceText));
             editor_.setValue(r, QStringLiteral("ar"), *amount);
         }
     }
@@ -391,20 +381,19 @@ void DiscardList::saveCorrections() {
 
 DiscardRun::Result DiscardList::discard() {
     if (number_.isEmpty()) {
-        dialogs_.message(kChooseList);
+        dialogs_.message(msg::kChooseList);
         return {};
     }
     if (closed_) return {};
     DiscardRun::Result result = DiscardRun(db_).run(number_);
     if (!result.problems.isEmpty())
-        dialogs_.message(QStringLiteral("A következő tételek példánya nem változott:\n") +
-                         result.problems.join(QLatin1Char('\n')));
+        dialogs_.message(msg::kItemsNotChanged.arg(result.problems.join(QLatin1Char('\n'))));
     return result;
 }
 
 bool DiscardList::close() {
     if (number_.isEmpty()) {
-        dialogs_.message(kChooseList);
+        dialogs_.message(msg::kChooseList);
         return false;
     }
     if (closed_) return false;
@@ -412,13 +401,9 @@ bool DiscardList::close() {
     if (!pending.isEmpty()) {
         constexpr int kShown = 10;
         QStringList shown = pending.mid(0, kShown);
-        if (pending.size() > kShown)
-            shown.append(QStringLiteral("… és még %1 tétel").arg(pending.size() - kShown));
-        const QString question =
-            QStringLiteral("A jegyzék %1 tételének példánya még nincs selejtezve:\n")
-                .arg(pending.size()) +
-            shown.join(QLatin1Char('\n')) +
-            QStringLiteral("\nLezárás után a jegyzék nem módosítható. Biztosan lezárja?");
+        if (pending.size() > kShown) shown.append(msg::kMoreItems.arg(pending.size() - kShown));
+        const QString question = msg::kCloseListQuestion.arg(QString::number(pending.size()),
+                                                             shown.join(QLatin1Char('\n')));
         if (dialogs_.ask(question) != Dialogs::Answer::Yes) return false;
     }
     db_.exec(QStringLiteral("update selejtj set lezart='i' where jegyzek=:jegyzek"),
@@ -444,7 +429,7 @@ std::optional<QString> DiscardList::searchDiscarded(Criterion criterion, const Q
     case Criterion::InventoryNumber: {
         const auto n = db::typedNumber(value);
         if (!n) {
-            dialogs_.message(kOnlyNumber);
+            dialogs_.message(msg::kOnlyNumber);
             return std::nullopt;
         }
         select(QStringLiteral("lszam=:lszam"), QStringLiteral("lszam, id"),
@@ -476,11 +461,10 @@ bool DiscardList::writeTextFile(const QString &workDir, const QString &documentT
     QString error;
     if (!writeWin1250File(path, discardTextLines(items(), number_, documentType), LineEnd::CrLf,
                           &error)) {
-        dialogs_.error(QStringLiteral("A fájl nem írható: %1\n%2").arg(path, error));
+        dialogs_.error(msg::kFileNotWritable.arg(path, error));
         return false;
     }
-    dialogs_.message(QStringLiteral("Az adatok a \"%1\" file-ban találhatók!")
-                         .arg(QDir::toNativeSeparators(path)));
+    dialogs_.message(msg::kDataInFile.arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

@@ -41,9 +41,6 @@ public:
     enum class Order { InventoryNumber, Author, Title, Number };
     enum class Criterion { Author, Title, InventoryNumber };
 
-    static inline const QString kBadPieces =
-        QStringLiteral("A darabszám csak 0-nál nagyobb egész szám lehet!");
-
     static const QStringList &documentTypes();
     static const QStringList &reasons();
     static const QStringList &orderNames();

@@ -1,6 +1,7 @@
 #include "discard_run.h"
 
 #include "discard_output.h"
+#include "stock_messages.h"
 
 namespace kodrix {
 
@@ -69,11 +70,10 @@ DiscardRun::Match DiscardRun::copyOf(const db::Row &item) {
 }
 
 QString DiscardRun::itemText(const db::Row &item) {
-    return QStringLiteral("%1. tétel (leltári szám: %2)")
-        .arg(item.text(QStringLiteral("sorszam")).trimmed(),
-             discardInventoryNumber(item.text(QStringLiteral("lbetu")),
-                                    item.value(QStringLiteral("lszam")),
-                                    item.value(QStringLiteral("lszam2"))));
+    return msg::kItemText.arg(item.text(QStringLiteral("sorszam")).trimmed(),
+                              discardInventoryNumber(item.text(QStringLiteral("lbetu")),
+                                                     item.value(QStringLiteral("lszam")),
+                                                     item.value(QStringLiteral("lszam2"))));
 }
 
 DiscardRun::Result DiscardRun::run(const QString &listNumber) {
@@ -83,9 +83,8 @@ DiscardRun::Result DiscardRun::run(const QString &listNumber) {
     for (const db::Row &item : items(listNumber)) {
         const Match m = copyOf(item);
         if (m.count != 1) {
-            result.problems.append(itemText(item) +
-                                   (m.count == 0 ? QStringLiteral(": nincs ilyen példány")
-                                                 : QStringLiteral(": több példány felel meg")));
+            result.problems.append(
+                (m.count == 0 ? msg::kItemNoCopy : msg::kItemSeveralCopies).arg(itemText(item)));
             continue;
         }
         db_.exec(
@@ -118,11 +117,11 @@ QStringList DiscardRun::pending(const QString &listNumber) {
     for (const db::Row &item : items(listNumber)) {
         const Match m = copyOf(item);
         if (m.count == 0)
-            out.append(itemText(item) + QStringLiteral(": nincs ilyen példány"));
+            out.append(msg::kItemNoCopy.arg(itemText(item)));
         else if (m.count > 1)
-            out.append(itemText(item) + QStringLiteral(": több példány felel meg"));
+            out.append(msg::kItemSeveralCopies.arg(itemText(item)));
         else if (m.status != kStatus)
-            out.append(itemText(item) + QStringLiteral(": a példány még nincs selejtezve"));
+            out.append(msg::kItemNotDiscarded.arg(itemText(item)));
     }
     return out;
 }

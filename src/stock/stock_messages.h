@@ -73,8 +73,34 @@ inline const QString kTypedItemsQuestion =
                    "is törlődnek.\nFolytatja?");
 inline const QString kDiscardListMade = QStringLiteral("A selejtjegyzék elkészült!");
 
-// The discard list window's status line after the copies were discarded: how many.
+// The discard list ("Selejtjegyzék"): the list number of the earlier list; the items whose
+// copy did not change, one a line; closing with items not yet discarded (how many, the items
+// one a line, at most ten and how many more); its status line after the copies were
+// discarded (how many).
+inline const QString kNeedsListNumber = QStringLiteral("Adja meg a jegyzékszámot!");
+inline const QString kChooseList = QStringLiteral("Válassza ki a jegyzéket!");
+inline const QString kAlreadyDiscardedFound =
+    QStringLiteral("Ilyen leltári számú dokumentum már selejtezésre került!\nJegyzékszám: %1");
+inline const QString kAlreadyDiscardedAdded =
+    QStringLiteral("Ilyen leltári számú dokumentum már selejtezésre került! Jegyzékszám: %1");
+inline const QString kDeleteListQuestion =
+    QStringLiteral("A teljes jegyzék törlésre kerül! Biztosan törölni kívánja?");
+inline const QString kBadPieces =
+    QStringLiteral("A darabszám csak 0-nál nagyobb egész szám lehet!");
+inline const QString kOnlyNumber = QStringLiteral("Csak számot írjon!");
+inline const QString kItemsNotChanged =
+    QStringLiteral("A következő tételek példánya nem változott:\n%1");
+inline const QString kCloseListQuestion =
+    QStringLiteral("A jegyzék %1 tételének példánya még nincs selejtezve:\n%2"
+                   "\nLezárás után a jegyzék nem módosítható. Biztosan lezárja?");
+inline const QString kMoreItems = QStringLiteral("… és még %1 tétel");
 inline const QString kCopiesDiscarded = QStringLiteral("Selejtezett példányok: %1 db");
+
+// An item of a discard list in those lines: its number and inventory number; the item.
+inline const QString kItemText = QStringLiteral("%1. tétel (leltári szám: %2)");
+inline const QString kItemNoCopy = QStringLiteral("%1: nincs ilyen példány");
+inline const QString kItemSeveralCopies = QStringLiteral("%1: több példány felel meg");
+inline const QString kItemNotDiscarded = QStringLiteral("%1: a példány még nincs selejtezve");
 
 // The audit's scan line after each barcode: the barcode.
 inline const QString kScanDuplicate = QStringLiteral("Már beolvasott vonalkód: %1");

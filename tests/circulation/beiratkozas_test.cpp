@@ -3,6 +3,7 @@
 #include "desk_fixture.h"
 #include "katced.h"
 #include "module_window.h"
+#include "platform_messages.h"
 #include "registration.h"
 #include "registration_page.h"
 #include "shown_reader.h"
@@ -191,7 +192,7 @@ TEST_F(BeiratkTest, ClosingWithTypedChangesAsksToSave) {
     w->close();
     settle();
     EXPECT_FALSE(alive);
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList(2, ModuleWindow::kUnsavedQuestion));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList(2, msg::kUnsavedQuestion));
     EXPECT_EQ(db.scalar(QStringLiteral("select tel from olvaso where id=1")).toString(),
               QStringLiteral("06-30-1234567"));
 }

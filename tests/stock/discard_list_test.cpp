@@ -4,6 +4,7 @@
 #include "discard_list.h"
 #include "pdf_text.h"
 #include "stock_fixture.h"
+#include "stock_messages.h"
 #include "test_database.h"
 #include "text_file.h"
 
@@ -139,7 +140,7 @@ TEST_F(DiscardListTest, BuildsANumberedListFromFoundCopies) {
         DiscardItemInput input;
         input.pieces = QString::fromUtf8(pieces);
         EXPECT_FALSE(list.add(input)) << pieces;
-        EXPECT_TRUE(dialogs.texts().contains(DiscardList::kBadPieces)) << pieces;
+        EXPECT_TRUE(dialogs.texts().contains(msg::kBadPieces)) << pieces;
     }
     EXPECT_EQ(list.editor().rowCount(), 1);
 }
