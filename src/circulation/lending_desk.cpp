@@ -235,7 +235,7 @@ bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
 }
 
 bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
-    const std::vector<Issue> issues = work_.issues().find(by, text);
+    const std::vector<periodicals::Issue> issues = work_.issues().find(by, text);
     if (issues.empty()) {
         ctx_.dialogs.message(msg::kDocumentNotFound);
         loanCommands(false, false);

@@ -23,7 +23,7 @@ namespace kodrix::circulation {
 // loans, which commands can be used, where the cursor goes); the page hands on what is typed.
 class LendingDesk {
 public:
-    using DocumentBy = circulation::DocumentBy;
+    using DocumentBy = kodrix::DocumentBy;
     using Focus = LendingView::Focus;
 
     LendingDesk(CirculationContext &ctx, ShownReader &reader);

@@ -1,6 +1,7 @@
 #include "lending_page.h"
 
 #include "dialogs.h"
+#include "field_text.h"
 #include "lending_desk.h"
 #include "report_preview.h"
 #include "shown_reader.h"
@@ -11,12 +12,6 @@
 namespace kodrix::circulation {
 
 namespace {
-
-// A line that shows a value: its text, the cursor at the start so the beginning shows.
-void showValue(QLineEdit *edit, const QString &text) {
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
 
 constexpr int kReturnPauseMs = 6000;
 constexpr int kBlinkMs = 500;

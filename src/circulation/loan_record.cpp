@@ -15,7 +15,7 @@ QString numberText(const db::Row &row, const QString &column) {
 } // namespace
 
 bool Loan::isIssue() const {
-    return doktipus == kPeriodical;
+    return doktipus == vocab::kPeriodical;
 }
 
 Loan Loan::from(const db::Row &row) {
@@ -47,19 +47,6 @@ CopyView CopyView::from(const db::Row &row) {
     c.statusz = row.text(QStringLiteral("statusz"));
     c.megj = row.text(QStringLiteral("megj"));
     return c;
-}
-
-std::optional<DocumentKey> documentKey(DocumentBy by, const QString &text,
-                                       const QString &numberColumn, const QString &barcodeColumn) {
-    // Copy barcodes are equally wide wherever they are kept; a longer text is no barcode.
-    if (by != DocumentBy::InventoryNumber) {
-        if (!db::fitsColumn(QStringLiteral("kpld"), QStringLiteral("vonalkod"), text))
-            return std::nullopt;
-        return DocumentKey{barcodeColumn + QStringLiteral("=:v"), {{QStringLiteral("v"), text}}};
-    }
-    const auto n = db::typedNumber(text);
-    if (!n) return std::nullopt;
-    return DocumentKey{numberColumn + QStringLiteral("=:n"), {{QStringLiteral("n"), *n}}};
 }
 
 } // namespace kodrix::circulation

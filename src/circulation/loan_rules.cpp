@@ -3,23 +3,15 @@
 #include "circulation_messages.h"
 #include "reader_record.h"
 #include "value_text.h"
-
-#include <QHash>
+#include "vocabulary.h"
 
 namespace kodrix::circulation {
 
 std::optional<QDate> dueDate(const QString &lendingStatus, const QDate &today,
                              const QDate &schoolYearEnd) {
-    static const QHash<QString, int> days = {{QStringLiteral("Nem kölcsönözhető"), 0},
-                                             {QStringLiteral("3 nap"), 3},
-                                             {QStringLiteral("1 hét"), 7},
-                                             {QStringLiteral("2 hét"), 14},
-                                             {QStringLiteral("3 hét"), 21},
-                                             {QStringLiteral("4 hét"), 28},
-                                             {QStringLiteral("3 hónap"), 90}};
     const QString status = lendingStatus.trimmed();
-    if (const auto it = days.constFind(status); it != days.constEnd()) return today.addDays(*it);
-    if (status == QStringLiteral("Tanév végéig") && schoolYearEnd.isValid()) return schoolYearEnd;
+    if (const auto days = vocab::loanDays(status)) return today.addDays(*days);
+    if (status == vocab::kSchoolYear && schoolYearEnd.isValid()) return schoolYearEnd;
     return std::nullopt;
 }
 
@@ -76,17 +68,6 @@ Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QD
     // A copy whose status no longer allows lending (on order, discarded) keeps its date.
     const auto due = dueDate(*copyStatus, today, schoolYearEnd);
     return {due, due ? QString() : msg::kNotLendable};
-}
-
-QString literatureCode(const QString &category) {
-    static const QHash<QString, QString> codes = {
-        {QStringLiteral("Szépirodalom"), QStringLiteral("z")},
-        {QStringLiteral("Szakirodalom"), QStringLiteral("s")},
-        {QStringLiteral("Helyismeret"), QStringLiteral("h")},
-        {QStringLiteral("Ifjúsági"), QStringLiteral("i")},
-        {QStringLiteral("Nemzetiségi"), QStringLiteral("n")},
-        {QStringLiteral("Muzeális"), QStringLiteral("m")}};
-    return codes.value(category.trimmed());
 }
 
 QString issueDesignation(const QString &year, int number, const QString &numberText) {

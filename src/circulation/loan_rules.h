@@ -1,14 +1,13 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace kodrix::circulation {
-
-// The document type of a periodical issue's loan.
-inline const QString kPeriodical = QStringLiteral("Periodika");
 
 // An issue is lent for a week; renewing a loan whose barcode belongs to no catalogued copy
 // gives three days.
@@ -77,10 +76,6 @@ struct Renewal {
 };
 Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QDate &today,
                 const QDate &schoolYearEnd);
-
-// The literature category code of the loan history for a periodical's category; empty for
-// any other text.
-QString literatureCode(const QString &category);
 
 // The designation of an issue in its loan row: "2024 év. 12. szám", "2024 év.  3-4. szám".
 QString issueDesignation(const QString &year, int number, const QString &numberText);

@@ -93,9 +93,9 @@ std::optional<LoanWork::Lent> LoanWork::lendCopy(const std::optional<CopyView> &
     return lent;
 }
 
-std::optional<qint64> LoanWork::lendIssue(const std::vector<Issue> &found) {
+std::optional<qint64> LoanWork::lendIssue(const std::vector<periodicals::Issue> &found) {
     if (found.size() != 1) return std::nullopt;
-    const Issue &issue = found.front();
+    const periodicals::Issue &issue = found.front();
     const auto periodical = issues_.periodical(issue.periodical);
     if (!periodical) return std::nullopt;
     if (const QString refusal = issueLendingRefusal(reader_.isReady(), issue.barcode);
@@ -106,7 +106,7 @@ std::optional<qint64> LoanWork::lendIssue(const std::vector<Issue> &found) {
     Loan loan = newLoan();
     loan.vonalkod = issue.barcode;
     loan.lejardatum = ctx_.today.addDays(kIssueLoanDays);
-    loan.doktipus = kPeriodical;
+    loan.doktipus = vocab::kPeriodical;
     if (issue.inventory > 0) loan.lszam = issue.inventory;
     loan.cim = periodical->title;
     loan.szerzo = issueDesignation(issue.year, issue.number, issue.numberText);
@@ -114,7 +114,7 @@ std::optional<qint64> LoanWork::lendIssue(const std::vector<Issue> &found) {
     db::Transaction tx(ctx_.db);
     loans_.insert(loan);
     issues_.markLent(issue.id, loan.olvid);
-    writeHistory(loan, QString(), literatureCode(periodical->category), false);
+    writeHistory(loan, QString(), vocab::literatureCode(periodical->category), false);
     tx.commit();
     return loan.id;
 }
@@ -212,7 +212,7 @@ void LoanWork::writeHistory(const Loan &loan, const QString &author, const QStri
 QString LoanWork::categoryOf(const Loan &loan) {
     if (!loan.isIssue()) return QString();
     const auto category = issues_.categoryOf(loan.vonalkod);
-    return category ? literatureCode(*category) : QString();
+    return category ? vocab::literatureCode(*category) : QString();
 }
 
 } // namespace kodrix::circulation

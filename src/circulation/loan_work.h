@@ -27,7 +27,7 @@ public:
 
     LoanStore &loans() { return loans_; }
     LoanCopies &copies() { return copies_; }
-    IssueStore &issues() { return issues_; }
+    periodicals::IssueStore &issues() { return issues_; }
     ReaderStore &readers() { return readers_; }
 
     // Lends the copy of the document panel until `due` (nothing: its status allows no
@@ -43,7 +43,7 @@ public:
                                  bool scanned);
     // Lends the issue found for a week and marks it with the borrower; nothing when not
     // exactly one issue of a known periodical was found, or when the rules refuse (said).
-    std::optional<qint64> lendIssue(const std::vector<Issue> &found);
+    std::optional<qint64> lendIssue(const std::vector<periodicals::Issue> &found);
 
     // Renews each loan: the earliest reservation of its title is settled (the librarian asked
     // where needed) and a refusal said; then the renewals are stored with the reminders
@@ -83,7 +83,7 @@ private:
     LoanTerms terms_;
     LoanStore loans_;
     LoanCopies copies_;
-    IssueStore issues_;
+    periodicals::IssueStore issues_;
     ReaderStore readers_;
     LoanReservations reservations_;
 };

@@ -324,7 +324,7 @@ TEST_F(LendingDeskTest, ReturnStoresEverythingAndPauses) {
     addReader(1, QStringLiteral("Kovács Anna"), {{"keskod", 2}});
     addIssue(1, QStringLiteral("P1"), 2024, 3, QString());
     db.exec(QStringLiteral("update pcardex set megj='Sorszám: 1'"));
-    addLoan(1, 1, QStringLiteral("P1"), -1, 0, kPeriodical);
+    addLoan(1, 1, QStringLiteral("P1"), -1, 0, vocab::kPeriodical);
     addLoan(2, 1, QStringLiteral("K2"), 5);
     showReader(1);
     db.exec(QStringLiteral("delete from latogato"));

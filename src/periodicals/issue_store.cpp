@@ -1,6 +1,6 @@
 #include "issue_store.h"
 
-namespace kodrix::circulation {
+namespace kodrix::periodicals {
 
 std::vector<Issue> IssueStore::find(DocumentBy by, const QString &text) {
     std::vector<Issue> issues;
@@ -53,4 +53,4 @@ void IssueStore::markReturned(const QString &barcode) {
                  {{QStringLiteral("id"), issues.front().value(QStringLiteral("id"))}});
 }
 
-} // namespace kodrix::circulation
+} // namespace kodrix::periodicals

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "loan_record.h"
+#include "database.h"
+#include "document_key.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
 
 #include <vector>
 
-namespace kodrix::circulation {
+namespace kodrix::periodicals {
 
 // A periodical issue (a pcardex row) as lending reads it.
 struct Issue {
@@ -24,7 +29,7 @@ struct Periodical {
 };
 
 // The periodical issues (pcardex) and their periodicals (periodika) as lending reads and marks
-// them.
+// them. The periodicals window owns these tables; lending reads and marks issues through here.
 class IssueStore {
 public:
     explicit IssueStore(db::Database &db) : db_(db) {}
@@ -44,4 +49,4 @@ private:
     db::Database &db_;
 };
 
-} // namespace kodrix::circulation
+} // namespace kodrix::periodicals
