@@ -26,7 +26,6 @@ public:
     void enter() override;
 
     InternetLog &logic() const { return *logic_; }
-    QString statusText() const;
 
 public Q_SLOTS:
     void findByBarcode();

@@ -27,10 +27,6 @@ public:
     explicit Talell(AppContext &context, QWidget *parent = nullptr);
     ~Talell() override;
 
-    StockAudit &audit() { return audit_; }
-    AuditModel *listModel() const { return list_; }
-    AuditModel *scanModel() const { return scans_; }
-
 public Q_SLOTS:
     void saveScan();
     void recordScanned();

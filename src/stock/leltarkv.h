@@ -27,9 +27,6 @@ public:
     explicit Tleltkv(AppContext &context, QWidget *parent = nullptr);
     ~Tleltkv() override;
 
-    InventoryModel *registerModel() const { return model_; }
-    QStandardItemModel *countsModel() const { return counts_; }
-
 public Q_SLOTS:
     void listRegister();
     void printRegister();
