@@ -40,7 +40,7 @@ QStringList AuthorityLists::findPublishers(const QString &text) {
 }
 
 bool AuthorityLists::addPublisher(const QString &name) {
-    const QString text = db::cutText(name, 80);
+    const QString text = db::cutToColumn(QStringLiteral("kiadok"), QStringLiteral("kiado"), name);
     if (text.isEmpty()) return false;
     const db::Params p = {{QStringLiteral("k"), text}, {QStringLiteral("t"), type_}};
     if (db_.selectFirst(QStringLiteral("select * from kiadok where kiado=:k and doktipus=:t;"), p))
@@ -53,9 +53,10 @@ bool AuthorityLists::addPublisher(const QString &name) {
 }
 
 bool AuthorityLists::addSubject(const QString &heading) {
-    // The heading is compared and stored as typed (its first 30 characters), so a heading
+    // The heading is compared and stored as typed (as much as the column holds), so a heading
     // with an apostrophe is found again and not added twice.
-    const QString text = db::cutText(heading, 30);
+    const QString text =
+        db::cutToColumn(QStringLiteral("targyszo"), QStringLiteral("targyszo"), heading);
     if (text.trimmed().isEmpty()) return false;
     if (db_.selectFirst(QStringLiteral("select * from targyszo where targyszo=:s;"),
                         {{QStringLiteral("s"), text}}))

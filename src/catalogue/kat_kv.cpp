@@ -1,23 +1,18 @@
 #include "kat_kv.h"
 
-#include "authority_lists.h"
-#include "card_text.h"
 #include "command_guard.h"
-#include "dialogs.h"
+#include "copies_desk.h"
 #include "function_key_filter.h"
 #include "function_keys.h"
 #include "kat_kv_copies.h"
+#include "kat_kv_fields.h"
 #include "kat_kv_lists.h"
 #include "katced.h"
 #include "length_limit.h"
-#include "library_lists.h"
-#include "library_settings.h"
-#include "money.h"
 #include "record_form.h"
 #include "schema_tables.h"
-#include "shelf_mark.h"
-#include "text_cut.h"
 #include "ui_kat_kv_description.h"
+#include "vocabulary.h"
 #include "wheel_guard.h"
 
 #include <QApplication>
@@ -26,33 +21,12 @@
 
 namespace kodrix {
 
-namespace {
-
-const QStringList kAuthorColumns = {"szerzo", "tft", "mt", "utalo"};
-
-QStringList recordColumns() {
-    QStringList columns = RecordStore::descriptionColumns();
-    columns.removeAll(QStringLiteral("szemtest")); // a choice of two, read by its index
-    return columns;
-}
-
-} // namespace
-
-CatalogueVariant catalogueVariant(const QString &type) {
-    if (type == QLatin1String("AV")) return {1, QStringLiteral("Katalogizálás: AV (video)")};
-    if (type == QStringLiteral("Multimédia"))
-        return {2, QStringLiteral("Katalogizálás: multimédia")};
-    if (type == QLatin1String("Szakdolgozat"))
-        return {4, QStringLiteral("Katalogizálás: Szakdolgozat")};
-    if (type == QStringLiteral("E-könyv")) return {5, QStringLiteral("Katalogizálás: e-könyv")};
-    if (type == QLatin1String("Periodika"))
-        return {6, QStringLiteral("Katalogizálás: periodika: bekötött, beleltározott folyóirat")};
-    return {0, QStringLiteral("Katalogizálás: könyv")};
-}
-
 Tkatkv::Tkatkv(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ctx_(context), type_(context.session.documentType),
-      records_(context.db, context.clock, type_, context.session.librarianName), cursor_(records_),
+      copiesDesk_(
+          std::make_unique<CopiesDesk>(ctx_.db, ctx_.clock, ctx_.dialogs, ctx_.session, type_)),
+      desk_(std::make_unique<CatalogueDesk>(ctx_.db, ctx_.clock, ctx_.dialogs, ctx_.session, type_,
+                                            *copiesDesk_)),
       ui_(std::make_unique<Ui::KatkvDescription>()), pages_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("Tkatkv"));
     const CatalogueVariant variant = catalogueVariant(type_);
@@ -82,7 +56,7 @@ Tkatkv::Tkatkv(AppContext &context, QWidget *parent)
     top->addWidget(loggedIn);
     top->addStretch();
 
-    copiesPage_ = new KatkvCopiesPage(ctx_, type_);
+    copiesPage_ = new KatkvCopiesPage(ctx_, *copiesDesk_);
     subjectsPage_ = new KatkvSubjectsPage(ctx_, type_);
     genresPage_ = new KatkvGenresPage(ctx_, type_);
     pages_->addTab(buildDescriptionPage(), QStringLiteral("&Leírás"));
@@ -115,21 +89,22 @@ Tkatkv::Tkatkv(AppContext &context, QWidget *parent)
         limitLength(recordForm_->field(column), db::columnWidth(QStringLiteral("konyv"), column));
     ui_->kereses->setMaxLength(db::columnWidth(QStringLiteral("konyv"), QStringLiteral("fc")));
 
-    guarded(ctx_.dialogs, [&] { loadLists(); });
+    applyVariant(variant);
     connect(copiesPage_, &KatkvCopiesPage::copyStarted, this,
-            [this] { ui_->saveRecord->setEnabled(true); });
+            [this] { run([&] { desk_->copyStarted(); }); });
     connect(copiesPage_, &KatkvCopiesPage::closeRequested, this, &QWidget::close);
-    connect(copiesPage_, &KatkvCopiesPage::recordDeleted, this, [this] {
-        cursor_.clear();
-        clearRecord();
-        ui_->darab->setText(QStringLiteral("0 db"));
-    });
-    applyVariant();
+    connect(copiesPage_, &KatkvCopiesPage::recordDeleted, this,
+            [this] { run([&] { desk_->recordDeleted(); }); });
+    run([&] { desk_->open(); });
     // Closing with a typed record or copy asks first.
     guardClose(
-        ctx_.dialogs, [this] { return hasTypedChanges(); }, [this] { return saveTyped(); });
+        ctx_.dialogs, [this] { return desk_->hasTypedChanges(); },
+        [this] {
+            bool saved = false;
+            run([&] { saved = desk_->saveTyped(); });
+            return saved;
+        });
     connect(pages_, &QTabWidget::currentChanged, this, &Tkatkv::pageChanged);
-    clearRecord();
     setFocusProxy(ui_->kereses);
     guardWheel(this);
 }
@@ -140,9 +115,13 @@ QWidget *Tkatkv::buildDescriptionPage() {
     auto *page = new QWidget;
     ui_->setupUi(page);
     page->setObjectName(QStringLiteral("descriptionPage"));
-    recordForm_ = new RecordForm(page, recordColumns(), this);
-    ui_->publishers->lineEdit()->setMaxLength(80);
-    ui_->nyelv->lineEdit()->setMaxLength(40);
+    recordForm_ = new RecordForm(page, CatalogueDesk::fieldColumns(), this);
+    ui_->nyelv->addItems(vocab::languages());
+    ui_->publishers->lineEdit()->setMaxLength(
+        db::columnWidth(QStringLiteral("kiadok"), QStringLiteral("kiado")));
+    ui_->nyelv->lineEdit()->setMaxLength(
+        db::columnWidth(QStringLiteral("konyv"), QStringLiteral("nyelv")));
+    // The shelf mark is typed in capitals.
     connect(ui_->raktj, &QLineEdit::textEdited, this, [this](const QString &t) {
         const int at = ui_->raktj->cursorPosition();
         ui_->raktj->setText(t.toUpper());
@@ -172,347 +151,167 @@ QWidget *Tkatkv::buildDescriptionPage() {
     ui_->publishers->lineEdit()->installEventFilter(this);
     ui_->szerzo->installEventFilter(this);
 
-    connect(recordForm_, &RecordForm::edited, this, &Tkatkv::recordEdited);
+    // What is typed goes to the desk as it is typed.
+    connect(recordForm_, &RecordForm::edited, this, [this](const QString &column) {
+        run([&] { desk_->edit(column, recordForm_->text(column)); });
+    });
+    connect(ui_->szemtest, &QComboBox::currentIndexChanged, this,
+            [this](int index) { run([&] { desk_->setInPerson(index == 1); }); });
+    connect(ui_->kereses, &QLineEdit::textChanged, this,
+            [this](const QString &t) { run([&] { desk_->typeSearch(t); }); });
+    connect(ui_->searchMode, &QComboBox::currentIndexChanged, this,
+            [this](int index) { run([&] { desk_->chooseSearchMode(index); }); });
+    connect(ui_->publishers, &QComboBox::currentTextChanged, this,
+            [this](const QString &t) { run([&] { desk_->typePublisherPick(t); }); });
+    connect(ui_->subjects, &QComboBox::currentTextChanged, this,
+            [this](const QString &t) { run([&] { desk_->typeSubjectPick(t); }); });
     // On a small screen the form scrolls: the field that takes the focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && ui_->descriptionFields->isAncestorOf(now))
             ui_->descriptionScroll->ensureWidgetVisible(now);
     });
-    connect(ui_->szemtest, &QComboBox::currentIndexChanged, this, [this] {
-        if (!recordForm_->isLoading()) recordEdited(QStringLiteral("szemtest"));
-    });
     return page;
 }
 
-void Tkatkv::loadLists() {
-    AuthorityLists lists(ctx_.db, type_);
-    ui_->publishers->addItem(QString());
-    ui_->publishers->addItems(lists.publisherNames());
-    QString libraryCode;
-    if (const auto settings = LibrarySettings(ctx_.db).load()) {
-        libraryCode = db::cutText(settings->kvtkod, 6);
-        currency_ = db::cutText(settings->pnem, 6);
+void Tkatkv::applyVariant(const CatalogueVariant &variant) {
+    ui_->kiegadat->setEnabled(variant.printDetails);
+    ui_->nyomda->setEnabled(variant.printDetails);
+    pages_->setTabVisible(Analytic, variant.analytic);
+    ui_->pnem->setVisible(variant.currency);
+    ui_->irmufaj->setEditable(variant.fixedGenres.isEmpty());
+    for (const auto &[label, text] : {std::pair{ui_->isbnLabel, variant.isbnLabel},
+                                      {ui_->irmufajLabel, variant.genreLabel},
+                                      {ui_->arLabel, variant.priceLabel},
+                                      {ui_->tftLabel, variant.contributorLabel}})
+        if (!text.isEmpty()) label->setText(text);
+}
+
+template <typename F> void Tkatkv::run(F &&command) {
+    guarded(ctx_.dialogs, std::forward<F>(command));
+    // What a field says while the page is being shown is the desk's own text coming back.
+    if (rendering_) return;
+    render(desk_->view());
+    copiesPage_->render(copiesDesk_->view());
+}
+
+void Tkatkv::render(const CatalogueView &v) {
+    rendering_ = true;
+    if (v.listsRevision != shownLists_) {
+        shownLists_ = v.listsRevision;
+        showItems(ui_->publishers, v.publishers);
+        showItems(ui_->irmufaj, v.genres);
+        showItems(ui_->subjects, v.subjects);
     }
-    copiesPage_->setLists(ownerCodes(ctx_.db), locationNames(ctx_.db), libraryCode);
-    ui_->irmufaj->addItem(QString());
-    ui_->irmufaj->addItems(lists.genreNames());
-    ui_->subjects->addItem(QString());
-    ui_->subjects->addItems(lists.subjectHeadings());
-}
-
-void Tkatkv::applyVariant() {
-    if (type_ == QLatin1String("AV") || type_ == QStringLiteral("Multimédia")) {
-        ui_->kiegadat->setEnabled(false);
-        ui_->nyomda->setEnabled(false);
-        ui_->isbnLabel->setText(type_ == QLatin1String("AV") ? QStringLiteral("Azonosító szám:")
-                                                             : QStringLiteral("Azonosító jel:"));
-        pages_->setTabVisible(Analytic, false);
-    } else if (type_ == QLatin1String("Szakdolgozat")) {
-        ui_->irmufajLabel->setText(QStringLiteral("Típus:"));
-        ui_->irmufaj->clear();
-        ui_->irmufaj->setEditable(false);
-        ui_->irmufaj->addItems({QStringLiteral("Szakdolgozat"), QStringLiteral("Disszertáció")});
-        ui_->arLabel->setText(QStringLiteral("Érdemjegy:"));
-        ui_->pnem->hide();
-        ui_->tftLabel->setText(QStringLiteral("Konzulens tanár:"));
+    if (v.revision != shownRevision_) {
+        shownRevision_ = v.revision;
+        recordForm_->show(v.fields);
+    } else {
+        for (const QString &column : recordForm_->columns())
+            showText(recordForm_->field(column), v.fields.value(column).toString());
     }
-}
-
-RecordCursor::Mode Tkatkv::searchMode() const {
-    static const RecordCursor::Mode modes[] = {
-        RecordCursor::Mode::Title, RecordCursor::Mode::Author, RecordCursor::Mode::InventoryNumber,
-        RecordCursor::Mode::Barcode, RecordCursor::Mode::Id};
-    return modes[std::clamp(ui_->searchMode->currentIndex(), 0, 4)];
-}
-
-void Tkatkv::setNewRecord(bool isNew) {
-    isNew_ = isNew;
-    setProperty("newRecord", isNew);
-}
-
-void Tkatkv::recordEdited(const QString &column) {
-    if (record_.isEmpty()) return;
-    recordDirty_ = true;
-    ui_->saveRecord->setEnabled(true);
-    if (kAuthorColumns.contains(column)) authorsChanged_ = true;
-}
-
-void Tkatkv::clearRecord() {
-    record_.clear();
-    recordDirty_ = false;
-    recordForm_->clear();
-    idField_->clear();
-    ui_->stampCreated->clear();
-    ui_->stampModified->clear();
-    ui_->saveRecord->setEnabled(false);
-    copiesPage_->forget();
-}
-
-void Tkatkv::showRecord(const Record &r) {
-    record_ = r;
-    recordDirty_ = false;
-    Record shown = r;
-    shown.insert(QStringLiteral("ar"), db::amountText(r.value(QStringLiteral("ar"))));
-    recordForm_->show(shown);
-    {
-        const QSignalBlocker block(ui_->szemtest);
-        ui_->szemtest->setCurrentIndex(
-            r.value(QStringLiteral("szemtest")).toString() == QLatin1String("t") ? 1 : 0);
-    }
-    idField_->setText(r.value(QStringLiteral("id")).toString());
-    ui_->stampCreated->setText(stampText(r, "kvtaros1", "rdatum"));
-    ui_->stampModified->setText(stampText(r, "kvtaros2", "mdatum"));
-}
-
-void Tkatkv::showFound() {
-    setNewRecord(false);
-    copiesPage_->forget();
-    ui_->darab->setText(QStringLiteral("%1 db").arg(cursor_.count()));
-    const Record *r = cursor_.current();
-    if (!r) {
-        clearRecord();
-        ui_->publishers->setCurrentIndex(0);
-        return;
-    }
-    showRecord(*r);
-    if (cursor_.foundRecords() < 2) ui_->kereses->clear();
-    ui_->saveRecord->setEnabled(true);
-    ui_->subjects->setCurrentIndex(0);
-    ui_->publishers->setVisible(record_.value(QStringLiteral("kiadas")).toString().isEmpty());
-}
-
-bool Tkatkv::readRecord() {
-    const QVariantMap texts = recordForm_->texts();
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        if (it.key() != QLatin1String("ar")) {
-            record_.insert(it.key(), it.value());
-            continue;
-        }
-        const QString t = it.value().toString().trimmed();
-        if (t.isEmpty()) {
-            record_.insert(QStringLiteral("ar"), QVariant());
-            continue;
-        }
-        const auto price = db::parseAmount(t);
-        if (!price) {
-            ctx_.dialogs.message(QStringLiteral("Hibás összeg: %1").arg(t));
-            ui_->ar->setFocus();
-            return false;
-        }
-        record_.insert(QStringLiteral("ar"), *price);
-    }
-    record_.insert(QStringLiteral("szemtest"),
-                   ui_->szemtest->currentIndex() == 1 ? QStringLiteral("t") : QStringLiteral("s"));
-    return true;
-}
-
-bool Tkatkv::hasTypedChanges() const {
-    return recordDirty_ || copiesPage_->hasUnsavedCopy();
-}
-
-bool Tkatkv::saveTyped() {
-    if (recordDirty_) saveRecord();
-    if (recordDirty_) return false;
-    return !copiesPage_->hasUnsavedCopy() || copiesPage_->saveTypedCopy();
-}
-
-bool Tkatkv::leaveRecord() {
-    if (!hasTypedChanges()) return true;
-    switch (ctx_.dialogs.ask(kLeaveQuestion, true)) {
-    case Dialogs::Answer::Yes:
-        return saveTyped();
-    case Dialogs::Answer::No:
-        copiesPage_->discardTypedCopy();
-        return true;
-    case Dialogs::Answer::Cancel:
+    ui_->szemtest->setCurrentIndex(v.inPerson ? 1 : 0);
+    idField_->setText(v.id);
+    ui_->stampCreated->setText(v.created);
+    ui_->stampModified->setText(v.modified);
+    setProperty("newRecord", v.newRecord);
+    showText(ui_->kereses, v.search);
+    ui_->searchMode->setCurrentIndex(v.searchMode);
+    ui_->darab->setText(v.count);
+    ui_->foundCopies->setText(v.copiesFound);
+    ui_->copySaved->setVisible(v.copySaved);
+    showPick(ui_->publishers, v.publisherPick);
+    ui_->publishers->setVisible(v.publisherPickShown);
+    showPick(ui_->subjects, v.subjectPick);
+    ui_->saveRecord->setEnabled(v.commands.save);
+    switch (v.focus) {
+    case CatalogueDesk::Focus::None:
+        break;
+    case CatalogueDesk::Focus::Search:
+        ui_->kereses->setFocus();
+        break;
+    case CatalogueDesk::Focus::ClassMark:
+        ui_->szakj->setFocus();
+        break;
+    case CatalogueDesk::Focus::Title:
+        ui_->fc->setFocus();
+        break;
+    case CatalogueDesk::Focus::Price:
+        ui_->ar->setFocus();
         break;
     }
-    return false;
+    if (v.toTop) ui_->descriptionScroll->verticalScrollBar()->setValue(0);
+    rendering_ = false;
 }
 
 void Tkatkv::find() {
-    if (!RecordCursor::searches(searchMode(), ui_->kereses->text()) || !leaveRecord()) return;
-    guarded(ctx_.dialogs, [&] {
-        ui_->copySaved->hide();
-        ui_->foundCopies->clear();
-        QString message;
-        if (!cursor_.find(searchMode(), ui_->kereses->text(), &message)) return;
-        ui_->foundCopies->setText(cursor_.copiesText());
-        if (!message.isEmpty()) ctx_.dialogs.message(message);
-        showFound();
-    });
+    run([&] { desk_->find(); });
 }
 
 void Tkatkv::previous() {
-    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), false) ||
-        !leaveRecord())
-        return;
-    guarded(ctx_.dialogs, [&] {
-        if (cursor_.previous(searchMode(), record_.value(QStringLiteral("id")))) showFound();
-    });
+    run([&] { desk_->previous(); });
 }
 
 void Tkatkv::next() {
-    if (!cursor_.canStep(searchMode(), record_.value(QStringLiteral("id")), true) || !leaveRecord())
-        return;
-    guarded(ctx_.dialogs, [&] {
-        if (cursor_.next(searchMode(), record_.value(QStringLiteral("id")))) showFound();
-    });
+    run([&] { desk_->next(); });
 }
 
 void Tkatkv::newRecord() {
-    if (!leaveRecord()) return;
-    guarded(ctx_.dialogs, [&] {
-        ui_->darab->clear();
-        ui_->foundCopies->clear();
-        ui_->copySaved->hide();
-        ui_->kereses->clear();
-        ui_->publishers->setCurrentIndex(0);
-        ui_->subjects->setCurrentIndex(0);
-        ui_->publishers->show();
-        cursor_.clear();
-        copiesPage_->forget();
-        records_.setLibrarian(ctx_.session.librarianName);
-        showRecord(records_.newRecord(currency_));
-        setNewRecord(true);
-        authorsChanged_ = false;
-        ui_->saveRecord->setEnabled(true);
-        ui_->szakj->setFocus();
-        scrollToTop();
-    });
+    run([&] { desk_->newRecord(); });
 }
 
 void Tkatkv::saveRecord() {
-    if (record_.isEmpty()) return;
-    guarded(ctx_.dialogs, [&] {
-        if (!readRecord()) return;
-        // The stamps name the librarian logged in at the moment of the save.
-        records_.setLibrarian(ctx_.session.librarianName);
-        if (records_.save(record_, isNew_, authorsChanged_) ==
-            RecordStore::SaveResult::MissingTitle) {
-            ctx_.dialogs.message(QStringLiteral("Főcím megadása kötelező!"));
-            ui_->fc->setFocus();
-            return;
-        }
-        showRecord(record_);
-        cursor_.replaceCurrent(record_);
-        ui_->saveRecord->setEnabled(false);
-        setNewRecord(false);
-        authorsChanged_ = false;
-        ui_->copySaved->hide();
-        scrollToTop();
-    });
+    run([&] { desk_->saveRecord(); });
 }
 
 void Tkatkv::copyRecord() {
-    // The copy is made of the stored record: typed changes are saved or left first.
-    if (record_.isEmpty() || !leaveRecord()) return;
-    guarded(ctx_.dialogs, [&] {
-        bool treatAsNew = false;
-        records_.setLibrarian(ctx_.session.librarianName);
-        const Record copy = records_.copyRecord(record_, &treatAsNew);
-        cursor_.showOnly(copy);
-        copiesPage_->forget();
-        showRecord(copy);
-        setNewRecord(treatAsNew);
-        authorsChanged_ = false;
-        ui_->saveRecord->setEnabled(true);
-        ui_->copySaved->show();
-    });
+    run([&] { desk_->copyRecord(); });
 }
 
 void Tkatkv::appendReference() {
-    ui_->utalo->setPlainText(ui_->utalo->toPlainText() + QStringLiteral("-->") +
-                             ui_->szerzo->text());
-    ui_->utalo->moveCursor(QTextCursor::End);
+    run([&] { desk_->appendReference(); });
 }
 
 void Tkatkv::computeShelfMark() {
-    if (record_.isEmpty()) return;
-    guarded(ctx_.dialogs, [&] {
-        const QString title = ui_->fc->text();
-        if (const auto mark = cutterMark(ctx_.db, ui_->szerzo->text(), title))
-            ui_->raktj->setText(*mark);
-        if (title.isEmpty()) ui_->fc->setFocus();
-    });
+    run([&] { desk_->computeShelfMark(); });
 }
 
 void Tkatkv::printCard() {
-    if (record_.isEmpty() || !readRecord()) return;
-    auto *card = new Tkatced(ctx_);
-    card->appendLines(bookCard(record_));
-    ctx_.shell.openWindow(QStringLiteral("katced"), card);
-}
-
-void Tkatkv::scrollToTop() {
-    ui_->descriptionScroll->verticalScrollBar()->setValue(0);
-}
-
-void Tkatkv::pageChanged(int index) {
-    scrollToTop();
-    if (index == SubjectsPublishers) guarded(ctx_.dialogs, [&] { subjectsPage_->load(); });
-    if (index == Statistics) guarded(ctx_.dialogs, [&] { genresPage_->load(); });
-    if (index == Copies) {
-        if (record_.value(QStringLiteral("id")).isNull() || isNew_) return;
-        copiesPage_->showRecord(record_);
-    } else if (index == Description) {
-        ui_->kereses->clear();
-        ui_->copySaved->hide();
-        ui_->kereses->setFocus();
-    }
+    std::optional<QStringList> card;
+    run([&] { card = desk_->card(); });
+    if (!card) return;
+    auto *editor = new Tkatced(ctx_);
+    editor->appendLines(*card);
+    ctx_.shell.openWindow(QStringLiteral("katced"), editor);
 }
 
 void Tkatkv::findPublisher() {
-    guarded(ctx_.dialogs, [&] {
-        const bool fromPicker = !ui_->publishers->currentText().isEmpty();
-        const QString text = fromPicker ? ui_->publishers->currentText() : ui_->kiadas->text();
-        const QStringList found = AuthorityLists(ctx_.db, type_).findPublishers(text);
-        if (found.isEmpty()) return;
-        int chosen = 0;
-        if (found.size() > 1)
-            chosen =
-                ctx_.dialogs.choose(QStringLiteral("Kiadók"), QStringLiteral("Válasszon:"), found);
-        if (chosen < 0) return;
-        if (fromPicker)
-            ui_->publishers->setEditText(found.at(chosen));
-        else
-            ui_->kiadas->setText(found.at(chosen));
-    });
+    run([&] { desk_->findPublisher(); });
 }
 
 void Tkatkv::savePublisherToList() {
-    guarded(ctx_.dialogs, [&] {
-        const QString name =
-            db::cutText(ui_->publishers->currentText().isEmpty() ? ui_->kiadas->text()
-                                                                 : ui_->publishers->currentText(),
-                        80);
-        if (AuthorityLists(ctx_.db, type_).addPublisher(name)) ui_->publishers->addItem(name);
-    });
+    run([&] { desk_->savePublisherToList(); });
 }
 
 void Tkatkv::pickSubject(const QString &separator) {
-    ui_->tszo->setText(
-        AuthorityLists::appendSubject(ui_->tszo->text(), ui_->subjects->currentText(), separator));
+    run([&] { desk_->pickSubject(separator); });
 }
 
 void Tkatkv::saveSubjectToList() {
-    guarded(ctx_.dialogs, [&] {
-        const QString heading = db::cutText(ui_->subjects->currentText(), 30);
-        if (AuthorityLists(ctx_.db, type_).addSubject(heading)) ui_->subjects->addItem(heading);
-    });
+    run([&] { desk_->saveSubjectToList(); });
+}
+
+void Tkatkv::pageChanged(int index) {
+    if (index == SubjectsPublishers) guarded(ctx_.dialogs, [&] { subjectsPage_->load(); });
+    if (index == Statistics) guarded(ctx_.dialogs, [&] { genresPage_->load(); });
+    run([&] { desk_->enterPage(Page(index)); });
 }
 
 bool Tkatkv::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            // Leaving the publisher pick-list copies its text into "Kiadás:".
-            if (watched == ui_->publishers->lineEdit() && !ui_->publishers->currentText().isEmpty())
-                ui_->kiadas->setText(ui_->publishers->currentText());
-            // Leaving the author with no shelf mark yet computes one.
-            if (watched == ui_->szerzo && ui_->raktj->text().isEmpty() &&
-                !ui_->szerzo->text().isEmpty())
-                computeShelfMark();
+            if (watched == ui_->publishers->lineEdit()) run([&] { desk_->leavePublisherPick(); });
+            if (watched == ui_->szerzo) run([&] { desk_->leaveAuthor(); });
         }
     }
     return ModuleWindow::eventFilter(watched, event);

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "copy_cursor.h"
-#include "copy_store.h"
-#include "list_editor.h"
-#include "record_store.h"
+#include "copies_desk.h"
 
 #include <QWidget>
 #include <memory>
@@ -19,25 +16,15 @@ class ListGrid;
 class RecordForm;
 
 // The copies page of the cataloguing window: the shown record's copies one by one, its
-// hand-made index entries, and the guarded deletion of the whole record.
+// hand-made index entries, and the guarded deletion of the whole record. CopiesDesk does its
+// work; the page shows what the desk says.
 class KatkvCopiesPage : public QWidget {
     Q_OBJECT
 public:
-    KatkvCopiesPage(AppContext &context, const QString &documentType, QWidget *parent = nullptr);
+    KatkvCopiesPage(AppContext &context, CopiesDesk &desk, QWidget *parent = nullptr);
     ~KatkvCopiesPage() override;
 
-    void setLists(const QStringList &ownerCodes, const QStringList &locations,
-                  const QString &libraryCode);
-    // Entering the page with a record: its copies are read, unless they are those of the same
-    // record, whose typing is kept.
-    void showRecord(const Record &record);
-    // The shown record changed: the next entry reads the copies anew.
-    void forget() { copiesOf_.clear(); }
-    // The typed copy is left unsaved: nothing of it is saved later under another record.
-    void discardTypedCopy() { copyDirty_ = false; }
-    // A copy was typed and not saved; saving it gives false when a check stopped the save.
-    bool hasUnsavedCopy() const { return copyDirty_; }
-    bool saveTypedCopy();
+    void render(const CopiesView &view);
 
 public Q_SLOTS:
     void newCopy();
@@ -65,27 +52,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loadCopies();
-    void showCopy();
-    void readCopy();
-    void showCount();
-    QString defaultOwner() const;
-    QVariant recordId() const { return record_.value(QStringLiteral("id")); }
+    // Runs a command of the desk inside the command guard, then shows what the desk says.
+    template <typename F> void run(F &&command);
 
     AppContext &ctx_;
-    RecordStore records_;
-    CopyStore copies_;
-    CopyCursor cursor_;
-    db::ListEditor titleIndex_;
-    db::ListEditor authorIndex_;
+    CopiesDesk &desk_;
     std::unique_ptr<Ui::KatkvCopies> ui_;
     RecordForm *form_;
     ListGrid *titleGrid_;
     ListGrid *authorGrid_;
-    QString libraryCode_;
-    Record record_;
-    QVariant copiesOf_;
-    bool copyDirty_ = false;
+    int shownRevision_ = -1;
+    int shownLists_ = -1;
+    int shownEntries_ = 0;
+    bool rendering_ = false;
 };
 
 } // namespace kodrix

@@ -3,6 +3,7 @@
 #include "command_guard.h"
 #include "list_grid.h"
 #include "list_panel.h"
+#include "vocabulary.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -60,7 +61,7 @@ KatkvSubjectsPage::KatkvSubjectsPage(AppContext &context, const QString &documen
     subjects->addWidget(subjectList, 0, Qt::AlignLeft);
 
     publisherType_->setObjectName(QStringLiteral("publisherListType"));
-    publisherType_->addItems({"Könyv", "AV", "Multimédia", "Hangzó", "E-könyv"});
+    publisherType_->addItems(vocab::publisherTypes());
     auto *typeLabel = new QLabel(QStringLiteral("Kiadók listája. Dokumentum típus:"), this);
     typeLabel->setBuddy(publisherType_);
     auto *publisherList = new QPushButton(QStringLiteral("Lista"), this);

@@ -37,10 +37,8 @@ HistoryPage::HistoryPage(AppContext &app, CirculationContext &ctx, ShownReader &
     ui->month->addItems(historyMonthChoices());
     ui->month->setCurrentIndex(ctx_.today.month() - 1);
     ui->year->setValue(ctx_.today.year());
-    model_ = new TextTableModel(list_, this);
+    model_ = new TextRowModel({}, this);
     ui->historyGrid->setModel(model_);
-    ui->historyGrid->horizontalHeader()->setStretchLastSection(true);
-    ui->historyGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui->readerText->setMaxLength(50);
 
     connect(ui->readerSearchButton, &QPushButton::clicked, this, &HistoryPage::searchReader);
@@ -74,7 +72,7 @@ bool HistoryPage::eventFilter(QObject *watched, QEvent *event) {
 
 void HistoryPage::showList(TextTable list) {
     list_ = std::move(list);
-    model_->reload(list_.captions);
+    showTable(*model_, list_);
     for (int c = 0; c < list_.captions.size(); ++c)
         ui->historyGrid->setColumnWidth(c, widthFor(list_.captions.at(c)));
     ui->countLabel->setText(LoanHistory::countText(list_.rowCount()));

@@ -48,7 +48,7 @@ private:
     std::unique_ptr<Ui::HistoryPage> ui;
     std::unique_ptr<LoanHistory> logic_;
     TextTable list_;
-    TextTableModel *model_ = nullptr;
+    TextRowModel *model_ = nullptr;
 };
 
 } // namespace kodrix::circulation

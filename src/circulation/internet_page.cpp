@@ -11,33 +11,6 @@
 
 namespace kodrix::circulation {
 
-// The uses in the grid: dates as the library writes them; the reader and the time of a use
-// stay as recorded, the computer, the duration and the category can be corrected.
-class InternetModel : public ListModel {
-public:
-    InternetModel(db::ListEditor &list, QObject *parent) : ListModel(list, parent), list_(list) {}
-
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override {
-        if (index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-            const QVariant stored = list_.value(index.row(), name(index));
-            if (stored.typeId() == QMetaType::QDate) return db::dateText(stored.toDate());
-        }
-        return ListModel::data(index, role);
-    }
-
-    Qt::ItemFlags flags(const QModelIndex &index) const override {
-        Qt::ItemFlags f = ListModel::flags(index);
-        static const QStringList editable = {QStringLiteral("olvkat"), QStringLiteral("gepszam"),
-                                             QStringLiteral("idotartam")};
-        if (index.isValid() && !editable.contains(name(index))) f &= ~Qt::ItemIsEditable;
-        return f;
-    }
-
-private:
-    QString name(const QModelIndex &index) const { return list_.columns().at(index.column()).name; }
-    const db::ListEditor &list_;
-};
-
 InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                            QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::InternetPage>()),
@@ -47,10 +20,12 @@ InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader
     ui->computer->addItems(InternetLog::computers());
     ui->duration->addItems(InternetLog::durations());
     ui->calendar->setSelectedDate(ctx_.today);
-    model_ = new InternetModel(logic_->list(), this);
+    // The reader and the time of a use stay as recorded; the computer, the duration and the
+    // category can be corrected.
+    model_ = new ListModel(logic_->list(), this);
+    model_->setEditableColumns(
+        {QStringLiteral("olvkat"), QStringLiteral("gepszam"), QStringLiteral("idotartam")});
     ui->internetGrid->setModel(model_);
-    ui->internetGrid->horizontalHeader()->setStretchLastSection(true);
-    ui->internetGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(false);
 

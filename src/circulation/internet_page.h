@@ -8,10 +8,13 @@ namespace Ui {
 class InternetPage;
 }
 
+namespace kodrix {
+class ListModel;
+}
+
 namespace kodrix::circulation {
 
 class InternetLog;
-class InternetModel;
 
 // The "&Internet" page: recording who uses a public computer, and the uses of a day or a
 // month for editing. The work is done by InternetLog.
@@ -48,7 +51,7 @@ private:
 
     std::unique_ptr<Ui::InternetPage> ui;
     std::unique_ptr<InternetLog> logic_;
-    InternetModel *model_ = nullptr;
+    ListModel *model_ = nullptr;
 };
 
 } // namespace kodrix::circulation

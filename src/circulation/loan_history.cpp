@@ -295,7 +295,8 @@ report::BandReport LoanHistory::listReport(const TextTable &list) {
     for (int i = 0; i < list.rowCount(); ++i)
         print.rows.push_back({list.text(i, list.authorColumn), list.text(i, list.titleColumn),
                               list.text(i, list.dateColumn)});
-    const TextTableModel model(print);
+    TextRowModel model;
+    showTable(model, print);
     return report::gridReport(model, report::GridPrint());
 }
 
@@ -358,7 +359,8 @@ const QString &LoanHistory::mostBorrowedTitle() {
 
 report::BandReport LoanHistory::mostBorrowedReport() {
     const TextTable grid = mostBorrowedGrid(mostBorrowed());
-    const TextTableModel model(grid);
+    TextRowModel model;
+    showTable(model, grid);
     report::GridPrint options;
     options.title = mostBorrowedTitle();
     return report::gridReport(model, options);

@@ -17,7 +17,6 @@ PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &re
     ui->setupUi(this);
     model_ = new ListModel(logic_->list(), this);
     ui->postalGrid->setModel(model_);
-    ui->postalGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui->postalGrid->setColumnWidth(1, 260);
     ui->postalGrid->setColumnWidth(2, 180);
     connect(ui->saveButton, &QPushButton::clicked, this, &PostalPage::save);

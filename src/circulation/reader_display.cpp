@@ -8,11 +8,6 @@ namespace kodrix::circulation {
 
 namespace {
 
-QString dateTextOf(const QVariant &v) {
-    if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
-    return v.toString().trimmed();
-}
-
 QString nonNegative(const db::Row &row, const QString &column) {
     if (row.isNull(column) || row.toInt(column) < 0) return QString();
     return QString::number(row.toInt(column));
@@ -29,12 +24,12 @@ void ReaderDisplay::show(const Record &loaded) {
         ctx_.dialogs.message(
             QStringLiteral("Az olvasónak nincs vonalkódja!\nÍgy nem kölcsönözhet!"));
 
-    if (dateTextOf(row.value(QStringLiteral("beirdatum"))) < yearAgo)
+    if (db::dateText(row.value(QStringLiteral("beirdatum"))).trimmed() < yearAgo)
         ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt a beiratkozási ideje"));
 
     const auto age = ageByYear(row.value(QStringLiteral("szulido")).toDate(), ctx_.today);
     if (row.value(QStringLiteral("av")).toBool() &&
-        dateTextOf(row.value(QStringLiteral("avbeir"))) < yearAgo && age && *age > 14) {
+        db::dateText(row.value(QStringLiteral("avbeir"))).trimmed() < yearAgo && age && *age > 14) {
         ctx_.dialogs.message(QStringLiteral("Az olvasónak lejárt az AV beiratkozási ideje"));
         ctx_.db.exec(QStringLiteral("update olvaso set av=false where id=:id"),
                      {{QStringLiteral("id"), row.value(QStringLiteral("id"))}});

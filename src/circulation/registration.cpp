@@ -232,11 +232,11 @@ bool Registration::avAllowed(const QString &category) {
     return false;
 }
 
-bool Registration::save(const ReaderForm &form, QString *focus) {
+bool Registration::save(const ReaderForm &form, QString *refused) {
     if (!reader_.isLoaded()) return false;
     const auto refuse = [&](const QString &message, const QString &column) {
         ctx_.dialogs.message(message);
-        if (focus) *focus = column;
+        if (refused) *refused = column;
         return false;
     };
     if (form.value(QStringLiteral("nev")).trimmed().isEmpty())
@@ -246,17 +246,17 @@ bool Registration::save(const ReaderForm &form, QString *focus) {
         return refuse(QStringLiteral("A vonalkódot meg kell adni!"), QStringLiteral("vonalkod"));
     if (form.value(QStringLiteral("szulido")).trimmed().isEmpty())
         return refuse(QStringLiteral("A születési időt meg kell adni!"), QStringLiteral("szulido"));
-    return store(form, focus, false);
+    return store(form, refused, false);
 }
 
-bool Registration::registerForYear(const ReaderForm &form, QString *focus) {
+bool Registration::registerForYear(const ReaderForm &form, QString *refused) {
     if (!reader_.isStored() || form.value(QStringLiteral("nev")).trimmed().isEmpty() ||
         form.value(QStringLiteral("neme")).isEmpty())
         return false;
-    return store(form, focus, true);
+    return store(form, refused, true);
 }
 
-bool Registration::registerForAv(ReaderForm &form, QString *focus) {
+bool Registration::registerForAv(ReaderForm &form, QString *refused) {
     if (!reader_.isLoaded()) return false;
     if (form.value(QStringLiteral("kat")) == kRegisteredMember) {
         ctx_.dialogs.message(kNoAvRight);
@@ -264,19 +264,19 @@ bool Registration::registerForAv(ReaderForm &form, QString *focus) {
     }
     form.insert(QStringLiteral("avbeir"), ctx_.todayText());
     form.insert(QStringLiteral("av"), QStringLiteral("i"));
-    return save(form, focus);
+    return save(form, refused);
 }
 
-bool Registration::store(const ReaderForm &form, QString *focus, bool isRegistration) {
+bool Registration::store(const ReaderForm &form, QString *refused, bool isRegistration) {
     const auto typed = readForm(form);
     if (const auto *problem = std::get_if<FieldProblem>(&typed)) {
         ctx_.dialogs.message(problem->message);
-        if (focus) *focus = problem->column;
+        if (refused) *refused = problem->column;
         return false;
     }
     if (!isRegistration && form.value(QStringLiteral("neme")).isEmpty()) {
         ctx_.dialogs.message(QStringLiteral("Válassza ki az olvasó nemét!"));
-        if (focus) *focus = QStringLiteral("neme");
+        if (refused) *refused = QStringLiteral("neme");
         return false;
     }
     Record row = reader_.row();

@@ -61,13 +61,13 @@ public:
     bool avAllowed(const QString &category);
 
     // " &Mentés": the checks in order, each stopping with its message; then the rules on the
-    // AV right and the row is stored. *focus names the field to put the cursor into.
-    bool save(const ReaderForm &form, QString *focus = nullptr);
+    // AV right and the row is stored. *refused names the field of a refused value.
+    bool save(const ReaderForm &form, QString *refused = nullptr);
     // "&Beiratkozás": registers the shown reader for a year from today.
-    bool registerForYear(const ReaderForm &form, QString *focus = nullptr);
+    bool registerForYear(const ReaderForm &form, QString *refused = nullptr);
     // "AV beír": the AV registration from today, then the save. The form receives the new
     // values, also when the save stops.
-    bool registerForAv(ReaderForm &form, QString *focus = nullptr);
+    bool registerForAv(ReaderForm &form, QString *refused = nullptr);
     // "Törlés": the shown reader with his reservations, after the refusals and the question.
     bool removeReader();
 
@@ -75,7 +75,7 @@ public:
     QStringList printLines() const;
 
 private:
-    bool store(const ReaderForm &form, QString *focus, bool isRegistration);
+    bool store(const ReaderForm &form, QString *refused, bool isRegistration);
 
     CirculationContext &ctx_;
     ShownReader &reader_;

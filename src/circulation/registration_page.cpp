@@ -1,9 +1,6 @@
 #include "registration_page.h"
 
-#include "dialogs.h"
-#include "email_list.h"
 #include "katced.h"
-#include "registration.h"
 #include "shown_reader.h"
 #include "ui_registration_page.h"
 
@@ -30,7 +27,7 @@ const QStringList &leaveChecked() {
 RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                                    QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::RegistrationPage>()),
-      logic_(std::make_unique<Registration>(ctx, reader)) {
+      desk_(std::make_unique<RegistrationDesk>(ctx, reader)) {
     ui->setupUi(this);
     workplace_ = ui->mhely;
     ui->searchBy->addItems(searchChoices());
@@ -51,7 +48,6 @@ RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, Sho
     connect(ui->emailListButton, &QPushButton::clicked, this, &RegistrationPage::generateEmailList);
     connect(ui->helpButton, &QPushButton::clicked, this, &RegistrationPage::showHelp);
     connect(ui->closeButton, &QPushButton::clicked, this, &RegistrationPage::closeWindow);
-    connect(ui->av, &QCheckBox::clicked, this, &RegistrationPage::avClicked);
 
     // The e-mail address is always lower case, as it is typed.
     connect(ui->email, &QLineEdit::textEdited, this, [this](const QString &typed) {
@@ -64,43 +60,99 @@ RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, Sho
 
     // Any change of a reader field makes the reader savable again.
     for (QLineEdit *e : ui->readerForm->findChildren<QLineEdit *>())
-        connect(e, &QLineEdit::textEdited, this, &RegistrationPage::markChanged);
+        connect(e, &QLineEdit::textEdited, this, &RegistrationPage::formEdited);
     for (QComboBox *c : ui->readerForm->findChildren<QComboBox *>())
-        connect(c, &QComboBox::currentTextChanged, this, &RegistrationPage::markChanged);
+        connect(c, &QComboBox::currentTextChanged, this, &RegistrationPage::formEdited);
     for (QAbstractButton *b : ui->readerForm->findChildren<QAbstractButton *>())
-        connect(b, &QAbstractButton::clicked, this, &RegistrationPage::markChanged);
-    connect(ui->megj, &QPlainTextEdit::textChanged, this, &RegistrationPage::markChanged);
+        if (b != ui->av) connect(b, &QAbstractButton::clicked, this, &RegistrationPage::formEdited);
+    connect(ui->av, &QCheckBox::clicked, this, &RegistrationPage::avClicked);
+    connect(ui->megj, &QPlainTextEdit::textChanged, this, &RegistrationPage::formEdited);
 
     for (const QString &column : leaveChecked())
         field(column)->installEventFilter(this);
 
     connect(&reader_, &ShownReader::changed, this, &RegistrationPage::readerChanged);
     connect(&reader_, &ShownReader::shown, this, &RegistrationPage::readerShown);
-    for (QPushButton *b : {ui->saveButton, ui->deleteButton, ui->registerButton, ui->printButton,
-                           ui->avButton, ui->previousButton, ui->nextButton})
-        b->setEnabled(false);
-    readerChanged();
+    render(desk_->view());
 }
 
 RegistrationPage::~RegistrationPage() = default;
 
 void RegistrationPage::start() {
-    filling_ = true;
+    fillLists(desk_->lists());
+    desk_->start();
+    render(desk_->view());
+}
+
+template <typename F> void RegistrationPage::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
+}
+
+RegistrationInput RegistrationPage::typed() const {
+    RegistrationInput in;
+    in.searchBy = static_cast<SearchBy>(std::max(0, ui->searchBy->currentIndex()));
+    in.searchText = ui->searchText->text();
+    for (const QString &column : formColumns())
+        in.form.insert(column, text(column));
+    return in;
+}
+
+void RegistrationPage::render(const RegistrationView &v) {
+    rendering_ = true;
+    if (ui->searchText->text() != v.searchText) ui->searchText->setText(v.searchText);
+    for (auto it = v.form.begin(); it != v.form.end(); ++it)
+        setText(it.key(), it.value());
+    ui->id->setText(v.id);
+    ui->regdatum->setText(v.regdatum);
+    ui->beirdatum->setText(v.beirdatum);
+    ui->kvtaros->setText(v.kvtaros);
+    ui->dij->setText(v.fee);
+    ui->count->setText(v.count);
+    ui->readerForm->setEnabled(v.formEnabled);
+
+    const RegistrationDesk::Commands &can = v.commands;
+    ui->previousButton->setEnabled(can.previous);
+    ui->nextButton->setEnabled(can.next);
+    ui->newButton->setEnabled(can.newReader);
+    ui->saveButton->setEnabled(can.save);
+    ui->printButton->setEnabled(can.print);
+    ui->registerButton->setEnabled(can.registerYear);
+    ui->deleteButton->setEnabled(can.remove);
+    ui->avButton->setEnabled(can.registerAv);
+    rendering_ = false;
+
+    // Moving the cursor leaves a field: its check runs as when the librarian leaves it.
+    switch (v.focus) {
+    case RegistrationDesk::Focus::None:
+        break;
+    case RegistrationDesk::Focus::SearchChoice:
+        ui->searchBy->setFocus();
+        break;
+    case RegistrationDesk::Focus::SearchText:
+        ui->searchText->setFocus();
+        break;
+    case RegistrationDesk::Focus::Field:
+        if (QWidget *w = field(v.focusColumn)) w->setFocus();
+        break;
+    }
+}
+
+void RegistrationPage::fillLists(const RegistrationDesk::Lists &lists) {
+    rendering_ = true;
     ui->kat->clear();
     ui->kat->addItem(QString());
-    ui->kat->addItems(logic_->categories());
+    ui->kat->addItems(lists.categories);
     ui->fogl->clear();
-    ui->fogl->addItems(logic_->occupations());
-    const QStringList workplaces = logic_->workplaces();
-    if (workplaces.isEmpty())
+    ui->fogl->addItems(lists.occupations);
+    if (lists.workplaces.isEmpty())
         makeWorkplaceText();
     else if (auto *c = qobject_cast<QComboBox *>(workplace_))
-        c->addItems(workplaces);
-    filling_ = false;
-    ctx_.readSettings();
-    ui->searchText->clear();
-    refreshCount();
-    readerChanged();
+        c->addItems(lists.workplaces);
+    rendering_ = false;
 }
 
 void RegistrationPage::makeWorkplaceText() {
@@ -112,7 +164,7 @@ void RegistrationPage::makeWorkplaceText() {
     delete ui->mhely;
     ui->mhely = nullptr;
     workplace_ = edit;
-    connect(edit, &QLineEdit::textEdited, this, &RegistrationPage::markChanged);
+    connect(edit, &QLineEdit::textEdited, this, &RegistrationPage::formEdited);
     setTabOrder(ui->fogl, edit);
     setTabOrder(edit, ui->oszt1);
 }
@@ -121,13 +173,6 @@ QWidget *RegistrationPage::field(const QString &name) const {
     if (name == QLatin1String("mhely")) return workplace_;
     if (name == kNeme) return ui->nemeF;
     return findChild<QWidget *>(name);
-}
-
-QComboBox *RegistrationPage::searchChoice() const {
-    return ui->searchBy;
-}
-QLineEdit *RegistrationPage::searchField() const {
-    return ui->searchText;
 }
 
 QString RegistrationPage::text(const QString &column) const {
@@ -145,7 +190,9 @@ QString RegistrationPage::text(const QString &column) const {
     return QString();
 }
 
+// Shows a value in the field of its column, unless the field holds it already.
 void RegistrationPage::setText(const QString &column, const QString &value) {
+    if (text(column) == value) return;
     if (column == kNeme) {
         // Neither button is checked for a reader whose sex is not given.
         ui->nemeF->setAutoExclusive(false);
@@ -175,234 +222,88 @@ void RegistrationPage::setText(const QString &column, const QString &value) {
     }
 }
 
-ReaderForm RegistrationPage::typedForm() const {
-    ReaderForm form;
-    for (const QString &column : formColumns())
-        form.insert(column, text(column));
-    return form;
-}
-
-void RegistrationPage::showForm(const ReaderForm &form) {
-    for (auto it = form.begin(); it != form.end(); ++it)
-        setText(it.key(), it.value());
-}
-
-void RegistrationPage::readerChanged() {
-    edited_ = false;
-    filling_ = true;
-    const bool loaded = reader_.isLoaded();
-    const Record &row = reader_.row();
-    showForm(formOf(row));
-    const auto date = [&](const char *column) {
-        const QVariant v = row.value(QString::fromLatin1(column));
-        return v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("yyyy.MM.dd"))
-                                              : v.toString();
-    };
-    ui->id->setText(row.value(QStringLiteral("id")).toString());
-    ui->regdatum->setText(date("regdatum"));
-    ui->beirdatum->setText(date("beirdatum"));
-    ui->kvtaros->setText(row.value(QStringLiteral("kvtaros")).toString());
-    ui->dij->setText(reader_.feeText);
-    ui->readerForm->setEnabled(loaded);
-    ui->printButton->setEnabled(loaded);
-    ui->avButton->setEnabled(loaded);
-    if (!loaded) {
-        ui->saveButton->setEnabled(false);
-        ui->deleteButton->setEnabled(false);
-        ui->registerButton->setEnabled(false);
-    }
-    filling_ = false;
-}
-
-void RegistrationPage::readerShown() {
-    ui->saveButton->setEnabled(true);
-    ui->deleteButton->setEnabled(true);
-    ui->registerButton->setEnabled(true);
-    ui->dij->setText(reader_.feeText);
-}
-
-void RegistrationPage::markChanged() {
-    if (filling_ || !reader_.isLoaded()) return;
-    edited_ = true;
-    ui->saveButton->setEnabled(true);
-}
-
-bool RegistrationPage::saveForClose() {
-    saveReader();
-    return !edited_;
-}
-
-void RegistrationPage::refreshCount() {
-    ui->count->setText(QString::number(logic_->registeredCount()));
-}
-
-void RegistrationPage::focusField(const QString &column) {
-    if (QWidget *w = field(column)) w->setFocus();
-}
-
 bool RegistrationPage::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && !filling_) {
+    if (event->type() == QEvent::FocusOut && !rendering_) {
         // A box or a list popping up is not leaving the field.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (const QString &column : leaveChecked())
-                if (field(column) == watched) fieldLeft(column);
+                if (field(column) == watched) run([&] { desk_->fieldLeft(column); });
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void RegistrationPage::fieldLeft(const QString &column) {
-    if (!reader_.isLoaded()) return;
-    guarded(ctx_.dialogs, [&] {
-        if (column == QLatin1String("nev")) {
-            logic_->warnSameName(text(column));
-        } else if (column == QLatin1String("vonalkod")) {
-            logic_->warnSameBarcode(text(column));
-        } else if (column == QLatin1String("email")) {
-            if (!logic_->checkEmail(text(column))) ui->email->clear();
-        } else if (column == QLatin1String("allvaros") || column == QLatin1String("idvaros")) {
-            const bool first = column == QLatin1String("allvaros");
-            const QString codeColumn = first ? QStringLiteral("allirsz") : QStringLiteral("idirsz");
-            if (const auto code = logic_->settlementLeft(first ? 1 : 2, text(column));
-                code && *code != text(codeColumn)) {
-                setText(codeColumn, *code);
-                markChanged();
-            }
-        } else if (column == QLatin1String("allirsz") || column == QLatin1String("idirsz")) {
-            const bool first = column == QLatin1String("allirsz");
-            logic_->postalCodeLeft(
-                first ? 1 : 2, text(first ? QStringLiteral("allvaros") : QStringLiteral("idvaros")),
-                text(column));
-        } else if (column == QLatin1String("kat")) {
-            const auto result =
-                logic_->categoryLeft(text(column), text(QStringLiteral("vonalkod")));
-            if (result.fee) ui->dij->setText(*result.fee);
-            if (!result.barcode.isEmpty()) {
-                ui->vonalkod->setText(result.barcode);
-                markChanged();
-            }
-            if (ui->av->isChecked()) {
-                ui->av->setChecked(false);
-                markChanged();
-            }
-        }
-    });
+bool RegistrationPage::saveForClose() {
+    saveReader();
+    return !desk_->hasUnsavedEdits();
+}
+
+void RegistrationPage::openCard(const QStringList &lines) {
+    if (lines.isEmpty()) return;
+    auto *card = new Tkatced(app_);
+    card->appendLines(lines);
+    app_.shell.openWindow(QStringLiteral("katced"), card);
+}
+
+void RegistrationPage::readerChanged() {
+    run([&] { desk_->readerChanged(); });
+}
+
+void RegistrationPage::readerShown() {
+    run([&] { desk_->readerShown(); });
+}
+
+void RegistrationPage::formEdited() {
+    if (!rendering_) run([&] { desk_->edited(); });
 }
 
 void RegistrationPage::avClicked() {
-    guarded(ctx_.dialogs, [&] {
-        if (!logic_->avAllowed(text(QStringLiteral("kat")))) ui->av->setChecked(false);
-    });
+    run([&] { desk_->avClicked(); });
 }
 
 void RegistrationPage::searchReader() {
-    guarded(ctx_.dialogs, [&] {
-        const int choice = std::max(0, ui->searchBy->currentIndex());
-        const bool found = logic_->find(static_cast<SearchBy>(choice), ui->searchText->text());
-        ui->newButton->setEnabled(true);
-        if (found) {
-            ui->previousButton->setEnabled(true);
-            ui->nextButton->setEnabled(true);
-        }
-    });
+    run([&] { desk_->find(); });
 }
 
 void RegistrationPage::previousReader() {
-    guarded(ctx_.dialogs, [&] { logic_->step(false); });
+    run([&] { desk_->previous(); });
 }
 
 void RegistrationPage::nextReader() {
-    guarded(ctx_.dialogs, [&] { logic_->step(true); });
+    run([&] { desk_->next(); });
 }
 
 void RegistrationPage::newReader() {
-    guarded(ctx_.dialogs, [&] {
-        logic_->newReader();
-        ui->newButton->setEnabled(false);
-        ui->deleteButton->setEnabled(true);
-        ui->saveButton->setEnabled(true);
-        ui->registerButton->setEnabled(false);
-        ui->dij->clear();
-        ui->nev->setFocus();
-    });
+    run([&] { desk_->newReader(); });
 }
 
 void RegistrationPage::saveReader() {
-    guarded(ctx_.dialogs, [&] {
-        QString focus;
-        if (!logic_->save(typedForm(), &focus)) {
-            focusField(focus);
-            return;
-        }
-        edited_ = false;
-        // The pressed button is disabled: the focus goes to the search, not on to "Törlés".
-        ui->searchText->setFocus();
-        ui->saveButton->setEnabled(false);
-        ui->searchText->clear();
-        ui->newButton->setEnabled(true);
-        refreshCount();
-    });
+    run([&] { desk_->save(); });
 }
 
 void RegistrationPage::registerReader() {
-    guarded(ctx_.dialogs, [&] {
-        QString focus;
-        if (logic_->registerForYear(typedForm(), &focus)) {
-            ui->searchText->setFocus();
-            ui->registerButton->setEnabled(false);
-            refreshCount();
-        } else {
-            focusField(focus);
-        }
-    });
+    run([&] { desk_->registerForYear(); });
 }
 
 void RegistrationPage::registerAv() {
-    guarded(ctx_.dialogs, [&] {
-        ReaderForm form = typedForm();
-        QString focus;
-        if (logic_->registerForAv(form, &focus)) {
-            ui->searchText->setFocus();
-            ui->saveButton->setEnabled(false);
-            ui->searchText->clear();
-            ui->newButton->setEnabled(true);
-            refreshCount();
-            return;
-        }
-        // What the command set stays on the form for the next save.
-        setText(QStringLiteral("avbeir"), form.value(QStringLiteral("avbeir")));
-        setText(QStringLiteral("av"), form.value(QStringLiteral("av")));
-        focusField(focus);
-    });
+    run([&] { desk_->registerForAv(); });
 }
 
 void RegistrationPage::deleteReader() {
-    guarded(ctx_.dialogs, [&] {
-        if (logic_->removeReader()) {
-            ui->dij->clear();
-            ui->newButton->setEnabled(true);
-            refreshCount();
-        }
-    });
-    ui->searchText->setFocus();
+    run([&] { desk_->remove(); });
 }
 
 void RegistrationPage::printReader() {
-    if (!reader_.isLoaded()) return;
-    guarded(ctx_.dialogs, [&] {
-        auto *card = new Tkatced(app_);
-        card->appendLines(logic_->printLines());
-        app_.shell.openWindow(QStringLiteral("katced"), card);
-    });
+    run([&] { openCard(desk_->cardLines()); });
 }
 
 void RegistrationPage::generateEmailList() {
-    guarded(ctx_.dialogs, [&] { EmailList(ctx_).generate(); });
+    run([&] { desk_->generateEmailList(); });
 }
 
 void RegistrationPage::showHelp() {
-    ctx_.dialogs.message(Registration::helpText());
+    run([&] { desk_->showHelp(); });
 }
 
 } // namespace kodrix::circulation

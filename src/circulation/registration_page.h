@@ -1,13 +1,9 @@
 #pragma once
 
 #include "circulation_page.h"
-#include "reader_record.h"
+#include "registration_desk.h"
 
 #include <memory>
-
-class QAbstractButton;
-class QComboBox;
-class QLineEdit;
 
 namespace Ui {
 class RegistrationPage;
@@ -15,10 +11,8 @@ class RegistrationPage;
 
 namespace kodrix::circulation {
 
-class Registration;
-
-// The "&Beiratkozás" page: reader search, the reader form and its commands. The work is done
-// by Registration; the page shows the shown reader and hands on what is typed.
+// The "&Beiratkozás" page: reader search, the reader form and its commands. The page shows
+// what RegistrationDesk says and hands it what is typed and pressed.
 class RegistrationPage : public CirculationPage {
     Q_OBJECT
 public:
@@ -29,16 +23,11 @@ public:
     // Fills the lists, reads the settings and shows the count, as the window opens.
     void start();
 
-    Registration &logic() const { return *logic_; }
-    // The form field of a column (a line, a list, a check box), or the search widgets by name.
+    // The form field of a column (a line, a list, a check box), or another widget by name.
     QWidget *field(const QString &name) const override;
-    QComboBox *searchChoice() const;
-    QLineEdit *searchField() const;
-    // What the form shows now, as typed.
-    ReaderForm typedForm() const;
     // Typing on the form not saved yet; saving it when the window closes (false when a check
     // refused it and said so).
-    bool hasUnsavedEdits() const { return edited_; }
+    bool hasUnsavedEdits() const { return desk_->hasUnsavedEdits(); }
     bool saveForClose();
 
 public Q_SLOTS:
@@ -58,23 +47,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showForm(const ReaderForm &form);
+    // Hands the desk what is typed, runs the command inside the guard and shows the result.
+    template <typename F> void run(F &&command);
+    RegistrationInput typed() const;
+    void render(const RegistrationView &view);
     void readerChanged();
     void readerShown();
-    void fieldLeft(const QString &column);
+    void formEdited();
     void avClicked();
+    void fillLists(const RegistrationDesk::Lists &lists);
     void makeWorkplaceText();
-    void refreshCount();
-    void setText(const QString &column, const QString &text);
+    void openCard(const QStringList &lines);
     QString text(const QString &column) const;
-    void focusField(const QString &column);
-    void markChanged();
+    void setText(const QString &column, const QString &text);
 
     std::unique_ptr<Ui::RegistrationPage> ui;
-    std::unique_ptr<Registration> logic_;
+    std::unique_ptr<RegistrationDesk> desk_;
     QWidget *workplace_ = nullptr;
-    bool filling_ = false;
-    bool edited_ = false;
+    bool rendering_ = false;
 };
 
 } // namespace kodrix::circulation

@@ -1,5 +1,7 @@
 #include "reservation_desk.h"
 
+#include "vocabulary.h"
+
 #include "dialogs.h"
 #include "schema_tables.h"
 #include "search_text.h"
@@ -11,8 +13,6 @@
 namespace kodrix::circulation {
 
 namespace {
-
-const QString kBook = QStringLiteral("Könyv");
 
 // How the list is read in an order: the column the typed letters filter (none where the order
 // takes no letters), and the end of the statement.
@@ -63,9 +63,7 @@ const QStringList &reservationOrderChoices() {
 }
 
 const QStringList &reservationTypes() {
-    static const QStringList types = {kBook, QStringLiteral("AV"), QStringLiteral("Multimédia"),
-                                      QStringLiteral("Hangzó")};
-    return types;
+    return vocab::reservationTypes();
 }
 
 QString ReservationDesk::initialPattern(const QString &letters) {
@@ -141,7 +139,7 @@ ReservationForm ReservationDesk::startNew() {
     newMode_ = true;
     loadedId_ = 0;
     ReservationForm form;
-    form.doktipus = kBook;
+    form.doktipus = vocab::kBook;
     return form;
 }
 

@@ -1,26 +1,27 @@
 #include "reservation_model.h"
 
-#include "dates.h"
+#include "value_text.h"
 
 namespace kodrix::circulation {
 
 namespace {
 
-const QStringList kCaptions = {"Név", "Szerző", "Cím", "Dok. típus", "Kötet", "Dátum", "Vissza"};
-const QStringList kColumns = {"nev", "szerzo", "cim", "doktipus", "kotet", "datum", "vissza"};
-
-QString cellOf(const db::Row &row, int column) {
-    const QVariant v = row.value(kColumns.at(column));
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate().isValid() ? db::dateText(v.toDate()) : QString();
-    return v.toString().trimmed();
+ReservationModel::Column shown(const char *caption, const char *column, int width) {
+    return {QString::fromUtf8(caption),
+            [name = QString::fromLatin1(column)](const db::Row &row) {
+                return db::dateText(row.value(name)).trimmed();
+            },
+            {},
+            width};
 }
 
 } // namespace
 
-ReservationModel::ReservationModel(const db::Rows &rows, QObject *parent)
-    : TextGridModel(
-          kCaptions, [&rows] { return int(rows.size()); },
-          [&rows](int row, int column) { return cellOf(rows[size_t(row)], column); }, parent) {}
+std::vector<ReservationModel::Column> reservationColumns() {
+    return {shown("Név", "nev", 200),    shown("Szerző", "szerzo", 220),
+            shown("Cím", "cim", 360),    shown("Dok. típus", "doktipus", 90),
+            shown("Kötet", "kotet", 90), shown("Dátum", "datum", 90),
+            shown("Vissza", "vissza", 0)};
+}
 
 } // namespace kodrix::circulation

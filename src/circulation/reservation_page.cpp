@@ -31,14 +31,8 @@ ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, Shown
     ui->doktipus->addItems(reservationTypes());
     ui->byDate->setChecked(true);
 
-    model_ = new ReservationModel(desk_->rows(), this);
+    model_ = new ReservationModel(reservationColumns(), this);
     ui->reservationGrid->setModel(model_);
-    ui->reservationGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ui->reservationGrid->horizontalHeader()->setStretchLastSection(true);
-    ui->reservationGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    const int widths[] = {200, 220, 360, 90, 90, 90};
-    for (int c = 0; c < int(std::size(widths)); ++c)
-        ui->reservationGrid->setColumnWidth(c, widths[c]);
 
     connect(ui->newButton, &QPushButton::clicked, this, &ReservationPage::newReservation);
     connect(ui->saveButton, &QPushButton::clicked, this, &ReservationPage::save);
@@ -103,7 +97,7 @@ void ReservationPage::showReader(const ReservationReader *r) {
 }
 
 void ReservationPage::showList() {
-    model_->reload();
+    model_->setRows(desk_->rows());
 }
 
 void ReservationPage::enter() {

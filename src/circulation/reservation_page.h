@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circulation_page.h"
+#include "reservation_model.h"
 
 #include <memory>
 
@@ -15,7 +16,6 @@ namespace kodrix::circulation {
 struct ReservationForm;
 struct ReservationReader;
 class ReservationDesk;
-class ReservationModel;
 
 // The "&Előjegyzés" page: a reservation's document and reader, the commands, and the list of
 // reservations. The work is done by ReservationDesk; the page shows what it gives back.

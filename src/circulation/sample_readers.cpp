@@ -1,5 +1,6 @@
 #include "sample_readers.h"
 #include "sample_random.h"
+#include "value_text.h"
 
 #include <cmath>
 #include <random>
@@ -147,7 +148,7 @@ void SampleReaders::fill(db::Database &db) const {
              {"oszt1", child ? QVariant(std::max(1, today.year() - born.year() - 6)) : QVariant()},
              {"oszt2", child ? QStringLiteral("a") : QString()},
              {"av", current && category != QStringLiteral("Regisztrált tag")},
-             {"avbeir", current ? lastYear.toString(QStringLiteral("yyyy.MM.dd")) : QString()},
+             {"avbeir", current ? db::dateText(lastYear) : QString()},
              {"hirlevel", rnd.chance(0.7) ? "i" : "n"}});
         if (progress && (n + 1) % 5000 == 0) progress(n + 1);
     }

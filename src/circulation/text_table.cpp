@@ -7,9 +7,8 @@ QString TextTable::text(int row, int column) const {
     return rows[size_t(row)].value(column);
 }
 
-TextTableModel::TextTableModel(const TextTable &table, QObject *parent)
-    : TextGridModel(
-          table.captions, [&table] { return table.rowCount(); },
-          [&table](int row, int column) { return table.text(row, column); }, parent) {}
+void showTable(TextRowModel &model, const TextTable &table) {
+    model.setRows(textColumns(table.captions), table.rows);
+}
 
 } // namespace kodrix::circulation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_grid_model.h"
+#include "row_model.h"
 
 #include <QStringList>
 #include <vector>
@@ -20,11 +20,7 @@ struct TextTable {
     QString text(int row, int column) const;
 };
 
-// A read-only grid model over a TextTable that its owner keeps; after the table changed,
-// reload(table.captions).
-class TextTableModel : public TextGridModel {
-public:
-    explicit TextTableModel(const TextTable &table, QObject *parent = nullptr);
-};
+// Shows the table in a grid model: its captions become the columns, its rows the rows.
+void showTable(TextRowModel &model, const TextTable &table);
 
 } // namespace kodrix::circulation

@@ -4,10 +4,6 @@
 
 namespace kodrix::db {
 
-QString dateText(const QDate &date) {
-    return date.isValid() ? date.toString(QStringLiteral("yyyy.MM.dd")) : QString();
-}
-
 QDate parseDateText(const QString &text) {
     static const QRegularExpression form(
         QStringLiteral("^\\s*(\\d{4})[.-](\\d{1,2})[.-](\\d{1,2})\\.?\\s*$"));

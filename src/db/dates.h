@@ -1,12 +1,12 @@
 #pragma once
 
+#include "value_text.h"
+
 #include <QDate>
 #include <QString>
 
 namespace kodrix::db {
 
-// Dates as the library writes them on screen, in files and in date texts: yyyy.mm.dd.
-QString dateText(const QDate &date);
 // Reads yyyy.mm.dd (also yyyy.m.d and yyyy-mm-dd); an invalid QDate for anything else.
 QDate parseDateText(const QString &text);
 

@@ -1,7 +1,5 @@
 #include "money.h"
 
-#include <QLocale>
-
 #include <QRegularExpression>
 #include <cmath>
 
@@ -20,27 +18,6 @@ std::optional<double> parseAmount(const QString &text, int precision, int scale)
     const double limit = (std::pow(10.0, precision) - 1) / factor;
     if (std::fabs(rounded) > limit) return std::nullopt;
     return rounded == 0 ? 0.0 : rounded;
-}
-
-QString amountText(double amount) {
-    if (!std::isfinite(amount)) return QString();
-    QString t = QString::number(amount, 'f', 2);
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    if (t == QLatin1String("-0")) t = QStringLiteral("0");
-    return t;
-}
-
-QString amountText(const QVariant &amount) {
-    if (amount.isNull() || !amount.isValid() || amount.toString().isEmpty()) return QString();
-    return amountText(amount.toDouble());
-}
-
-QString priceText(const QVariant &price) {
-    QString text = amountText(price);
-    if (text == QLatin1String("0")) return QString();
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace kodrix::db

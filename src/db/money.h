@@ -1,5 +1,7 @@
 #pragma once
 
+#include "value_text.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -14,12 +16,5 @@ namespace kodrix::db {
 // letters) and for a number the column cannot hold. More than two decimals are rounded to
 // two, as the column stores them.
 std::optional<double> parseAmount(const QString &text, int precision = 15, int scale = 2);
-// An amount in its shortest form for an entry field: "1500", "12.5", "0.99".
-QString amountText(double amount);
-// A stored amount as a field shows it: empty for a missing one.
-QString amountText(const QVariant &amount);
-// A price as a card or list prints it, with the locale's decimal separator ("1500", "12,5"):
-// empty for a missing one and for 0.
-QString priceText(const QVariant &price);
 
 } // namespace kodrix::db

@@ -87,10 +87,18 @@ void refileLettersAndIndexCutter(Database &db) {
     db.exec(QStringLiteral("create descending index dx_cutter_kod2 on cutter (kod2)"));
 }
 
+// The columns the schema's list of added columns gives for this version.
+void addColumnsOf(Database &db, int version) {
+    for (const AddedColumn &c : addedColumns())
+        if (c.version == version)
+            db.exec(QStringLiteral("alter table %1 add %2")
+                        .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.definition)));
+}
+
 // Whether mail may only leave over an encrypted connection; otherwise it is encrypted when the
 // server offers it.
 void addMailTlsSetting(Database &db) {
-    db.exec(QStringLiteral("alter table konyvtar add smtptls boolean"));
+    addColumnsOf(db, 6);
 }
 
 // The loan history is searched by title prefix and by inventory number.
@@ -102,7 +110,7 @@ void addLoanHistoryIndexes(Database &db) {
 // Each queued overdue reminder names its reader, who is counted once the server accepts it,
 // and counts its failed tries, so that a refused address waits behind the others.
 void addReminderReader(Database &db) {
-    db.exec(QStringLiteral("alter table felszolito add olvid integer, add probak integer"));
+    addColumnsOf(db, 8);
 }
 
 // Reader searches by name and e-mail read a narrow copy of those columns: a condition the

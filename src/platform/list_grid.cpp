@@ -7,11 +7,9 @@
 namespace kodrix {
 
 ListGrid::ListGrid(db::ListEditor &editor, const QString &accessibleName, QWidget *parent)
-    : QTableView(parent), model_(new ListModel(editor, this)) {
+    : Grid(parent), model_(new ListModel(editor, this)) {
     setModel(model_);
     setAccessibleName(accessibleName);
-    horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(true);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "grid.h"
 #include "list_model.h"
-
-#include <QTableView>
 
 namespace kodrix {
 
-// The grid of a list of table rows: a view over the list's model, which reads the rows where
-// the ListEditor keeps them.
-class ListGrid : public QTableView {
+// The editable grid of a list of table rows: a view over the list's model, which reads the
+// rows where the ListEditor keeps them.
+class ListGrid : public Grid {
     Q_OBJECT
 public:
     ListGrid(db::ListEditor &editor, const QString &accessibleName, QWidget *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "list_model.h"
 
 #include "text_cut.h"
+#include "value_text.h"
 
 namespace kodrix {
 
@@ -16,10 +17,20 @@ int ListModel::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant ListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= editor_.rowCount() ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= editor_.rowCount()) return QVariant();
+    const QString &name = nameOf(index.column());
+    if (role == Qt::TextAlignmentRole) {
+        if (editor_.columns().at(index.column()).kind == db::ListColumn::Kind::Integer ||
+            amounts_.contains(name))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
-    return editor_.value(index.row(), editor_.columns().at(index.column()).name).toString();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
+    const QVariant stored = editor_.value(index.row(), name);
+    // What was typed stays as typed; what was read shows as the library writes it.
+    if (amounts_.contains(name) && !stored.isNull() && stored.typeId() != QMetaType::QString)
+        return db::amountText(stored);
+    return db::dateText(stored);
 }
 
 bool ListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
@@ -46,7 +57,13 @@ Qt::ItemFlags ListModel::flags(const QModelIndex &index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
     if (isKey(index.column()) && !editor_.isNew(index.row())) f &= ~Qt::ItemIsEditable;
+    if (!editable_.isEmpty() && !editable_.contains(nameOf(index.column())))
+        f &= ~Qt::ItemIsEditable;
     return f;
+}
+
+const QString &ListModel::nameOf(int column) const {
+    return editor_.columns().at(column).name;
 }
 
 bool ListModel::isKey(int column) const {

@@ -7,9 +7,10 @@
 #include "library_settings.h"
 #include "report_preview.h"
 #include "text_file.h"
+#include "value_text.h"
+#include "vocabulary.h"
 #include "wheel_guard.h"
 
-#include <QAbstractTableModel>
 #include <QDir>
 #include <QEvent>
 #include <QHeaderView>
@@ -21,46 +22,6 @@
 
 namespace kodrix {
 
-// The result rows as the grid shows them, read-only.
-class ResultModel : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void reset(CatalogueSearch::Result result, QStringList captions) {
-        beginResetModel();
-        result_ = std::move(result);
-        captions_ = std::move(captions);
-        endResetModel();
-    }
-    const CatalogueSearch::Result &result() const { return result_; }
-
-    int rowCount(const QModelIndex &parent = {}) const override {
-        return parent.isValid() ? 0 : int(result_.rows.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override {
-        return parent.isValid() ? 0
-                                : std::max<int>(int(result_.columns.size()), int(captions_.size()));
-    }
-    QVariant data(const QModelIndex &index, int role) const override {
-        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const QVariantList &row = result_.rows.at(index.row());
-        if (index.column() >= row.size()) return {};
-        const QVariant &v = row.at(index.column());
-        if (v.typeId() == QMetaType::QDate)
-            return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
-        return v.toString();
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-            return QAbstractTableModel::headerData(section, orientation, role);
-        return captions_.value(section);
-    }
-
-private:
-    CatalogueSearch::Result result_;
-    QStringList captions_;
-};
-
 namespace {
 
 constexpr int kTitleColumn = 3;
@@ -70,20 +31,18 @@ constexpr int kRowsShown = 20;
 
 Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkereskv>()), ctx_(context),
-      search_(context.db), model_(new ResultModel(this)) {
+      search_(context.db), model_(new ResultModel({}, this)) {
     ui->setupUi(this);
     setWindowTitle(kCaption);
 
     ui->modeList->addItems(CatalogueSearch::modeNames());
-    ui->typeList->addItems(
-        {"Mind", "Könyv", "AV", "Multimédia", "Hangzó", "Szakdolgozat", "E-könyv"});
+    ui->typeList->addItems(QStringList{QStringLiteral("Mind")} + vocab::catalogueTypes());
     ui->locationList->addItem(QStringLiteral("Mindenhol"));
     // The two entries as wide as the thirty characters they take.
     for (QLineEdit *entry : {ui->searchText, ui->secondTerm})
         entry->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
     ui->grid->setModel(model_);
-    ui->grid->verticalHeader()->setDefaultSectionSize(ui->grid->fontMetrics().height() + 6);
     ui->grid->viewport()->installEventFilter(this);
 
     connect(ui->searchButton, &QPushButton::clicked, this, &Tkereskv::search);
@@ -128,7 +87,13 @@ void Tkereskv::modeChanged() {
 }
 
 void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns) {
-    model_->reset(std::move(result), columns.captions);
+    const int count = std::max<int>(int(result.columns.size()), int(columns.captions.size()));
+    std::vector<ResultModel::Column> shown;
+    for (int c = 0; c < count; ++c)
+        shown.push_back({columns.captions.value(c),
+                         [c](const QVariantList &row) { return db::dateText(row.value(c)); }});
+    model_->setRows(std::move(shown), result.rows);
+    result_ = std::move(result);
     for (int c = 0; c < model_->columnCount(); ++c)
         ui->grid->setColumnHidden(c, columns.hidden.contains(c));
     ui->hitCount->setText(QStringLiteral("%1 db").arg(model_->rowCount()));
@@ -186,7 +151,7 @@ void Tkereskv::search() {
         if (r.mode == CatalogueSearch::InventoryNumber) selection_ = 1;
         resultMode_ = r.mode;
         const auto columns = CatalogueSearch::columnsOf(
-            result, r.mode, ui->typeList->currentText() == QStringLiteral("Hangzó"));
+            result, r.mode, ui->typeList->currentText() == vocab::kAudio);
         showResult(std::move(result), columns);
         // Counted as a librarian's search only while one is logged in.
         search_.count(ctx_.clock.today(), ctx_.session.loggedIn);
@@ -205,7 +170,7 @@ void Tkereskv::showNewest() {
 
 void Tkereskv::rowClicked(const QModelIndex &index) {
     if (!index.isValid()) return;
-    const auto &result = model_->result();
+    const auto &result = result_;
     int idColumn = -1;
     for (int i = result.columns.size() - 1; i >= 0; --i)
         if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
@@ -248,7 +213,7 @@ void Tkereskv::connectDisplays() {
 }
 
 QList<qint64> Tkereskv::keysOf(const QList<int> &rows) const {
-    const auto &result = model_->result();
+    const auto &result = result_;
     int idColumn = -1;
     for (int i = result.columns.size() - 1; i >= 0; --i)
         if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
@@ -340,8 +305,7 @@ void Tkereskv::showBibliography() {
 
 void Tkereskv::printList() {
     guarded(ctx_.dialogs, [&] {
-        report::previewReport(ResultLists::printout(model_->result()), ctx_.dialogs, ctx_.workDir,
-                              this);
+        report::previewReport(ResultLists::printout(result_), ctx_.dialogs, ctx_.workDir, this);
     });
 }
 
@@ -362,14 +326,13 @@ bool Tkereskv::saveLines(const QString &name, const QStringList &lines) {
 void Tkereskv::saveList() {
     guarded(ctx_.dialogs, [&] {
         saveLines(ResultLists::kDefaultName,
-                  ResultLists::listFile(model_->result(), resultMode_, selection_));
+                  ResultLists::listFile(result_, resultMode_, selection_));
     });
 }
 
 void Tkereskv::saveDelimited() {
     guarded(ctx_.dialogs, [&] {
-        saveLines(ResultLists::kDefaultName,
-                  ResultLists::delimitedFile(model_->result(), resultMode_));
+        saveLines(ResultLists::kDefaultName, ResultLists::delimitedFile(result_, resultMode_));
     });
 }
 

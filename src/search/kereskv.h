@@ -5,6 +5,7 @@
 #include "module_window.h"
 #include "record_display.h"
 #include "result_lists.h"
+#include "row_model.h"
 
 #include <memory>
 
@@ -14,7 +15,8 @@ class Tkereskv;
 
 namespace kodrix {
 
-class ResultModel;
+// The rows of a search result as the grid shows them.
+using ResultModel = RowModel<QVariantList>;
 
 // The catalogue search window, open to readers without a login.
 class Tkereskv : public ModuleWindow {
@@ -71,8 +73,9 @@ private:
     QString libraryCode_;
     qint64 selection_ = 0;
     ResultModel *model_;
-    int titleWidth_ = 0;  // the title column's own width, before it takes the free room
-    int resultMode_ = -1; // the search mode that made the result; -1 for other lists
+    CatalogueSearch::Result result_; // the result in the grid
+    int titleWidth_ = 0;             // the title column's own width, before it takes the free room
+    int resultMode_ = -1;            // the search mode that made the result; -1 for other lists
     QString lastListName_ = QStringLiteral("av"); // the file name of the fixed list last written
 };
 

@@ -159,7 +159,7 @@ void Tkonyvtar::saveSettings() {
 
 void Tkonyvtar::saveAdultEmails() {
     guarded(ctx_.dialogs, [&] {
-        circulation::ReaderLists lists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today());
+        ReaderLists lists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today());
         const QStringList emails = lists.adultEmails();
         ui->emailDarab->setText(QStringLiteral("%1 db").arg(emails.size()));
         lists.writeEmailFile(emails);
@@ -167,25 +167,24 @@ void Tkonyvtar::saveAdultEmails() {
 }
 
 void Tkonyvtar::raiseClasses() {
-    guarded(ctx_.dialogs, [&] { circulation::YearEnd(ctx_.db, ctx_.dialogs).raiseClasses(); });
+    guarded(ctx_.dialogs, [&] { YearEnd(ctx_.db, ctx_.dialogs).raiseClasses(); });
 }
 
 void Tkonyvtar::writeYearList() {
     guarded(ctx_.dialogs, [&] {
-        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today())
+        ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today())
             .writeYearList(ui->ev->value());
     });
 }
 
 void Tkonyvtar::writeLapsedList() {
     guarded(ctx_.dialogs, [&] {
-        circulation::ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today())
-            .writeLapsedList();
+        ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeLapsedList();
     });
 }
 
 void Tkonyvtar::startNewYear() {
-    guarded(ctx_.dialogs, [&] { circulation::YearEnd(ctx_.db, ctx_.dialogs).startNewYear(); });
+    guarded(ctx_.dialogs, [&] { YearEnd(ctx_.db, ctx_.dialogs).startNewYear(); });
 }
 
 } // namespace kodrix

@@ -1,7 +1,7 @@
 #include "accession_list.h"
 
-#include "number_text.h"
 #include "text_file.h"
+#include "value_text.h"
 
 #include <QDir>
 
@@ -35,7 +35,7 @@ QString accessionLine(const AccessionEntry &e) {
     part(QStringLiteral(", "), e.kiadev);
     part(QStringLiteral(". - "), e.ter);
     part(QStringLiteral("    "), e.kotes);
-    if (e.ar > 0) line += QLatin1Char(' ') + generalNumber(e.ar);
+    if (e.ar > 0) line += QLatin1Char(' ') + db::amountText(e.ar);
     part(QStringLiteral(" "), e.pnem);
     line += QStringLiteral(" Leltári szám:");
     part({}, e.lbetu, QStringLiteral(" "));
@@ -95,7 +95,7 @@ QString AccessionList::countText(qint64 count) {
 }
 
 QString AccessionList::valueText(const Result &result) {
-    return QStringLiteral("Érték összesen: ") + generalNumber(result.value) + result.lastCurrency;
+    return QStringLiteral("Érték összesen: ") + db::amountText(result.value) + result.lastCurrency;
 }
 
 bool AccessionList::save(const QString &workDir, const QString &text, QString *error) {

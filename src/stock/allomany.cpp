@@ -13,31 +13,17 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QShortcut>
-#include <QStringListModel>
 
 namespace kodrix {
 
-namespace {
-
-void setUpGrid(QTableView *grid, const QList<int> &widths) {
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    // Uniform rows: the view never asks every row of a long list for its height.
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setTabKeyNavigation(false);
-    for (int c = 0; c < widths.size(); ++c)
-        grid->setColumnWidth(c, widths.at(c));
-}
-
-} // namespace
+namespace {} // namespace
 
 Talell::Talell(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Talell>()), ctx_(context),
       audit_(context.db, context.dialogs, context.clock),
-      list_(new AuditModel(AuditModel::Columns::List, this)),
-      scans_(new AuditModel(AuditModel::Columns::Scans, this)),
-      problems_(new QStringListModel(this)) {
+      list_(new AuditModel(auditListColumns(), this)),
+      scans_(new AuditModel(auditScanColumns(), this)),
+      problems_(new TextRowModel(textColumns({QString()}), this)) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Talell"));
     setWindowTitle(kCaption);
@@ -59,9 +45,11 @@ Talell::Talell(AppContext &context, QWidget *parent)
     ui->listNumber->setText(StockAudit::proposedListNumber(today));
 
     ui->listGrid->setModel(list_);
-    setUpGrid(ui->listGrid, {60, 60, 70, 50, 70, 70, 170, 260, 70, 90, 110, 60});
     ui->scanGrid->setModel(scans_);
-    setUpGrid(ui->scanGrid, {140, 70, 80});
+    for (QTableView *grid : {ui->listGrid, ui->scanGrid}) {
+        grid->verticalHeader()->hide();
+        grid->setTabKeyNavigation(false);
+    }
     ui->problems->setModel(problems_);
 
     connect(ui->pages, &QTabWidget::currentChanged, this, &Talell::pageChanged);
@@ -142,7 +130,10 @@ void Talell::saveScan() {
 
 void Talell::showProblems(const StockAudit::Recording &recording) {
     // Each recording command shows what it met this time.
-    problems_->setStringList(recording.problems);
+    std::vector<QStringList> lines;
+    for (const QString &problem : recording.problems)
+        lines.push_back({problem});
+    problems_->setRows(std::move(lines));
 }
 
 void Talell::recordScanned() {
@@ -171,18 +162,14 @@ void Talell::startNewAudit() {
         ui->scannedCount->setText(QStringLiteral("0"));
         ui->scanMark->clear();
         ui->scanMark->setStyleSheet(QString());
-        problems_->setStringList({});
-        scans_->setList({});
+        problems_->setRows({});
+        scans_->setRows({});
     });
     ui->barcode->setFocus();
 }
 
 void Talell::showScans() {
-    guarded(ctx_.dialogs, [&] {
-        AuditList list;
-        list.rows = audit_.scannedList();
-        scans_->setList(std::move(list));
-    });
+    guarded(ctx_.dialogs, [&] { scans_->setRows(audit_.scannedList()); });
 }
 
 StockAudit::ListQuery Talell::listQuery() const {
@@ -199,10 +186,11 @@ void Talell::showList(std::optional<AuditList> list) {
     if (!list) return;
     ui->countLabel->setText(list->countText());
     ui->sumLabel->setText(list->sumText());
-    list_->setList(std::move(*list));
+    list_->setRows(list->rows);
+    shown_ = std::move(*list);
     ui->listGrid->scrollToTop();
     ui->printButton->setEnabled(true);
-    ui->discardListButton->setEnabled(list_->list().kind == AuditList::Kind::Missing);
+    ui->discardListButton->setEnabled(shown_.kind == AuditList::Kind::Missing);
 }
 
 void Talell::showStockList() {
@@ -216,14 +204,14 @@ void Talell::showMissingList() {
 void Talell::makeDiscardList() {
     guarded(ctx_.dialogs, [&] {
         // The items take the document type the list was made for.
-        audit_.makeDiscardList(list_->list(), ui->listNumber->text(), list_->list().documentType);
+        audit_.makeDiscardList(shown_, ui->listNumber->text(), shown_.documentType);
     });
 }
 
 void Talell::printList() {
     guarded(ctx_.dialogs, [&] {
-        report::previewReport(audit_.printout(list_->list(), library_.name), ctx_.dialogs,
-                              ctx_.workDir, this);
+        report::previewReport(audit_.printout(shown_, library_.name), ctx_.dialogs, ctx_.workDir,
+                              this);
     });
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "app_context.h"
+#include "audit_model.h"
 #include "module_window.h"
 #include "stock_audit.h"
 
 #include <memory>
-
-class QStringListModel;
 
 namespace Ui {
 class Talell;
 }
 
 namespace kodrix {
-
-class AuditModel;
 
 // The stock audit: barcodes scanned one after the other into the scan table, the audit year
 // written into the scanned and the lent copies, the stock and missing lists with their
@@ -51,7 +48,8 @@ private:
     StockAudit::Library library_;
     AuditModel *list_;
     AuditModel *scans_;
-    QStringListModel *problems_;
+    TextRowModel *problems_;
+    AuditList shown_;    // the stock or missing list in the grid
     qint64 scanned_ = 0; // barcodes scanned by the current librarian
 };
 

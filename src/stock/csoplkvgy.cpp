@@ -25,39 +25,9 @@ namespace kodrix {
 
 namespace {
 
-// A register grid: dates and amounts shown as the library writes them.
-class RegisterModel : public ListModel {
-public:
-    using ListModel::ListModel;
-
-    QVariant data(const QModelIndex &index, int role) const override {
-        const QVariant v = ListModel::data(index, role);
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
-            if (role == Qt::TextAlignmentRole && index.isValid() &&
-                (rows().columns().at(index.column()).kind == db::ListColumn::Kind::Integer ||
-                 rows().columns().at(index.column()).name == QLatin1String("ar")))
-                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-            return v;
-        }
-        const QString column = rows().columns().at(index.column()).name;
-        const QVariant stored = rows().value(index.row(), column);
-        if (stored.typeId() == QMetaType::QDate) return db::dateText(stored.toDate());
-        if (column == QLatin1String("ar") && !stored.isNull() &&
-            stored.typeId() != QMetaType::QString)
-            return centsText(amountCents(stored));
-        return v;
-    }
-
-private:
-    const db::ListEditor &rows() const { return const_cast<RegisterModel *>(this)->editor(); }
-};
-
 void setUpGrid(QTableView *grid, QAbstractItemModel *model, const QList<int> &widths) {
     grid->setModel(model);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < widths.size(); ++c)
         grid->setColumnWidth(c, widths.at(c));
 }
@@ -75,7 +45,8 @@ void CslkvPage::setUp(PeriodTable &table, const QString &helpText, const Form &f
     table_ = &table;
     helpText_ = helpText;
     form_ = form;
-    model_ = new RegisterModel(table.editor(), this);
+    model_ = new ListModel(table.editor(), this);
+    model_->setAmountColumns({QStringLiteral("ar")});
     form.year->setValue(ctx_.clock.today().year());
     setUpGrid(form.grid, model_, columnWidths);
     connect(form.list, &QPushButton::clicked, this, &CslkvPage::listRows);
@@ -164,11 +135,9 @@ void CslkvPage::showHelp() {
 void CslkvRegisterPage::setUpSummary(GroupRegister &groupRegister, QTableView *grid,
                                      QPushButton *summarize) {
     register_ = &groupRegister;
-    summary_ = new RegisterSummaryModel(groupRegister.summaryCaptions(), this);
-    setUpGrid(grid, summary_, {90});
+    summary_ = new RegisterSummaryModel(summaryColumns(groupRegister.summaryCaptions()), this);
+    setUpGrid(grid, summary_, {});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 1; c < summary_->columnCount(); ++c)
-        grid->setColumnWidth(c, 72);
     connect(summarize, &QPushButton::clicked, this, &CslkvRegisterPage::summarize);
 }
 
@@ -176,7 +145,7 @@ void CslkvRegisterPage::summarize() {
     listAfter([&] {
         const auto p = period();
         if (!p) return;
-        summary_->setLines(register_->summary(*p));
+        summary_->setRows(register_->summary(*p));
         register_->list(*p);
     });
 }
@@ -232,8 +201,8 @@ void CslkvAccessionPage::printSummary() {
     guarded(ctx_.dialogs, [&] {
         const auto p = period();
         if (!p) return;
-        summary_->setLines(accessions_.summary(*p));
-        report::previewReport(accessions_.summaryPrintout(summary_->lines(), *p), ctx_.dialogs,
+        summary_->setRows(accessions_.summary(*p));
+        report::previewReport(accessions_.summaryPrintout(summary_->rows(), *p), ctx_.dialogs,
                               ctx_.workDir, this);
     });
 }

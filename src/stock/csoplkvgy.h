@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "group_registers.h"
 #include "module_window.h"
+#include "register_summary_model.h"
 #include "stock_balance.h"
 
 #include <QWidget>
@@ -23,7 +24,6 @@ class CslkvBalance;
 namespace kodrix {
 
 class ListModel;
-class RegisterSummaryModel;
 
 // A page of the group registers: the year and quarter, the grid of a register table's rows of
 // that period, and the commands on the grid ("Lista", "Új tétel", "Mentés", "Törlés", "Súgó").

@@ -1,12 +1,12 @@
 #include "discard_list.h"
 
 #include "dialogs.h"
-#include "document_types.h"
 #include "money.h"
-#include "number_text.h"
 #include "search_text.h"
 #include "text_cut.h"
 #include "text_file.h"
+#include "value_text.h"
+#include "vocabulary.h"
 
 #include <QDir>
 
@@ -69,7 +69,7 @@ DiscardCopy DiscardCopy::fromRow(const db::Row &row) {
 }
 
 const QStringList &DiscardList::documentTypes() {
-    return stockDocumentTypes();
+    return vocab::documentTypes();
 }
 
 const QStringList &DiscardList::reasons() {
@@ -186,7 +186,7 @@ QString DiscardList::piecesText(qint64 pieces) {
 }
 
 QString DiscardList::valueText(double value) {
-    return (value > 0 ? generalNumber(value) : QStringLiteral("0")) + QStringLiteral(" Ft");
+    return (value > 0 ? db::amountText(value) : QStringLiteral("0")) + QStringLiteral(" Ft");
 }
 
 int DiscardList::find(const QString &documentType, const QString &inventoryNumber,

@@ -2,10 +2,10 @@
 
 #include "dialogs.h"
 #include "discard_run.h"
-#include "document_types.h"
 #include "grid_print.h"
 #include "money.h"
 #include "register_summary_model.h"
+#include "vocabulary.h"
 
 #include <cmath>
 
@@ -106,18 +106,6 @@ qint64 amountCents(const QVariant &amount) {
 
 QVariant centsValue(qint64 cents) {
     return double(cents) / 100.0;
-}
-
-QString centsText(qint64 cents) {
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    QString text = QString::number(magnitude / 100);
-    const qint64 fraction = magnitude % 100;
-    if (fraction) {
-        QString digits = QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
-        if (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
-        text += QLatin1Char(',') + digits;
-    }
-    return cents < 0 ? QLatin1Char('-') + text : text;
 }
 
 std::optional<Period> Period::read(Dialogs &dialogs, const QString &yearText,
@@ -226,7 +214,7 @@ bool saveTypedRows(db::Database &db, db::ListEditor &editor, Dialogs &dialogs) {
 }
 
 const QStringList &GroupRegister::documentTypes() {
-    return stockDocumentTypes();
+    return vocab::documentTypes();
 }
 
 const QStringList &GroupRegister::summaryLabels() {
@@ -471,8 +459,8 @@ std::optional<int> AccessionRegister::import(const Period &period, const QString
 
 report::BandReport AccessionRegister::summaryPrintout(const Summary &summary,
                                                       const Period &period) const {
-    RegisterSummaryModel model(summaryCaptions());
-    model.setLines(summary);
+    RegisterSummaryModel model(summaryColumns(summaryCaptions()));
+    model.setRows(summary);
     report::GridPrint options;
     options.title =
         QStringLiteral("Csoportos leltárkönyv Gyarapodás összesítés  ") +

@@ -18,7 +18,6 @@ qint64 amountCents(const QVariant &amount);
 // The value a numeric(15,2) column is written with.
 QVariant centsValue(qint64 cents);
 // An amount in general number format: no trailing zeros, a decimal comma ("1500", "12,5").
-QString centsText(qint64 cents);
 
 // Stores every new or changed row of a register grid together, after checking what was typed
 // (whole numbers, the amount, the date): a value its column cannot hold is said in a message

@@ -1,9 +1,9 @@
 #include "inventory_book.h"
 
 #include "character_report.h"
-#include "document_types.h"
-#include "number_text.h"
 #include "text_ranks.h"
+#include "value_text.h"
+#include "vocabulary.h"
 
 #include <QCollator>
 #include <QHash>
@@ -89,7 +89,7 @@ const QStringList &InventoryBook::captions() {
 
 const QStringList &InventoryBook::documentTypes() {
     // The empty choice finds the copies whose record has an empty type.
-    static const QStringList t = stockDocumentTypes() + QStringList{QStringLiteral("")};
+    static const QStringList t = vocab::documentTypes() + QStringList{QStringLiteral("")};
     return t;
 }
 
@@ -236,7 +236,7 @@ QString InventoryBook::hitText(qint64 count) {
 }
 
 QString InventoryBook::valueText(double value) {
-    return QStringLiteral("Érték: ") + generalNumber(value) + QStringLiteral(" Ft");
+    return QStringLiteral("Érték: ") + db::amountText(value) + QStringLiteral(" Ft");
 }
 
 report::BandReport InventoryBook::printout(const Result &result) {
@@ -308,7 +308,7 @@ report::BandReport InventoryBook::printout(const db::Rows &rows) {
         v[Shelf] = row.text(QStringLiteral("raktj"));
         const double price = row.toDouble(QStringLiteral("ar"));
         if (price > 0)
-            v[Price] = generalNumber(price) + QLatin1Char(' ') + row.text(QStringLiteral("pnem"));
+            v[Price] = db::amountText(price) + QLatin1Char(' ') + row.text(QStringLiteral("pnem"));
         v[Accession] = row.text(QStringLiteral("gynyt"));
         v[Withdrawal] = row.text(QStringLiteral("tnyt"));
         v[Place] = row.text(QStringLiteral("lhely"));

@@ -1,6 +1,6 @@
 #include "inventory_model.h"
 
-#include "number_text.h"
+#include "value_text.h"
 
 #include <QMetaObject>
 
@@ -74,7 +74,7 @@ QVariant InventoryModel::data(const QModelIndex &index, int role) const {
     const QVariant v = row.value(index.column());
     if (v.isNull()) return QString();
     if (InventoryBook::columns().value(index.column()) == QLatin1String("ar"))
-        return generalNumber(v.toDouble());
+        return db::amountText(v.toDouble());
     return v.toString();
 }
 

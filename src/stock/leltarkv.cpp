@@ -11,14 +11,14 @@
 
 #include <QDir>
 #include <QHeaderView>
-#include <QStandardItemModel>
 
 namespace kodrix {
 
 Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tleltkv>()), ctx_(context), book_(context.db),
       accessions_(context.db), model_(new InventoryModel(book_, this)),
-      counts_(new QStandardItemModel(3, 2, this)) {
+      counts_(
+          new TextRowModel(textColumns({QStringLiteral("Típus"), QStringLiteral("DB")}), this)) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Tleltkv"));
     setWindowTitle(kCaption);
@@ -34,21 +34,13 @@ Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
     });
 
     ui->registerGrid->setModel(model_);
-    ui->registerGrid->verticalHeader()->setDefaultSectionSize(
-        ui->registerGrid->fontMetrics().height() + 6);
     ui->registerGrid->verticalHeader()->hide();
-    // Uniform rows: the view never asks every row for its height.
-    ui->registerGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const QList<int> widths = {80, 45, 70, 55, 50,  170, 260, 50,  55,
                                70, 70, 60, 40, 150, 90,  80,  150, 90};
     for (int c = 0; c < widths.size(); ++c)
         ui->registerGrid->setColumnWidth(c, widths.at(c));
 
-    counts_->setHorizontalHeaderLabels({QStringLiteral("Típus"), QStringLiteral("DB")});
-    for (int r = 0; r < 3; ++r) {
-        counts_->setItem(r, 0, new QStandardItem);
-        counts_->setItem(r, 1, new QStandardItem);
-    }
+    counts_->setRows({{}, {}, {}});
     ui->countsGrid->setModel(counts_);
     ui->countsGrid->verticalHeader()->hide();
     ui->countsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -145,13 +137,9 @@ void Tleltkv::saveAccessions() {
 void Tleltkv::countAccessions() {
     guarded(ctx_.dialogs, [&] {
         const AccessionList::Counts c = accessions_.counts(ui->yearSpin->value());
-        const std::pair<QString, qint64> rows[] = {{QStringLiteral("Szakirodalom"), c.nonFiction},
-                                                   {QStringLiteral("Szépirodalom"), c.fiction},
-                                                   {QStringLiteral("Összesen"), c.total}};
-        for (int r = 0; r < 3; ++r) {
-            counts_->item(r, 0)->setText(rows[r].first);
-            counts_->item(r, 1)->setText(QString::number(rows[r].second));
-        }
+        counts_->setRows({{QStringLiteral("Szakirodalom"), QString::number(c.nonFiction)},
+                          {QStringLiteral("Szépirodalom"), QString::number(c.fiction)},
+                          {QStringLiteral("Összesen"), QString::number(c.total)}});
     });
 }
 

@@ -4,10 +4,9 @@
 #include "app_context.h"
 #include "inventory_book.h"
 #include "module_window.h"
+#include "row_model.h"
 
 #include <memory>
-
-class QStandardItemModel;
 
 namespace Ui {
 class Tleltkv;
@@ -43,7 +42,7 @@ private:
     InventoryBook book_;
     AccessionList accessions_;
     InventoryModel *model_;
-    QStandardItemModel *counts_;
+    TextRowModel *counts_;
 };
 
 } // namespace kodrix

@@ -1,28 +1,29 @@
 #include "register_summary_model.h"
 
+#include "value_text.h"
+
 namespace kodrix {
 
-RegisterSummaryModel::RegisterSummaryModel(QStringList captions, QObject *parent)
-    : TextGridModel(
-          captions, [this] { return int(lines_.size()); },
-          [this, last = int(captions.size()) - 1](int row, int column) {
-              const SummaryLine &line = lines_[size_t(row)];
-              if (column == 0) return line.label;
-              if (column == last) return centsText(line.value);
-              if (size_t(column - 1) < line.counts.size())
-                  return QString::number(line.counts[size_t(column - 1)]);
-              return QString();
-          },
-          parent) {
-    setAlignment([](int column) {
-        return column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
-    });
-}
-
-void RegisterSummaryModel::setLines(Summary lines) {
-    beginResetModel();
-    lines_ = std::move(lines);
-    endResetModel();
+std::vector<RegisterSummaryModel::Column> summaryColumns(const QStringList &captions) {
+    constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    std::vector<RegisterSummaryModel::Column> columns;
+    for (int c = 0; c < captions.size(); ++c) {
+        if (c == 0)
+            columns.push_back({captions[c], [](const SummaryLine &l) { return l.label; },
+                               Qt::AlignLeft | Qt::AlignVCenter, 90});
+        else if (c == captions.size() - 1)
+            columns.push_back({captions[c],
+                               [](const SummaryLine &l) { return db::centsText(l.value); }, right,
+                               72});
+        else
+            columns.push_back({captions[c],
+                               [i = size_t(c - 1)](const SummaryLine &l) {
+                                   return i < l.counts.size() ? QString::number(l.counts[i])
+                                                              : QString();
+                               },
+                               right, 72});
+    }
+    return columns;
 }
 
 } // namespace kodrix

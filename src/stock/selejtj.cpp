@@ -3,21 +3,37 @@
 #include "ui_selejtj.h"
 
 #include "command_guard.h"
-#include "dates.h"
-#include "dialogs.h"
 #include "list_model.h"
-#include "number_text.h"
 #include "report_preview.h"
 #include "wheel_guard.h"
 
-#include <QHeaderView>
+#include <QApplication>
 #include <QShortcut>
 
 namespace kodrix {
 
+namespace {
+
+// A field the librarian types into: replaced only when the desk changed it, so that the
+// cursor stays where it is.
+void setTyped(QLineEdit *edit, const QString &text) {
+    if (edit->text() != text) edit->setText(text);
+}
+
+// A field that shows a value: its beginning shows.
+void showValue(QLineEdit *edit, const QString &text) {
+    if (edit->text() == text) return;
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+} // namespace
+
 Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tselejtjegyzek>()), ctx_(context),
-      list_(context.db, context.dialogs), model_(new ListModel(list_.editor(), this)) {
+      desk_(std::make_unique<DiscardDesk>(context.db, context.dialogs, context.clock,
+                                          context.workDir)),
+      model_(new ListModel(desk_->items(), this)) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Tselejtjegyzek"));
     setWindowTitle(kCaption);
@@ -29,22 +45,15 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     ui->kat->lineEdit()->setMaxLength(30);
     ui->criterionCombo->addItems(DiscardList::criterionNames());
     ui->criterionCombo->setCurrentIndex(int(DiscardList::Criterion::InventoryNumber));
-    ui->darab->setText(QStringLiteral("1"));
 
     ui->itemsGrid->setModel(model_);
-    ui->itemsGrid->verticalHeader()->setDefaultSectionSize(ui->itemsGrid->fontMetrics().height() +
-                                                           6);
-    ui->itemsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ui->itemsGrid->verticalHeader()->hide();
-    ui->itemsGrid->horizontalHeader()->setStretchLastSection(true);
-    ui->itemsGrid->setTabKeyNavigation(false);
     const QList<int> widths = {55, 60, 70, 55, 160, 230, 35, 70, 45, 65, 65, 55, 105, 35, 90, 80};
     for (int c = 0; c < widths.size(); ++c)
         ui->itemsGrid->setColumnWidth(c, widths.at(c));
 
+    connect(ui->numberEdit, &QLineEdit::textEdited, this, &Tselejtjegyzek::listNumberEdited);
     connect(ui->listButton, &QPushButton::clicked, this, &Tselejtjegyzek::listItems);
     connect(ui->numberEdit, &QLineEdit::returnPressed, this, &Tselejtjegyzek::listItems);
-    connect(ui->numberEdit, &QLineEdit::textEdited, this, &Tselejtjegyzek::updateCommands);
     connect(ui->printButton, &QPushButton::clicked, this, &Tselejtjegyzek::printList);
     connect(ui->helpButton, &QPushButton::clicked, this, &Tselejtjegyzek::showHelp);
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -52,17 +61,10 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     connect(help, &QShortcut::activated, this, &Tselejtjegyzek::showHelp);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->findButton, &QPushButton::clicked, this, &Tselejtjegyzek::findCopy);
-    connect(ui->lszam, &QLineEdit::returnPressed, this, [this] {
-        if (ui->findButton->isEnabled()) findCopy();
-    });
-    connect(ui->vonalkod, &QLineEdit::returnPressed, this, [this] {
-        if (ui->findButton->isEnabled()) findCopy();
-    });
+    connect(ui->lszam, &QLineEdit::returnPressed, this, &Tselejtjegyzek::findCopy);
+    connect(ui->vonalkod, &QLineEdit::returnPressed, this, &Tselejtjegyzek::findCopy);
     connect(ui->nextButton, &QPushButton::clicked, this, &Tselejtjegyzek::nextCopy);
-    connect(ui->reasonCombo, &QComboBox::activated, this, [this] {
-        if (ui->reasonCombo->currentText() == QStringLiteral("Fölös példány"))
-            ui->doboz->setFocus();
-    });
+    connect(ui->reasonCombo, &QComboBox::activated, this, &Tselejtjegyzek::chooseReason);
     connect(ui->addButton, &QPushButton::clicked, this, &Tselejtjegyzek::addItem);
     connect(ui->discardButton, &QPushButton::clicked, this, &Tselejtjegyzek::discardCopies);
     connect(ui->closeListButton, &QPushButton::clicked, this, &Tselejtjegyzek::closeList);
@@ -74,8 +76,8 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
             &Tselejtjegyzek::saveCorrections);
     connect(ui->saveFileButton, &QPushButton::clicked, this, &Tselejtjegyzek::saveToFile);
 
-    guarded(ctx_.dialogs, [&] { ui->lastNumber->setText(list_.lastListNumber()); });
-    updateCommands();
+    guarded(ctx_.dialogs, [&] { desk_->start(); });
+    render(desk_->view());
     setFocusProxy(ui->numberEdit);
     guardWheel(this);
     // Seventeen columns and three groups of fields want the whole work area.
@@ -84,232 +86,179 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
 
 Tselejtjegyzek::~Tselejtjegyzek() = default;
 
-void Tselejtjegyzek::setStatus(const QString &text) {
-    ui->statusLine->setText(text);
+template <typename F> void Tselejtjegyzek::run(F &&command) {
+    commitGridEdit();
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
 }
 
-void Tselejtjegyzek::refreshGrid() {
-    model_->reload();
-    if (model_->rowCount() > 0) ui->itemsGrid->setCurrentIndex(model_->index(0, 0));
+DiscardInput Tselejtjegyzek::typed() const {
+    DiscardInput in;
+    in.listNumber = ui->numberEdit->text();
+    in.order = DiscardList::Order(std::max(0, ui->orderCombo->currentIndex()));
+    in.documentType = ui->typeCombo->currentText();
+    in.inventoryNumber = ui->lszam->text();
+    in.barcode = ui->vonalkod->text();
+    in.item.reason = ui->reasonCombo->currentText();
+    in.item.box = ui->doboz->text();
+    in.item.pieces = ui->darab->text();
+    in.item.category = ui->kat->currentText();
+    in.criterion = DiscardList::Criterion(std::max(0, ui->criterionCombo->currentIndex()));
+    in.searchValue = ui->valueEdit->text();
+    const QModelIndex current = ui->itemsGrid->currentIndex();
+    in.row = current.isValid() ? current.row() : -1;
+    return in;
 }
 
-void Tselejtjegyzek::showTotals() {
-    const DiscardList::Totals t = list_.totals();
-    ui->piecesTotal->setText(DiscardList::piecesText(t.pieces));
-    ui->valueTotal->setText(DiscardList::valueText(t.value));
-}
+void Tselejtjegyzek::render(const DiscardView &v) {
+    setTyped(ui->numberEdit, v.listNumber);
+    setTyped(ui->lszam, v.inventoryNumber);
+    setTyped(ui->darab, v.pieces);
+    if (ui->kat->currentText() != v.category) ui->kat->setCurrentText(v.category);
+    showValue(ui->lbetu, v.copy.lbetu);
+    showValue(ui->lszam2, v.copy.lszam2);
+    showValue(ui->szerzo, v.copy.szerzo);
+    showValue(ui->fc, v.copy.fc);
+    showValue(ui->szakj, v.copy.szakj);
+    showValue(ui->raktj, v.copy.raktj);
+    showValue(ui->ar, v.copy.ar);
+    showValue(ui->pnem, v.copy.pnem);
+    showValue(ui->lhely, v.copy.lhely);
+    showValue(ui->kotszam, v.copy.kotszam);
+    showValue(ui->kpld, v.copy.kpld);
+    showValue(ui->lastNumber, v.lastNumber);
+    ui->piecesTotal->setText(v.piecesTotal);
+    ui->valueTotal->setText(v.valueTotal);
+    ui->statusLine->setText(v.status);
 
-void Tselejtjegyzek::updateCommands() {
-    const bool listed = list_.hasList();
-    // A list number typed after "Lista" names another list: nothing changes the listed one
-    // until that one is listed.
-    const bool sameNumber = !listed || ui->numberEdit->text().trimmed() == list_.listNumber();
-    const bool open = listed && !list_.isClosed() && sameNumber;
-    const bool hits = list_.showsHits();
-    const bool changeable = (!listed || open) && sameNumber;
-    ui->findButton->setEnabled(changeable);
-    ui->nextButton->setEnabled(list_.hasNextCopy() && sameNumber);
-    ui->addButton->setEnabled(list_.canAdd() && sameNumber);
-    ui->discardButton->setEnabled(open && !discarded_);
-    ui->deleteListButton->setEnabled(open);
-    ui->closeListButton->setEnabled(changeable);
-    ui->deleteItemButton->setEnabled(changeable && !hits);
-    ui->saveCorrectionsButton->setEnabled(changeable && !hits);
-    ui->printButton->setEnabled(listed && !hits && model_->rowCount() > 0);
-    ui->saveFileButton->setEnabled(!hits);
-    ui->itemsGrid->setEditTriggers(open && !hits ? QAbstractItemView::DoubleClicked |
+    if (v.itemsRevision != shownItems_) {
+        shownItems_ = v.itemsRevision;
+        model_->reload();
+        if (model_->rowCount() > 0 && v.currentRow >= 0)
+            ui->itemsGrid->setCurrentIndex(model_->index(v.currentRow, 0));
+    }
+
+    const DiscardDesk::Commands &can = v.commands;
+    ui->findButton->setEnabled(can.find);
+    ui->nextButton->setEnabled(can.next);
+    ui->addButton->setEnabled(can.add);
+    ui->discardButton->setEnabled(can.discard);
+    ui->closeListButton->setEnabled(can.closeList);
+    ui->deleteItemButton->setEnabled(can.deleteItem);
+    ui->saveCorrectionsButton->setEnabled(can.saveCorrections);
+    ui->deleteListButton->setEnabled(can.deleteList);
+    ui->printButton->setEnabled(can.print);
+    ui->saveFileButton->setEnabled(can.saveFile);
+    ui->itemsGrid->setEditTriggers(can.editItems ? QAbstractItemView::DoubleClicked |
                                                        QAbstractItemView::EditKeyPressed |
                                                        QAbstractItemView::AnyKeyPressed
                                                  : QAbstractItemView::NoEditTriggers);
+
+    switch (v.focus) {
+    case DiscardDesk::Focus::None:
+        break;
+    case DiscardDesk::Focus::ListNumber:
+        ui->numberEdit->setFocus();
+        break;
+    case DiscardDesk::Focus::InventoryNumber:
+        ui->lszam->setFocus();
+        ui->lszam->selectAll();
+        break;
+    case DiscardDesk::Focus::AddButton:
+        ui->addButton->setFocus();
+        break;
+    case DiscardDesk::Focus::Pieces:
+        ui->darab->setFocus();
+        break;
+    case DiscardDesk::Focus::Box:
+        ui->doboz->setFocus();
+        break;
+    }
 }
 
 void Tselejtjegyzek::commitGridEdit() {
-    // A cell still being typed into is taken over before its row is stored or printed.
+    // A cell still being typed into is taken over before the command.
+    QWidget *typing = QApplication::focusWidget();
+    if (!typing || !ui->itemsGrid->viewport()->isAncestorOf(typing)) return;
     const QModelIndex current = ui->itemsGrid->currentIndex();
     ui->itemsGrid->setCurrentIndex(QModelIndex());
     ui->itemsGrid->setCurrentIndex(current);
 }
 
-void Tselejtjegyzek::showCopy() {
-    const DiscardCopy *c = list_.shownCopy();
-    if (!c) {
-        for (QLineEdit *f : {ui->lbetu, ui->lszam2, ui->szerzo, ui->fc, ui->szakj, ui->raktj,
-                             ui->ar, ui->pnem, ui->lhely, ui->kotszam, ui->kpld})
-            f->clear();
-        ui->kat->setCurrentText(QString());
-        return;
-    }
-    if (ui->lszam->text().trimmed().isEmpty() && c->lszam)
-        ui->lszam->setText(QString::number(*c->lszam));
-    ui->ar->setText(c->ar > 0 ? generalNumber(c->ar) : QString());
-    ui->pnem->setText(c->pnem);
-    ui->szerzo->setText(c->szerzo);
-    ui->fc->setText(c->fc);
-    ui->szakj->setText(c->szakj);
-    ui->raktj->setText(c->raktj);
-    ui->lbetu->setText(c->lbetu);
-    ui->lszam2->setText(c->lszam2 > 0 ? QString::number(c->lszam2) : QString());
-    ui->lhely->setText(c->lhely);
-    ui->kotszam->setText(c->kotszam);
-    ui->kpld->setText(QString::number(c->copyKey));
-    ui->darab->setText(QStringLiteral("1"));
-    ui->kat->setCurrentText(c->kat);
-    // Long texts show their beginning.
-    for (QLineEdit *f : {ui->szerzo, ui->fc, ui->szakj, ui->raktj, ui->lhely, ui->kotszam})
-        f->setCursorPosition(0);
+void Tselejtjegyzek::showProgress(int items) {
+    ui->statusLine->setText(QString::number(items));
+    ui->statusLine->repaint();
+}
+
+void Tselejtjegyzek::preview(const std::optional<report::BandReport> &printout) {
+    if (!printout) return;
+    render(desk_->view());
+    report::previewReport(*printout, ctx_.dialogs, ctx_.workDir, this);
+}
+
+// The commands follow the list number as it is typed.
+void Tselejtjegyzek::listNumberEdited() {
+    desk_->take(typed());
+    render(desk_->view());
 }
 
 void Tselejtjegyzek::listItems() {
-    guarded(ctx_.dialogs, [&] {
-        if (!list_.list(ui->numberEdit->text(),
-                        DiscardList::Order(std::max(0, ui->orderCombo->currentIndex())))) {
-            ui->numberEdit->setFocus();
-            return;
-        }
-        discarded_ = false;
-        showTotals();
-        ui->lszam->setFocus();
-        ui->lszam->selectAll();
-    });
-    refreshGrid();
-    updateCommands();
+    run([&] { desk_->listItems(); });
 }
 
 void Tselejtjegyzek::printList() {
-    guarded(ctx_.dialogs, [&] {
-        commitGridEdit();
-        const report::BandReport r = list_.printout(ctx_.clock.today(), [this](int n) {
-            setStatus(QString::number(n));
-            ui->statusLine->repaint();
-        });
-        setStatus(QString());
-        report::previewReport(r, ctx_.dialogs, ctx_.workDir, this);
-    });
+    run([&] { preview(desk_->printout([this](int items) { showProgress(items); })); });
 }
 
 void Tselejtjegyzek::showHelp() {
-    ctx_.dialogs.message(DiscardList::helpText());
+    run([&] { desk_->showHelp(); });
 }
 
 void Tselejtjegyzek::findCopy() {
-    guarded(ctx_.dialogs, [&] {
-        setStatus(QString());
-        const int hits =
-            list_.find(ui->typeCombo->currentText(), ui->lszam->text(), ui->vonalkod->text());
-        if (hits < 0) {
-            ui->numberEdit->setFocus();
-            return;
-        }
-        showCopy();
-        if (hits == 0) {
-            ui->lszam->setFocus();
-            ui->lszam->selectAll();
-        } else {
-            ui->addButton->setEnabled(list_.canAdd());
-            ui->addButton->setFocus();
-        }
-    });
-    updateCommands();
+    run([&] { desk_->findCopy(); });
 }
 
 void Tselejtjegyzek::nextCopy() {
-    if (list_.nextCopy()) showCopy();
-    updateCommands();
+    run([&] { desk_->nextCopy(); });
+}
+
+void Tselejtjegyzek::chooseReason() {
+    run([&] { desk_->reasonChosen(); });
 }
 
 void Tselejtjegyzek::addItem() {
-    bool added = false;
-    guarded(ctx_.dialogs, [&] {
-        DiscardItemInput input;
-        input.pieces = ui->darab->text();
-        input.reason = ui->reasonCombo->currentText();
-        input.box = ui->doboz->text();
-        input.category = ui->kat->currentText();
-        added = list_.add(input);
-        if (!added) {
-            if (list_.shownCopy()) ui->darab->setFocus();
-            return;
-        }
-        showTotals();
-        ui->lastNumber->setText(list_.lastListNumber());
-        ui->lszam->setFocus();
-        ui->lszam->selectAll();
-    });
-    if (added) refreshGrid();
-    updateCommands();
+    run([&] { desk_->addItem(); });
 }
 
 void Tselejtjegyzek::discardCopies() {
-    guarded(ctx_.dialogs, [&] {
-        setStatus(QString());
-        if (!list_.hasList() || list_.isClosed()) {
-            list_.discard();
-            return;
-        }
-        const DiscardRun::Result result = list_.discard();
-        discarded_ = true;
-        setStatus(QStringLiteral("Selejtezett példányok: %1 db").arg(result.marked));
-    });
-    updateCommands();
+    run([&] { desk_->discardCopies(); });
 }
 
 void Tselejtjegyzek::closeList() {
-    guarded(ctx_.dialogs, [&] { list_.close(); });
-    refreshGrid();
-    updateCommands();
+    run([&] { desk_->closeList(); });
 }
 
 void Tselejtjegyzek::searchDiscarded() {
-    guarded(ctx_.dialogs, [&] {
-        commitGridEdit();
-        const auto number = list_.searchDiscarded(
-            DiscardList::Criterion(std::max(0, ui->criterionCombo->currentIndex())),
-            ui->valueEdit->text());
-        if (number) ui->numberEdit->setText(*number);
-    });
-    refreshGrid();
-    updateCommands();
+    run([&] { desk_->searchDiscarded(); });
 }
 
 void Tselejtjegyzek::deleteItem() {
-    guarded(ctx_.dialogs, [&] {
-        const int row =
-            ui->itemsGrid->currentIndex().isValid() ? ui->itemsGrid->currentIndex().row() : -1;
-        if (!list_.removeItem(row)) return;
-        model_->reload();
-        if (model_->rowCount() > 0)
-            ui->itemsGrid->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
-        showTotals();
-    });
-    updateCommands();
+    run([&] { desk_->deleteItem(); });
 }
 
 void Tselejtjegyzek::deleteList() {
-    guarded(ctx_.dialogs, [&] {
-        if (!list_.removeList()) return;
-        showTotals();
-        ui->lbetu->clear();
-        ui->darab->clear();
-        ui->numberEdit->setFocus();
-    });
-    refreshGrid();
-    updateCommands();
+    run([&] { desk_->deleteList(); });
 }
 
 void Tselejtjegyzek::saveCorrections() {
-    commitGridEdit();
-    if (guarded(ctx_.dialogs, [&] { list_.saveCorrections(); }))
-        guarded(ctx_.dialogs, [&] { showTotals(); });
-    // After a refused value the typed cells stay; after a failed store the stored rows show.
-    refreshGrid();
-    updateCommands();
+    run([&] { desk_->saveCorrections(); });
 }
 
 void Tselejtjegyzek::saveToFile() {
-    guarded(ctx_.dialogs, [&] {
-        commitGridEdit();
-        list_.writeTextFile(ctx_.workDir, ui->typeCombo->currentText());
-    });
+    run([&] { desk_->saveToFile(); });
 }
 
 } // namespace kodrix

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "discard_list.h"
+#include "discard_desk.h"
 #include "module_window.h"
 
 #include <memory>
@@ -16,7 +16,8 @@ class ListModel;
 
 // The discard lists: a numbered list built item by item from copies found by inventory
 // number or barcode, corrected in the grid, printed, written to a text file, discarded and
-// closed; and the search in the discarded stock.
+// closed; and the search in the discarded stock. The window shows what DiscardDesk says and
+// hands it what is typed and pressed.
 class Tselejtjegyzek : public ModuleWindow {
     Q_OBJECT
 public:
@@ -25,14 +26,14 @@ public:
     explicit Tselejtjegyzek(AppContext &context, QWidget *parent = nullptr);
     ~Tselejtjegyzek() override;
 
-    DiscardList &discardList() { return list_; }
-
 public Q_SLOTS:
+    void listNumberEdited();
     void listItems();
     void printList();
     void showHelp();
     void findCopy();
     void nextCopy();
+    void chooseReason();
     void addItem();
     void discardCopies();
     void closeList();
@@ -43,18 +44,19 @@ public Q_SLOTS:
     void saveToFile();
 
 private:
-    void showCopy();
-    void showTotals();
-    void refreshGrid();
-    void updateCommands();
+    // Hands the desk what is typed, runs the command inside the guard and shows the result.
+    template <typename F> void run(F &&command);
+    DiscardInput typed() const;
+    void render(const DiscardView &view);
     void commitGridEdit();
-    void setStatus(const QString &text);
+    void showProgress(int items);
+    void preview(const std::optional<report::BandReport> &printout);
 
     std::unique_ptr<Ui::Tselejtjegyzek> ui;
     AppContext &ctx_;
-    DiscardList list_;
+    std::unique_ptr<DiscardDesk> desk_;
     ListModel *model_;
-    bool discarded_ = false; // the discard run was made since the list was listed
+    int shownItems_ = 0; // the desk's items revision the grid shows
 };
 
 } // namespace kodrix

@@ -6,9 +6,10 @@
 #include "discard_list.h"
 #include "discard_run.h"
 #include "inventory_book.h"
-#include "number_text.h"
+#include "schema_tables.h"
 #include "text_cut.h"
 #include "text_ranks.h"
+#include "value_text.h"
 
 #include <QRegularExpression>
 
@@ -55,7 +56,7 @@ QString AuditList::countText() const {
 }
 
 QString AuditList::sumText() const {
-    return QStringLiteral("Összeg: ") + generalNumber(sum) + QStringLiteral(",-Ft");
+    return QStringLiteral("Összeg: ") + db::amountText(sum) + QStringLiteral(",-Ft");
 }
 
 bool AuditScan::needsAttention() const {
@@ -149,7 +150,9 @@ AuditScan StockAudit::scan(const QString &barcode, const QString &librarian) {
                             ":vonalkod, :kvtaros, :datum)"),
              {{QStringLiteral("id"), db_.nextId(QStringLiteral("alell"))},
               {QStringLiteral("vonalkod"), s.barcode},
-              {QStringLiteral("kvtaros"), textOrNull(db::cutText(librarian, 12))},
+              {QStringLiteral("kvtaros"),
+               textOrNull(
+                   db::cutToColumn(QStringLiteral("alell"), QStringLiteral("kvtaros"), librarian))},
               {QStringLiteral("datum"), clock_.today()}});
     tx.commit();
     s.outcome = AuditScan::Outcome::Stored;
@@ -159,7 +162,8 @@ AuditScan StockAudit::scan(const QString &barcode, const QString &librarian) {
 qint64 StockAudit::scannedBy(const QString &librarian) {
     return db_
         .scalar(QStringLiteral("select count(*) from alell where kvtaros=:kvtaros"),
-                {{QStringLiteral("kvtaros"), db::cutText(librarian, 12)}})
+                {{QStringLiteral("kvtaros"),
+                  db::cutToColumn(QStringLiteral("alell"), QStringLiteral("kvtaros"), librarian)}})
         .toLongLong();
 }
 
@@ -549,15 +553,16 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
         v[Shelf] = row.raktj;
         v[Author] = row.szerzo;
         v[Title] = row.fc;
-        v[Price] = generalNumber(std::max(0.0, row.ar)) + QStringLiteral(",-Ft");
+        v[Price] = db::amountText(std::max(0.0, row.ar)) + QStringLiteral(",-Ft");
         v[Record] = QString::number(row.recordId);
         r.rows.push_back(v);
     }
 
-    r.summary.fields = {boldLabel(at("Főcím"), 0.5, QStringLiteral("Összesen:")),
-                        rightAligned(boldLabel(
-                            price - 14, 0.5, generalNumber(list.sum) + QStringLiteral(",-Ft"), 16)),
-                        boldLabel(at("Főcím"), 1.6, list.countText())};
+    r.summary.fields = {
+        boldLabel(at("Főcím"), 0.5, QStringLiteral("Összesen:")),
+        rightAligned(
+            boldLabel(price - 14, 0.5, db::amountText(list.sum) + QStringLiteral(",-Ft"), 16)),
+        boldLabel(at("Főcím"), 1.6, list.countText())};
     r.summary.minHeight = 3;
     return r;
 }

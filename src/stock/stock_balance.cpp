@@ -287,7 +287,7 @@ report::BandReport StockBalance::printout(int year) const {
         const QVariant amount = editor_.value(row, QStringLiteral("ar"));
         v[Ar] = amount.isNull() || amount.toString().trimmed().isEmpty()
                     ? QString()
-                    : centsText(amountCents(amount));
+                    : db::centsText(amountCents(amount));
         v[Pnem] = text(row, "pnem");
         r.rows.push_back(v);
     }

@@ -107,7 +107,7 @@ TEST_F(InputLimitsTest, APriceIsAFiniteAmountTheColumnHolds) {
     // Shown again in its shortest form.
     test::searchBox(w)->setText(QStringLiteral("drága"));
     press(w, "find");
-    EXPECT_EQ(price->text(), QStringLiteral("123456789.99"));
+    EXPECT_EQ(price->text(), QStringLiteral("123456789,99"));
 }
 
 class IndexCutTest : public test::CatalogueTest {};

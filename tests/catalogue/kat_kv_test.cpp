@@ -292,13 +292,13 @@ TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
     type(test::recordField(w, "kotes"), QStringLiteral("kötve"));
     dialogs.answers = {Dialogs::Answer::Cancel};
     press(w, "find");
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({CatalogueDesk::kLeaveQuestion}));
     EXPECT_EQ(test::recordField(w, "kotes")->property("text").toString(), QStringLiteral("kötve"));
 
     dialogs.clear();
     dialogs.answers = {Dialogs::Answer::No};
     press(w, "nextRecord");
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({CatalogueDesk::kLeaveQuestion}));
     EXPECT_EQ(shownTitle(), QStringLiteral("Bagoly"));
     EXPECT_TRUE(binding("Bábel").toString().isEmpty());
 
@@ -310,7 +310,7 @@ TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
 
     dialogs.answers = {Dialogs::Answer::Yes};
     press(w, "newRecord");
-    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({Tkatkv::kLeaveQuestion}));
+    EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({CatalogueDesk::kLeaveQuestion}));
     EXPECT_EQ(binding("Bagoly").toString(), QStringLiteral("puha"));
     EXPECT_TRUE(shownTitle().isEmpty());
 }

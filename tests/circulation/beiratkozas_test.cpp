@@ -59,9 +59,9 @@ protected:
         settle();
     }
     void search(int choice, const QString &text) {
-        page->searchChoice()->setCurrentIndex(choice);
-        page->searchField()->setText(text);
-        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        field<QComboBox>("searchBy")->setCurrentIndex(choice);
+        field<QLineEdit>("searchText")->setText(text);
+        QTest::keyClick(field<QLineEdit>("searchText"), Qt::Key_Return);
         settle();
     }
 
@@ -83,7 +83,7 @@ TEST_F(BeiratkTest, OpensWithItsPagesDateLibrarianAndCount) {
     EXPECT_EQ(w->findChild<QLabel *>("konyvtaros")->text(),
               QStringLiteral("Könyvtáros: Kiss Anna"));
     EXPECT_EQ(w->findChild<QLabel *>("count")->text(), QStringLiteral("2"));
-    EXPECT_EQ(page->searchChoice()->count(), 5);
+    EXPECT_EQ(field<QComboBox>("searchBy")->count(), 5);
     QStringList categories;
     for (int i = 0; i < field<QComboBox>("kat")->count(); ++i)
         categories.append(field<QComboBox>("kat")->itemText(i));

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kodrix::circulation;
+using namespace kodrix;
 
 TEST(ReaderDates, AgeByYearIgnoresDayAndMonth) {
     const struct {
@@ -15,7 +15,8 @@ TEST(ReaderDates, AgeByYearIgnoresDayAndMonth) {
         {{2022, 12, 31}, {2024, 1, 2}, 2, true},   // December birthday of the year before last, in
                                                    // January
         {{2009, 12, 31}, {2024, 1, 1}, 15, false}, // turns 15 this year: an adult from 1 January
-        {{2010, 1, 1}, {2024, 12, 31}, 14, true},  {{2008, 2, 29}, {2024, 2, 28}, 16, false},
+        {{2010, 1, 1}, {2024, 12, 31}, 14, true},
+        {{2008, 2, 29}, {2024, 2, 28}, 16, false},
         {{2024, 2, 29}, {2024, 2, 29}, 0, true},
     };
     for (const auto &c : cases) {
@@ -31,9 +32,12 @@ TEST(ReaderDates, OneYearAgo) {
         QDate today;
         const char *text;
     } cases[] = {
-        {{2024, 3, 15}, "2023.03.15"},  {{2024, 2, 29}, "2023.02.28"}, // no 29 February the year
-                                                                       // before
-        {{2025, 2, 28}, "2024.02.28"},  {{2025, 3, 1}, "2024.03.01"},  {{2024, 1, 1}, "2023.01.01"},
+        {{2024, 3, 15}, "2023.03.15"},
+        {{2024, 2, 29}, "2023.02.28"}, // no 29 February the year
+                                       // before
+        {{2025, 2, 28}, "2024.02.28"},
+        {{2025, 3, 1}, "2024.03.01"},
+        {{2024, 1, 1}, "2023.01.01"},
         {{2024, 12, 31}, "2023.12.31"},
     };
     for (const auto &c : cases)

@@ -104,11 +104,11 @@ TEST_F(ColumnWidthTest, AmountsAreFiniteNumbersTheColumnHolds) {
                 .toString(),
             QString::fromLatin1(stored));
     }
-    for (const auto &[value, text] : {std::pair{2490.5, "2490.5"},
+    for (const auto &[value, text] : {std::pair{2490.5, "2490,5"},
                                       {100.0, "100"},
-                                      {0.99, "0.99"},
+                                      {0.99, "0,99"},
                                       {-0.0, "0"},
-                                      {9999999999999.99, "9999999999999.99"}})
+                                      {9999999999999.99, "9999999999999,99"}})
         EXPECT_EQ(amountText(value), QString::fromLatin1(text));
 }
 

@@ -2,7 +2,9 @@
 // keys and indexes; upgrades add to a database without losing its rows.
 #include "main_database.h"
 #include "schema.h"
+#include "schema_tables.h"
 #include "test_database.h"
+#include "vocabulary.h"
 
 #include <QFile>
 #include <QMap>
@@ -191,6 +193,31 @@ TEST_F(SchemaTest, TextWidthsHoldWhatTheWindowsWriteAndStayModest) {
               columnsOf(QStringLiteral("konyv")).value(QStringLiteral("fc")).second);
     EXPECT_GE(columnsOf(QStringLiteral("kszerzo")).value(QStringLiteral("szerzo")).second,
               columnsOf(QStringLiteral("konyv")).value(QStringLiteral("szerzo")).second);
+}
+
+// Cuts and lookups take a column's width from the schema's declarations: after every upgrade
+// step each text column the engine holds has the width they give, and every fixed value the
+// windows write fits its column.
+TEST_F(SchemaTest, DeclaredWidthsAreTheEnginesAfterEveryStep) {
+    for (const TableDef &t : tables()) {
+        const QString table = QString::fromLatin1(t.name);
+        const auto columns = columnsOf(table);
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            if (it.value().first == QLatin1Char('t') && it.value().second > 0)
+                EXPECT_EQ(columnWidth(table, it.key()), it.value().second)
+                    << (table + QLatin1Char('.') + it.key()).toStdString();
+    }
+    const std::pair<const char *, const QStringList *> fixed[] = {
+        {"doktipus", &vocab::documentTypes()},
+        {"statusz", &vocab::copyStatuses()},
+        {"beszmod", &vocab::acquisitionModes()},
+        {"kat", &vocab::copyCategories()}};
+    for (const auto &[column, values] : fixed)
+        for (const QString &value : *values)
+            EXPECT_TRUE(fitsColumn(QStringLiteral("kpld"), QString::fromLatin1(column), value))
+                << value.toStdString();
+    for (const QString &language : vocab::languages())
+        EXPECT_TRUE(fitsColumn(QStringLiteral("konyv"), QStringLiteral("nyelv"), language));
 }
 
 TEST_F(SchemaTest, KeysArePrimaryAndSearchColumnsAreIndexed) {

@@ -51,7 +51,7 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
     field(w, "kvtnev")->setText(QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
     field(w, "kvtkod")->setText(QStringLiteral("PSAI"));
     field(w, "kolcsdatum")->setText(QStringLiteral("2024.06.14"));
-    field(w, "kesdij")->setText(QStringLiteral("20,5"));
+    field(w, "kesdij")->setText(QStringLiteral("20.5"));
     field(w, "pnem")->setText(QStringLiteral("Ft"));
     radio(w, "kesFelszolito")->setChecked(true);
     QTest::mouseClick(saveButton(w), Qt::LeftButton);
@@ -89,7 +89,7 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
     EXPECT_EQ(field(again, "kvtnev")->text(),
               QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
     EXPECT_EQ(field(again, "kolcsdatum")->text(), QStringLiteral("2024.06.14"));
-    EXPECT_EQ(field(again, "kesdij")->text(), QStringLiteral("20.5"));
+    EXPECT_EQ(field(again, "kesdij")->text(), QStringLiteral("20,5"));
     EXPECT_TRUE(radio(again, "kesNap")->isChecked());
 }
 

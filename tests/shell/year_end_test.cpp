@@ -17,8 +17,6 @@
 #include <QTextDocument>
 
 using namespace kodrix;
-using circulation::ReaderLists;
-using circulation::YearEnd;
 
 namespace {
 

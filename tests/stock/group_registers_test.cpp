@@ -65,7 +65,7 @@ protected:
 QString lineOf(const db::Row &row, const QStringList &columns) {
     QStringList out;
     for (const QString &c : columns)
-        out.append(c == QLatin1String("ar")      ? centsText(amountCents(row.value(c)))
+        out.append(c == QLatin1String("ar")      ? db::centsText(amountCents(row.value(c)))
                    : c == QLatin1String("kelet") ? db::dateText(row.date(c))
                                                  : row.text(c));
     return out.join(QLatin1Char('|'));
@@ -249,7 +249,7 @@ TEST_F(GroupRegistersTest, SummariesAddPositiveFiguresByTypeAndTotal) {
             QStringList cells{l.label};
             for (qint64 c : l.counts)
                 cells.append(QString::number(c));
-            cells.append(centsText(l.value));
+            cells.append(db::centsText(l.value));
             out.append(cells.join(QLatin1Char(' ')));
         }
         return out;
@@ -333,13 +333,14 @@ TEST_F(GroupRegistersTest, AWholeYearClosesByQuartersThenYearThenStock) {
         EXPECT_EQ(rows[5].text("pnem"), QStringLiteral("Ft"));
         // Book accessions, withdrawals and net; periodicals.
         EXPECT_EQ(lineOf(rows[0], {"db", "szak", "szepir", "ar"}),
-                  QStringLiteral("%1|%1|0|%2").arg(q).arg(centsText(10 * q)));
+                  QStringLiteral("%1|%1|0|%2").arg(q).arg(db::centsText(10 * q)));
         EXPECT_EQ(lineOf(rows[8], {"db", "szak", "szepir", "ifj", "ar"}),
                   QStringLiteral("1|0|1|1|0,15"));
-        EXPECT_EQ(lineOf(rows[16], {"db", "szak", "szepir", "ifj", "ar"}),
-                  QStringLiteral("%1|%2|-1|-1|%3").arg(q - 1).arg(q).arg(centsText(10 * q - 15)));
+        EXPECT_EQ(
+            lineOf(rows[16], {"db", "szak", "szepir", "ifj", "ar"}),
+            QStringLiteral("%1|%2|-1|-1|%3").arg(q - 1).arg(q).arg(db::centsText(10 * q - 15)));
         EXPECT_EQ(lineOf(rows[6], {"db", "szepir", "ar"}),
-                  QStringLiteral("%1|%1|%2").arg(q - 1).arg(centsText(105 * (q - 1))));
+                  QStringLiteral("%1|%1|%2").arg(q - 1).arg(db::centsText(105 * (q - 1))));
 
         // A second closing of the quarter is refused and writes nothing.
         dialogs.clear();

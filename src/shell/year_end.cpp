@@ -2,7 +2,7 @@
 
 #include "dialogs.h"
 
-namespace kodrix::circulation {
+namespace kodrix {
 
 const QString YearEnd::kNewYearWarning = QStringLiteral(
     "Figyelem\nCsak ha új évet kezd, akkor nyomja meg az OK gombot!\n"
@@ -55,4 +55,4 @@ std::optional<YearEnd::NewYear> YearEnd::startNewYear() {
     return result;
 }
 
-} // namespace kodrix::circulation
+} // namespace kodrix

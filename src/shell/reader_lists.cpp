@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace kodrix::circulation {
+namespace kodrix {
 
 QString listNumber(int n) {
     return QStringLiteral("%1.  ").arg(n, 4);
@@ -144,4 +144,4 @@ bool ReaderLists::writeEmailFile(const QStringList &emails) {
     return true;
 }
 
-} // namespace kodrix::circulation
+} // namespace kodrix

@@ -7,10 +7,8 @@
 #include <QStringList>
 
 namespace kodrix {
-class Dialogs;
-}
 
-namespace kodrix::circulation {
+class Dialogs;
 
 // The running number of a list line: right-aligned in four characters, a full stop and two
 // blanks ("  12.  ").
@@ -68,4 +66,4 @@ private:
     QDate today_;
 };
 
-} // namespace kodrix::circulation
+} // namespace kodrix

@@ -6,10 +6,8 @@
 #include <optional>
 
 namespace kodrix {
-class Dialogs;
-}
 
-namespace kodrix::circulation {
+class Dialogs;
 
 // The yearly work on the reader file at the start of a school year: raising the class of the
 // pupils, and the new year's renumbering of the registrations with the deletion of the readers
@@ -44,4 +42,4 @@ private:
     Dialogs &dialogs_;
 };
 
-} // namespace kodrix::circulation
+} // namespace kodrix

@@ -2,7 +2,7 @@
 
 #include "dates.h"
 
-namespace kodrix::circulation {
+namespace kodrix {
 
 std::optional<int> ageByYear(const QDate &birth, const QDate &today) {
     if (!birth.isValid()) return std::nullopt;
@@ -33,4 +33,4 @@ QString ageBandColumn(int age) {
     return QString();
 }
 
-} // namespace kodrix::circulation
+} // namespace kodrix

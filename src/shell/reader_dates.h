@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace kodrix::circulation {
+namespace kodrix {
 
 // Readers are classed by the year of birth alone: the current year minus the birth year, day
 // and month ignored. Nothing when the birth date is unknown.
@@ -22,4 +22,4 @@ QString oneYearAgo(const QDate &today);
 // (66-111); empty above 111 or below 0.
 QString ageBandColumn(int age);
 
-} // namespace kodrix::circulation
+} // namespace kodrix
