@@ -6,25 +6,35 @@ namespace kodrix::test {
 
 namespace {
 
-// Adds a column the test gave: a text or a date left empty, or a value left unset, is not
-// written. What `more` says wins over the named fields.
-void put(QVariantMap &row, const char *column, const QString &text) {
-    if (!text.isNull()) row.insert(QLatin1String(column), text);
-}
-void put(QVariantMap &row, const char *column, const QDate &date) {
-    if (date.isValid()) row.insert(QLatin1String(column), date);
-}
-void put(QVariantMap &row, const char *column, const QVariant &value) {
-    if (value.isValid()) row.insert(QLatin1String(column), value);
-}
-// A key of another row: the one given, else the last one written, if any.
-void put(QVariantMap &row, const char *column, const Key &given, qint64 last) {
-    if (given || last) row.insert(QLatin1String(column), given.value_or(last));
-}
-QVariantMap with(QVariantMap row, const QVariantMap &more) {
+// A column and what the test gave it: an empty text, an invalid date or an unset value is
+// nothing, and the column is not written.
+struct Field {
+    Field(const char *column, const QString &text)
+        : column(column), value(text.isNull() ? QVariant() : QVariant(text)) {}
+    Field(const char *column, const QDate &date)
+        : column(column), value(date.isValid() ? QVariant(date) : QVariant()) {}
+    Field(const char *column, const QVariant &value) : column(column), value(value) {}
+    const char *column;
+    QVariant value;
+};
+
+// The columns given, then the test's other columns, which win.
+QVariantMap rowOf(std::initializer_list<Field> fields, const QVariantMap &more) {
+    QVariantMap row;
+    for (const Field &f : fields)
+        if (f.value.isValid()) row.insert(QLatin1String(f.column), f.value);
     for (auto it = more.cbegin(); it != more.cend(); ++it)
         row.insert(it.key(), it.value());
     return row;
+}
+
+// A key of another row: the one given, else the last one written, if any.
+QVariant keyOf(const Key &given, qint64 last) {
+    return given || last ? QVariant(given.value_or(last)) : QVariant();
+}
+
+QVariant flag(bool on, const char *yes, const char *no) {
+    return QString::fromLatin1(on ? yes : no);
 }
 
 } // namespace
@@ -52,54 +62,47 @@ void LibraryBuilder::insert(const QString &table, const QVariantMap &columns) {
     statement->exec(columns);
 }
 
-qint64 LibraryBuilder::keyOf(Key given, const QString &table, const QString &column) {
-    return given ? *given : db_.nextId(table, column);
+qint64 LibraryBuilder::write(const QString &table, const QString &keyColumn, const Key &key,
+                             QVariantMap row) {
+    const qint64 written = key ? *key : db_.nextId(table, keyColumn);
+    if (!row.contains(keyColumn)) row.insert(keyColumn, written);
+    insert(table, row);
+    return written;
 }
 
 LibraryBuilder &LibraryBuilder::book(const Book &book) {
-    Book written = book;
-    const qint64 id = keyOf(book.id, QStringLiteral("konyv"));
-    written.id = id;
-    QVariantMap row{{QStringLiteral("id"), id}};
-    put(row, "doktipus", book.type);
-    put(row, "szerzo", book.author);
-    put(row, "fc", book.title);
-    row = with(row, book.more);
+    const QVariantMap row =
+        rowOf({{"doktipus", book.type}, {"szerzo", book.author}, {"fc", book.title}}, book.more);
+    book_ = write(QStringLiteral("konyv"), QStringLiteral("id"), book.id, row);
+    Book &written = books_[book_];
+    written = book;
     written.type = row.value(QStringLiteral("doktipus")).toString();
-    insert(QStringLiteral("konyv"), row);
-    books_.insert(id, written);
-    book_ = id;
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::indexed() {
-    const Book &b = books_.value(book_);
+    const Book b = books_.value(book_);
     for (const auto &[table, column, text] :
          {std::tuple{QStringLiteral("kszerzo"), "szerzo", b.author},
-          std::tuple{QStringLiteral("kcim"), "cim", b.title}}) {
-        if (text.isEmpty()) continue;
-        QVariantMap row{{QStringLiteral("sorszam"), db_.nextId(table, QStringLiteral("sorszam"))},
-                        {QStringLiteral("id"), book_}};
-        put(row, "doktipus", b.type);
-        put(row, column, text);
-        insert(table, row);
-    }
+          std::tuple{QStringLiteral("kcim"), "cim", b.title}})
+        if (!text.isEmpty())
+            write(table, QStringLiteral("sorszam"), {},
+                  rowOf({{"id", QVariant(book_)}, {"doktipus", b.type}, {column, text}}, {}));
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::copy(const Copy &copy) {
     const qint64 record = copy.book.value_or(book_);
-    const qint64 key = keyOf(copy.key, QStringLiteral("kpld"), QStringLiteral("sorszam"));
-    QVariantMap row{{QStringLiteral("sorszam"), key}};
-    put(row, "id", copy.book, book_);
-    if (books_.contains(record)) put(row, "doktipus", books_.value(record).type);
-    put(row, "vonalkod", copy.barcode);
-    put(row, "lszam", copy.number);
-    put(row, "statusz", copy.status);
-    put(row, "lhely", copy.location);
-    insert(QStringLiteral("kpld"), with(row, copy.more));
-    copy_ = key;
-    barcodes_.insert(key, copy.barcode);
+    const QString type = books_.contains(record) ? books_.value(record).type : QString();
+    copy_ = write(QStringLiteral("kpld"), QStringLiteral("sorszam"), copy.key,
+                  rowOf({{"id", keyOf(copy.book, book_)},
+                         {"doktipus", type},
+                         {"vonalkod", copy.barcode},
+                         {"lszam", copy.number},
+                         {"statusz", copy.status},
+                         {"lhely", copy.location}},
+                        copy.more));
+    barcodes_.insert(copy_, copy.barcode);
     return *this;
 }
 
@@ -110,85 +113,80 @@ LibraryBuilder &LibraryBuilder::copies(int count, const Copy &copy) {
 }
 
 LibraryBuilder &LibraryBuilder::reader(const Reader &reader) {
-    const qint64 id = keyOf(reader.id, QStringLiteral("olvaso"));
-    QVariantMap row{{QStringLiteral("id"), id}};
-    put(row, "nev", reader.name);
-    put(row, "vonalkod", reader.barcode);
-    put(row, "kat", reader.category);
-    put(row, "szulido", reader.born);
-    put(row, "beirdatum", reader.registered);
-    put(row, "email", reader.email);
-    insert(QStringLiteral("olvaso"), with(row, reader.more));
-    reader_ = id;
+    reader_ = write(QStringLiteral("olvaso"), QStringLiteral("id"), reader.id,
+                    rowOf({{"nev", reader.name},
+                           {"vonalkod", reader.barcode},
+                           {"kat", reader.category},
+                           {"szulido", reader.born},
+                           {"beirdatum", reader.registered},
+                           {"email", reader.email}},
+                          reader.more));
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::loan(const Loan &loan) {
-    const qint64 id = keyOf(loan.id, QStringLiteral("kolcson"));
-    QVariantMap row{{QStringLiteral("id"), id}};
-    put(row, "olvid", loan.reader, reader_);
-    put(row, "vonalkod", loan.barcode.isEmpty() ? barcodes_.value(copy_) : loan.barcode);
-    put(row, "kolcsdatum", loan.lent);
-    put(row, "lejardatum", loan.due);
-    put(row, "statusz", loan.status);
-    put(row, "doktipus", loan.type);
-    put(row, "szerzo", loan.author);
-    put(row, "cim", loan.title);
-    insert(QStringLiteral("kolcson"), with(row, loan.more));
-    loan_ = id;
+    write(QStringLiteral("kolcson"), QStringLiteral("id"), loan.id,
+          rowOf({{"olvid", keyOf(loan.reader, reader_)},
+                 {"vonalkod", loan.barcode.isEmpty() ? barcodes_.value(copy_) : loan.barcode},
+                 {"kolcsdatum", loan.lent},
+                 {"lejardatum", loan.due},
+                 {"statusz", loan.status},
+                 {"doktipus", loan.type},
+                 {"szerzo", loan.author},
+                 {"cim", loan.title}},
+                loan.more));
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::pastLoan(const PastLoan &loan) {
-    QVariantMap row{{QStringLiteral("id"), keyOf(loan.id, QStringLiteral("kolcsdok"))}};
-    put(row, "olvid", loan.reader, reader_);
-    row.insert(QStringLiteral("olvkat"), loan.child ? QStringLiteral("g") : QStringLiteral("f"));
-    put(row, "datum", loan.date);
-    put(row, "doktipus", loan.type);
-    put(row, "dokvkod", loan.barcode);
-    put(row, "lszam", loan.number);
-    put(row, "szerzo", loan.author);
-    put(row, "cim", loan.title);
-    row.insert(QStringLiteral("kh"), loan.renewal ? QStringLiteral("h") : QStringLiteral("k"));
-    insert(QStringLiteral("kolcsdok"), with(row, loan.more));
+    write(QStringLiteral("kolcsdok"), QStringLiteral("id"), loan.id,
+          rowOf({{"olvid", keyOf(loan.reader, reader_)},
+                 {"olvkat", flag(loan.child, "g", "f")},
+                 {"datum", loan.date},
+                 {"doktipus", loan.type},
+                 {"dokvkod", loan.barcode},
+                 {"lszam", loan.number},
+                 {"szerzo", loan.author},
+                 {"cim", loan.title},
+                 {"kh", flag(loan.renewal, "h", "k")}},
+                loan.more));
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::reservation(const Reservation &reservation) {
-    QVariantMap row{{QStringLiteral("id"), keyOf(reservation.id, QStringLiteral("elojegyz"))}};
-    put(row, "olvid", reservation.reader, reader_);
-    put(row, "szerzo", reservation.author);
-    put(row, "cim", reservation.title);
-    put(row, "doktipus", reservation.type);
-    put(row, "datum", reservation.date);
-    put(row, "vissza", reservation.back);
-    insert(QStringLiteral("elojegyz"), with(row, reservation.more));
+    write(QStringLiteral("elojegyz"), QStringLiteral("id"), reservation.id,
+          rowOf({{"olvid", keyOf(reservation.reader, reader_)},
+                 {"szerzo", reservation.author},
+                 {"cim", reservation.title},
+                 {"doktipus", reservation.type},
+                 {"datum", reservation.date},
+                 {"vissza", reservation.back}},
+                reservation.more));
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::category(const Category &category) {
-    QVariantMap row{{QStringLiteral("id"), keyOf(category.id, QStringLiteral("olvkat"))}};
-    put(row, "katnev", category.name);
-    put(row, "tagdij", category.fee);
-    put(row, "kolcsdok", category.loans);
-    put(row, "fkap", category.reminders);
-    insert(QStringLiteral("olvkat"), with(row, category.more));
+    write(QStringLiteral("olvkat"), QStringLiteral("id"), category.id,
+          rowOf({{"katnev", category.name},
+                 {"tagdij", category.fee},
+                 {"kolcsdok", category.loans},
+                 {"fkap", category.reminders}},
+                category.more));
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::librarian(const Librarian &librarian) {
-    QVariantMap row{{QStringLiteral("id"), keyOf(librarian.id, QStringLiteral("kvtaros"))}};
-    put(row, "nev", librarian.name);
-    put(row, "kod", librarian.login);
-    put(row, "jelszo", librarian.password);
-    put(row, "jogkod", librarian.rights);
-    insert(QStringLiteral("kvtaros"), with(row, librarian.more));
+    write(QStringLiteral("kvtaros"), QStringLiteral("id"), librarian.id,
+          rowOf({{"nev", librarian.name},
+                 {"kod", librarian.login},
+                 {"jelszo", librarian.password},
+                 {"jogkod", librarian.rights}},
+                librarian.more));
     return *this;
 }
 
 LibraryBuilder &LibraryBuilder::location(const QString &name, Key id) {
-    insert(QStringLiteral("lhely"), {{QStringLiteral("id"), keyOf(id, QStringLiteral("lhely"))},
-                                     {QStringLiteral("lhely"), name}});
+    write(QStringLiteral("lhely"), QStringLiteral("id"), id, {{QStringLiteral("lhely"), name}});
     return *this;
 }
 

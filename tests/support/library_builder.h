@@ -142,25 +142,20 @@ public:
     // A row of any other table, by its columns.
     LibraryBuilder &row(const QString &table, const QVariantMap &columns);
 
-    // The keys written last.
-    qint64 bookId() const { return book_; }
-    qint64 copyKey() const { return copy_; }
-    qint64 readerId() const { return reader_; }
-    qint64 loanId() const { return loan_; }
-
 private:
     void insert(const QString &table, const QVariantMap &columns);
-    qint64 keyOf(Key given, const QString &table, const QString &column = QStringLiteral("id"));
+    // Writes a row keyed by `key`, or by the table's next free key; gives the key.
+    qint64 write(const QString &table, const QString &keyColumn, const Key &key, QVariantMap row);
 
     db::Database &db_;
     Mode mode_;
     QHash<QString, std::shared_ptr<db::Statement>> statements_;
     QHash<qint64, Book> books_;
     QHash<qint64, QString> barcodes_; // of the copies written, by key
+    // The last book, copy and reader written, which the next rows refer to.
     qint64 book_ = 0;
     qint64 copy_ = 0;
     qint64 reader_ = 0;
-    qint64 loan_ = 0;
 };
 
 } // namespace kodrix::test
