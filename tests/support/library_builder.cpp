@@ -33,6 +33,18 @@ QVariant keyOf(const Key &given, qint64 last) {
     return given || last ? QVariant(given.value_or(last)) : QVariant();
 }
 
+// A row's column names, and their parameters. The names come from the test's own code; the
+// values are bound.
+QString namesOf(const QVariantMap &row) {
+    return row.keys().join(QLatin1Char(','));
+}
+QString placesOf(const QVariantMap &row) {
+    QStringList places;
+    for (const QString &name : row.keys())
+        places.append(QLatin1Char(':') + name);
+    return places.join(QLatin1Char(','));
+}
+
 QVariant flag(bool on, const char *yes, const char *no) {
     return QString::fromLatin1(on ? yes : no);
 }
@@ -44,15 +56,8 @@ LibraryBuilder::LibraryBuilder(db::Database &db, Mode mode) : db_(db), mode_(mod
 LibraryBuilder::~LibraryBuilder() = default;
 
 void LibraryBuilder::insert(const QString &table, const QVariantMap &columns) {
-    // The column names come from the test's own code; the values are bound.
-    QStringList names, places;
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-        names.append(it.key());
-        places.append(QLatin1Char(':') + it.key());
-    }
-    const QString sql =
-        QStringLiteral("insert into %1 (%2) values (%3)")
-            .arg(table, names.join(QLatin1Char(',')), places.join(QLatin1Char(',')));
+    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                            .arg(table, namesOf(columns), placesOf(columns));
     if (mode_ == Each) {
         db_.exec(sql, columns);
         return;
@@ -193,13 +198,8 @@ LibraryBuilder &LibraryBuilder::location(const QString &name, Key id) {
 LibraryBuilder &LibraryBuilder::settings(const QVariantMap &columns) {
     QVariantMap row = columns;
     row.insert(QStringLiteral("id"), 1);
-    QStringList names, places;
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-        names.append(it.key());
-        places.append(QLatin1Char(':') + it.key());
-    }
     db_.exec(QStringLiteral("update or insert into konyvtar (%1) values (%2) matching (id)")
-                 .arg(names.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+                 .arg(namesOf(row), placesOf(row)),
              row);
     return *this;
 }
