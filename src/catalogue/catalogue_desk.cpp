@@ -10,6 +10,7 @@
 #include "session.h"
 #include "shelf_mark.h"
 #include "text_cut.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 
@@ -23,19 +24,19 @@ const QStringList kAuthorColumns = {"szerzo", "tft", "mt", "utalo"};
 
 CatalogueVariant catalogueVariant(const QString &type) {
     CatalogueVariant v;
-    if (type == QLatin1String("AV") || type == QStringLiteral("Multimédia")) {
-        const bool av = type == QLatin1String("AV");
+    if (type == vocab::kAv || type == vocab::kMultimedia) {
+        const bool av = type == vocab::kAv;
         v.tag = av ? 1 : 2;
         v.caption = av ? QStringLiteral("Katalogizálás: AV (video)")
                        : QStringLiteral("Katalogizálás: multimédia");
         v.isbnLabel = av ? QStringLiteral("Azonosító szám:") : QStringLiteral("Azonosító jel:");
         v.printDetails = false;
         v.analytic = false;
-    } else if (type == QLatin1String("Szakdolgozat")) {
+    } else if (type == vocab::kThesis) {
         v.tag = 4;
         v.caption = QStringLiteral("Katalogizálás: Szakdolgozat");
         v.genreLabel = QStringLiteral("Típus:");
-        v.fixedGenres = {QStringLiteral("Szakdolgozat"), QStringLiteral("Disszertáció")};
+        v.fixedGenres = {vocab::kThesis, QStringLiteral("Disszertáció")};
         v.priceLabel = QStringLiteral("Érdemjegy:");
         v.contributorLabel = QStringLiteral("Konzulens tanár:");
         v.currency = false;

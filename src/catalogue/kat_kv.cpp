@@ -2,10 +2,10 @@
 
 #include "command_guard.h"
 #include "copies_desk.h"
+#include "field_text.h"
 #include "function_key_filter.h"
 #include "function_keys.h"
 #include "kat_kv_copies.h"
-#include "kat_kv_fields.h"
 #include "kat_kv_lists.h"
 #include "katced.h"
 #include "length_limit.h"

@@ -2,7 +2,7 @@
 
 #include "command_guard.h"
 #include "dialogs.h"
-#include "kat_kv_fields.h"
+#include "field_text.h"
 #include "length_limit.h"
 #include "list_grid.h"
 #include "list_panel.h"

@@ -1,6 +1,7 @@
 #include "circulation_context.h"
 
 #include "dates.h"
+#include "library_settings.h"
 
 namespace kodrix::circulation {
 
@@ -9,13 +10,9 @@ QString CirculationContext::todayText() const {
 }
 
 void CirculationContext::readSettings() {
-    libraryName.clear();
-    lateFeeUnit = 0;
-    if (const auto row =
-            db.selectFirst(QStringLiteral("select kvtnev, kesdij from konyvtar where id=1"))) {
-        libraryName = row->text(QStringLiteral("kvtnev")).left(90);
-        lateFeeUnit = row->toDouble(QStringLiteral("kesdij"));
-    }
+    LibrarySettings settings(db);
+    libraryName = settings.address().kvtnev.left(90);
+    lateFeeUnit = settings.loanTerms().kesdij;
 }
 
 } // namespace kodrix::circulation

@@ -1,6 +1,7 @@
 #include "email_list.h"
 
 #include "dialogs.h"
+#include "library_settings.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -9,8 +10,7 @@
 namespace kodrix::circulation {
 
 QDate EmailList::startDate() {
-    const QDate previous =
-        ctx_.db.scalar(QStringLiteral("select olvemail from konyvtar where id=1")).toDate();
+    const QDate previous = LibrarySettings(ctx_.db).readerMailDate();
     if (previous.isValid() && previous > QDate(2000, 1, 1)) return previous;
     return ctx_.today.addDays(-30);
 }
@@ -44,10 +44,7 @@ bool EmailList::generate() {
             QStringLiteral("A fájl nem írható: %1\n%2").arg(path, file.errorString()));
         return false;
     }
-    if (ctx_.db.exec(QStringLiteral("update konyvtar set olvemail=:d where id=1"),
-                     {{QStringLiteral("d"), ctx_.today}}) == 0)
-        ctx_.db.exec(QStringLiteral("insert into konyvtar (id, olvemail) values (1, :d)"),
-                     {{QStringLiteral("d"), ctx_.today}});
+    LibrarySettings(ctx_.db).setReaderMailDate(ctx_.today);
     return true;
 }
 

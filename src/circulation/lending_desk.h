@@ -2,58 +2,39 @@
 
 #include "band_report.h"
 #include "circulation_context.h"
-#include "loan_record.h"
-#include "loan_reservations.h"
-#include "loan_rules.h"
+#include "document_panel.h"
+#include "lending_view.h"
+#include "loan_list.h"
+#include "loan_receipt.h"
+#include "loan_work.h"
+#include "postal_book.h"
 #include "reader_display.h"
 #include "reader_search.h"
-#include "reservation_notice.h"
 #include "shown_reader.h"
 
-#include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace kodrix::circulation {
 
-// The settings row as lending reads it when the window opens.
-struct LendingSettings {
-    LateFeeRule fee;
-    QDate schoolYearEnd; // due date of "Tanév végéig"
-    QString libraryName;
-    QString settlement;
-    QString address;
-    QString phone;
-};
-
 // The work of the "K&ölcsönzés" page: finding the reader and the document, lending copies and
 // periodical issues, renewing and taking back loans, setting loans aside, the late fee and the
-// loan receipt. The page shows what this class holds after each command (the document panel,
-// the loans, which commands can be used, where the cursor goes) and hands on what is typed.
+// loan receipt. After each command view() says what the page shows (the document panel, the
+// loans, which commands can be used, where the cursor goes); the page hands on what is typed.
 class LendingDesk {
 public:
-    enum class DocumentBy { Barcode, InventoryNumber };
-    enum class Focus { None, ReaderField, DocumentField, ReturnButton, RenewButton };
-    struct Commands {
-        bool lend = false;
-        bool renew = false;
-        bool giveBack = false;
-        bool returnAll = false;
-        bool renewAll = false;
-        bool saveNote = false;
-        bool browse = false;
-    };
+    using DocumentBy = kodrix::DocumentBy;
+    using Focus = LendingView::Focus;
 
     LendingDesk(CirculationContext &ctx, ShownReader &reader);
 
-    static const QString &helpText();
-    static const QString &legendText();
-    // The rule-setting values of the settings row.
+    // The lending terms and the receipt's heading from the settings row, as the window opens.
     void readSettings();
-    const LendingSettings &settings() const { return settings_; }
-    // Messages for the status bar ("Kölcsönzés OK.").
-    std::function<void(const QString &)> status;
+    LendingView view() const;
+
+    // "Súgó", and the legend of the loan list (a double click on it).
+    void showHelp();
+    void showLegend();
 
     // Reader panel.
     // "Keresés": the first reader found is shown with his loans and his visit is recorded.
@@ -85,114 +66,57 @@ public:
     void renewAll();
     void giveBack();
     void returnAll();
-    // "Olvasónak félretéve" ticked or unticked for the selected loan. Ticking it prepares the
-    // reservation notice to the reader, which the page sends (takeNotice).
+    // "Olvasónak félretéve" ticked or unticked for the chosen loan. Ticking it prepares the
+    // reservation notice to the reader, which the page sends.
     void setAside(bool on);
-    std::optional<ReservationNotice::Notice> takeNotice() {
-        return std::exchange(notice_, std::nullopt);
-    }
     // The pause after a return is over.
     void endReturnPause();
 
+    // "Postakönyvbe ír" and "Csomagcimke" for the shown reader.
+    void addToPostalBook();
+    report::BandReport parcelLabels();
     // " Nyomtat": the loan receipt of the shown reader.
     QStringList receiptLines() const;
     report::BandReport receipt() const;
 
-    // What the page shows.
-    const std::vector<Loan> &loans() const { return loans_; }
-    // Grows whenever the loans were read again.
-    int loansRevision() const { return loansRevision_; }
-    int selectedLoan() const { return selected_; }
-    const Loan *currentLoan() const;
-    const std::optional<CopyView> &copy() const { return copy_; }
-    QString documentText() const { return documentText_; }
-    // Grows whenever the command changed the document field, which otherwise keeps what is typed.
-    int documentRevision() const { return documentRevision_; }
-    QString copyCountText() const { return copyCount_; }
-    QString newDueText() const;
-    QString dueText() const;
-    bool lentBefore() const { return lentBefore_; }
-    QString lateFeeText() const { return lateFee_; }
-    bool isLate() const { return late_; }
-    QString loanCountText() const;
-    const Commands &commands() const { return commands_; }
-    bool warning() const { return warning_; }
-    bool returnPaused() const { return returnPaused_; }
-    // Where the cursor goes after the last command; asking clears it.
-    Focus takeFocus();
-
 private:
-    enum class LoanOrder { ByLoanDate, ByDueDate };
+    using LoanOrder = LoanStore::Order;
 
+    // Every command starts with no focus, status or notice of its own.
+    void begin();
     void showReader(const Record &row);
-    void loadLoans(LoanOrder order);
-    void refreshLoans(LoanOrder order);
-    void computeFee();
-    void clearLoans();
-    void clearDocument();
-    void setDocumentText(const QString &text);
-    void computeDue();
+    // The reader's loans as he is shown.
+    void loadLoans();
     void showCopyAt(int position);
-    std::optional<CopyView> copyByBarcode(const QString &barcode);
-    std::optional<Loan> loanOf(DocumentBy by, const QString &text);
     void showBorrowerOf(const Loan &loan);
-    bool lendIssue(DocumentBy by, const QString &text);
     bool lendCopy(const QString &readerField, bool scanned);
-    // The author for the history row: the copy shown in the document panel, when it is the
-    // loan's copy.
-    QString shownAuthorOf(const Loan &loan) const;
-    QString titleOf(const Loan &loan) const;
-    // The due date of a renewal from today; nothing when the copy cannot be lent any more.
-    std::optional<QDate> renewalDue(const Loan &loan);
-    void insertLoan(Loan &loan);
-    // The history row of a lending or a renewal, unless the reader has one of this barcode today.
-    void writeHistory(const Loan &loan, const QString &author, const QString &category,
-                      bool renewal);
-    // The literature category code of an issue loan; empty for other loans.
-    QString categoryOf(const Loan &loan);
+    bool lendIssue(DocumentBy by, const QString &text);
+    // After a lending: the new loan is the chosen one, the cursor waits for the next scan.
+    void lent(qint64 loan);
+    void chooseLoan(int row);
     // The loan chosen in the list, for renewing or taking back; without one the librarian is
     // told so. Either way the overdue warning stops.
     std::optional<Loan> loanToWorkOn();
-    void takeBack(const Loan &loan);
-    // Takes the loans back in one transaction, applying each one's reservation decision, with
-    // the reader's visit and his settled fee; then the document panel is emptied.
-    void takeBackAll(const std::vector<Loan> &loans,
-                     const std::vector<LoanReservations::Decision> &decisions);
-    void afterReturn();
-    // Sets the reader's reminder count to 0 in the database (true when it was above 0); once
-    // the transaction is stored, reminderSettled updates the shown reader.
-    bool settleInDb();
-    void reminderSettled(bool settled);
-    void selectLoanById(qint64 id);
-    // The loan just made becomes the chosen one, the copy on the page staying as it is: the
-    // commands then act on the document shown.
-    void markLoan(qint64 id);
-    void loanButtons(bool on);
+    std::vector<std::optional<QDate>> renewLoans(const std::vector<Loan> &loans);
+    void takeBack(const std::vector<Loan> &loans);
+    // "  K&ölcsönzés", and the commands on the loans.
+    void loanCommands(bool lend, bool loans);
 
     CirculationContext &ctx_;
     ShownReader &reader_;
     ReaderDisplay display_;
     ReaderSearch search_;
-    LoanReservations reservations_;
-    LendingSettings settings_;
+    ReceiptHeading heading_;
+    LoanWork work_;
+    DocumentPanel document_;
+    LoanList loans_;
+    PostalBook postal_;
 
-    std::vector<Loan> loans_;
-    int loansRevision_ = 0;
-    int selected_ = -1;
-    db::Rows copies_;
-    int copyPosition_ = -1;
-    std::optional<CopyView> copy_;
-    QString documentText_;
-    int documentRevision_ = 0;
-    QString copyCount_;
-    std::optional<QDate> newDue_;
-    bool lentBefore_ = false;
-    QString lateFee_;
-    bool late_ = false;
-    Commands commands_;
+    LendingView::Commands commands_;
     bool warning_ = false;
     bool returnPaused_ = false;
     Focus focus_ = Focus::None;
+    std::optional<QString> status_;
     std::optional<ReservationNotice::Notice> notice_;
 };
 

@@ -1,31 +1,17 @@
 #include "lending_page.h"
 
-#include "dates.h"
 #include "dialogs.h"
+#include "field_text.h"
 #include "lending_desk.h"
-#include "loan_model.h"
-#include "postal_book.h"
 #include "report_preview.h"
 #include "shown_reader.h"
 #include "ui_lending_page.h"
 
-#include <QHeaderView>
 #include <QTimer>
 
 namespace kodrix::circulation {
 
 namespace {
-
-QString dateOf(const QVariant &v) {
-    if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
-    return v.toString();
-}
-
-// A line that shows a value: its text, the cursor at the start so the beginning shows.
-void showValue(QLineEdit *edit, const QString &text) {
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
 
 constexpr int kReturnPauseMs = 6000;
 constexpr int kBlinkMs = 500;
@@ -35,18 +21,12 @@ constexpr int kBlinkMs = 500;
 LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                          QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::LendingPage>()),
-      desk_(std::make_unique<LendingDesk>(ctx, reader)),
-      postal_(std::make_unique<PostalBook>(ctx.db, ctx.dialogs)) {
+      desk_(std::make_unique<LendingDesk>(ctx, reader)) {
     ui->setupUi(this);
-    desk_->status = [this](const QString &text) { app_.shell.setStatusText(text); };
     ui->readerSearchBy->addItems(searchChoices());
-    model_ = new LoanModel(desk_->loans(), ctx_.today, this);
+    model_ = new LoanModel(loanColumns(), this);
+    model_->setMarked([today = ctx_.today](const Loan &loan) { return loan.isOverdue(today); });
     ui->loanGrid->setModel(model_);
-    ui->loanGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ui->loanGrid->horizontalHeader()->setStretchLastSection(true);
-    ui->loanGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    ui->loanGrid->setColumnWidth(0, 200);
-    ui->loanGrid->setColumnWidth(1, 320);
 
     // What the program shows: the boxes tell, the librarian does not tick them.
     for (QCheckBox *box : {ui->av, ui->lentBefore}) {
@@ -79,10 +59,8 @@ LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &
     connect(ui->previousCopy, &QPushButton::clicked, this, &LendingPage::previousCopy);
     connect(ui->nextCopy, &QPushButton::clicked, this, &LendingPage::nextCopy);
     connect(ui->saveNoteButton, &QPushButton::clicked, this, &LendingPage::saveNote);
-    connect(ui->copyNote, &QLineEdit::textEdited, this, [this] {
-        desk_->noteEdited();
-        ui->saveNoteButton->setEnabled(desk_->commands().saveNote);
-    });
+    connect(ui->copyNote, &QLineEdit::textEdited, this,
+            [this] { run([&] { desk_->noteEdited(); }); });
     connect(ui->lendButton, &QPushButton::clicked, this, &LendingPage::lend);
     connect(ui->renewButton, &QPushButton::clicked, this, &LendingPage::renew);
     connect(ui->returnButton, &QPushButton::clicked, this, &LendingPage::giveBack);
@@ -97,9 +75,9 @@ LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &
                 if (!rendering_) loanChosen(index);
             });
     connect(ui->loanGrid, &QTableView::doubleClicked, this,
-            [this] { ctx_.dialogs.message(LendingDesk::legendText()); });
+            [this] { run([&] { desk_->showLegend(); }); });
 
-    connect(&reader_, &ShownReader::changed, this, &LendingPage::renderReader);
+    connect(&reader_, &ShownReader::changed, this, [this] { renderReader(desk_->view()); });
     // A reader shown anywhere in the window is the one this page lends to: his barcode is the
     // reader field.
     connect(&reader_, &ShownReader::shown, this,
@@ -117,45 +95,39 @@ void LendingPage::enter() {
     run([&] { desk_->enterPage(); });
 }
 
-void LendingPage::renderReader() {
-    const Record &r = reader_.row();
-    const auto text = [&](const char *column) {
-        return r.value(QString::fromLatin1(column)).toString().trimmed();
-    };
-    showValue(ui->nev, text("nev"));
-    showValue(ui->szulido, dateOf(r.value(QStringLiteral("szulido"))));
-    showValue(ui->osztaly,
-              QStringList({text("oszt1"), text("oszt2")}).join(QLatin1Char(' ')).trimmed());
-    showValue(ui->cim, reader_.addressLine);
-    showValue(ui->nyilvszam, text("nyilvszam"));
-    showValue(ui->beirdatum, dateOf(r.value(QStringLiteral("beirdatum"))));
-    showValue(ui->fogl, text("fogl"));
-    showValue(ui->readerNote, text("megj").simplified());
-    showValue(ui->loanLimit, reader_.loanLimitText);
-    ui->av->setChecked(r.value(QStringLiteral("av")).toBool());
-    showValue(ui->keskod, reader_.isLoaded()
-                              ? QString::number(r.value(QStringLiteral("keskod")).toInt())
-                              : QString());
-    ui->payButton->setEnabled(reader_.isStored());
-    ui->printButton->setEnabled(reader_.isStored());
-    ui->postalButton->setEnabled(reader_.isStored());
-    ui->parcelButton->setEnabled(reader_.isStored());
+void LendingPage::renderReader(const LendingView &v) {
+    const LendingView::Reader &r = v.reader;
+    showValue(ui->nev, r.nev);
+    showValue(ui->szulido, r.szulido);
+    showValue(ui->osztaly, r.osztaly);
+    showValue(ui->cim, r.cim);
+    showValue(ui->nyilvszam, r.nyilvszam);
+    showValue(ui->beirdatum, r.beirdatum);
+    showValue(ui->fogl, r.fogl);
+    showValue(ui->readerNote, r.megj);
+    showValue(ui->loanLimit, r.loanLimit);
+    ui->av->setChecked(r.av);
+    showValue(ui->keskod, r.keskod);
+    for (QPushButton *b : {ui->payButton, ui->printButton, ui->postalButton, ui->parcelButton})
+        b->setEnabled(v.can.readerWork);
 }
 
 void LendingPage::render() {
-    rendering_ = true;
-    renderReader();
-    const LendingDesk &d = *desk_;
-    showValue(ui->lateFee, d.lateFeeText());
-    ui->lateLabel->setVisible(d.isLate());
+    render(desk_->view());
+}
 
-    if (d.documentRevision() != shownRevision_) {
-        shownRevision_ = d.documentRevision();
-        ui->documentText->setText(d.documentText());
-        ui->copyNote->setText(d.copy() ? d.copy()->megj : QString());
+void LendingPage::render(const LendingView &v) {
+    rendering_ = true;
+    renderReader(v);
+    showValue(ui->lateFee, v.lateFee);
+    ui->lateLabel->setVisible(v.late);
+
+    if (v.documentRevision != shownRevision_) {
+        shownRevision_ = v.documentRevision;
+        ui->documentText->setText(v.documentText);
+        ui->copyNote->setText(v.copy ? v.copy->megj : QString());
     }
-    const CopyView empty;
-    const CopyView &c = d.copy() ? *d.copy() : empty;
+    const CopyView c = v.copy.value_or(CopyView());
     showValue(ui->doktipus, c.doktipus);
     showValue(ui->lhely, c.lhely);
     showValue(ui->szerzo, c.szerzo);
@@ -167,12 +139,12 @@ void LendingPage::render() {
     showValue(ui->lszam2, c.lszam2);
     showValue(ui->kotszam, c.kotszam);
     showValue(ui->statusz, c.statusz);
-    ui->copyCount->setText(d.copyCountText());
-    showValue(ui->newDue, d.newDueText());
-    showValue(ui->due, d.dueText());
-    ui->lentBefore->setChecked(d.lentBefore());
+    ui->copyCount->setText(v.copyCount);
+    showValue(ui->newDue, v.newDue);
+    showValue(ui->due, v.due);
+    ui->lentBefore->setChecked(v.lentBefore);
 
-    const LendingDesk::Commands &can = d.commands();
+    const LendingView::Commands &can = v.can;
     ui->lendButton->setEnabled(can.lend);
     ui->renewButton->setEnabled(can.renew);
     ui->returnButton->setEnabled(can.giveBack);
@@ -184,49 +156,58 @@ void LendingPage::render() {
 
     // The grid is reset only when the loans were read again: a reset under a click would
     // lose the row pressed, and with it the double click.
-    if (d.loansRevision() != shownLoans_) {
-        shownLoans_ = d.loansRevision();
-        model_->reload();
+    if (v.loansRevision != shownLoans_) {
+        shownLoans_ = v.loansRevision;
+        model_->setRows(v.loans);
     }
-    showValue(ui->loanCount, d.loanCountText());
-    const Loan *current = d.currentLoan();
-    if (current) ui->loanGrid->selectRow(d.selectedLoan());
-    ui->setAside->setEnabled(current != nullptr);
-    ui->setAside->setChecked(current && current->elteve);
+    showValue(ui->loanCount, v.loanCount);
+    if (v.selectedLoan >= 0) ui->loanGrid->selectRow(v.selectedLoan);
+    ui->setAside->setEnabled(can.setAside);
+    ui->setAside->setChecked(v.setAside);
 
-    if (d.warning() && !blink_->isActive()) {
+    if (v.warning && !blink_->isActive()) {
         ui->warningLabel->setVisible(true);
         blink_->start();
-    } else if (!d.warning()) {
+    } else if (!v.warning) {
         blink_->stop();
         ui->warningLabel->setVisible(false);
     }
+    if (v.status) app_.shell.setStatusText(*v.status);
 
-    switch (desk_->takeFocus()) {
-    case LendingDesk::Focus::None:
+    switch (v.focus) {
+    case LendingView::Focus::None:
         break;
-    case LendingDesk::Focus::ReaderField:
+    case LendingView::Focus::ReaderField:
         ui->readerSearchText->setFocus();
         ui->readerSearchText->selectAll();
         break;
-    case LendingDesk::Focus::DocumentField:
+    case LendingView::Focus::DocumentField:
         awaitScan();
         break;
-    case LendingDesk::Focus::ReturnButton:
+    case LendingView::Focus::ReturnButton:
         ui->returnButton->setFocus();
         break;
-    case LendingDesk::Focus::RenewButton:
+    case LendingView::Focus::RenewButton:
         (can.renew ? static_cast<QWidget *>(ui->renewButton) : ui->documentText)->setFocus();
         break;
     }
     rendering_ = false;
 }
 
+SearchBy LendingPage::readerBy() const {
+    return static_cast<SearchBy>(std::max(0, ui->readerSearchBy->currentIndex()));
+}
+
+QString LendingPage::readerField() const {
+    return ui->readerSearchText->text();
+}
+
+DocumentBy LendingPage::documentBy() const {
+    return ui->byInventory->isChecked() ? DocumentBy::InventoryNumber : DocumentBy::Barcode;
+}
+
 void LendingPage::searchReader() {
-    run([&] {
-        const int choice = std::max(0, ui->readerSearchBy->currentIndex());
-        desk_->findReader(static_cast<SearchBy>(choice), ui->readerSearchText->text());
-    });
+    run([&] { desk_->findReader(readerBy(), readerField()); });
 }
 
 void LendingPage::previousReader() {
@@ -242,7 +223,7 @@ void LendingPage::pay() {
 }
 
 void LendingPage::showHelp() {
-    ctx_.dialogs.message(LendingDesk::helpText());
+    run([&] { desk_->showHelp(); });
 }
 
 void LendingPage::printReceipt() {
@@ -258,11 +239,7 @@ void LendingPage::printReceipt() {
 }
 
 void LendingPage::findDocument() {
-    run([&] {
-        const auto by = ui->byInventory->isChecked() ? LendingDesk::DocumentBy::InventoryNumber
-                                                     : LendingDesk::DocumentBy::Barcode;
-        desk_->findDocument(by, ui->documentText->text(), ui->readerSearchText->text());
-    });
+    run([&] { desk_->findDocument(documentBy(), ui->documentText->text(), readerField()); });
 }
 
 void LendingPage::previousCopy() {
@@ -278,14 +255,11 @@ void LendingPage::saveNote() {
 }
 
 void LendingPage::lend() {
-    run([&] { desk_->lend(ui->readerSearchText->text()); });
+    run([&] { desk_->lend(readerField()); });
 }
 
-// A renewal disables its button, which would pass the cursor on to the return button: the
-// next scan's Enter would then return a book. The cursor waits for the next scan instead.
 void LendingPage::renew() {
     run([&] { desk_->renew(); });
-    awaitScan();
 }
 
 void LendingPage::awaitScan() {
@@ -296,12 +270,10 @@ void LendingPage::awaitScan() {
 
 void LendingPage::giveBack() {
     run([&] { desk_->giveBack(); });
-    if (desk_->returnPaused()) {
+    if (desk_->view().returnPaused) {
         const int pause = ++returnPause_;
         QTimer::singleShot(kReturnPauseMs, this, [this, pause] {
-            if (pause != returnPause_) return;
-            desk_->endReturnPause();
-            render();
+            if (pause == returnPause_) run([&] { desk_->endReturnPause(); });
         });
     }
 }
@@ -312,18 +284,16 @@ void LendingPage::returnAll() {
 
 void LendingPage::renewAll() {
     run([&] { desk_->renewAll(); });
-    awaitScan();
 }
 
 void LendingPage::addToPostalBook() {
-    if (!reader_.isStored()) return;
-    guarded(ctx_.dialogs, [&] { postal_->addReader(reader_.row()); });
+    run([&] { desk_->addToPostalBook(); });
 }
 
 void LendingPage::printParcelLabel() {
     if (!reader_.isStored()) return;
     guarded(ctx_.dialogs, [&] {
-        report::previewReport(postal_->labels(reader_.row()), ctx_.dialogs, ctx_.workDir, this);
+        report::previewReport(desk_->parcelLabels(), ctx_.dialogs, ctx_.workDir, this);
     });
 }
 
@@ -334,10 +304,10 @@ void LendingPage::loanChosen(const QModelIndex &index) {
 
 void LendingPage::setAsideClicked(bool on) {
     run([&] { desk_->setAside(on); });
-    if (auto notice = desk_->takeNotice()) sendNotice(std::move(*notice));
+    if (const auto notice = desk_->view().notice) sendNotice(*notice);
 }
 
-void LendingPage::sendNotice(ReservationNotice::Notice notice) {
+void LendingPage::sendNotice(const ReservationNotice::Notice &notice) {
     const QString address = notice.message.to;
     // A missing setting is said at once; nothing is tried.
     if (const QString missing = notice.settings.missing(); !missing.isEmpty()) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "circulation_page.h"
-#include "reservation_notice.h"
+#include "lending_view.h"
+#include "loan_model.h"
+#include "reader_search.h"
 
 #include <memory>
 
@@ -15,11 +17,9 @@ class LendingPage;
 namespace kodrix::circulation {
 
 class LendingDesk;
-class LoanModel;
-class PostalBook;
 
 // The "K&ölcsönzés" page: the reader, document and loans panels. The work is done by
-// LendingDesk; the page shows what it holds and hands on what is typed and pressed.
+// LendingDesk; the page shows its view and hands on what is typed and pressed.
 class LendingPage : public CirculationPage {
     Q_OBJECT
 public:
@@ -32,7 +32,6 @@ public:
     // The shown reader is shown again with his loans.
     void enter() override;
 
-    LendingDesk &desk() const { return *desk_; }
     // Reservation notices handed to the mail server and not answered yet.
     int noticesSending() const { return noticesSending_; }
 
@@ -57,16 +56,21 @@ public Q_SLOTS:
 
 private:
     void render() override;
-    void renderReader();
+    void render(const LendingView &view);
+    // The reader panel, also when another page changed the reader.
+    void renderReader(const LendingView &view);
+    // What is typed and chosen in the reader and document panels.
+    SearchBy readerBy() const;
+    QString readerField() const;
+    DocumentBy documentBy() const;
     void loanChosen(const QModelIndex &index);
     void setAsideClicked(bool on);
-    void sendNotice(ReservationNotice::Notice notice);
+    void sendNotice(const ReservationNotice::Notice &notice);
     // The cursor waits in the document field for the next scan.
     void awaitScan();
 
     std::unique_ptr<Ui::LendingPage> ui;
     std::unique_ptr<LendingDesk> desk_;
-    std::unique_ptr<PostalBook> postal_;
     LoanModel *model_ = nullptr;
     QTimer *blink_ = nullptr;
     int shownRevision_ = -1;

@@ -1,52 +1,22 @@
 #include "loan_model.h"
 
-#include "dates.h"
+#include "value_text.h"
 
 namespace kodrix::circulation {
 
-namespace {
-
-const QStringList kCaptions = {"Szerző",     "Cím",   "Kölcs. dátum", "Hossz.",     "Lejár dátum",
-                               "Lelt. szám", "Kötet", "Dok. típus",   "Könyvtáros", "Félretéve"};
-
-QString dateOf(const QDate &d) {
-    return d.isValid() ? db::dateText(d) : QString();
-}
-
-QString cellOf(const Loan &l, int column) {
-    switch (column) {
-    case 0:
-        return l.szerzo;
-    case 1:
-        return l.cim;
-    case 2:
-        return dateOf(l.kolcsdatum);
-    case 3:
-        return QString::number(l.statusz);
-    case 4:
-        return dateOf(l.lejardatum);
-    case 5:
-        return l.lszam.isNull() ? QString() : l.lszam.toString();
-    case 6:
-        return l.kotet;
-    case 7:
-        return l.doktipus;
-    case 8:
-        return l.kvtaros;
-    case 9:
-        return l.elteve ? QStringLiteral("i") : QString();
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
-LoanModel::LoanModel(const std::vector<Loan> &loans, const QDate &today, QObject *parent)
-    : TextGridModel(
-          kCaptions, [&loans] { return int(loans.size()); },
-          [&loans](int row, int column) { return cellOf(loans[size_t(row)], column); }, parent) {
-    setMarked([&loans, today](int row) { return loans[size_t(row)].isOverdue(today); });
+std::vector<LoanModel::Column> loanColumns() {
+    return {
+        {QStringLiteral("Szerző"), [](const Loan &l) { return l.szerzo; }, {}, 200},
+        {QStringLiteral("Cím"), [](const Loan &l) { return l.cim; }, {}, 320},
+        {QStringLiteral("Kölcs. dátum"), [](const Loan &l) { return db::dateText(l.kolcsdatum); }},
+        {QStringLiteral("Hossz."), [](const Loan &l) { return QString::number(l.statusz); }},
+        {QStringLiteral("Lejár dátum"), [](const Loan &l) { return db::dateText(l.lejardatum); }},
+        {QStringLiteral("Lelt. szám"), [](const Loan &l) { return db::numberText(l.lszam); }},
+        {QStringLiteral("Kötet"), [](const Loan &l) { return l.kotet; }},
+        {QStringLiteral("Dok. típus"), [](const Loan &l) { return l.doktipus; }},
+        {QStringLiteral("Könyvtáros"), [](const Loan &l) { return l.kvtaros; }},
+        {QStringLiteral("Félretéve"), [](const Loan &l) { return db::markText(l.elteve); }},
+    };
 }
 
 } // namespace kodrix::circulation

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "loan_record.h"
-#include "text_grid_model.h"
-
-#include <vector>
+#include "row_model.h"
 
 namespace kodrix::circulation {
 
-// The loans of the shown reader for the grid of the lending page; overdue loans in red.
-// reload() after the loans changed as a whole.
-class LoanModel : public TextGridModel {
-public:
-    LoanModel(const std::vector<Loan> &loans, const QDate &today, QObject *parent = nullptr);
-};
+// The loans of the shown reader in the grid of the lending page; the page marks the overdue
+// ones (shown in red).
+using LoanModel = RowModel<Loan>;
+std::vector<LoanModel::Column> loanColumns();
 
 } // namespace kodrix::circulation

@@ -1,6 +1,8 @@
 #include "loan_record.h"
 
 #include "loan_rules.h"
+#include "schema_tables.h"
+#include "search_text.h"
 
 namespace kodrix::circulation {
 
@@ -13,7 +15,7 @@ QString numberText(const db::Row &row, const QString &column) {
 } // namespace
 
 bool Loan::isIssue() const {
-    return doktipus == kPeriodical;
+    return doktipus == vocab::kPeriodical;
 }
 
 Loan Loan::from(const db::Row &row) {

@@ -2,9 +2,11 @@
 
 #include "copy_text.h"
 #include "database.h"
+#include "document_key.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace kodrix::circulation {
 

@@ -1,21 +1,17 @@
 #include "loan_rules.h"
 
-#include <QHash>
+#include "lending_texts.h"
+#include "reader_record.h"
+#include "value_text.h"
+#include "vocabulary.h"
 
 namespace kodrix::circulation {
 
 std::optional<QDate> dueDate(const QString &lendingStatus, const QDate &today,
                              const QDate &schoolYearEnd) {
-    static const QHash<QString, int> days = {{QStringLiteral("Nem kölcsönözhető"), 0},
-                                             {QStringLiteral("3 nap"), 3},
-                                             {QStringLiteral("1 hét"), 7},
-                                             {QStringLiteral("2 hét"), 14},
-                                             {QStringLiteral("3 hét"), 21},
-                                             {QStringLiteral("4 hét"), 28},
-                                             {QStringLiteral("3 hónap"), 90}};
     const QString status = lendingStatus.trimmed();
-    if (const auto it = days.constFind(status); it != days.constEnd()) return today.addDays(*it);
-    if (status == QStringLiteral("Tanév végéig") && schoolYearEnd.isValid()) return schoolYearEnd;
+    if (const auto days = vocab::loanDays(status)) return today.addDays(*days);
+    if (status == vocab::kSchoolYear && schoolYearEnd.isValid()) return schoolYearEnd;
     return std::nullopt;
 }
 
@@ -34,15 +30,43 @@ double lateFee(const LateFeeRule &rule, const std::vector<QDate> &dueDates, int 
     return rule.unit * double(days);
 }
 
-QString literatureCode(const QString &category) {
-    static const QHash<QString, QString> codes = {
-        {QStringLiteral("Szépirodalom"), QStringLiteral("z")},
-        {QStringLiteral("Szakirodalom"), QStringLiteral("s")},
-        {QStringLiteral("Helyismeret"), QStringLiteral("h")},
-        {QStringLiteral("Ifjúsági"), QStringLiteral("i")},
-        {QStringLiteral("Nemzetiségi"), QStringLiteral("n")},
-        {QStringLiteral("Muzeális"), QStringLiteral("m")}};
-    return codes.value(category.trimmed());
+bool mayBorrow(const QString &readerCategory) {
+    return readerCategory != kRegisteredMember;
+}
+
+bool allowsLoans(const QString &loanLimitText) {
+    return loanLimitText != QLatin1String("0");
+}
+
+QString lendingRefusal(const LendingCase &c, const QDate &today) {
+    if (!c.readerReady) return kChooseReaderFirst;
+    if (!c.due) return kNotLendable;
+    if (!c.copyShown) return kNoDocument;
+    if (c.copyBarcode.isEmpty()) return kNoBarcode;
+    if (c.copyType == QLatin1String("AV")) {
+        if (!c.readerAv) return kNoAv;
+        if (c.readerAvSince.trimmed() < db::dateText(today.addDays(-365))) return kAvExpired;
+    }
+    if (c.readerField.trimmed().isEmpty()) return kChooseReader;
+    if (!c.readerFieldKnown) return kNoSuchReader;
+    // The same copy is never lent twice (a second press of the button, a stale panel).
+    if (c.copyOnLoan) return kAlreadyLent;
+    return QString();
+}
+
+QString issueLendingRefusal(bool readerReady, const QString &issueBarcode) {
+    if (!readerReady) return kChooseReaderFirst;
+    if (issueBarcode.trimmed().isEmpty()) return kIssueWithoutBarcode;
+    return QString();
+}
+
+Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QDate &today,
+                const QDate &schoolYearEnd) {
+    if (renewals >= kMaxRenewals) return {std::nullopt, kNoMoreRenewals};
+    if (!copyStatus) return {today.addDays(kUncataloguedRenewalDays), QString()};
+    // A copy whose status no longer allows lending (on order, discarded) keeps its date.
+    const auto due = dueDate(*copyStatus, today, schoolYearEnd);
+    return {due, due ? QString() : kNotLendable};
 }
 
 QString issueDesignation(const QString &year, int number, const QString &numberText) {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace kodrix::circulation {
-
-// The document type of a periodical issue's loan.
-inline const QString kPeriodical = QStringLiteral("Periodika");
 
 // An issue is lent for a week; renewing a loan whose barcode belongs to no catalogued copy
 // gives three days.
@@ -35,9 +34,48 @@ double lateFee(const LateFeeRule &rule, const std::vector<QDate> &dueDates, int 
 // True when at least one of the due dates lies before today.
 bool anyOverdue(const std::vector<QDate> &dueDates, const QDate &today);
 
-// The literature category code of the loan history for a periodical's category; empty for
-// any other text.
-QString literatureCode(const QString &category);
+// The lending terms of the settings row: the late fee and the end of the school year, the due
+// date of "Tanév végéig".
+struct LoanTerms {
+    LateFeeRule fee;
+    QDate schoolYearEnd;
+};
+
+// A member only registered is told, when he is shown, that he may not borrow.
+bool mayBorrow(const QString &readerCategory);
+// Nothing is looked up for lending to a reader whose category allows no loans (its loan limit
+// is "0").
+bool allowsLoans(const QString &loanLimitText);
+
+// What lending the copy of the document panel depends on.
+struct LendingCase {
+    bool readerReady = false; // a stored reader with a barcode is at the desk
+    std::optional<QDate> due; // the copy's due date; nothing when its status allows no lending
+    bool copyShown = false;   // a copy is in the document panel
+    QString copyBarcode;
+    QString copyType;
+    bool readerAv = false;         // the reader's AV right
+    QString readerAvSince;         // the day of his AV registration as stored (avbeir)
+    QString readerField;           // the text of the reader field
+    bool readerFieldKnown = false; // a reader has the barcode of the reader field
+    bool copyOnLoan = false;       // the copy is lent already
+};
+// Why the copy may not be lent, the first reason in the order the librarian is told; empty
+// when it may. The AV right runs for 365 days from the registration.
+QString lendingRefusal(const LendingCase &c, const QDate &today);
+
+// Why an issue may not be lent; empty when it may. It goes to the reader at the desk only.
+QString issueLendingRefusal(bool readerReady, const QString &issueBarcode);
+
+// A renewal from today: its due date, or why there is none (the loan then keeps its date). At
+// most kMaxRenewals renewals; the copy's status gives the date as for a lending, and a
+// barcode of no catalogued copy (copyStatus nothing) three days.
+struct Renewal {
+    std::optional<QDate> due;
+    QString refusal;
+};
+Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QDate &today,
+                const QDate &schoolYearEnd);
 
 // The designation of an issue in its loan row: "2024 év. 12. szám", "2024 év.  3-4. szám".
 QString issueDesignation(const QString &year, int number, const QString &numberText);

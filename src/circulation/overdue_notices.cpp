@@ -1,6 +1,7 @@
 #include "overdue_notices.h"
 
 #include "database.h"
+#include "library_settings.h"
 #include "text_cut.h"
 
 #include <algorithm>
@@ -52,12 +53,7 @@ OverdueNotices::Prepared OverdueNotices::prepare() {
         tx.commit();
         return result;
     }
-    QStringList texts(3);
-    if (const auto settings = db_.selectFirst(
-            QStringLiteral("select felsz1, felsz2, felsz3 from konyvtar where id=1"))) {
-        for (int i = 0; i < 3; ++i)
-            texts[i] = settings->text(QStringLiteral("felsz%1").arg(i + 1));
-    }
+    const QStringList texts = LibrarySettings(db_).reminderTexts();
 
     db::Statement resetCycle(db_, QStringLiteral("update olvaso set keskod=0 where id=:id"));
     db::Statement append(db_,
@@ -173,7 +169,7 @@ QString OverdueSender::progressText(int handled, const QString &address) {
 bool OverdueSender::start() {
     if (running_ || anyRunning()) return false;
     // Everything is read before the run counts as started: a failure here leaves no run.
-    const db::MailSettings settings = db::readMailSettings(db_);
+    const db::MailSettings settings = LibrarySettings(db_).mail();
     const db::Rows rows = db_.select(
         QStringLiteral("select id, email, felsz1, felsz2, olvid from felszolito "
                        "where kuldve is null or kuldve = '' order by coalesce(probak, 0), id"));

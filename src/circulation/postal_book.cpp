@@ -1,6 +1,7 @@
 #include "postal_book.h"
 
 #include "dialogs.h"
+#include "library_settings.h"
 #include "text_print.h"
 
 namespace kodrix::circulation {
@@ -65,14 +66,12 @@ qint64 PostalBook::addReader(const Record &reader) {
 }
 
 LabelSender PostalBook::sender() {
+    const LibraryAddress library = LibrarySettings(db_).address();
     LabelSender s;
-    if (const auto row = db_.selectFirst(
-            QStringLiteral("select kvtnev,telepules,kvtcim,irszam from konyvtar where id=1"))) {
-        s.name = row->text(QStringLiteral("kvtnev")).trimmed();
-        s.settlement = row->text(QStringLiteral("telepules")).trimmed();
-        s.address = row->text(QStringLiteral("kvtcim")).trimmed();
-        s.postalCode = row->text(QStringLiteral("irszam")).trimmed();
-    }
+    s.name = library.kvtnev.trimmed();
+    s.settlement = library.telepules.trimmed();
+    s.address = library.kvtcim.trimmed();
+    s.postalCode = library.irszam.trimmed();
     return s;
 }
 

@@ -15,11 +15,6 @@ namespace {
 const QString kNotFound = QStringLiteral("Az olvasó nem található az adatbázisban!");
 const QString kNoAvRight = QStringLiteral("Az olvasónak nincs joga AV kölcsönzéshez!");
 
-QString dateTextOf(const QVariant &v) {
-    if (v.typeId() == QMetaType::QDate) return db::dateText(v.toDate());
-    return v.toString().trimmed();
-}
-
 QStringList listOf(const db::Rows &rows, const QString &column) {
     QStringList out;
     for (const db::Row &r : rows) {
@@ -296,7 +291,7 @@ bool Registration::store(const ReaderForm &form, QString *refused, bool isRegist
         row.insert(QStringLiteral("av"), false);
     } else {
         if (!isRegistration &&
-            dateTextOf(row.value(QStringLiteral("beirdatum"))) > oneYearAgo(ctx_.today))
+            db::dateText(row.value(QStringLiteral("beirdatum"))).trimmed() > oneYearAgo(ctx_.today))
             row.insert(QStringLiteral("av"), true);
         if (isChild(row.value(QStringLiteral("szulido")).toDate(), ctx_.today)) {
             row.insert(QStringLiteral("av"), true);
@@ -350,7 +345,8 @@ QStringList Registration::printLines() const {
     if (born.isValid() && born < ctx_.today) birth += QStringLiteral("  ") + db::dateText(born);
     const QStringList candidates = {
         text("nev"), birth, text("anev"), text("allvaros") + QStringLiteral("  ") + text("allcim"),
-        QStringLiteral("Beiratkozás dátuma: ") + dateTextOf(r.value(QStringLiteral("beirdatum")))};
+        QStringLiteral("Beiratkozás dátuma: ") +
+            db::dateText(r.value(QStringLiteral("beirdatum"))).trimmed()};
     QStringList lines;
     for (const QString &line : candidates)
         if (!line.trimmed().isEmpty()) lines.append(line);

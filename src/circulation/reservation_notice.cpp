@@ -1,6 +1,7 @@
 #include "reservation_notice.h"
 
 #include "database.h"
+#include "library_settings.h"
 #include "loan_reservations.h"
 #include "text_cut.h"
 
@@ -31,7 +32,7 @@ ReservationNotice::compose(qint64 reader, const QString &loanAuthor, const QStri
     n.message.toName = who->text(QStringLiteral("nev")).trimmed();
     n.message.subject = kSubject;
     n.message.body = body(text);
-    n.settings = db::readMailSettings(db_);
+    n.settings = LibrarySettings(db_).mail();
     return n;
 }
 

@@ -1,6 +1,7 @@
 #include "reservation_page.h"
 
 #include "dialogs.h"
+#include "field_text.h"
 #include "reservation_desk.h"
 #include "reservation_model.h"
 #include "shown_reader.h"
@@ -15,11 +16,6 @@ namespace kodrix::circulation {
 namespace {
 
 constexpr int kSavePauseMs = 6000;
-
-void showValue(QLineEdit *edit, const QString &text) {
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
 
 } // namespace
 

@@ -1,4 +1,6 @@
 #include "sample_readers.h"
+
+#include "library_settings.h"
 #include "sample_random.h"
 #include "value_text.h"
 
@@ -187,21 +189,16 @@ void SampleLoans::fill(db::Database &db) const {
                      {"lszam", copy.value(QStringLiteral("lszam"))}});
     }
     const QString greeting = QStringLiteral("Tisztelt Olvasónk!\n\n");
-    db.exec(
-        QStringLiteral(
-            "update konyvtar set felsz1=coalesce(felsz1,:f1), felsz2=coalesce(felsz2,:f2), "
-            "felsz3=coalesce(felsz3,:f3) where id=1"),
-        {{"f1",
-          greeting + QStringLiteral("Nyilvántartásunk szerint az alábbi dokumentumok kölcsönzési "
-                                    "ideje lejárt. Kérjük, mielőbb hozza vissza vagy hosszabbítsa "
-                                    "meg őket.")},
-         {"f2", greeting + QStringLiteral("Másodszor figyelmeztetjük, hogy az alábbi dokumentumok "
-                                          "kölcsönzési ideje lejárt. Kérjük, egy héten belül hozza "
-                                          "vissza őket.")},
-         {"f3",
-          greeting + QStringLiteral("Többszöri felszólításunk ellenére sem hozta vissza az alábbi "
-                                    "dokumentumokat. Kérjük, haladéktalanul juttassa vissza őket "
-                                    "a könyvtárba.")}});
+    LibrarySettings(db).fillReminderTexts(
+        {greeting + QStringLiteral("Nyilvántartásunk szerint az alábbi dokumentumok kölcsönzési "
+                                   "ideje lejárt. Kérjük, mielőbb hozza vissza vagy hosszabbítsa "
+                                   "meg őket."),
+         greeting + QStringLiteral("Másodszor figyelmeztetjük, hogy az alábbi dokumentumok "
+                                   "kölcsönzési ideje lejárt. Kérjük, egy héten belül hozza "
+                                   "vissza őket."),
+         greeting + QStringLiteral("Többszöri felszólításunk ellenére sem hozta vissza az alábbi "
+                                   "dokumentumokat. Kérjük, haladéktalanul juttassa vissza őket "
+                                   "a könyvtárba.")});
     tx.commit();
 }
 

@@ -4,10 +4,8 @@
 
 namespace kodrix::db {
 
-class Database;
-
 // How the program sends e-mail: the outgoing server of the settings row, its port, the
-// account, and the library's own address as the sender.
+// account, and the library's own address as the sender. LibrarySettings reads them.
 struct MailSettings {
     QString host;            // smtphost
     int port = 0;            // smtpport
@@ -22,8 +20,5 @@ struct MailSettings {
     // nothing is.
     QString missing() const;
 };
-
-// Reads the settings row (row 1 of konyvtar); an empty row gives empty settings.
-MailSettings readMailSettings(Database &db);
 
 } // namespace kodrix::db

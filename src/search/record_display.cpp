@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "money.h"
+#include "vocabulary.h"
 
 namespace kodrix {
 
@@ -170,7 +171,7 @@ void RecordDisplay::addCopies(const db::Row &record, DisplayLines &out) {
         add(out, line);
 
         const QString barcode = f(c, "vonalkod");
-        if (barcode.isEmpty() || f(c, "statusz") == QLatin1String("Selejtezve")) continue;
+        if (barcode.isEmpty() || f(c, "statusz") == vocab::kDiscarded) continue;
         // The reader is named by his barcode, as the circulation desk knows him.
         const auto loan =
             db_.selectFirst(QStringLiteral("Select kolcson.olvid, olvaso.vonalkod as olvkod, "

@@ -2,6 +2,7 @@
 
 #include "character_report.h"
 #include "money.h"
+#include "vocabulary.h"
 
 #include <array>
 
@@ -151,7 +152,7 @@ QStringList ResultLists::delimitedFile(const CatalogueSearch::Result &result, in
 
 CatalogueSearch::Result ResultLists::run(FixedList list) {
     QString sql;
-    db::Params p = {{QStringLiteral("discarded"), QStringLiteral("Selejtezve")}};
+    db::Params p = {{QStringLiteral("discarded"), vocab::kDiscarded}};
     // The copies of a document type not discarded, in author order; `also` narrows them by
     // their extent.
     const auto ofType = [&p](const QString &type, const QString &also, const QString &extent) {
@@ -178,8 +179,7 @@ CatalogueSearch::Result ResultLists::run(FixedList list) {
         sql = ofType(QStringLiteral("AV"), QString(), QString());
         break;
     case MusicCds:
-        sql = ofType(QStringLiteral("Hangzó"), QStringLiteral("ter like :ter and "),
-                     QStringLiteral("%CD%"));
+        sql = ofType(vocab::kAudio, QStringLiteral("ter like :ter and "), QStringLiteral("%CD%"));
         break;
     case Audiobooks:
         sql = audiobooks(QString(), QString());
@@ -202,7 +202,7 @@ CatalogueSearch::Result ResultLists::run(FixedList list) {
         sql = QStringLiteral(
             "Select distinct szakj, raktj, szerzo, fc, doktipus from konyv where doktipus=:t "
             "order by szerzo collate HU_HU_ICU, fc collate HU_HU_ICU;");
-        p = {{QStringLiteral("t"), QStringLiteral("Könyv")}};
+        p = {{QStringLiteral("t"), vocab::kBook}};
         break;
     default:
         return {};

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "vocabulary.h"
 
 namespace kodrix {
 
@@ -22,13 +23,13 @@ const std::vector<MenuGroup> &mainMenu() {
           {cmd::SearchPeriodicals, QStringLiteral("&Folyóirat, cikk"), {}}}},
         {QStringLiteral("K&atalogizálás"),
          true,
-         {{cmd::CatBook, QStringLiteral("&Könyv"), QStringLiteral("Könyv")},
-          {cmd::CatAv, QStringLiteral("&AV (video film)"), QStringLiteral("AV")},
-          {cmd::CatMultimedia, QStringLiteral("&Multimédia"), QStringLiteral("Multimédia")},
-          {cmd::CatAudio, QStringLiteral("&Hangzó (zene, hangoskönyv)"), QStringLiteral("Hangzó")},
-          {cmd::CatThesis, QStringLiteral("&Szakdolgozat"), QStringLiteral("Szakdolgozat")},
-          {cmd::CatEbook, QStringLiteral("&E-könyv"), QStringLiteral("E-könyv")},
-          {cmd::CatPeriodical, QStringLiteral("&Periodika"), QStringLiteral("Periodika")},
+         {{cmd::CatBook, QStringLiteral("&Könyv"), vocab::kBook},
+          {cmd::CatAv, QStringLiteral("&AV (video film)"), vocab::kAv},
+          {cmd::CatMultimedia, QStringLiteral("&Multimédia"), vocab::kMultimedia},
+          {cmd::CatAudio, QStringLiteral("&Hangzó (zene, hangoskönyv)"), vocab::kAudio},
+          {cmd::CatThesis, QStringLiteral("&Szakdolgozat"), vocab::kThesis},
+          {cmd::CatEbook, QStringLiteral("&E-könyv"), vocab::kEbook},
+          {cmd::CatPeriodical, QStringLiteral("&Periodika"), vocab::kPeriodical},
           separator(),
           {cmd::CatOldBook, QStringLiteral("&Régi könyv"), {}},
           separator(),

@@ -2,8 +2,12 @@
 
 namespace kodrix {
 
+std::optional<db::Row> LibrarySettings::row() {
+    return db_.selectFirst(QStringLiteral("select * from konyvtar where id=1"));
+}
+
 std::optional<LibrarySettingsValues> LibrarySettings::load() {
-    const auto row = db_.selectFirst(QStringLiteral("select * from konyvtar;"));
+    const auto row = this->row();
     if (!row) return std::nullopt;
     LibrarySettingsValues v;
     v.kvtnev = row->text(QStringLiteral("kvtnev"));
@@ -45,6 +49,83 @@ void LibrarySettings::save(const LibrarySettingsValues &v) {
                      "alell) values (:id,:kvtnev,:kvtkod,:email,:kolcsdatum,:kes,:kesdij,:pnem,"
                      ":alell);"),
                  params);
+}
+
+LibraryAddress LibrarySettings::address() {
+    LibraryAddress a;
+    if (const auto row = this->row()) {
+        a.kvtnev = row->text(QStringLiteral("kvtnev"));
+        a.kvtkod = row->text(QStringLiteral("kvtkod"));
+        a.irszam = row->text(QStringLiteral("irszam"));
+        a.telepules = row->text(QStringLiteral("telepules"));
+        a.kvtcim = row->text(QStringLiteral("kvtcim"));
+        a.cim = row->text(QStringLiteral("cim"));
+        a.tel = row->text(QStringLiteral("tel"));
+    }
+    return a;
+}
+
+LoanTermsRow LibrarySettings::loanTerms() {
+    LoanTermsRow t;
+    if (const auto row = this->row()) {
+        t.kes = row->text(QStringLiteral("kes"));
+        t.kesdij = row->toDouble(QStringLiteral("kesdij"));
+        t.kolcsdatum = row->date(QStringLiteral("kolcsdatum"));
+    }
+    return t;
+}
+
+QStringList LibrarySettings::reminderTexts() {
+    QStringList texts(3);
+    if (const auto row = this->row())
+        for (int i = 0; i < 3; ++i)
+            texts[i] = row->text(QStringLiteral("felsz%1").arg(i + 1));
+    return texts;
+}
+
+QString LibrarySettings::currency() {
+    const auto row = this->row();
+    return row ? row->text(QStringLiteral("pnem")) : QString();
+}
+
+db::MailSettings LibrarySettings::mail() {
+    db::MailSettings s;
+    const auto row = this->row();
+    if (!row) return s;
+    s.host = row->text(QStringLiteral("smtphost")).trimmed();
+    s.port = row->toInt(QStringLiteral("smtpport"));
+    s.user = row->text(QStringLiteral("felhaszn")).trimmed();
+    s.password = row->text(QStringLiteral("jelszo"));
+    s.sender = row->text(QStringLiteral("email")).trimmed();
+    s.senderName = row->text(QStringLiteral("kvtnev")).trimmed();
+    s.requireTls = row->toBool(QStringLiteral("smtptls"));
+    return s;
+}
+
+QDate LibrarySettings::readerMailDate() {
+    const auto row = this->row();
+    return row ? row->date(QStringLiteral("olvemail")) : QDate();
+}
+
+void LibrarySettings::setReaderMailDate(const QDate &day) {
+    if (db_.exec(QStringLiteral("update konyvtar set olvemail=:d where id=1"),
+                 {{QStringLiteral("d"), day}}) == 0)
+        db_.exec(QStringLiteral("insert into konyvtar (id, olvemail) values (1, :d)"),
+                 {{QStringLiteral("d"), day}});
+}
+
+void LibrarySettings::setAuditYear(const QString &year) {
+    db_.exec(QStringLiteral("update konyvtar set alell=:ev where id=1"),
+             {{QStringLiteral("ev"), year}});
+}
+
+void LibrarySettings::fillReminderTexts(const QStringList &texts) {
+    db_.exec(QStringLiteral(
+                 "update konyvtar set felsz1=coalesce(felsz1,:f1), felsz2=coalesce(felsz2,:f2), "
+                 "felsz3=coalesce(felsz3,:f3) where id=1"),
+             {{QStringLiteral("f1"), texts.value(0)},
+              {QStringLiteral("f2"), texts.value(1)},
+              {QStringLiteral("f3"), texts.value(2)}});
 }
 
 } // namespace kodrix

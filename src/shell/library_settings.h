@@ -1,8 +1,10 @@
 #pragma once
 
 #include "database.h"
+#include "mail_settings.h"
 
 #include <QDate>
+#include <QStringList>
 #include <optional>
 
 namespace kodrix {
@@ -19,6 +21,27 @@ struct LibrarySettingsValues {
     QString alell; // year of the current stock audit
 };
 
+// How the library names itself on receipts, labels and lists, each column as stored.
+struct LibraryAddress {
+    QString kvtnev;
+    QString kvtkod;
+    QString irszam;
+    QString telepules;
+    QString kvtcim; // the street address the settings window keeps
+    QString cim;    // the older street address column
+    QString tel;
+};
+
+// The lending terms of the row as stored: the late-fee mode (kes) and unit (kesdij, 0 when
+// empty) and the end of the school year (kolcsdatum).
+struct LoanTermsRow {
+    QString kes;
+    double kesdij = 0;
+    QDate kolcsdatum;
+};
+
+// Every read and write of the settings row goes through here. A missing row reads as empty
+// values.
 class LibrarySettings {
 public:
     explicit LibrarySettings(db::Database &db) : db_(db) {}
@@ -29,7 +52,26 @@ public:
     // window; the reminder texts and the mail settings stay as they are.
     void save(const LibrarySettingsValues &values);
 
+    LibraryAddress address();
+    LoanTermsRow loanTerms();
+    // The three reminder letters' texts (felsz1 to felsz3).
+    QStringList reminderTexts();
+    // The currency of prices (pnem).
+    QString currency();
+    // The outgoing mail server, the account and the library's address as the sender.
+    db::MailSettings mail();
+
+    // The day the last list of new readers' e-mail addresses was made (olvemail).
+    QDate readerMailDate();
+    void setReaderMailDate(const QDate &day);
+    // The year of the stock audit under way (alell).
+    void setAuditYear(const QString &year);
+    // The sample library's reminder texts, where the row has none yet.
+    void fillReminderTexts(const QStringList &texts);
+
 private:
+    std::optional<db::Row> row();
+
     db::Database &db_;
 };
 

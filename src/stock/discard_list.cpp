@@ -1,6 +1,7 @@
 #include "discard_list.h"
 
 #include "dialogs.h"
+#include "library_settings.h"
 #include "money.h"
 #include "search_text.h"
 #include "text_cut.h"
@@ -489,11 +490,9 @@ report::BandReport DiscardList::printout(const QDate &today,
     DiscardPrintHeading heading;
     heading.listNumber = number_;
     heading.today = today;
-    if (const auto library =
-            db_.selectFirst(QStringLiteral("select kvtnev, telepules from konyvtar where id=1"))) {
-        heading.libraryName = library->text(QStringLiteral("kvtnev"));
-        heading.place = library->text(QStringLiteral("telepules"));
-    }
+    const LibraryAddress library = LibrarySettings(db_).address();
+    heading.libraryName = library.kvtnev;
+    heading.place = library.telepules;
     return discardPrintout(items(), heading, progress);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "vocabulary.h"
 
 #include <QStringList>
 #include <optional>
@@ -13,7 +14,7 @@ namespace kodrix {
 // loses its author and title index entries. The whole run is one transaction.
 class DiscardRun {
 public:
-    static inline const QString kStatus = QStringLiteral("Selejtezve");
+    static inline const QString &kStatus = vocab::kDiscarded;
 
     struct Result {
         int marked = 0;

@@ -224,8 +224,10 @@ const QStringList &GroupRegister::summaryLabels() {
 }
 
 const QStringList &GroupRegister::summaryTypes() {
-    static const QStringList t = {"Könyv",        "AV",        "Multimédia", "Hangzó",
-                                  "Szakdolgozat", "Periodika", "E-könyv",    "Régi könyv"};
+    // The register's own order: periodicals before e-books.
+    static const QStringList t = {vocab::kBook,  vocab::kAv,     vocab::kMultimedia,
+                                  vocab::kAudio, vocab::kThesis, vocab::kPeriodical,
+                                  vocab::kEbook, vocab::kOldBook};
     return t;
 }
 

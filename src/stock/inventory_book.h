@@ -2,6 +2,7 @@
 
 #include "band_report.h"
 #include "database.h"
+#include "vocabulary.h"
 
 #include <QStringList>
 #include <optional>
@@ -17,7 +18,7 @@ public:
     enum class Order { InventoryNumber, ShelfMark, Title };
 
     struct Query {
-        QString documentType = QStringLiteral("Könyv");
+        QString documentType = vocab::kBook;
         QString location; // empty or "Egész könyvtár": every location
         Criterion criterion = Criterion::AccessionNumber;
         QString value;

@@ -3,6 +3,7 @@
 #include "ui_selejtj.h"
 
 #include "command_guard.h"
+#include "field_text.h"
 #include "list_model.h"
 #include "report_preview.h"
 #include "wheel_guard.h"
@@ -11,23 +12,6 @@
 #include <QShortcut>
 
 namespace kodrix {
-
-namespace {
-
-// A field the librarian types into: replaced only when the desk changed it, so that the
-// cursor stays where it is.
-void setTyped(QLineEdit *edit, const QString &text) {
-    if (edit->text() != text) edit->setText(text);
-}
-
-// A field that shows a value: its beginning shows.
-void showValue(QLineEdit *edit, const QString &text) {
-    if (edit->text() == text) return;
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
-
-} // namespace
 
 Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tselejtjegyzek>()), ctx_(context),
@@ -46,6 +30,7 @@ Tselejtjegyzek::Tselejtjegyzek(AppContext &context, QWidget *parent)
     ui->criterionCombo->addItems(DiscardList::criterionNames());
     ui->criterionCombo->setCurrentIndex(int(DiscardList::Criterion::InventoryNumber));
 
+    model_->setAmountColumns({QStringLiteral("ar")});
     ui->itemsGrid->setModel(model_);
     const QList<int> widths = {55, 60, 70, 55, 160, 230, 35, 70, 45, 65, 65, 55, 105, 35, 90, 80};
     for (int c = 0; c < widths.size(); ++c)
@@ -114,9 +99,9 @@ DiscardInput Tselejtjegyzek::typed() const {
 }
 
 void Tselejtjegyzek::render(const DiscardView &v) {
-    setTyped(ui->numberEdit, v.listNumber);
-    setTyped(ui->lszam, v.inventoryNumber);
-    setTyped(ui->darab, v.pieces);
+    showText(ui->numberEdit, v.listNumber);
+    showText(ui->lszam, v.inventoryNumber);
+    showText(ui->darab, v.pieces);
     if (ui->kat->currentText() != v.category) ui->kat->setCurrentText(v.category);
     showValue(ui->lbetu, v.copy.lbetu);
     showValue(ui->lszam2, v.copy.lszam2);

@@ -6,6 +6,7 @@
 #include "discard_list.h"
 #include "discard_run.h"
 #include "inventory_book.h"
+#include "library_settings.h"
 #include "schema_tables.h"
 #include "text_cut.h"
 #include "text_ranks.h"
@@ -97,12 +98,10 @@ StockAudit::StockAudit(db::Database &db, Dialogs &dialogs, const db::Clock &cloc
     : db_(db), dialogs_(dialogs), clock_(clock) {}
 
 StockAudit::Library StockAudit::library() {
+    const LibraryAddress library = LibrarySettings(db_).address();
     Library l;
-    if (const auto row =
-            db_.selectFirst(QStringLiteral("select kvtkod, kvtnev from konyvtar where id=1"))) {
-        l.code = row->text(QStringLiteral("kvtkod"));
-        l.name = row->text(QStringLiteral("kvtnev"));
-    }
+    l.code = library.kvtkod;
+    l.name = library.kvtnev;
     return l;
 }
 
@@ -250,8 +249,7 @@ StockAudit::recordScanned(const QString &year, const std::function<void(int, int
         progress);
     flush();
     // The library's settings keep the year of the audit under way.
-    db_.exec(QStringLiteral("update konyvtar set alell=:ev where id=1"),
-             {{QStringLiteral("ev"), ev}});
+    LibrarySettings(db_).setAuditYear(ev);
     tx.commit();
     dialogs_.message(kDone);
     return r;

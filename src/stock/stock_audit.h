@@ -3,6 +3,7 @@
 #include "band_report.h"
 #include "database.h"
 #include "stock_copy.h"
+#include "vocabulary.h"
 
 #include <QDate>
 #include <QStringList>
@@ -115,7 +116,7 @@ public:
     struct ListQuery {
         QString owner;
         QString location; // empty or "Egész könyvtár": every location
-        QString documentType = QStringLiteral("Könyv");
+        QString documentType = vocab::kBook;
         QString year;
         QString closingDate; // empty: no limit
     };

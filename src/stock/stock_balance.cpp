@@ -2,6 +2,7 @@
 
 #include "character_report.h"
 #include "dialogs.h"
+#include "library_settings.h"
 
 #include <map>
 
@@ -65,8 +66,7 @@ void StockBalance::listYear(int year) {
 }
 
 QString StockBalance::currency() {
-    const auto row = db_.selectFirst(QStringLiteral("select pnem from konyvtar where id=1"));
-    return row ? row->text(QStringLiteral("pnem")).trimmed() : QString();
+    return LibrarySettings(db_).currency().trimmed();
 }
 
 int StockBalance::countRows(int year, const QString &column, const QVariant &value) {

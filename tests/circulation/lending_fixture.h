@@ -24,7 +24,6 @@ protected:
     void openDesk(QDate today = QDate()) {
         if (today.isValid()) ctx->today = today;
         desk = std::make_unique<circulation::LendingDesk>(*ctx, shown);
-        desk->status = [this](const QString &text) { statusTexts.append(text); };
         desk->readSettings();
     }
 
@@ -94,9 +93,11 @@ protected:
                               {{"v", barcode}});
     }
 
+    // What the status line says after the last command.
+    QString status() const { return desk->view().status.value_or(QString()); }
+
     circulation::ShownReader shown;
     std::unique_ptr<circulation::LendingDesk> desk;
-    QStringList statusTexts;
 };
 
 } // namespace kodrix::test

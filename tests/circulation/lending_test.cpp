@@ -72,7 +72,7 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
     addCopy(1, QStringLiteral("K1"), QStringLiteral("2 hét"), 101);
     openDesk(day("2024.03.20"));
     showReader(1);
-    EXPECT_EQ(desk->takeFocus(), Focus::DocumentField);
+    EXPECT_EQ(desk->view().focus, Focus::DocumentField);
     scan(QStringLiteral("K1"));
 
     auto loan = loanOf(QStringLiteral("K1"));
@@ -87,14 +87,14 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
     EXPECT_EQ(loan->toInt("lszam"), 101);
     EXPECT_EQ(loan->text("kvtaros"), QStringLiteral("Kiss Anna"));
     EXPECT_TRUE(loan->isNull("elteve"));
-    EXPECT_EQ(statusTexts.last(), QStringLiteral("Kölcsönzés OK."));
-    EXPECT_TRUE(desk->documentText().isEmpty());
-    EXPECT_EQ(desk->loanCountText(), QStringLiteral("1 db"));
-    EXPECT_EQ(desk->takeFocus(), Focus::DocumentField);
+    EXPECT_EQ(status(), QStringLiteral("Kölcsönzés OK."));
+    EXPECT_TRUE(desk->view().documentText.isEmpty());
+    EXPECT_EQ(desk->view().loanCount, QStringLiteral("1 db"));
+    EXPECT_EQ(desk->view().focus, Focus::DocumentField);
 
     // Renewed on the same day: the history keeps the lending only.
     desk->selectLoan(0);
-    EXPECT_TRUE(desk->lentBefore());
+    EXPECT_TRUE(desk->view().lentBefore);
     desk->renew();
     EXPECT_EQ(loanOf(QStringLiteral("K1"))->text("statusz"), QStringLiteral("1"));
     const db::Rows first = db.select(QStringLiteral("select * from kolcsdok"));
@@ -113,7 +113,7 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
     loan = loanOf(QStringLiteral("K1"));
     EXPECT_EQ(loan->date("lejardatum"), day("2024.04.08"));
     EXPECT_EQ(loan->text("statusz"), QStringLiteral("2"));
-    EXPECT_EQ(desk->newDueText(), QStringLiteral("2024.04.08"));
+    EXPECT_EQ(desk->view().newDue, QStringLiteral("2024.04.08"));
     EXPECT_EQ(
         count(QStringLiteral("select count(*) from kolcsdok where kh='h' and datum='2024.03.25'")),
         1);
@@ -126,11 +126,11 @@ TEST_F(LendingDeskTest, TheCopyJustLentIsTheChosenLoan) {
     addLoan(2, 1, QStringLiteral("K2"), 5);
     showReader(1);
     desk->selectLoan(0);
-    ASSERT_EQ(desk->currentLoan()->vonalkod, QStringLiteral("K2"));
+    ASSERT_EQ(desk->view().currentLoan()->vonalkod, QStringLiteral("K2"));
     scan(QStringLiteral("K1"));
-    ASSERT_TRUE(desk->currentLoan());
-    EXPECT_EQ(desk->currentLoan()->vonalkod, QStringLiteral("K1"));
-    EXPECT_TRUE(desk->documentText().isEmpty());
+    ASSERT_TRUE(desk->view().currentLoan());
+    EXPECT_EQ(desk->view().currentLoan()->vonalkod, QStringLiteral("K1"));
+    EXPECT_TRUE(desk->view().documentText.isEmpty());
     desk->giveBack();
     EXPECT_FALSE(loanOf(QStringLiteral("K1")));
     EXPECT_TRUE(loanOf(QStringLiteral("K2")));
@@ -141,12 +141,12 @@ TEST_F(LendingDeskTest, NoLoanCommandsOnceTheReaderIsLetGo) {
     addReader(1, QStringLiteral("Kovács Anna"));
     addLoan(2, 1, QStringLiteral("K2"), 5);
     showReader(1);
-    ASSERT_TRUE(desk->commands().giveBack);
+    ASSERT_TRUE(desk->view().can.giveBack);
     shown.clear();
     desk->enterPage();
-    const auto &c = desk->commands();
+    const auto c = desk->view().can;
     EXPECT_FALSE(c.lend || c.renew || c.giveBack || c.returnAll || c.renewAll);
-    EXPECT_FALSE(desk->currentLoan());
+    EXPECT_FALSE(desk->view().currentLoan());
 }
 
 TEST_F(LendingDeskTest, RenewalLimitAndUncataloguedCopies) {
@@ -238,15 +238,15 @@ TEST_F(LendingDeskTest, ReadersWhoMayNotBorrow) {
     dialogs.clear();
     scan(QStringLiteral("K1"));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Az olvasó nem kölcsönözhet!")});
-    EXPECT_TRUE(desk->documentText().isEmpty());
+    EXPECT_TRUE(desk->view().documentText.isEmpty());
     EXPECT_EQ(count(QStringLiteral("select count(*) from kolcson")), 0);
 
     // Nobody at the desk: the copy is shown, and the lending button asks for the reader.
     shown.clear();
     openDesk();
     scan(QStringLiteral("K1"));
-    EXPECT_EQ(desk->copyCountText(), QStringLiteral("1 db"));
-    EXPECT_TRUE(desk->commands().lend);
+    EXPECT_EQ(desk->view().copyCount, QStringLiteral("1 db"));
+    EXPECT_TRUE(desk->view().can.lend);
     EXPECT_FALSE(desk->lend(QString()));
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Először válassza ki az olvasót!"));
 }
@@ -275,27 +275,27 @@ TEST_F(LendingDeskTest, LateFeeShownInBothModesAndSettled) {
     addLoan(2, 1, QStringLiteral("K2"), -5);
     addLoan(3, 1, QStringLiteral("K3"), 4);
     showReader(1);
-    EXPECT_EQ(desk->lateFeeText(), QStringLiteral("80"));
-    EXPECT_TRUE(desk->isLate());
-    EXPECT_FALSE(desk->commands().lend);
-    EXPECT_TRUE(desk->commands().giveBack);
+    EXPECT_EQ(desk->view().lateFee, QStringLiteral("80"));
+    EXPECT_TRUE(desk->view().late);
+    EXPECT_FALSE(desk->view().can.lend);
+    EXPECT_TRUE(desk->view().can.giveBack);
 
     db.exec(QStringLiteral("update konyvtar set kes='f', kesdij=100"));
     db.exec(QStringLiteral("delete from kolcson where id<>1"));
     openDesk();
     showReader(1);
-    EXPECT_EQ(desk->lateFeeText(), QStringLiteral("200"));
+    EXPECT_EQ(desk->view().lateFee, QStringLiteral("200"));
     desk->settle();
     EXPECT_EQ(reader(1)->toInt("keskod"), 0);
     showReader(1);
-    EXPECT_EQ(desk->lateFeeText(), QStringLiteral("0"));
-    EXPECT_TRUE(desk->isLate());
+    EXPECT_EQ(desk->view().lateFee, QStringLiteral("0"));
+    EXPECT_TRUE(desk->view().late);
 
     db.exec(QStringLiteral("delete from kolcson"));
     addLoan(4, 1, QStringLiteral("K4"), 0);
     showReader(1);
-    EXPECT_TRUE(desk->lateFeeText().isEmpty());
-    EXPECT_FALSE(desk->isLate());
+    EXPECT_TRUE(desk->view().lateFee.isEmpty());
+    EXPECT_FALSE(desk->view().late);
 }
 
 TEST_F(LendingDeskTest, ScanningALentCopyWithNobodyShownBringsUpItsBorrower) {
@@ -306,42 +306,42 @@ TEST_F(LendingDeskTest, ScanningALentCopyWithNobodyShownBringsUpItsBorrower) {
     addLoan(2, 2, QStringLiteral("K1"), 5);
     scan(QStringLiteral("K1"));
     EXPECT_EQ(shown.id(), 2);
-    EXPECT_EQ(desk->documentText(), QStringLiteral("K1"));
-    EXPECT_EQ(desk->currentLoan()->vonalkod, QStringLiteral("K1"));
-    ASSERT_TRUE(desk->copy());
-    EXPECT_EQ(desk->copy()->fc, QStringLiteral("Cím 1"));
-    EXPECT_FALSE(desk->commands().lend);
-    EXPECT_TRUE(desk->commands().giveBack);
-    EXPECT_EQ(desk->takeFocus(), Focus::ReturnButton);
+    EXPECT_EQ(desk->view().documentText, QStringLiteral("K1"));
+    EXPECT_EQ(desk->view().currentLoan()->vonalkod, QStringLiteral("K1"));
+    ASSERT_TRUE(desk->view().copy);
+    EXPECT_EQ(desk->view().copy->fc, QStringLiteral("Cím 1"));
+    EXPECT_FALSE(desk->view().can.lend);
+    EXPECT_TRUE(desk->view().can.giveBack);
+    EXPECT_EQ(desk->view().focus, Focus::ReturnButton);
     // The return needs nothing more.
     desk->giveBack();
     EXPECT_FALSE(loanOf(QStringLiteral("K1")));
     EXPECT_TRUE(loanOf(QStringLiteral("K0")));
-    EXPECT_EQ(desk->loanCountText(), QStringLiteral("1 db"));
+    EXPECT_EQ(desk->view().loanCount, QStringLiteral("1 db"));
 }
 
 TEST_F(LendingDeskTest, ReturnStoresEverythingAndPauses) {
     addReader(1, QStringLiteral("Kovács Anna"), {{"keskod", 2}});
     addIssue(1, QStringLiteral("P1"), 2024, 3, QString());
     db.exec(QStringLiteral("update pcardex set megj='Sorszám: 1'"));
-    addLoan(1, 1, QStringLiteral("P1"), -1, 0, kPeriodical);
+    addLoan(1, 1, QStringLiteral("P1"), -1, 0, vocab::kPeriodical);
     addLoan(2, 1, QStringLiteral("K2"), 5);
     showReader(1);
     db.exec(QStringLiteral("delete from latogato"));
     desk->selectLoan(0);
-    ASSERT_EQ(desk->currentLoan()->vonalkod, QStringLiteral("P1"));
+    ASSERT_EQ(desk->view().currentLoan()->vonalkod, QStringLiteral("P1"));
     desk->giveBack();
     EXPECT_FALSE(loanOf(QStringLiteral("P1")));
     EXPECT_TRUE(
         db.selectFirst(QStringLiteral("select megj from pcardex where id=1"))->isNull("megj"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from latogato where nev='Kovács Anna'")), 1);
     EXPECT_EQ(reader(1)->toInt("keskod"), 0);
-    EXPECT_TRUE(desk->returnPaused());
-    EXPECT_FALSE(desk->commands().giveBack);
-    EXPECT_TRUE(desk->commands().renew);
-    EXPECT_EQ(desk->takeFocus(), Focus::RenewButton);
+    EXPECT_TRUE(desk->view().returnPaused);
+    EXPECT_FALSE(desk->view().can.giveBack);
+    EXPECT_TRUE(desk->view().can.renew);
+    EXPECT_EQ(desk->view().focus, Focus::RenewButton);
     desk->endReturnPause();
-    EXPECT_TRUE(desk->commands().giveBack);
+    EXPECT_TRUE(desk->view().can.giveBack);
 }
 
 TEST_F(LendingDeskTest, ReturnAllOnlyBelowTenLoansAfterTheQuestion) {
@@ -359,8 +359,8 @@ TEST_F(LendingDeskTest, ReturnAllOnlyBelowTenLoansAfterTheQuestion) {
                       QStringList{QStringLiteral(
                           "Az olvasónál lévő összes dokumentum visszavétele. Folytatja?")});
             EXPECT_EQ(count(QStringLiteral("select count(*) from kolcson")), 0);
-            EXPECT_EQ(desk->loanCountText(), QStringLiteral("0 db"));
-            EXPECT_FALSE(desk->commands().returnAll);
+            EXPECT_EQ(desk->view().loanCount, QStringLiteral("0 db"));
+            EXPECT_FALSE(desk->view().can.returnAll);
         } else {
             EXPECT_TRUE(dialogs.texts().isEmpty());
             EXPECT_EQ(count(QStringLiteral("select count(*) from kolcson")), 10);
@@ -412,7 +412,7 @@ TEST_F(LendingDeskTest, ReservationsOfTheReturnedAndTheLentTitle) {
     scan(QStringLiteral("K1"));
     EXPECT_TRUE(loanOf(QStringLiteral("K1")));
     EXPECT_EQ(count(QStringLiteral("select count(*) from elojegyz")), 0);
-    EXPECT_EQ(statusTexts.last(),
+    EXPECT_EQ(status(),
               QStringLiteral("Kölcsönzés OK. A dokumentum az előjegyzés listából törölve lett."));
 }
 
@@ -440,7 +440,7 @@ TEST_F(LendingDeskTest, IssueLendingNeedsTheReader) {
     EXPECT_EQ(
         db.selectFirst(QStringLiteral("select kat from kolcsdok where dokvkod='P1'"))->text("kat"),
         "s");
-    EXPECT_FALSE(desk->commands().giveBack);
+    EXPECT_FALSE(desk->view().can.giveBack);
 
     dialogs.clear();
     scan(QStringLiteral("NINCS"));
@@ -455,15 +455,15 @@ TEST_F(LendingDeskTest, SharedInventoryNumberIsBrowsed) {
     addCopy(3, QStringLiteral("K3"), QStringLiteral("3 nap"), 500);
     showReader(1);
     desk->findDocument(By::InventoryNumber, QStringLiteral("500"), shown.barcode());
-    EXPECT_EQ(desk->copyCountText(), QStringLiteral("3 db"));
-    EXPECT_TRUE(desk->commands().browse);
-    EXPECT_EQ(desk->documentText(), QStringLiteral("K1"));
+    EXPECT_EQ(desk->view().copyCount, QStringLiteral("3 db"));
+    EXPECT_TRUE(desk->view().can.browse);
+    EXPECT_EQ(desk->view().documentText, QStringLiteral("K1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from kolcson")), 0);
     desk->browse(true);
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("A dokumentumnak nincs vonalkódja!"));
-    EXPECT_FALSE(desk->commands().lend);
+    EXPECT_FALSE(desk->view().can.lend);
     desk->browse(true);
-    EXPECT_EQ(desk->newDueText(), db::dateText(clock.today().addDays(3)));
+    EXPECT_EQ(desk->view().newDue, db::dateText(clock.today().addDays(3)));
     ASSERT_TRUE(desk->lend(shown.barcode()));
     EXPECT_TRUE(loanOf(QStringLiteral("K3")));
     // The same copy is not lent twice.
@@ -478,7 +478,7 @@ TEST_F(LendingDeskTest, SetAsideAndBackToRunning) {
     desk->selectLoan(0);
     desk->setAside(true);
     EXPECT_EQ(loanOf(QStringLiteral("K1"))->text("elteve"), QStringLiteral("i"));
-    EXPECT_TRUE(desk->currentLoan()->elteve);
+    EXPECT_TRUE(desk->view().currentLoan()->elteve);
     desk->setAside(false);
     const auto loan = loanOf(QStringLiteral("K1"));
     EXPECT_TRUE(loan->isNull("elteve"));
@@ -491,12 +491,12 @@ TEST_F(LendingDeskTest, CopyNoteSaved) {
     addReader(1, QStringLiteral("Kovács Anna"));
     addCopy(1, QStringLiteral("K1"), QStringLiteral("Megrendelés alatt"));
     scan(QStringLiteral("K1"));
-    EXPECT_EQ(desk->copy()->megj, QStringLiteral("régi megj"));
-    EXPECT_TRUE(desk->commands().saveNote);
+    EXPECT_EQ(desk->view().copy->megj, QStringLiteral("régi megj"));
+    EXPECT_TRUE(desk->view().can.saveNote);
     desk->saveNote(QStringLiteral("sérült borító"));
     EXPECT_EQ(db.selectFirst(QStringLiteral("select megj from kpld where sorszam=1"))->text("megj"),
               "sérült borító");
-    EXPECT_FALSE(desk->commands().saveNote);
+    EXPECT_FALSE(desk->view().can.saveNote);
 }
 
 TEST_F(LendingDeskTest, FailedHistoryRowLeavesNoLoan) {

@@ -418,7 +418,7 @@ TEST_F(RegistrationTest, TextsLongerThanTheirColumnsFindNothingAndSayNothing) {
     desk.findDocument(LendingDesk::DocumentBy::Barcode, longText, QString());
     desk.findDocument(LendingDesk::DocumentBy::InventoryNumber, QStringLiteral("4294967397"),
                       QString());
-    EXPECT_FALSE(desk.copy().has_value());
+    EXPECT_FALSE(desk.view().copy.has_value());
     dialogs.clear();
     LoanHistory history(db, dialogs, QDate(2024, 3, 1));
     EXPECT_EQ(history.documentHistory(HistoryDocumentBy::Barcode, longText).rowCount(), 0);

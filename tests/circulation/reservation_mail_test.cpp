@@ -71,12 +71,16 @@ TEST_F(ReservationMailTest, NoticeTextOfTheReservationOrOfTheLoan) {
         showReader(reader);
         desk->selectLoan(0);
         desk->setAside(true);
-        const auto n = desk->takeNotice();
-        EXPECT_EQ(bool(n), reader == 1);
-        EXPECT_FALSE(desk->takeNotice());
+        const LendingView view = desk->view();
+        EXPECT_EQ(bool(view.notice), reader == 1);
+        EXPECT_EQ(view.status.value_or(QString()),
+                  reader == 1 ? QString()
+                              : QStringLiteral(
+                                    "Az olvasónak nincs e-mail címe, az értesítés nem ment el."));
+        // The page sends it once: the next command has none.
+        desk->selectLoan(0);
+        EXPECT_FALSE(desk->view().notice);
     }
-    EXPECT_EQ(statusTexts.last(),
-              QStringLiteral("Az olvasónak nincs e-mail címe, az értesítés nem ment el."));
 }
 
 TEST_F(ReservationMailTest, NoticeDeliveredByARealServer) {

@@ -1,4 +1,4 @@
-#include "kat_kv_fields.h"
+#include "field_text.h"
 
 #include "record_form.h"
 
@@ -16,6 +16,12 @@ void showText(QWidget *field, const QString &text) {
         line->end(false);
     else if (auto *area = qobject_cast<QPlainTextEdit *>(field))
         area->moveCursor(QTextCursor::End);
+}
+
+void showValue(QLineEdit *field, const QString &text) {
+    if (field->text() == text) return;
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 void showPick(QComboBox *picker, const QString &text) {

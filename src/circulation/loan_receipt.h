@@ -1,0 +1,36 @@
+#pragma once
+
+#include "band_report.h"
+#include "library_settings.h"
+#include "loan_record.h"
+
+#include <vector>
+
+namespace kodrix::circulation {
+
+// The library as the loan receipt names it, from the settings row.
+struct ReceiptHeading {
+    QString libraryName;
+    QString settlement;
+    QString address;
+    QString phone;
+};
+// The heading of the settings row's library: its name cut to 90 characters, the settlement,
+// the street address (the older cim column before kvtcim) and the phone.
+ReceiptHeading receiptHeading(const LibraryAddress &library);
+
+// The reader the receipt is for: his key (empty for no stored reader), name and barcode.
+struct ReceiptReader {
+    QString number;
+    QString name;
+    QString barcode;
+};
+
+// The loan receipt: the library, the reader, each loan's title (cut to 34 characters) and
+// due date, and the line the reader signs.
+QStringList receiptLines(const ReceiptHeading &heading, const ReceiptReader &reader,
+                         const std::vector<Loan> &loans);
+// The receipt as printed: "Kölcsönzési szelvény", the lines in 10 points.
+report::BandReport receiptReport(const QStringList &lines);
+
+} // namespace kodrix::circulation

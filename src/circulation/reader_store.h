@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reader_record.h"
+
+#include <optional>
+
+namespace kodrix::circulation {
+
+// The readers (olvaso) as lending reads them and settles their reminders.
+class ReaderStore {
+public:
+    explicit ReaderStore(db::Database &db) : db_(db) {}
+
+    std::optional<Record> byId(qint64 id);
+    // A reader has the barcode.
+    bool barcodeKnown(const QString &barcode);
+    // The reminders counted for the late fee are settled: the count goes to 0.
+    void clearReminders(qint64 id);
+
+private:
+    db::Database &db_;
+};
+
+} // namespace kodrix::circulation
