@@ -3,6 +3,7 @@
 //   bench_backup [data-folder] [megabytes]
 // The database is generated into the folder once (300 MB by default) and reused.
 #include "database_backup.h"
+#include "library_builder.h"
 #include "main_database.h"
 
 #include <QCoreApplication>
@@ -35,18 +36,16 @@ int main(int argc, char **argv) {
     int id = db.scalar(QStringLiteral("select coalesce(max(id), 0) from olvaso")).toInt();
     while (QFileInfo(connection.database).size() < megabytes * 1024 * 1024) {
         db::Transaction tx(db);
-        db::Statement insert(
-            db,
-            QStringLiteral(
-                "insert into olvaso (id, nyilvszam, nev, megj) values (:id, :id, :nev, :megj)"));
+        test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
         for (int i = 0; i < 20000; ++i) {
             QString text(480, Qt::Uninitialized);
             for (QChar &c : text)
                 c = QChar(u'a' + QRandomGenerator::global()->bounded(26));
             ++id;
-            insert.exec({{QStringLiteral("id"), id},
-                         {QStringLiteral("nev"), QStringLiteral("Olvasó %1").arg(id)},
-                         {QStringLiteral("megj"), text}});
+            lib.reader(
+                {.id = id,
+                 .name = QStringLiteral("Olvasó %1").arg(id),
+                 .more = {{QStringLiteral("nyilvszam"), id}, {QStringLiteral("megj"), text}}});
         }
         tx.commit();
     }
@@ -65,11 +64,11 @@ int main(int argc, char **argv) {
     });
     double slowestWrite = 0;
     int writes = 0;
+    test::LibraryBuilder writer(db);
     while (!done) {
         QElapsedTimer t;
         t.start();
-        db.exec(QStringLiteral("insert into olvaso (id, nev) values (:id, 'Írás mentés közben')"),
-                {{QStringLiteral("id"), ++id}});
+        writer.reader({.id = ++id, .name = QStringLiteral("Írás mentés közben")});
         slowestWrite = std::max(slowestWrite, t.nsecsElapsed() / 1e6);
         ++writes;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

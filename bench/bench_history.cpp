@@ -7,6 +7,7 @@
 #include "bench_support.h"
 #include "circulation_context.h"
 #include "dialogs.h"
+#include "library_builder.h"
 #include "loan_history.h"
 
 #include <QGuiApplication>
@@ -42,23 +43,20 @@ void generate(db::Database &db, const QDate &today) {
         QStringLiteral("select kpld.vonalkod, kpld.lszam, konyv.szerzo, konyv.fc, konyv.doktipus "
                        "from kpld join konyv on konyv.id=kpld.id order by kpld.sorszam"));
     db::Transaction tx(db);
-    db::Statement history(
-        db, QStringLiteral(
-                "insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,lszam,szerzo,cim,kh) "
-                "values (:id,:o,'f',:d,:t,:v,:l,:a,:c,:kh)"));
+    test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
     for (int i = 1; i <= kHistoryRows; ++i) {
         // Squaring a spread index favours the first copies: some titles are lent often.
         const qint64 spread = (qint64(i) * 7919) % 1000;
         const db::Row &c = copies[size_t(spread * spread * qint64(copies.size()) / 1000000)];
-        history.exec({{"id", i},
-                      {"o", 1 + int(qint64(i) * 31 % kReaders)},
-                      {"d", today.addDays(-730 + int(qint64(i) * 730 / kHistoryRows))},
-                      {"t", c.value(4)},
-                      {"v", c.value(0)},
-                      {"l", c.value(1)},
-                      {"a", c.value(2)},
-                      {"c", c.value(3)},
-                      {"kh", i % 5 == 0 ? "h" : "k"}});
+        lib.pastLoan({.id = i,
+                      .reader = 1 + int(qint64(i) * 31 % kReaders),
+                      .date = today.addDays(-730 + int(qint64(i) * 730 / kHistoryRows)),
+                      .type = c.text(QStringLiteral("doktipus")),
+                      .barcode = c.text(QStringLiteral("vonalkod")),
+                      .number = c.value(1),
+                      .author = c.text(QStringLiteral("szerzo")),
+                      .title = c.text(QStringLiteral("fc")),
+                      .renewal = i % 5 == 0});
         if (i % 20000 == 0) std::fprintf(stderr, "\r%d history rows", i);
     }
     tx.commit();

@@ -8,6 +8,7 @@
 #include "circulation_context.h"
 #include "dialogs.h"
 #include "lending_desk.h"
+#include "library_builder.h"
 #include "shown_reader.h"
 
 #include <QCoreApplication>
@@ -53,34 +54,32 @@ void generate(db::Database &db, const QDate &today) {
     const db::Rows copies =
         db.select(QStringLiteral("select first 60000 vonalkod, lszam from kpld order by sorszam"));
     db::Transaction tx(db);
-    db::Statement history(
-        db, QStringLiteral(
-                "insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,lszam,szerzo,cim,kh) "
-                "values (:id,:o,'f',:d,'Könyv',:v,:l,'Minta Szerző','Minta cím',:kh)"));
+    test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
     for (int i = 1; i <= kHistoryRows; ++i) {
         const db::Row &c = copies[size_t(qint64(i) * 7919) % copies.size()];
-        history.exec({{"id", i},
-                      {"o", 1 + int(qint64(i) * 31 % kReaders)},
-                      {"d", today.addDays(-(i % 365))},
-                      {"v", c.value(0)},
-                      {"l", c.value(1)},
-                      {"kh", i % 5 == 0 ? "h" : "k"}});
+        lib.pastLoan({.id = i,
+                      .reader = 1 + int(qint64(i) * 31 % kReaders),
+                      .date = today.addDays(-(i % 365)),
+                      .type = QStringLiteral("Könyv"),
+                      .barcode = c.text(QStringLiteral("vonalkod")),
+                      .number = c.value(1),
+                      .author = QStringLiteral("Minta Szerző"),
+                      .title = QStringLiteral("Minta cím"),
+                      .renewal = i % 5 == 0});
         if (i % 20000 == 0) std::fprintf(stderr, "\r%d history rows", i);
     }
     // Current loans: the first copies, spread over the readers; reader 1 holds 20.
-    db::Statement loan(
-        db,
-        QStringLiteral(
-            "insert into kolcson "
-            "(id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,doktipus,szerzo,cim,lszam,kvtaros) "
-            "values (:id,:o,:v,'0',:k,:l,'Könyv','Minta Szerző','Minta cím',:n,'Minta Mária')"));
     for (int i = 1; i <= kCurrentLoans; ++i)
-        loan.exec({{"id", i},
-                   {"o", i <= 20 ? 1 : 2 + (i * 13) % (kReaders - 1)},
-                   {"v", copies[size_t(i)].value(0)},
-                   {"k", today.addDays(-(i % 40))},
-                   {"l", today.addDays(21 - (i % 40))},
-                   {"n", copies[size_t(i)].value(1)}});
+        lib.loan({.id = i,
+                  .reader = i <= 20 ? 1 : 2 + (i * 13) % (kReaders - 1),
+                  .barcode = copies[size_t(i)].text(QStringLiteral("vonalkod")),
+                  .lent = today.addDays(-(i % 40)),
+                  .due = today.addDays(21 - (i % 40)),
+                  .status = QStringLiteral("0"),
+                  .type = QStringLiteral("Könyv"),
+                  .author = QStringLiteral("Minta Szerző"),
+                  .title = QStringLiteral("Minta cím"),
+                  .more = {{"lszam", copies[size_t(i)].value(1)}, {"kvtaros", "Minta Mária"}}});
     tx.commit();
 }
 

@@ -37,6 +37,7 @@ Tkatced::Tkatced(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ctx_(context), editor_(new QTextEdit(this)), size_(new QSpinBox(this)),
       indent_(new QSlider(Qt::Horizontal, this)) {
     setObjectName(QStringLiteral("Tkatced"));
+    editor_->setObjectName(QStringLiteral("editor"));
     editor_->setAcceptRichText(true);
     editor_->setAccessibleName(QStringLiteral("Cédula szövege"));
     QFont font = editor_->font();

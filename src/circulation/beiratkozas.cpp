@@ -29,6 +29,7 @@ Tbeiratk::Tbeiratk(AppContext &context, QWidget *parent)
       reader_(new circulation::ShownReader(this)), pages_(new QTabWidget(this)) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("Tbeiratk"));
+    pages_->setObjectName(QStringLiteral("pages"));
 
     // Today's date stays as it was when the window opened; the librarian follows each login,
     // so what the window stores names the one logged in at that moment.

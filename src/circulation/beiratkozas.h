@@ -37,11 +37,6 @@ public:
     QTabWidget *pages() const { return pages_; }
     circulation::RegistrationPage *registrationPage() const { return registration_; }
     circulation::LendingPage *lendingPage() const { return lending_; }
-    circulation::ReservationPage *reservationPage() const { return reservations_; }
-    circulation::HistoryPage *historyPage() const { return history_; }
-    circulation::InternetPage *internetPage() const { return internet_; }
-    circulation::PostalPage *postalPage() const { return postal_; }
-    circulation::OverduePage *overduePage() const { return overdue_; }
     circulation::ShownReader &shownReader() const { return *reader_; }
     circulation::CirculationContext &circulationContext() const { return *ctx_; }
 

@@ -50,10 +50,6 @@ InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader
 
 InternetPage::~InternetPage() = default;
 
-QString InternetPage::statusText() const {
-    return ui->statusBar->currentMessage();
-}
-
 void InternetPage::render() {
     const int current = ui->internetGrid->currentIndex().row();
     model_->reload();

@@ -29,7 +29,6 @@ public:
     void enter() override;
 
     InternetLog &logic() const { return *logic_; }
-    QString statusText() const;
 
 public Q_SLOTS:
     void findByBarcode();

@@ -44,14 +44,6 @@ OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &
 
 OverduePage::~OverduePage() = default;
 
-QString OverduePage::text() const {
-    return ui->overdueText->toPlainText();
-}
-
-QString OverduePage::statusText() const {
-    return ui->statusLabel->text();
-}
-
 void OverduePage::enter() {
     if (sender_->isRunning()) return;
     guarded(ctx_.dialogs, [&] {

@@ -28,8 +28,6 @@ public:
     void enter() override;
 
     OverdueSender &sender() const { return *sender_; }
-    QString text() const;
-    QString statusText() const;
 
 public Q_SLOTS:
     void prepare();

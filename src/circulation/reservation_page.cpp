@@ -35,12 +35,12 @@ ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, Shown
     connect(ui->saveButton, &QPushButton::clicked, this, &ReservationPage::save);
     connect(ui->deleteButton, &QPushButton::clicked, this, &ReservationPage::remove);
     connect(ui->closeButton, &QPushButton::clicked, this, &ReservationPage::closeWindow);
-    connect(ui->readerFind, &QPushButton::clicked, this, &ReservationPage::findReader);
+    connect(ui->findReaderButton, &QPushButton::clicked, this, &ReservationPage::findReader);
     connect(ui->readerBarcode, &QLineEdit::returnPressed, this, &ReservationPage::findReader);
     connect(ui->readerName, &QLineEdit::returnPressed, this, &ReservationPage::findReader);
-    connect(ui->copyFind, &QPushButton::clicked, this, &ReservationPage::fillFromCopy);
+    connect(ui->findCopyButton, &QPushButton::clicked, this, &ReservationPage::fillFromCopy);
     connect(ui->copyBarcode, &QLineEdit::returnPressed, this, &ReservationPage::fillFromCopy);
-    connect(ui->titleFill, &QPushButton::clicked, this, &ReservationPage::fillFromTitle);
+    connect(ui->fillTitleButton, &QPushButton::clicked, this, &ReservationPage::fillFromTitle);
     for (QRadioButton *choice :
          {ui->byDate, ui->byAuthor, ui->byTitle, ui->byReader, ui->inLibrary})
         connect(choice, &QRadioButton::clicked, this, &ReservationPage::orderChosen);

@@ -15,6 +15,8 @@ struct DialogButtons {
 inline DialogButtons dialogButtons(QWidget *parent, const QString &accept, const QString &reject) {
     DialogButtons b{new QHBoxLayout, new QPushButton(accept, parent),
                     new QPushButton(reject, parent)};
+    b.accept->setObjectName(QStringLiteral("acceptButton"));
+    b.reject->setObjectName(QStringLiteral("cancelButton"));
     b.accept->setDefault(true);
     b.row->addStretch();
     b.row->addWidget(b.accept);

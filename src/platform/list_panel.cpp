@@ -24,6 +24,10 @@ ListPanel::ListPanel(ListGrid *grid, Dialogs &dialogs, ListPanelOptions options,
         add_->setObjectName(options_.name + QStringLiteral("New"));
         save_->setObjectName(options_.name + QStringLiteral("Save"));
         delete_->setObjectName(options_.name + QStringLiteral("Delete"));
+    } else {
+        add_->setObjectName(QStringLiteral("addButton"));
+        save_->setObjectName(QStringLiteral("saveButton"));
+        delete_->setObjectName(QStringLiteral("deleteButton"));
     }
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);

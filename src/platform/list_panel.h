@@ -18,7 +18,8 @@ struct ListPanelOptions {
     // Keys are typed into the grid: a new row starts with the next free one and saving
     // assigns none. Otherwise saving gives new rows the next key.
     bool typedKeys = false;
-    // The object names of the three buttons start with this (titleNew, titleSave, titleDelete).
+    // The object names of the three buttons start with this (titleNew, titleSave, titleDelete);
+    // without it they are addButton, saveButton and deleteButton.
     QString name;
     bool confirmDelete = false;
     // A column the save sets on every new or changed row (the document type).

@@ -26,6 +26,8 @@ Tfbill::Tfbill(AppContext &context, QWidget *parent) : ModuleWindow(parent), ctx
     }
     auto *save = new QPushButton(QStringLiteral(" &Mentés"), this);
     auto *close = new QPushButton(QStringLiteral(" Bezár"), this);
+    save->setObjectName(QStringLiteral("saveButton"));
+    close->setObjectName(QStringLiteral("closeButton"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save);

@@ -15,8 +15,6 @@ class Tfbill : public ModuleWindow {
 public:
     explicit Tfbill(AppContext &context, QWidget *parent = nullptr);
 
-    QLineEdit *keyField(int index) const { return fields_.at(index); } // 0 is F2
-
 public Q_SLOTS:
     void save();
 

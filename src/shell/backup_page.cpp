@@ -24,11 +24,12 @@ BackupPage::BackupPage(AppContext &context, QWidget *parent)
     : QWidget(parent), ctx_(context), backup_(new QPushButton(QStringLiteral("Mentés"), this)),
       restore_(new QPushButton(QStringLiteral("&Visszatöltés mentésből…"), this)),
       progress_(new QProgressBar(this)), state_(new QLabel(this)), poll_(new QTimer(this)) {
-    backup_->setObjectName(QStringLiteral("adatbazisMentes"));
+    setObjectName(QStringLiteral("backupPanel"));
+    backup_->setObjectName(QStringLiteral("backupButton"));
     backup_->setToolTip(
         QStringLiteral("Az adatbázis mentése a(z) %1 fájlba, majd másolása a választott helyre")
             .arg(DatabaseBackup::kArchiveName));
-    restore_->setObjectName(QStringLiteral("visszatoltes"));
+    restore_->setObjectName(QStringLiteral("restoreButton"));
     restore_->setToolTip(QStringLiteral("Az adatbázis visszatöltése egy korábbi mentésből"));
     progress_->setRange(0, 100);
     progress_->setValue(0);

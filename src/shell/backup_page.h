@@ -28,9 +28,6 @@ public:
     explicit BackupPage(AppContext &context, QWidget *parent = nullptr);
     ~BackupPage() override;
 
-    QPushButton *backupButton() const { return backup_; }
-    QPushButton *restoreButton() const { return restore_; }
-    QProgressBar *progressBar() const { return progress_; }
     bool isBusy() const { return worker_ != nullptr; }
 
 public Q_SLOTS:

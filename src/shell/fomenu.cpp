@@ -50,6 +50,7 @@ Tfomenu::Tfomenu(db::Database &db, Dialogs &dialogs, const db::Clock &clock, con
     setObjectName(QStringLiteral("Tfomenu"));
     workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workArea_->setObjectName(QStringLiteral("workArea"));
     workArea_->setAccessibleName(QStringLiteral("Munkaterület"));
     // Whether a window is maximised is decided when it opens (see openWindow).
     workArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);

@@ -45,7 +45,6 @@ public:
 
     QAction *action(const QString &commandId) const { return actions_.value(commandId); }
     QMenu *group(const QString &plainCaption) const;
-    QMdiArea *workArea() const { return workArea_; }
     AppContext &context() { return context_; }
     Session &session() { return session_; }
 

@@ -10,9 +10,6 @@ class Tjelszo1 : public LoginWindow {
 public:
     explicit Tjelszo1(AppContext &context, QWidget *parent = nullptr);
 
-    QLineEdit *loginIdField() const { return id_; }
-    QLineEdit *passwordField() const { return password_; }
-
     void accept() override;
 
 private:

@@ -10,10 +10,6 @@ class Tjelszo2 : public LoginWindow {
 public:
     explicit Tjelszo2(AppContext &context, QWidget *parent = nullptr);
 
-    QLineEdit *oldField() const { return old_; }
-    QLineEdit *newField() const { return new_; }
-    QLineEdit *repeatField() const { return repeat_; }
-
     void accept() override;
 
 private:

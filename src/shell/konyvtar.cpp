@@ -48,7 +48,7 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     codesGrid_ = codes->grid();
     locationsGrid_ = locations->grid();
     // On their page the grids and their commands come first, then the year-end work.
-    QWidget *previous = ui->emailMentes;
+    QWidget *previous = ui->saveEmailsButton;
     for (QWidget *next :
          {static_cast<QWidget *>(codes->grid()), static_cast<QWidget *>(codes->addButton()),
           static_cast<QWidget *>(codes->saveButton()),
@@ -60,19 +60,18 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
         previous = next;
     }
 
-    connect(ui->mentes, &QPushButton::clicked, this, &Tkonyvtar::saveSettings);
-    connect(ui->emailMentes, &QPushButton::clicked, this, &Tkonyvtar::saveAdultEmails);
-    connect(ui->osztalyokNovelese, &QPushButton::clicked, this, &Tkonyvtar::raiseClasses);
-    connect(ui->evesOlvasoiLista, &QPushButton::clicked, this, &Tkonyvtar::writeYearList);
-    connect(ui->regiOlvasok, &QPushButton::clicked, this, &Tkonyvtar::writeLapsedList);
-    connect(ui->regiOlvasokTorlese, &QPushButton::clicked, this, &Tkonyvtar::startNewYear);
-    for (QPushButton *b : {ui->emailMentes, ui->osztalyokNovelese, ui->evesOlvasoiLista,
-                           ui->regiOlvasok, ui->regiOlvasokTorlese})
+    connect(ui->saveSettingsButton, &QPushButton::clicked, this, &Tkonyvtar::saveSettings);
+    connect(ui->saveEmailsButton, &QPushButton::clicked, this, &Tkonyvtar::saveAdultEmails);
+    connect(ui->raiseClassesButton, &QPushButton::clicked, this, &Tkonyvtar::raiseClasses);
+    connect(ui->writeYearListButton, &QPushButton::clicked, this, &Tkonyvtar::writeYearList);
+    connect(ui->writeLapsedListButton, &QPushButton::clicked, this, &Tkonyvtar::writeLapsedList);
+    connect(ui->startNewYearButton, &QPushButton::clicked, this, &Tkonyvtar::startNewYear);
+    for (QPushButton *b : {ui->saveEmailsButton, ui->raiseClassesButton, ui->writeYearListButton,
+                           ui->writeLapsedListButton, ui->startNewYearButton})
         b->setEnabled(true);
     // The backup page: the backup with its progress, and the restore.
-    ui->adatbazisMentes->hide();
     ui->backupLayout->insertWidget(0, new BackupPage(ctx_, ui->backupPage));
-    connect(ui->bezar, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     guarded(ctx_.dialogs, [&] {
         codes_->load();
@@ -153,9 +152,9 @@ void Tkonyvtar::saveSettings() {
     if (!guarded(ctx_.dialogs, [&] { LibrarySettings(ctx_.db).save(v); })) return;
     settingsEdited_ = false;
     // A second click within three seconds must not save again.
-    ui->mentes->setEnabled(false);
-    QTimer::singleShot(kSaveLockMs, ui->mentes,
-                       [button = ui->mentes] { button->setEnabled(true); });
+    ui->saveSettingsButton->setEnabled(false);
+    QTimer::singleShot(kSaveLockMs, ui->saveSettingsButton,
+                       [button = ui->saveSettingsButton] { button->setEnabled(true); });
 }
 
 void Tkonyvtar::saveAdultEmails() {

@@ -16,21 +16,21 @@ Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
     ui->setupUi(this);
     rights_ = {ui->katalogizalas, ui->folyoirat, ui->olvasoszolgalat, ui->leltarkonyv,
                ui->karbantartas};
-    ui->elozo->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    ui->kovetkezo->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    ui->previousButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    ui->nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     ui->nev->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
     ui->kod->installEventFilter(this);
     // Name and login ID take no more than their columns hold.
     ui->nev->setMaxLength(db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("nev")));
     ui->kod->setMaxLength(db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("kod")));
 
-    connect(ui->elozo, &QPushButton::clicked, this, &Tkonyvtaros::previousRow);
-    connect(ui->kovetkezo, &QPushButton::clicked, this, &Tkonyvtaros::nextRow);
-    connect(ui->ujAdat, &QPushButton::clicked, this, &Tkonyvtaros::newRow);
-    connect(ui->mentes, &QPushButton::clicked, this, &Tkonyvtaros::saveRow);
-    connect(ui->torles, &QPushButton::clicked, this, &Tkonyvtaros::deleteRow);
-    connect(ui->bezar, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->keresesButton, &QPushButton::clicked, this, &Tkonyvtaros::searchRows);
+    connect(ui->previousButton, &QPushButton::clicked, this, &Tkonyvtaros::previousRow);
+    connect(ui->nextButton, &QPushButton::clicked, this, &Tkonyvtaros::nextRow);
+    connect(ui->newButton, &QPushButton::clicked, this, &Tkonyvtaros::newRow);
+    connect(ui->saveButton, &QPushButton::clicked, this, &Tkonyvtaros::saveRow);
+    connect(ui->deleteButton, &QPushButton::clicked, this, &Tkonyvtaros::deleteRow);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->searchButton, &QPushButton::clicked, this, &Tkonyvtaros::searchRows);
     connect(ui->kereses, &QLineEdit::returnPressed, this, &Tkonyvtaros::searchRows);
     connect(ui->kod, &QLineEdit::textEdited, this, &Tkonyvtaros::loginIdEdited);
     connect(ui->osszes, &QCheckBox::clicked, this, [this](bool checked) {
@@ -59,7 +59,7 @@ bool Tkonyvtaros::eventFilter(QObject *watched, QEvent *event) {
 
 void Tkonyvtaros::blockSave(bool blocked) {
     duplicateId_ = blocked;
-    ui->mentes->setEnabled(!blocked);
+    ui->saveButton->setEnabled(!blocked);
 }
 
 void Tkonyvtaros::showRow() {
@@ -72,8 +72,8 @@ void Tkonyvtaros::showRow() {
     // The password entries belong to the row they were typed for.
     ui->jelszo->clear();
     ui->jelszo2->clear();
-    ui->elozo->setEnabled(!accounts_.atStart());
-    ui->kovetkezo->setEnabled(!accounts_.atEnd());
+    ui->previousButton->setEnabled(!accounts_.atStart());
+    ui->nextButton->setEnabled(!accounts_.atEnd());
     blockSave(false);
 }
 
@@ -97,8 +97,8 @@ void Tkonyvtaros::newRow() {
     for (QCheckBox *b : rights_)
         b->setChecked(false);
     ui->osszes->setChecked(false);
-    ui->elozo->setEnabled(false);
-    ui->kovetkezo->setEnabled(false);
+    ui->previousButton->setEnabled(false);
+    ui->nextButton->setEnabled(false);
     blockSave(false);
     ui->nev->setFocus();
 }
@@ -108,7 +108,7 @@ void Tkonyvtaros::saveRow() {
         switch (accounts_.save(form())) {
         case LibrarianAccounts::SaveResult::Saved:
             showRow();
-            ui->mentes->setEnabled(false);
+            ui->saveButton->setEnabled(false);
             break;
         case LibrarianAccounts::SaveResult::DuplicateId:
             blockSave(true);

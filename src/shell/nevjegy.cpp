@@ -26,6 +26,7 @@ Tnevjegy::Tnevjegy(AppContext &context, QWidget *parent) : ModuleWindow(parent) 
     database->setObjectName(QStringLiteral("database"));
     database->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto *close = new QPushButton(QStringLiteral(" Bezár"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(name);

@@ -17,6 +17,7 @@ namespace {
 // What each page shows around its list.
 struct PageDef {
     QString caption;
+    QString grid; // the grid's object name
     QString newCaption;
     QStringList notes;
 };
@@ -24,13 +25,20 @@ struct PageDef {
 const std::vector<PageDef> &pageDefs() {
     static const std::vector<PageDef> defs = {
         {QStringLiteral("&Olvasói kategóriák"),
+         QStringLiteral("categoryGrid"),
          QStringLiteral(" Új"),
          {QStringLiteral("Kölcs. dok. száma: maximálisan kölcsönözhető dokumentumok száma (inkább "
                          "többet engedjen!)"),
           QStringLiteral("Felsz. kap: felszólítót kaphat-e? i/n")}},
-        {QStringLiteral("&Foglalkozások"), QStringLiteral("Új"), {}},
-        {QStringLiteral("&Munkahelyek"), QStringLiteral("Új"), {}},
-        {QStringLiteral("Irányítószámok"), QStringLiteral("Új"), {}},
+        {QStringLiteral("&Foglalkozások"),
+         QStringLiteral("occupationGrid"),
+         QStringLiteral("Új"),
+         {}},
+        {QStringLiteral("&Munkahelyek"), QStringLiteral("workplaceGrid"), QStringLiteral("Új"), {}},
+        {QStringLiteral("Irányítószámok"),
+         QStringLiteral("postalCodeGrid"),
+         QStringLiteral("Új"),
+         {}},
     };
     return defs;
 }
@@ -42,20 +50,21 @@ Tolvstatus::Tolvstatus(AppContext &context, QWidget *parent)
       pages_(new QTabWidget(this)) {
     setWindowTitle(QStringLiteral("Olvasói státuszok beállítása"));
     setObjectName(QStringLiteral("Tolvstatus"));
+    pages_->setObjectName(QStringLiteral("pages"));
     const auto &defs = pageDefs();
     for (int i = 0; i < int(defs.size()); ++i) {
         const PageDef &d = defs.at(i);
         auto *page = new QWidget(pages_);
         auto *grid =
             new ListGrid(lists_->list(i), QString(d.caption).remove(QLatin1Char('&')), page);
+        grid->setObjectName(d.grid);
         grids_.push_back(grid);
         // Each page keys its own new rows by the next-id rule of its table; the other pages'
         // rows are not touched. Deleting is immediate.
         ListPanelOptions options;
         options.captions = {d.newCaption, QStringLiteral("Mentés"), QStringLiteral("Törlés")};
-        panels_.push_back(new ListPanel(grid, ctx_.dialogs, options, page));
         auto *layout = new QVBoxLayout(page);
-        layout->addWidget(panels_.back());
+        layout->addWidget(new ListPanel(grid, ctx_.dialogs, options, page));
         for (const QString &note : d.notes)
             layout->addWidget(new QLabel(note, page));
         pages_->addTab(page, d.caption);
@@ -73,17 +82,5 @@ Tolvstatus::Tolvstatus(AppContext &context, QWidget *parent)
 }
 
 Tolvstatus::~Tolvstatus() = default;
-
-void Tolvstatus::addRow(int page) {
-    panels_.at(page)->addRow();
-}
-
-void Tolvstatus::saveRows(int page) {
-    panels_.at(page)->saveRows();
-}
-
-void Tolvstatus::deleteRow(int page) {
-    panels_.at(page)->deleteRow();
-}
 
 } // namespace kodrix

@@ -11,7 +11,6 @@ class QTabWidget;
 namespace kodrix {
 
 class ListGrid;
-class ListPanel;
 class ReaderStatusLists;
 
 // The reader status window "Olvasói státuszok beállítása": reader categories, occupations,
@@ -22,19 +21,11 @@ public:
     explicit Tolvstatus(AppContext &context, QWidget *parent = nullptr);
     ~Tolvstatus() override;
 
-    QTabWidget *pages() const { return pages_; }
-    ListGrid *grid(int page) const { return grids_.at(page); }
-
-    void addRow(int page);
-    void saveRows(int page);
-    void deleteRow(int page);
-
 private:
     AppContext &ctx_;
     std::unique_ptr<ReaderStatusLists> lists_;
     QTabWidget *pages_;
     std::vector<ListGrid *> grids_;
-    std::vector<ListPanel *> panels_;
 };
 
 } // namespace kodrix

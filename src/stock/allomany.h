@@ -24,8 +24,6 @@ public:
     explicit Talell(AppContext &context, QWidget *parent = nullptr);
     ~Talell() override;
 
-    StockAudit &audit() { return audit_; }
-
 public Q_SLOTS:
     void saveScan();
     void recordScanned();

@@ -155,11 +155,6 @@ public:
 
     explicit Tcslkv(AppContext &context, QWidget *parent = nullptr);
 
-    QTabWidget *pages() const { return pages_; }
-    CslkvAccessionPage *accessionPage() const { return accessions_; }
-    CslkvWithdrawalPage *withdrawalPage() const { return withdrawals_; }
-    CslkvBalancePage *balancePage() const { return balance_; }
-
 private:
     QTabWidget *pages_;
     CslkvAccessionPage *accessions_;

@@ -26,8 +26,6 @@ public:
     explicit Tleltkv(AppContext &context, QWidget *parent = nullptr);
     ~Tleltkv() override;
 
-    InventoryModel *registerModel() const { return model_; }
-
 public Q_SLOTS:
     void listRegister();
     void printRegister();

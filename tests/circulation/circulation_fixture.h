@@ -2,6 +2,7 @@
 
 #include "circulation_context.h"
 #include "editable_table.h"
+#include "library_builder.h"
 #include "reader_record.h"
 #include "schema.h"
 #include "test_database.h"
@@ -25,28 +26,27 @@ protected:
             int loans;
         } categories[] = {
             {1, "Felnőtt", 1000, 5}, {2, "Diák", 0, 3}, {3, "Regisztrált tag", -1, 0}};
+        LibraryBuilder lib(db);
         for (const auto &c : categories)
-            db.exec(QStringLiteral("insert into olvkat (id,katnev,tagdij,kolcsdok,fkap) values "
-                                   "(:id,:n,:f,:k,'i')"),
-                    {{"id", c.id}, {"n", QString::fromUtf8(c.name)}, {"f", c.fee}, {"k", c.loans}});
+            lib.category(
+                {.id = c.id, .name = QString::fromUtf8(c.name), .fee = c.fee, .loans = c.loans});
     }
 
     // Stores a reader: an adult registered today with a barcode, changed by `values`.
     qint64 addReader(qint64 id, const QString &name, const QVariantMap &values = {}) {
-        circulation::Record row = db::emptyRow(QStringLiteral("olvaso"));
-        row.insert(QStringLiteral("id"), id);
-        row.insert(QStringLiteral("nev"), name);
-        row.insert(QStringLiteral("vonalkod"), QStringLiteral("B%1").arg(id));
-        row.insert(QStringLiteral("szulido"), QDate(1980, 5, 5));
-        row.insert(QStringLiteral("neme"), QStringLiteral("n"));
-        row.insert(QStringLiteral("kat"), QStringLiteral("Felnőtt"));
-        row.insert(QStringLiteral("beirdatum"), clock.today());
-        row.insert(QStringLiteral("regdatum"), clock.today());
-        row.insert(QStringLiteral("keskod"), 0);
-        row.insert(QStringLiteral("av"), false);
+        QVariantMap more{{QStringLiteral("neme"), QStringLiteral("n")},
+                         {QStringLiteral("regdatum"), clock.today()},
+                         {QStringLiteral("keskod"), 0},
+                         {QStringLiteral("av"), false}};
         for (auto it = values.begin(); it != values.end(); ++it)
-            row.insert(it.key(), it.value());
-        db::EditableTable(db, QStringLiteral("olvaso")).insert(row);
+            more.insert(it.key(), it.value());
+        LibraryBuilder(db).reader({.id = id,
+                                   .name = name,
+                                   .barcode = QStringLiteral("B%1").arg(id),
+                                   .category = QStringLiteral("Felnőtt"),
+                                   .born = QDate(1980, 5, 5),
+                                   .registered = clock.today(),
+                                   .more = more});
         return id;
     }
 

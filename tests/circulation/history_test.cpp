@@ -23,17 +23,15 @@ protected:
     // A history row: who borrowed what, when; `kh` k for a lending, h for a renewal.
     void lent(qint64 reader, const char *date, const QString &author, const QString &title,
               const QString &barcode = QString(), int inventory = 0, const char *kh = "k") {
-        db.exec(QStringLiteral(
-                    "insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,lszam,szerzo,"
-                    "cim,kh) values (:id,:o,'f',:d,'Könyv',:v,:l,:a,:t,:kh)"),
-                {{"id", ++lastId},
-                 {"o", reader},
-                 {"d", db::parseDateText(QString::fromLatin1(date))},
-                 {"v", barcode.isEmpty() ? QVariant() : QVariant(barcode)},
-                 {"l", inventory ? QVariant(inventory) : QVariant()},
-                 {"a", author},
-                 {"t", title},
-                 {"kh", QString::fromLatin1(kh)}});
+        test::LibraryBuilder(db).pastLoan({.id = ++lastId,
+                                           .reader = reader,
+                                           .date = db::parseDateText(QString::fromLatin1(date)),
+                                           .type = QStringLiteral("Könyv"),
+                                           .barcode = barcode.isEmpty() ? QString() : barcode,
+                                           .number = inventory ? QVariant(inventory) : QVariant(),
+                                           .author = author,
+                                           .title = title,
+                                           .renewal = *kh == 'h'});
     }
     static QStringList column(const TextTable &t, int c) {
         QStringList out;

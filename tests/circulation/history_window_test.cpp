@@ -1,10 +1,6 @@
 // The loan history, internet and postal book pages of the circulation window, opened
 // through the menu and used as at the desk.
 #include "desk_fixture.h"
-#include "history_page.h"
-#include "internet_page.h"
-#include "lending_page.h"
-#include "postal_page.h"
 #include "print_preview.h"
 #include "shown_reader.h"
 
@@ -14,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -26,41 +23,46 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         addAdultCategory();
-        addKovacsAnna();
-        db.exec(QStringLiteral("update olvaso set allvaros='Szeged', allcim='Tisza utca 3.', "
-                               "allirsz='6720' where id=1"));
-        db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,telepules,kvtcim,irszam) values "
-                               "(1,'Városi Könyvtár','Eger','Kossuth utca 2.','3300')"));
-        const char *loans[][3] = {{"2024.03.01", "Gárdonyi Géza", "Egri csillagok"},
-                                  {"2024.02.10", "Jókai Mór", "A kőszívű ember fiai"}};
-        int id = 0;
-        for (const auto &l : loans)
-            db.exec(QStringLiteral("insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,"
-                                   "szerzo,cim,kh) values (:id,1,'f',:d,'Könyv','K1',:a,:t,'k')"),
-                    {{"id", ++id},
-                     {"d", db::parseDateText(QString::fromLatin1(l[0]))},
-                     {"a", QString::fromUtf8(l[1])},
-                     {"t", QString::fromUtf8(l[2])}});
+        test::Reader anna = adult(1, QStringLiteral("Kovács Anna"), QStringLiteral("A1"));
+        anna.more.insert(
+            {{"allvaros", "Szeged"}, {"allcim", "Tisza utca 3."}, {"allirsz", "6720"}});
+        test::LibraryBuilder lib(db);
+        lib.settings({{"kvtnev", "Városi Könyvtár"},
+                      {"telepules", "Eger"},
+                      {"kvtcim", "Kossuth utca 2."},
+                      {"irszam", "3300"}});
+        // Two loans of Anna's.
+        lib.reader(anna);
+        for (const auto &[day, author, title] :
+             {std::tuple{QDate(2024, 3, 1), "Gárdonyi Géza", "Egri csillagok"},
+              std::tuple{QDate(2024, 2, 10), "Jókai Mór", "A kőszívű ember fiai"}})
+            lib.pastLoan({.date = day,
+                          .type = QStringLiteral("Könyv"),
+                          .barcode = QStringLiteral("K1"),
+                          .author = QString::fromUtf8(author),
+                          .title = QString::fromUtf8(title)});
         w = openDesk();
         ASSERT_TRUE(w);
         window->activateWindow();
     }
+    QTabWidget *pages() const { return namedChild<QTabWidget>(w, "pages"); }
+    // A page of the window, as its form names it.
+    QWidget *page(const char *name) const { return namedChild<QWidget>(w, name); }
     void showPage(int page) {
-        w->pages()->setCurrentIndex(page);
+        pages()->setCurrentIndex(page);
         settle();
     }
     // The reader found on the lending page, as a card is scanned.
     void scanReader(const QString &code) {
         showPage(Tbeiratk::Lending);
-        auto *field =
-            qobject_cast<QLineEdit *>(w->lendingPage()->field(QStringLiteral("readerSearchText")));
+        auto *field = child<QLineEdit>(page("LendingPage"), "readerSearchText");
         field->selectAll();
         typeText(field, code);
         QTest::keyClick(field, Qt::Key_Return);
         settle();
     }
-    template <typename T> T *child(QWidget *page, const char *name) {
-        return page->findChild<T *>(QString::fromLatin1(name));
+    template <typename T> T *child(QWidget *page, const char *name) const {
+        return namedChild<T>(page, name);
     }
     // Presses a button that opens the print preview; gives the pages it showed.
     int previewPages(QPushButton *b) {
@@ -73,12 +75,11 @@ protected:
 
 TEST_F(CirculationPagesTest, HistoryPageListsTheShownReaderPrintsAndSaves) {
     for (int page : {Tbeiratk::History, Tbeiratk::Internet, Tbeiratk::PostalBook})
-        EXPECT_TRUE(w->pages()->isTabEnabled(page));
-    EXPECT_EQ(plainCaption(w->pages()->tabText(Tbeiratk::History)),
-              QStringLiteral("Olvasott dok."));
+        EXPECT_TRUE(pages()->isTabEnabled(page));
+    EXPECT_EQ(plainCaption(pages()->tabText(Tbeiratk::History)), QStringLiteral("Olvasott dok."));
     scanReader(QStringLiteral("A1"));
     showPage(Tbeiratk::History);
-    QWidget *page = w->historyPage();
+    QWidget *page = this->page("HistoryPage");
     auto *grid = child<QTableView>(page, "historyGrid");
     EXPECT_EQ(child<QLineEdit>(page, "readerText")->text(), QStringLiteral("A1"));
     ASSERT_EQ(grid->model()->rowCount(), 2);
@@ -112,7 +113,7 @@ TEST_F(CirculationPagesTest, HistoryPageListsTheShownReaderPrintsAndSaves) {
     EXPECT_EQ(saved.readAll(), QByteArray("J\xf3kai M\xf3r: A k\xf5sz\xedv\xfb ember fiai  "
                                           "2024.02.10\r\n"));
 
-    QTest::mouseClick(button(page, QStringLiteral("Lista")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "mostBorrowedButton"), Qt::LeftButton);
     EXPECT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(previewPages(child<QPushButton>(page, "mostBorrowedPrintButton")), 1);
     EXPECT_TRUE(dialogs.texts(QStringLiteral("error")).isEmpty());
@@ -121,7 +122,7 @@ TEST_F(CirculationPagesTest, HistoryPageListsTheShownReaderPrintsAndSaves) {
 TEST_F(CirculationPagesTest, InternetPageRecordsAScannedCard) {
     scanReader(QStringLiteral("A1"));
     showPage(Tbeiratk::Internet);
-    QWidget *page = w->internetPage();
+    QWidget *page = this->page("InternetPage");
     EXPECT_FALSE(w->shownReader().isLoaded());
     auto *barcode = child<QLineEdit>(page, "barcode");
     EXPECT_TRUE(barcode->hasFocus());
@@ -132,7 +133,7 @@ TEST_F(CirculationPagesTest, InternetPageRecordsAScannedCard) {
     typeText(barcode, QStringLiteral("A1"));
     QTest::keyClick(barcode, Qt::Key_Return);
     settle();
-    EXPECT_EQ(w->internetPage()->statusText(), QStringLiteral("mentve"));
+    EXPECT_EQ(child<QStatusBar>(page, "statusBar")->currentMessage(), QStringLiteral("mentve"));
     EXPECT_TRUE(barcode->text().isEmpty());
     EXPECT_FALSE(save->isEnabled());
     EXPECT_EQ(count("select count(*) from internet where olvid=1 and gepszam='5' and "
@@ -143,7 +144,7 @@ TEST_F(CirculationPagesTest, InternetPageRecordsAScannedCard) {
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("2024.03.15"));
 
     // "Új" with an unknown card: the use is not stored.
-    QTest::mouseClick(button(page, QStringLiteral("Új")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "newButton"), Qt::LeftButton);
     typeText(barcode, QStringLiteral("X9"));
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(),
@@ -153,30 +154,30 @@ TEST_F(CirculationPagesTest, InternetPageRecordsAScannedCard) {
 
 TEST_F(CirculationPagesTest, PostalBookFromTheLendingPageAndItsLabels) {
     scanReader(QStringLiteral("A1"));
-    QWidget *lending = w->lendingPage();
-    QPushButton *postal = button(lending, QStringLiteral("Postakönyvbe ír"));
+    QWidget *lending = page("LendingPage");
+    QPushButton *postal = child<QPushButton>(lending, "postalButton");
     ASSERT_TRUE(postal);
     EXPECT_TRUE(postal->isEnabled());
     QTest::mouseClick(postal, Qt::LeftButton);
     EXPECT_EQ(count("select count(*) from postakonyv where nev='Kovács Anna' and irszam='6720' "
                     "and telepules='Szeged'"),
               1);
-    QPushButton *parcel = button(lending, QStringLiteral("Csomagcimke"));
+    QPushButton *parcel = child<QPushButton>(lending, "parcelButton");
     EXPECT_EQ(parcel->toolTip(), QStringLiteral("Csomagcimke nyomtatása"));
     EXPECT_EQ(previewPages(parcel), 1);
 
     showPage(Tbeiratk::PostalBook);
-    QWidget *page = w->postalPage();
+    QWidget *page = this->page("PostalPage");
     auto *grid = child<QTableView>(page, "postalGrid");
     ASSERT_EQ(grid->model()->rowCount(), 1);
     EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("Kovács Anna"));
-    EXPECT_FALSE(button(page, QStringLiteral("Nyomtatás"))->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(page, "printButton")->isEnabled());
 
     dialogs.answers = {Dialogs::Answer::No};
-    QTest::mouseClick(button(page, QStringLiteral("Lista törlése")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "clearButton"), Qt::LeftButton);
     EXPECT_EQ(count("select count(*) from postakonyv"), 1);
     dialogs.answers = {Dialogs::Answer::Yes};
-    QTest::mouseClick(button(page, QStringLiteral("Lista törlése")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "clearButton"), Qt::LeftButton);
     EXPECT_EQ(count("select count(*) from postakonyv"), 0);
     EXPECT_EQ(grid->model()->rowCount(), 0);
 }

@@ -22,9 +22,15 @@ protected:
     }
     int uses() { return db.scalar(QStringLiteral("select count(*) from internet")).toInt(); }
     void used(qint64 id, const char *date) {
-        db.exec(QStringLiteral("insert into internet (id,datum,ido,olvid,olvkat,gepszam,idotartam) "
-                               "values (:id,:d,'09:00',1,'f','1','1 óra')"),
-                {{"id", id}, {"d", db::parseDateText(QString::fromLatin1(date))}});
+        // Reader 1, an adult, on the first computer for an hour.
+        test::LibraryBuilder(db).row(QStringLiteral("internet"),
+                                     {{"id", id},
+                                      {"datum", db::parseDateText(QString::fromLatin1(date))},
+                                      {"ido", "09:00"},
+                                      {"olvid", 1},
+                                      {"olvkat", "f"},
+                                      {"gepszam", "1"},
+                                      {"idotartam", "1 óra"}});
     }
     QStringList listed(const char *column) {
         QStringList out;
@@ -232,8 +238,10 @@ TEST_F(PostalBookTest, LabelLinesLeaveOutMissingValues) {
 }
 
 TEST_F(PostalBookTest, ParcelLabelsReadBackFromPdf) {
-    db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,telepules,kvtcim,irszam) values "
-                           "(1,'Városi Könyvtár','Eger','Kossuth utca 2.','3300')"));
+    test::LibraryBuilder(db).settings({{"kvtnev", "Városi Könyvtár"},
+                                       {"telepules", "Eger"},
+                                       {"kvtcim", "Kossuth utca 2."},
+                                       {"irszam", "3300"}});
     addReader(
         1, QStringLiteral("Vak Vilmos"),
         {{"allvaros", QStringLiteral("Szeged")}, {"allcim", QStringLiteral("Tisza utca 3.")}});

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,27 +31,29 @@ const QString kThird = QStringLiteral("Harmadik felszólítás");
 
 // Stores the three reminder texts and the library's mail settings.
 void setUpLibrary(db::Database &db, int port) {
-    db.exec(QStringLiteral(
-                "insert into konyvtar (id,kvtnev,email,smtphost,smtpport,felsz1,felsz2,felsz3) "
-                "values (1,'Városi Könyvtár','konyvtar@varosi.example','127.0.0.1',:p,"
-                ":f1,:f2,:f3)"),
-            {{"p", port}, {"f1", kFirst}, {"f2", kSecond}, {"f3", kThird}});
+    test::LibraryBuilder(db).settings({{"kvtnev", "Városi Könyvtár"},
+                                       {"email", "konyvtar@varosi.example"},
+                                       {"smtphost", "127.0.0.1"},
+                                       {"smtpport", port},
+                                       {"felsz1", kFirst},
+                                       {"felsz2", kSecond},
+                                       {"felsz3", kThird}});
 }
 
+// A two-week loan `daysLate` days past its due day; an empty text is not stored.
 void addLoan(db::Database &db, int id, qint64 reader, int daysLate, const QDate &today,
              const QString &author, const QString &title,
              const QString &type = QStringLiteral("Könyv")) {
-    db.exec(QStringLiteral(
-                "insert into kolcson (id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,doktipus,"
-                "szerzo,cim) values (:id,:o,:v,'2 hét',:k,:l,:t,:a,:c)"),
-            {{"id", id},
-             {"o", reader},
-             {"v", QStringLiteral("K%1").arg(id)},
-             {"k", today.addDays(-daysLate - 14)},
-             {"l", today.addDays(-daysLate)},
-             {"t", type.isEmpty() ? QVariant() : QVariant(type)},
-             {"a", author.isEmpty() ? QVariant() : QVariant(author)},
-             {"c", title.isEmpty() ? QVariant() : QVariant(title)}});
+    const auto stored = [](const QString &text) { return text.isEmpty() ? QString() : text; };
+    test::LibraryBuilder(db).loan({.id = id,
+                                   .reader = reader,
+                                   .barcode = QStringLiteral("K%1").arg(id),
+                                   .lent = today.addDays(-daysLate - 14),
+                                   .due = today.addDays(-daysLate),
+                                   .status = QStringLiteral("2 hét"),
+                                   .type = stored(type),
+                                   .author = stored(author),
+                                   .title = stored(title)});
 }
 
 class OverdueTest : public test::CirculationTest {
@@ -62,16 +65,16 @@ protected:
 
     // Queues `rows` reminders directly, spread over the given readers.
     void queue(int rows, const QList<qint64> &readers) {
+        test::LibraryBuilder lib(db);
         for (int i = 1; i <= rows; ++i) {
             const qint64 reader = readers.at((i - 1) % readers.size());
-            db.exec(QStringLiteral("insert into felszolito (id,email,felsz1,felsz2,olvid) values "
-                                   "(:id,:e,:f1,:f2,:o)"),
+            lib.row(QStringLiteral("felszolito"),
                     {{"id", i},
-                     {"e", db.scalar(QStringLiteral("select email from olvaso where id=:o"),
-                                     {{"o", reader}})},
-                     {"f1", kFirst},
-                     {"f2", QStringLiteral("Dokumentum %1").arg(i)},
-                     {"o", reader}});
+                     {"email", db.scalar(QStringLiteral("select email from olvaso where id=:o"),
+                                         {{"o", reader}})},
+                     {"felsz1", kFirst},
+                     {"felsz2", QStringLiteral("Dokumentum %1").arg(i)},
+                     {"olvid", reader}});
         }
     }
 
@@ -261,8 +264,9 @@ TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
     EXPECT_TRUE(reader(2)->isNull("felszdatum"));
 
     // A reminder queued later goes before the refused ones.
-    db.exec(QStringLiteral("insert into felszolito (id,email,felsz1,felsz2,olvid) values "
-                           "(5,'anna@example.hu','x','y',1)"));
+    test::LibraryBuilder(db).row(
+        QStringLiteral("felszolito"),
+        {{"id", 5}, {"email", "anna@example.hu"}, {"felsz1", "x"}, {"felsz2", "y"}, {"olvid", 1}});
     addresses.clear();
     s = run(sender);
     EXPECT_EQ(addresses, QStringList({QStringLiteral("anna@example.hu"),
@@ -322,26 +326,23 @@ protected:
         ShellTest::SetUp();
         setUpLibrary(db, sink.port());
         for (int id = 1; id <= 3; ++id) {
-            db.exec(
-                QStringLiteral("insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,"
-                               "regdatum,av,keskod,email,fkap) values (:id,:n,:v,'1980.01.01','n',"
-                               "'Felnőtt','2024.03.01','2020.01.01',false,0,:e,'i')"),
-                {{"id", id},
-                 {"n", QStringLiteral("Olvasó %1").arg(id)},
-                 {"v", QStringLiteral("A%1").arg(id)},
-                 {"e", QStringLiteral("olvaso%1@example.hu").arg(id)}});
+            test::Reader reader =
+                adult(id, QStringLiteral("Olvasó %1").arg(id), QStringLiteral("A%1").arg(id));
+            reader.email = QStringLiteral("olvaso%1@example.hu").arg(id);
+            reader.more.insert("fkap", "i");
+            test::LibraryBuilder(db).reader(reader);
             addLoan(db, id, id, 10, clock.today(), QStringLiteral("Szerző %1").arg(id),
                     QStringLiteral("Cím %1").arg(id));
         }
         w = openDesk();
         ASSERT_TRUE(w);
-        w->pages()->setCurrentIndex(Tbeiratk::Overdue);
+        namedChild<QTabWidget>(w, "pages")->setCurrentIndex(Tbeiratk::Overdue);
         settle();
-        page = w->overduePage();
+        page = namedChild<OverduePage>(w, "OverduePage");
     }
-    QPushButton *button(const char *name) {
-        return page->findChild<QPushButton *>(QString::fromLatin1(name));
-    }
+    QPushButton *button(const char *name) { return namedChild<QPushButton>(page, name); }
+    QString text() const { return namedChild<QPlainTextEdit>(page, "overdueText")->toPlainText(); }
+    QString statusText() const { return namedChild<QLabel>(page, "statusLabel")->text(); }
 
     test::SmtpSink sink;
     Tbeiratk *w = nullptr;
@@ -350,13 +351,13 @@ protected:
 
 TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     ASSERT_TRUE(sink.isRunning());
-    EXPECT_TRUE(page->text().isEmpty());
-    EXPECT_EQ(page->statusText(), QStringLiteral("Felszólítók a küldési sorban: 0 db"));
+    EXPECT_TRUE(text().isEmpty());
+    EXPECT_EQ(statusText(), QStringLiteral("Felszólítók a küldési sorban: 0 db"));
     QTest::mouseClick(button("prepareButton"), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(), QStringList({QStringLiteral("Kész")}));
-    EXPECT_EQ(page->text(), QStringLiteral("olvaso1@example.hu; Szerző 1: Cím 1 (Könyv)\n"
-                                           "olvaso2@example.hu; Szerző 2: Cím 2 (Könyv)\n"
-                                           "olvaso3@example.hu; Szerző 3: Cím 3 (Könyv)"));
+    EXPECT_EQ(text(), QStringLiteral("olvaso1@example.hu; Szerző 1: Cím 1 (Könyv)\n"
+                                     "olvaso2@example.hu; Szerző 2: Cím 2 (Könyv)\n"
+                                     "olvaso3@example.hu; Szerző 3: Cím 3 (Könyv)"));
 
     // The text area as a rich-text file, the extension added.
     dialogs.files.push_back(test::scratchDir() + QStringLiteral("/felszolitok"));
@@ -383,10 +384,10 @@ TEST_F(OverduePageTest, PreparesSendsAndWaitsForTheMessageOnItsWay) {
     EXPECT_FALSE(button("prepareButton")->isEnabled());
     EXPECT_TRUE(button("stopButton")->isEnabled());
     ASSERT_TRUE(sending.wait(10000));
-    auto *progress = page->findChild<QProgressBar *>(QStringLiteral("progress"));
+    auto *progress = namedChild<QProgressBar>(page, "progress");
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->text(), QStringLiteral("1 / 3"));
-    EXPECT_EQ(page->statusText(), QStringLiteral("1 olvaso1@example.hu"));
+    EXPECT_EQ(statusText(), QStringLiteral("1 olvaso1@example.hu"));
 
     QPointer<Tbeiratk> alive(w);
     dialogs.answers.push_back(test::RecordingDialogs::Answer::Yes);
@@ -427,8 +428,7 @@ TEST_F(OverduePageTest, QuittingDuringARunEndsTheProgramAfterTheMessageOnItsWay)
     dialogs.answers.push_back(test::RecordingDialogs::Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("allapotsor"))->text(),
-              msg::kQuitAfterWork);
+    EXPECT_EQ(namedChild<QLabel>(window.get(), "allapotsor")->text(), msg::kQuitAfterWork);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
     EXPECT_EQ(sink.count(), 1);

@@ -14,9 +14,8 @@ namespace {
 class ReservationMailTest : public test::LendingTest {
 protected:
     void useServer(int port) {
-        db.exec(QStringLiteral("update konyvtar set smtphost='127.0.0.1', smtpport=:p, "
-                               "email='konyvtar@varosi.example' where id=1"),
-                {{"p", port}});
+        test::LibraryBuilder(db).settings(
+            {{"smtphost", "127.0.0.1"}, {"smtpport", port}, {"email", "konyvtar@varosi.example"}});
     }
     ReservationNotice::Notice noticeFor(qint64 reader, const QString &title) {
         auto n = ReservationNotice(db).compose(reader, QStringLiteral("Gárdonyi Géza"), title);
@@ -28,9 +27,14 @@ protected:
 TEST_F(ReservationMailTest, NoticeTextOfTheReservationOrOfTheLoan) {
     addReader(1, QStringLiteral("Kovács Anna"), {{"email", QStringLiteral("anna@example.hu")}});
     addReader(2, QStringLiteral("Tóth Béla"));
-    db.exec(QStringLiteral("insert into elojegyz (id,olvid,szerzo,cim,megj,doktipus,datum,vissza) "
-                           "values (1,1,'Gárdonyi G.','Egri csillagok','2. kötet','Könyv',"
-                           "'2024.03.01','1')"));
+    test::LibraryBuilder(db).reservation({.id = 1,
+                                          .reader = 1,
+                                          .author = QStringLiteral("Gárdonyi G."),
+                                          .title = QStringLiteral("Egri csillagok"),
+                                          .type = QStringLiteral("Könyv"),
+                                          .date = QDate(2024, 3, 1),
+                                          .back = QStringLiteral("1"),
+                                          .more = {{"megj", "2. kötet"}}});
     const QString lines =
         QStringLiteral("Tisztelt Olvasónk!\n\nÉrtesítjük, hogy az Ön által előjegyzett\n%1\n"
                        "című dokumentumot visszahozták. Kérjük 3 napon belül fáradjon be érte.\n\n"

@@ -24,44 +24,42 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         addAdultCategory();
+        test::LibraryBuilder lib(db);
         for (const auto &[id, name, town] :
              {std::tuple{1, "Kovács Anna", "Kiskőrös"}, std::tuple{2, "Tóth Béla", ""}}) {
-            db.exec(QStringLiteral(
-                        "insert into olvaso (id,nev,vonalkod,szulido,neme,kat,beirdatum,regdatum,"
-                        "av,keskod,allvaros,email) values (:id,:n,:v,'1980.01.01','n','Felnőtt',"
-                        "'2024.03.01','2020.01.01',false,0,:t,:e)"),
-                    {{"id", id},
-                     {"n", QString::fromUtf8(name)},
-                     {"v", QStringLiteral("A%1").arg(id)},
-                     {"t", *town ? QVariant(QString::fromUtf8(town)) : QVariant()},
-                     {"e", QStringLiteral("olvaso%1@example.hu").arg(id)}});
+            test::Reader reader = adult(id, QString::fromUtf8(name), QStringLiteral("A%1").arg(id));
+            reader.email = QStringLiteral("olvaso%1@example.hu").arg(id);
+            if (*town) reader.more.insert("allvaros", QString::fromUtf8(town));
+            lib.reader(reader);
         }
-        db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc,ac) values "
-                               "(1,'Könyv','Gárdonyi Géza','Egri csillagok','regény')"));
-        db.exec(QStringLiteral("insert into kpld (sorszam,id,vonalkod,statusz,doktipus) values "
-                               "(1,1,'K1','2 hét','Könyv')"));
-        db.exec(QStringLiteral("insert into konyvtar (id,kvtnev,email) values "
-                               "(1,'Városi Könyvtár','konyvtar@varosi.example')"));
+        lib.book({.id = 1,
+                  .author = QStringLiteral("Gárdonyi Géza"),
+                  .title = QStringLiteral("Egri csillagok"),
+                  .more = {{"ac", "regény"}}})
+            .copy({.key = 1, .barcode = QStringLiteral("K1"), .status = QStringLiteral("2 hét")});
+        lib.settings({{"kvtnev", "Városi Könyvtár"}, {"email", "konyvtar@varosi.example"}});
         w = openDesk();
         ASSERT_TRUE(w);
         window->activateWindow();
-        page = w->reservationPage();
+        page = namedChild<ReservationPage>(w, "ReservationPage");
     }
+    QTabWidget *pages() const { return namedChild<QTabWidget>(w, "pages"); }
     void enterPage() {
-        w->pages()->setCurrentIndex(Tbeiratk::Reservations);
+        pages()->setCurrentIndex(Tbeiratk::Reservations);
         settle();
     }
-    QLineEdit *edit(const char *name) const {
-        return qobject_cast<QLineEdit *>(page->field(QString::fromLatin1(name)));
-    }
-    void click(const char *caption) {
-        QPushButton *b = page->command(QString::fromUtf8(caption));
-        ASSERT_TRUE(b) << caption;
+    QLineEdit *edit(const char *name) const { return namedChild<QLineEdit>(page, name); }
+    QPushButton *button(const char *name) const { return namedChild<QPushButton>(page, name); }
+    void click(const char *name) {
+        QPushButton *b = button(name);
+        ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
-    QTableView *grid() const {
-        return page->findChild<QTableView *>(QStringLiteral("reservationGrid"));
+    QTableView *grid() const { return namedChild<QTableView>(page, "reservationGrid"); }
+    // The lending page, where the reader is found by a scanned card.
+    circulation::LendingPage *lending() const {
+        return namedChild<circulation::LendingPage>(w, "LendingPage");
     }
     void clickRow(int row) {
         const QRect cell = grid()->visualRect(grid()->model()->index(row, 0));
@@ -77,7 +75,7 @@ protected:
 };
 
 TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
-    EXPECT_TRUE(w->pages()->isTabEnabled(Tbeiratk::Reservations));
+    EXPECT_TRUE(pages()->isTabEnabled(Tbeiratk::Reservations));
     for (QLabel *label : page->findChildren<QLabel *>()) {
         if (label->objectName().endsWith(QLatin1String("Label"))) {
             EXPECT_TRUE(label->buddy()) << label->objectName().toStdString();
@@ -87,47 +85,46 @@ TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
     EXPECT_EQ(grid()->model()->rowCount(), 0);
     EXPECT_EQ(grid()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Vissza"));
 
-    click("Új előjegyzés");
+    click("newButton");
     EXPECT_TRUE(edit("szerzo")->hasFocus());
-    auto *type = page->findChild<QComboBox *>(QStringLiteral("doktipus"));
+    auto *type = namedChild<QComboBox>(page, "doktipus");
     EXPECT_EQ(type->currentText(), QStringLiteral("Könyv"));
     // The title typed, then the cursor leaves it: the title is not on loan.
     QTest::keyClick(edit("szerzo"), Qt::Key_Tab);
     typeText(edit("cim"), QStringLiteral("Egri csillagok"));
     QTest::keyClick(edit("cim"), Qt::Key_Tab);
     settle();
-    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("statusText"))->text(),
+    EXPECT_EQ(namedChild<QLabel>(page, "statusText")->text(),
               QStringLiteral("A dokumentum nincs kikölcsönözve."));
-    click("Kitölt");
+    click("fillTitleButton");
     EXPECT_EQ(edit("szerzo")->text(), QStringLiteral("Gárdonyi Géza"));
     EXPECT_EQ(edit("alcim")->text(), QStringLiteral("regény"));
 
     // The reader by his exact name: the barcode comes with him.
     typeText(edit("readerName"), QStringLiteral("Kovács Anna"));
-    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("readerFind")), Qt::LeftButton);
+    QTest::mouseClick(button("findReaderButton"), Qt::LeftButton);
     settle();
     EXPECT_EQ(edit("readerBarcode")->text(), QStringLiteral("A1"));
     EXPECT_EQ(edit("lakcim")->text(), QStringLiteral("Kiskőrös"));
     EXPECT_EQ(edit("email")->text(), QStringLiteral("olvaso1@example.hu"));
     EXPECT_EQ(edit("readerId")->text(), QStringLiteral("1"));
 
-    click("Mentés");
+    click("saveButton");
     EXPECT_EQ(reservations(), 1);
     const auto row = db.selectFirst(QStringLiteral("select * from elojegyz where id=1"));
     EXPECT_EQ(row->toInt("olvid"), 1);
     EXPECT_EQ(row->text("vissza"), QStringLiteral("1"));
     EXPECT_EQ(row->text("szerzo"), QStringLiteral("Gárdonyi Géza"));
-    EXPECT_FALSE(page->command(QStringLiteral("Mentés"))->isEnabled());
+    EXPECT_FALSE(button("saveButton")->isEnabled());
     // The focus does not pass from the disabled button to "Törlés", which deletes at once.
-    EXPECT_EQ(page->window()->focusWidget(),
-              page->findChild<QPushButton *>(QStringLiteral("newButton")));
+    EXPECT_EQ(page->window()->focusWidget(), button("newButton"));
     EXPECT_TRUE(edit("readerBarcode")->text().isEmpty());
     EXPECT_EQ(grid()->model()->rowCount(), 1);
     EXPECT_EQ(grid()->model()->index(0, 0).data().toString(), QStringLiteral("Kovács Anna"));
     EXPECT_EQ(grid()->model()->index(0, 5).data().toString(), QStringLiteral("2024.03.15"));
 
     // A second one, filled from a copy, for the other reader.
-    click("Új előjegyzés");
+    click("newButton");
     EXPECT_TRUE(edit("cim")->text().isEmpty());
     typeText(edit("copyBarcode"), QStringLiteral("K1"));
     QTest::keyClick(edit("copyBarcode"), Qt::Key_Return);
@@ -144,7 +141,7 @@ TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
     EXPECT_EQ(reservations(), 2);
 
     // The list by reader, only the names beginning with "t".
-    QTest::mouseClick(page->findChild<QRadioButton *>(QStringLiteral("byReader")), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QRadioButton>(page, "byReader"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(edit("letters")->hasFocus());
     EXPECT_EQ(grid()->model()->rowCount(), 2);
@@ -156,7 +153,7 @@ TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
     clickRow(0);
     EXPECT_EQ(edit("readerBarcode")->text(), QStringLiteral("A2"));
     EXPECT_EQ(edit("cim")->text(), QStringLiteral("Egri csillagok"));
-    click("Törlés");
+    click("deleteButton");
     EXPECT_EQ(reservations(), 1);
     EXPECT_FALSE(db.selectFirst(QStringLiteral("select id from elojegyz where olvid=2")));
     EXPECT_EQ(grid()->model()->rowCount(), 0);
@@ -164,10 +161,9 @@ TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
 }
 
 TEST_F(ReservationPageTest, EnteringThePageLooksUpTheShownReader) {
-    w->pages()->setCurrentIndex(Tbeiratk::Lending);
+    pages()->setCurrentIndex(Tbeiratk::Lending);
     settle();
-    auto *readerField =
-        qobject_cast<QLineEdit *>(w->lendingPage()->field(QStringLiteral("readerSearchText")));
+    auto *readerField = namedChild<QLineEdit>(lending(), "readerSearchText");
     typeText(readerField, QStringLiteral("A2"));
     QTest::keyClick(readerField, Qt::Key_Return);
     settle();
@@ -181,24 +177,28 @@ TEST_F(ReservationPageTest, EnteringThePageLooksUpTheShownReader) {
 TEST_F(ReservationPageTest, SetAsideNoticeSentWhileTheWindowWorks) {
     test::SmtpSink sink;
     ASSERT_TRUE(sink.isRunning());
-    db.exec(QStringLiteral("update konyvtar set smtphost='127.0.0.1', smtpport=:p where id=1"),
-            {{"p", sink.port()}});
-    db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,statusz,kolcsdatum,lejardatum,"
-                           "doktipus,szerzo,cim) values (1,1,'K1','0','2024.03.01','2024.03.29',"
-                           "'Könyv','Gárdonyi Géza','Egri csillagok')"));
-    w->pages()->setCurrentIndex(Tbeiratk::Lending);
+    test::LibraryBuilder(db).settings({{"smtphost", "127.0.0.1"}, {"smtpport", sink.port()}});
+    test::LibraryBuilder(db).loan({.id = 1,
+                                   .reader = 1,
+                                   .barcode = QStringLiteral("K1"),
+                                   .lent = QDate(2024, 3, 1),
+                                   .due = QDate(2024, 3, 29),
+                                   .status = QStringLiteral("0"),
+                                   .type = QStringLiteral("Könyv"),
+                                   .author = QStringLiteral("Gárdonyi Géza"),
+                                   .title = QStringLiteral("Egri csillagok")});
+    pages()->setCurrentIndex(Tbeiratk::Lending);
     settle();
-    circulation::LendingPage *lending = w->lendingPage();
-    auto *readerField =
-        qobject_cast<QLineEdit *>(lending->field(QStringLiteral("readerSearchText")));
+    circulation::LendingPage *lending = this->lending();
+    auto *readerField = namedChild<QLineEdit>(lending, "readerSearchText");
     typeText(readerField, QStringLiteral("A1"));
     QTest::keyClick(readerField, Qt::Key_Return);
     settle();
-    auto *loans = lending->findChild<QTableView *>(QStringLiteral("loanGrid"));
+    auto *loans = namedChild<QTableView>(lending, "loanGrid");
     QTest::mouseClick(loans->viewport(), Qt::LeftButton, {},
                       loans->visualRect(loans->model()->index(0, 0)).center());
     settle();
-    auto *setAside = lending->findChild<QCheckBox *>(QStringLiteral("setAside"));
+    auto *setAside = namedChild<QCheckBox>(lending, "setAside");
     ASSERT_TRUE(setAside->isEnabled());
     QTest::mouseClick(setAside, Qt::LeftButton, {}, QPoint(4, setAside->height() / 2));
     EXPECT_EQ(db.scalar(QStringLiteral("select elteve from kolcson where id=1")).toString(),

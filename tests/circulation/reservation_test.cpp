@@ -20,14 +20,13 @@ protected:
 
     void reserve(int id, qint64 reader, const QString &author, const QString &title,
                  const char *date, const char *back = "0") {
-        db.exec(QStringLiteral("insert into elojegyz (id,olvid,szerzo,cim,doktipus,datum,vissza) "
-                               "values (:id,:o,:a,:c,'Könyv',:d,:v)"),
-                {{"id", id},
-                 {"o", reader},
-                 {"a", author},
-                 {"c", title},
-                 {"d", QString::fromLatin1(date)},
-                 {"v", QString::fromLatin1(back)}});
+        test::LibraryBuilder(db).reservation({.id = id,
+                                              .reader = reader,
+                                              .author = author,
+                                              .title = title,
+                                              .type = QStringLiteral("Könyv"),
+                                              .date = db::parseDateText(QString::fromLatin1(date)),
+                                              .back = QString::fromLatin1(back)});
     }
     QList<int> listed() const {
         QList<int> ids;
@@ -146,13 +145,17 @@ TEST_F(ReservationTest, ReaderFoundByBarcodeOrExactName) {
 }
 
 TEST_F(ReservationTest, FillFromACopyAndFromTheTitle) {
-    db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc,ac) values "
-                           "(1,'Könyv','Gárdonyi Géza','Egri csillagok','regény')"));
-    db.exec(QStringLiteral("insert into kpld (sorszam,id,vonalkod,kotszam,statusz) values "
-                           "(1,1,'K1','2. köt.','2 hét')"));
-    db.exec(QStringLiteral("insert into konyv (id,doktipus,fc) values (2,'Könyv','Névtelen')"));
-    db.exec(
-        QStringLiteral("insert into kpld (sorszam,id,vonalkod,statusz) values (2,2,'K2','2 hét')"));
+    test::LibraryBuilder lib(db);
+    lib.book({.id = 1,
+              .author = QStringLiteral("Gárdonyi Géza"),
+              .title = QStringLiteral("Egri csillagok"),
+              .more = {{"ac", "regény"}}})
+        .copy({.key = 1,
+               .barcode = QStringLiteral("K1"),
+               .status = QStringLiteral("2 hét"),
+               .more = {{"kotszam", "2. köt."}}});
+    lib.book({.id = 2, .title = QStringLiteral("Névtelen")})
+        .copy({.key = 2, .barcode = QStringLiteral("K2"), .status = QStringLiteral("2 hét")});
 
     ReservationForm form = reservations->startNew();
     EXPECT_EQ(form.doktipus, QStringLiteral("Könyv"));
@@ -186,12 +189,12 @@ TEST_F(ReservationTest, TitleOnLoanMarksTheReservationAway) {
         QStringLiteral("Az ember tragédiája: drámai költemény tizenöt színben, "
                        "jegyzetekkel és magyarázatokkal");
     const QString apostrophe = QStringLiteral("O'Brien regénye");
-    for (const QString &title : {QStringLiteral("Egri csillagok"), longTitle, apostrophe}) {
-        db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,cim) values "
-                               "((select coalesce(max(id),0)+1 from kolcson),1,'K',:c)"),
-                // Loans keep their title without its first apostrophe.
-                {{"c", QString(title).remove(QLatin1Char('\''))}});
-    }
+    test::LibraryBuilder lib(db);
+    // Loans keep their title without its first apostrophe.
+    for (const QString &title : {QStringLiteral("Egri csillagok"), longTitle, apostrophe})
+        lib.loan({.reader = 1,
+                  .barcode = QStringLiteral("K"),
+                  .title = QString(title).remove(QLatin1Char('\''))});
     const struct {
         QString title;
         const char *mark;

@@ -1,5 +1,6 @@
 // New keys: max + 1 (1 for an empty table), never a key handed out before; numbers counted
 // within a scope keep plain max + 1.
+#include "library_builder.h"
 #include "test_database.h"
 
 using namespace kodrix;
@@ -10,8 +11,7 @@ namespace {
 using NextIdTest = test::DbTest;
 
 void addLibrarian(Database &db, qint64 id) {
-    db.exec(QStringLiteral("insert into kvtaros (id, nev) values (:id, 'x')"),
-            {{QStringLiteral("id"), id}});
+    test::LibraryBuilder(db).librarian({.id = id, .name = QStringLiteral("x")});
 }
 
 TEST_F(NextIdTest, FirstKeyIsOneAndKeysAreConsecutive) {
@@ -37,17 +37,15 @@ TEST_F(NextIdTest, DeletedTopKeyIsNotHandedOutAgain) {
 }
 
 TEST_F(NextIdTest, CopyKeysUseSorszam) {
-    db.exec(QStringLiteral("insert into kpld (sorszam, id) values (5, 1)"));
+    test::LibraryBuilder(db).copy({.key = 5, .book = 1});
     db.exec(QStringLiteral("delete from kpld"));
     EXPECT_EQ(db.nextId(QStringLiteral("kpld"), QStringLiteral("sorszam")), 6);
 }
 
 TEST_F(NextIdTest, ScopedNumbersCountWithinTheirScope) {
     const auto add = [&](int key, const char *type, int lszam) {
-        db.exec(QStringLiteral("insert into kpld (sorszam, doktipus, lszam) values (:k, :t, :l)"),
-                {{QStringLiteral("k"), key},
-                 {QStringLiteral("t"), QString::fromUtf8(type)},
-                 {QStringLiteral("l"), lszam}});
+        test::LibraryBuilder(db).copy(
+            {.key = key, .number = lszam, .more = {{QStringLiteral("doktipus"), type}}});
     };
     add(1, "Könyv", 100);
     add(2, "Könyv", 101);

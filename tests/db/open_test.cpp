@@ -1,4 +1,5 @@
 // Opening the main database or another one named on the command line.
+#include "library_builder.h"
 #include "main_database.h"
 #include "options.h"
 #include "startup.h"
@@ -50,7 +51,7 @@ TEST_F(OpenTest, FirstStartCreatesTheMainDatabaseAndLaterStartsOpenTheSameFile) 
     Options options;
     ASSERT_TRUE(openDatabase(db, options, f, dialogs));
     EXPECT_TRUE(QFile::exists(mainDatabasePath(f.data)));
-    db.exec(QStringLiteral("insert into lhely (id, lhely) values (1, 'Olvasóterem')"));
+    test::LibraryBuilder(db).location(QStringLiteral("Olvasóterem"), 1);
     db.close();
     ASSERT_TRUE(openDatabase(db, options, f, dialogs));
     EXPECT_EQ(db.scalar(QStringLiteral("select lhely from lhely")).toString(),

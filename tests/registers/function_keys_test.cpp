@@ -35,6 +35,10 @@ protected:
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
     }
+    // The field of a key; 0 is F2.
+    static QLineEdit *keyField(Tfbill *w, int index) {
+        return namedChild<QLineEdit>(w, QStringLiteral("F%1").arg(index + 2));
+    }
     QString workDir;
 };
 
@@ -44,10 +48,10 @@ TEST_F(FunctionKeysTest, MissingFileOpensEmptyAndSavingEmptyFieldsWritesElevenEm
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Funkcióbillentyűk"));
     for (int i = 0; i < 11; ++i)
-        EXPECT_TRUE(w->keyField(i)->text().isEmpty());
+        EXPECT_TRUE(keyField(w, i)->text().isEmpty());
     EXPECT_EQ(window->session().functionKeys[0], QStringLiteral("régi"));
     QPointer<Tfbill> alive = w;
-    QTest::mouseClick(button(w, QStringLiteral(" Mentés")), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(w, "saveButton"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(iniBytes(), QByteArray("\r\n").repeated(11));
@@ -57,19 +61,19 @@ TEST_F(FunctionKeysTest, MissingFileOpensEmptyAndSavingEmptyFieldsWritesElevenEm
 TEST_F(FunctionKeysTest, ShortFileFillsTheFirstKeysAndSavedTextsComeBack) {
     writeIni("Bp.\r\nMagyar K\xF6nyvkiad\xF3\r\nill.\r\n");
     Tfbill *w = open<Tfbill>(cmd::FunctionKeys);
-    EXPECT_EQ(w->keyField(0)->text(), QStringLiteral("Bp."));
-    EXPECT_EQ(w->keyField(1)->text(), QStringLiteral("Magyar Könyvkiadó"));
-    EXPECT_EQ(w->keyField(2)->text(), QStringLiteral("ill."));
+    EXPECT_EQ(keyField(w, 0)->text(), QStringLiteral("Bp."));
+    EXPECT_EQ(keyField(w, 1)->text(), QStringLiteral("Magyar Könyvkiadó"));
+    EXPECT_EQ(keyField(w, 2)->text(), QStringLiteral("ill."));
     for (int i = 3; i < 11; ++i)
-        EXPECT_TRUE(w->keyField(i)->text().isEmpty());
+        EXPECT_TRUE(keyField(w, i)->text().isEmpty());
     EXPECT_EQ(window->session().functionKeys.at(1), QStringLiteral("Magyar Könyvkiadó"));
 
-    w->keyField(10)->setText(QStringLiteral("Szeged : Ő & Ű Kft."));
+    keyField(w, 10)->setText(QStringLiteral("Szeged : Ő & Ű Kft."));
     w->save();
     settle();
     Tfbill *again = open<Tfbill>(cmd::FunctionKeys);
-    EXPECT_EQ(again->keyField(10)->text(), QStringLiteral("Szeged : Ő & Ű Kft."));
-    EXPECT_EQ(again->keyField(0)->text(), QStringLiteral("Bp."));
+    EXPECT_EQ(keyField(again, 10)->text(), QStringLiteral("Szeged : Ő & Ű Kft."));
+    EXPECT_EQ(keyField(again, 0)->text(), QStringLiteral("Bp."));
     EXPECT_EQ(iniBytes().count("\r\n"), 11);
     EXPECT_EQ(window->session().functionKeys.at(10), QStringLiteral("Szeged : Ő & Ű Kft."));
 }
@@ -78,7 +82,7 @@ TEST_F(FunctionKeysTest, UnwritableFileIsReportedAndTheWindowStays) {
     QDir().mkpath(iniPath()); // a folder where the file should be
     Tfbill *w = open<Tfbill>(cmd::FunctionKeys);
     QPointer<Tfbill> alive = w;
-    w->keyField(0)->setText(QStringLiteral("új"));
+    keyField(w, 0)->setText(QStringLiteral("új"));
     w->save();
     settle();
     EXPECT_FALSE(alive.isNull());

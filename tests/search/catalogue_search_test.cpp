@@ -3,6 +3,7 @@
 #include "catalogue_search.h"
 #include "grid_cells.h"
 #include "kereskv.h"
+#include "library_builder.h"
 #include "search_messages.h"
 #include "shell_fixture.h"
 
@@ -21,7 +22,7 @@ class SearchTest : public test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        struct Book {
+        struct Sample {
             int id;
             const char *author;
             const char *title;
@@ -32,7 +33,7 @@ protected:
             int lszam;
             const char *owner;
         };
-        const Book books[] = {
+        const Sample books[] = {
             {1, "Kiss Anna", "Tavaszi szél", "1990", "vers", "Könyv", "Olvasóterem", 10, "PSAI"},
             {2, "Makiss Béla", "Nyári eső", "1993", "regény", "Könyv", "Gyerekrészleg", 11, "PSAI"},
             {3, "kis", "Őszi ködök", "1995", "vers", "AV", "Olvasóterem", 12, ""},
@@ -42,43 +43,30 @@ protected:
             {7, "Csaba Dóra", "Csendes erdő", "1990", "regény", "Könyv", "Olvasóterem", 16, "PSAI"},
             {8, "Ábel Péter", "Ablak", "1990", "regény", "Könyv", "Olvasóterem", 17, "PSAI"},
         };
-        for (const Book &b : books) {
-            db.exec(QStringLiteral("insert into konyv (id,doktipus,szerzo,fc,kiadev,tszo,kiadas) "
-                                   "values (:id,:t,:a,:f,:y,:s,:k)"),
-                    {{"id", b.id},
-                     {"t", QString::fromUtf8(b.type)},
-                     {"a", QString::fromUtf8(b.author)},
-                     {"f", QString::fromUtf8(b.title)},
-                     {"y", QString::fromUtf8(b.year)},
-                     {"s", QString::fromUtf8(b.subject)},
-                     {"k", QStringLiteral("Budapest : O'Reilly")}});
-            db.exec(QStringLiteral(
-                        "insert into kszerzo (sorszam,doktipus,id,szerzo) values (:id,:t,:id,:a)"),
-                    {{"id", b.id},
-                     {"t", QString::fromUtf8(b.type)},
-                     {"a", QString::fromUtf8(b.author)}});
-            db.exec(
-                QStringLiteral("insert into kcim (sorszam,doktipus,id,cim) values (:id,:t,:id,:f)"),
-                {{"id", b.id},
-                 {"t", QString::fromUtf8(b.type)},
-                 {"f", QString::fromUtf8(b.title)}});
-            db.exec(
-                QStringLiteral("insert into kpld (sorszam,id,lhely,lszam,tulaj,doktipus,vonalkod) "
-                               "values (:id,:id,:l,:n,:o,:t,:v)"),
-                {{"id", b.id},
-                 {"l", QString::fromUtf8(b.location)},
-                 {"n", b.lszam},
-                 {"o", QString::fromUtf8(b.owner)},
-                 {"t", QString::fromUtf8(b.type)},
-                 {"v", QStringLiteral("B%1").arg(b.id)}});
-        }
+        test::LibraryBuilder lib(db);
+        for (const Sample &b : books)
+            lib.book({.id = b.id,
+                      .type = QString::fromUtf8(b.type),
+                      .author = QString::fromUtf8(b.author),
+                      .title = QString::fromUtf8(b.title),
+                      .more = {{"kiadev", b.year},
+                               {"tszo", b.subject},
+                               {"kiadas", "Budapest : O'Reilly"}}})
+                .indexed()
+                .copy({.key = b.id,
+                       .barcode = QStringLiteral("B%1").arg(b.id),
+                       .number = b.lszam,
+                       .location = QString::fromUtf8(b.location),
+                       .more = {{"tulaj", b.owner}}});
         // A second copy of the first record: still one row in the result.
-        db.exec(QStringLiteral("insert into kpld (sorszam,id,lhely,lszam,tulaj,doktipus) values "
-                               "(20,1,'Olvasóterem',30,'PSAI','Könyv')"));
-        db.exec(QStringLiteral(
-            "insert into targyszo (id,targyszo,szinonima) values (1,'vers','Költemény')"));
-        db.exec(QStringLiteral("insert into lhely (id,lhely) values (1,'Olvasóterem')"));
-        db.exec(QStringLiteral("insert into lhely (id,lhely) values (2,'Gyerekrészleg')"));
+        lib.copy({.key = 20,
+                  .book = 1,
+                  .number = 30,
+                  .location = QStringLiteral("Olvasóterem"),
+                  .more = {{"tulaj", "PSAI"}}});
+        lib.row(QStringLiteral("targyszo"),
+                {{"id", 1}, {"targyszo", "vers"}, {"szinonima", "Költemény"}});
+        lib.location(QStringLiteral("Olvasóterem"), 1).location(QStringLiteral("Gyerekrészleg"), 2);
     }
 
     QList<int> ids(const CatalogueSearch::Result &r) {
@@ -239,19 +227,13 @@ TEST_F(SearchTest, TypedWildcardCharactersAreJustCharacters) {
         const char *title;
     } more[] = {
         {9, "100% pamut"}, {10, "1000 pamut, aab"}, {11, "a_b jegyzet"}, {12, "c\\d napló"}};
-    for (const auto &m : more) {
-        db.exec(
-            QStringLiteral(
-                "insert into konyv (id,doktipus,szerzo,fc) values (:id,'Könyv','Szabó Éva',:f)"),
-            {{"id", m.id}, {"f", QString::fromUtf8(m.title)}});
-        db.exec(QStringLiteral(
-                    "insert into kcim (sorszam,doktipus,id,cim) values (:id,'Könyv',:id,:f)"),
-                {{"id", m.id}, {"f", QString::fromUtf8(m.title)}});
-        db.exec(
-            QStringLiteral(
-                "insert into kpld (sorszam,id,lhely,doktipus) values (:id,:id,'Raktár','Könyv')"),
-            {{"id", m.id}});
-    }
+    test::LibraryBuilder lib(db);
+    for (const auto &m : more)
+        lib.book({.id = m.id,
+                  .author = QStringLiteral("Szabó Éva"),
+                  .title = QString::fromUtf8(m.title)})
+            .indexed()
+            .copy({.key = m.id, .location = QStringLiteral("Raktár")});
     const struct {
         const char *text;
         M match;
@@ -316,13 +298,13 @@ class SearchWindowTest : public SearchTest {
 protected:
     Tkereskv *openSearch() {
         Tkereskv *w = open<Tkereskv>(cmd::SearchCatalogue);
-        modes = w->findChild<QComboBox *>(QStringLiteral("modeList"));
-        text = w->findChild<QLineEdit *>(QStringLiteral("searchText"));
-        second = w->findChild<QLineEdit *>(QStringLiteral("secondTerm"));
-        locations = w->findChild<QComboBox *>(QStringLiteral("locationList"));
-        types = w->findChild<QComboBox *>(QStringLiteral("typeList"));
-        hits = w->findChild<QLabel *>(QStringLiteral("hitCount"));
-        grid = w->findChild<QTableView *>(QStringLiteral("grid"));
+        modes = namedChild<QComboBox>(w, "modeList");
+        text = namedChild<QLineEdit>(w, "searchText");
+        second = namedChild<QLineEdit>(w, "secondTerm");
+        locations = namedChild<QComboBox>(w, "locationList");
+        types = namedChild<QComboBox>(w, "typeList");
+        hits = namedChild<QLabel>(w, "hitCount");
+        grid = namedChild<QTableView>(w, "grid");
         return w;
     }
     QString header(int column) const { return test::headerText(grid, column); }
@@ -408,7 +390,7 @@ TEST_F(SearchWindowTest, SecondTermInventorySelectionAndCaptionVariants) {
     EXPECT_TRUE(grid->isColumnHidden(7));
 
     types->setCurrentIndex(0);
-    button(w, QStringLiteral("Újdonságok"))->click();
+    namedChild<QPushButton>(w, "newestButton")->click();
     EXPECT_EQ(test::rowCount(grid), 1); // no library code: the copies without an owner
     EXPECT_EQ(header(4), QStringLiteral("Kiad. év"));
     EXPECT_TRUE(grid->isColumnHidden(6));

@@ -3,6 +3,7 @@
 #include "grid_cells.h"
 #include "katced.h"
 #include "kereskv.h"
+#include "library_builder.h"
 #include "pdf_text.h"
 #include "record_display.h"
 #include "result_lists.h"
@@ -33,23 +34,51 @@ class DisplayTest : public test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        db.exec(QStringLiteral(
-            "insert into konyv "
-            "(id,doktipus,szakj,raktj,szerzo,fc,ac,szerad,kiadas,kiadev,nyomda,ter,sc1,issn,sc2,"
-            "sorszam,isbn,kotes,ar,pnem,kotet,tszo) values (1,'Könyv AN','821','K 12','Kiss "
-            "Anna','Tavaszi szél',"
-            "'versek','Kiss Anna','Budapest : Móra','1990','Alföldi Ny.','120 p.','Móra könyvek',"
-            "'1234-5678#8765-4321','Ifjúsági sorozat','5','963 11 1234 5','kötött',1500,'Ft',"
-            "'1. köt. <2. kiad.>#2. köt.','vers#magyar')"));
-        db.exec(QStringLiteral(
-            "insert into konyv (id,doktipus,szerzo,fc,kiadev,megj,tartmeg,isbn,ar,pnem) values "
-            "(2,'Könyv','Makiss Béla','Nyári eső','1993','Első "
-            "megjegyzés#Második','a#b','1#2',0,'Ft')"));
-        db.exec(QStringLiteral(
-            "insert into konyv (id,doktipus,fc,kiadev,kotes,ar,pnem,utalo) values "
-            "(3,'Könyv','Őszi ködök','1995','fűzött',990,'Ft','Első utaló#Második#Harmadik')"));
-        db.exec(QStringLiteral("insert into kv_an (id,konyvid,szerzo,fc,ter,tszo) values "
-                               "(1,1,'Kiss Anna','Első vers','3 p.','líra#tavasz')"));
+        test::LibraryBuilder lib(db);
+        lib.book({.id = 1,
+                  .type = QStringLiteral("Könyv AN"),
+                  .author = QStringLiteral("Kiss Anna"),
+                  .title = QStringLiteral("Tavaszi szél"),
+                  .more = {{"szakj", "821"},
+                           {"raktj", "K 12"},
+                           {"ac", "versek"},
+                           {"szerad", "Kiss Anna"},
+                           {"kiadas", "Budapest : Móra"},
+                           {"kiadev", "1990"},
+                           {"nyomda", "Alföldi Ny."},
+                           {"ter", "120 p."},
+                           {"sc1", "Móra könyvek"},
+                           {"issn", "1234-5678#8765-4321"},
+                           {"sc2", "Ifjúsági sorozat"},
+                           {"sorszam", "5"},
+                           {"isbn", "963 11 1234 5"},
+                           {"kotes", "kötött"},
+                           {"ar", 1500},
+                           {"pnem", "Ft"},
+                           {"kotet", "1. köt. <2. kiad.>#2. köt."},
+                           {"tszo", "vers#magyar"}}});
+        lib.book({.id = 2,
+                  .author = QStringLiteral("Makiss Béla"),
+                  .title = QStringLiteral("Nyári eső"),
+                  .more = {{"kiadev", "1993"},
+                           {"megj", "Első megjegyzés#Második"},
+                           {"tartmeg", "a#b"},
+                           {"isbn", "1#2"},
+                           {"ar", 0},
+                           {"pnem", "Ft"}}});
+        lib.book({.id = 3,
+                  .title = QStringLiteral("Őszi ködök"),
+                  .more = {{"kiadev", "1995"},
+                           {"kotes", "fűzött"},
+                           {"ar", 990},
+                           {"pnem", "Ft"},
+                           {"utalo", "Első utaló#Második#Harmadik"}}});
+        lib.row(QStringLiteral("kv_an"), {{"id", 1},
+                                          {"konyvid", 1},
+                                          {"szerzo", "Kiss Anna"},
+                                          {"fc", "Első vers"},
+                                          {"ter", "3 p."},
+                                          {"tszo", "líra#tavasz"}});
         const struct {
             int sorszam;
             int lszam;
@@ -60,30 +89,33 @@ protected:
                       {3, 12, "Selejtezve", "B12"},
                       {4, 13, "", "B13"},
                       {5, 14, "", ""}};
+        // The first record's copies are books, though the record is an analytic one.
         for (const auto &c : copies)
-            db.exec(
-                QStringLiteral(
-                    "insert into kpld (sorszam,id,lszam,statusz,lhely,vonalkod,doktipus) values "
-                    "(:s,1,:n,:st,'Olvasóterem',:v,'Könyv')"),
-                {{"s", c.sorszam},
-                 {"n", c.lszam},
-                 {"st", QString::fromUtf8(c.statusz)},
-                 {"v", QString::fromUtf8(c.vonalkod)}});
-        db.exec(
-            QStringLiteral("insert into olvaso (id,vonalkod,nev) values (7,'R007','Olvasó Olga')"));
-        db.exec(QStringLiteral(
-            "insert into olvaso (id,vonalkod,nev) values (8,'R008','Várakozó Vilma')"));
-        db.exec(QStringLiteral(
-            "insert into kolcson (id,olvid,vonalkod,lejardatum) values (1,7,'B10','2026.12.20')"));
-        db.exec(QStringLiteral("insert into kolcson (id,olvid,vonalkod,lejardatum,elteve) values "
-                               "(2,7,'B11','2026.12.22','i')"));
-        // A loan of the discarded copy is not shown.
-        db.exec(QStringLiteral(
-            "insert into kolcson (id,olvid,vonalkod,lejardatum) values (3,7,'B12','2026.12.23')"));
-        db.exec(QStringLiteral(
-            "insert into elojegyz (id,olvid,cim,datum) values (1,8,'Tavaszi szél','2026.12.01')"));
-        db.exec(QStringLiteral(
-            "insert into elojegyz (id,olvid,cim,datum) values (2,7,'Tavaszi szél','2026.12.05')"));
+            lib.copy({.key = c.sorszam,
+                      .book = 1,
+                      .barcode = QString::fromUtf8(c.vonalkod),
+                      .number = c.lszam,
+                      .status = QString::fromUtf8(c.statusz),
+                      .location = QStringLiteral("Olvasóterem"),
+                      .more = {{"doktipus", "Könyv"}}});
+        lib.reader(
+               {.id = 7, .name = QStringLiteral("Olvasó Olga"), .barcode = QStringLiteral("R007")})
+            .loan({.id = 1, .barcode = QStringLiteral("B10"), .due = QDate(2026, 12, 20)})
+            .loan({.id = 2,
+                   .barcode = QStringLiteral("B11"),
+                   .due = QDate(2026, 12, 22),
+                   .more = {{"elteve", "i"}}})
+            // A loan of the discarded copy is not shown.
+            .loan({.id = 3, .barcode = QStringLiteral("B12"), .due = QDate(2026, 12, 23)});
+        lib.reader({.id = 8,
+                    .name = QStringLiteral("Várakozó Vilma"),
+                    .barcode = QStringLiteral("R008")})
+            .reservation(
+                {.id = 1, .title = QStringLiteral("Tavaszi szél"), .date = QDate(2026, 12, 1)})
+            .reservation({.id = 2,
+                          .reader = 7,
+                          .title = QStringLiteral("Tavaszi szél"),
+                          .date = QDate(2026, 12, 5)});
     }
 
     static QStringList texts(const DisplayLines &lines) {
@@ -244,8 +276,9 @@ TEST_F(DisplayTest, ListFilesAndFixedLists) {
               QStringLiteral("Kiss Anna :  Tavaszi szél   821  K 12    1500"));
     CatalogueSearch::Request author;
     author.text = QStringLiteral("kiss");
-    db.exec(QStringLiteral(
-        "insert into kszerzo (sorszam,doktipus,id,szerzo) values (1,'Könyv',1,'Kiss Anna')"));
+    test::LibraryBuilder(db).row(
+        QStringLiteral("kszerzo"),
+        {{"sorszam", 1}, {"doktipus", "Könyv"}, {"id", 1}, {"szerzo", "Kiss Anna"}});
     const CatalogueSearch::Result byAuthor = CatalogueSearch(db).run(author);
     EXPECT_LINES(
         ResultLists::listFile(byAuthor, CatalogueSearch::Author, 0).mid(0, 4),
@@ -273,7 +306,7 @@ class DisplayWindowTest : public DisplayTest {
 protected:
     Tkereskv *openSearch() {
         Tkereskv *w = open<Tkereskv>(cmd::SearchCatalogue);
-        grid = w->findChild<QTableView *>(QStringLiteral("grid"));
+        grid = namedChild<QTableView>(w, "grid");
         return w;
     }
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -285,26 +318,27 @@ protected:
         const QList<Tkatced *> cards = openWindows<Tkatced>();
         return cards.isEmpty() ? nullptr : cards.last();
     }
+    static QTextEdit *editorOf(Tkatced *card) { return namedChild<QTextEdit>(card, "editor"); }
     QTableView *grid = nullptr;
 };
 
 TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
     Tkereskv *w = openSearch();
-    w->findChild<QComboBox *>(QStringLiteral("modeList"))->setCurrentIndex(CatalogueSearch::Year);
-    w->findChild<QLineEdit *>(QStringLiteral("secondTerm"))->setText(QStringLiteral("1995"));
-    auto *text = w->findChild<QLineEdit *>(QStringLiteral("searchText"));
+    namedChild<QComboBox>(w, "modeList")->setCurrentIndex(CatalogueSearch::Year);
+    namedChild<QLineEdit>(w, "secondTerm")->setText(QStringLiteral("1995"));
+    auto *text = namedChild<QLineEdit>(w, "searchText");
     text->setText(QStringLiteral("1990"));
     QTest::keyClick(text, Qt::Key_Return);
     ASSERT_EQ(test::rowCount(grid), 3); // Őszi ködök (no author), Kiss Anna, Makiss Béla
-    EXPECT_FALSE(button(w, QStringLiteral(" Listás"))->isEnabled());
+    EXPECT_FALSE(namedChild<QPushButton>(w, "listButton")->isEnabled());
 
     clickRow(1);
-    button(w, QStringLiteral(" Listás"))->click();
+    namedChild<QPushButton>(w, "listButton")->click();
     Tkatced *card = newestCard();
     ASSERT_TRUE(card);
-    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')), listingOfFirst());
+    EXPECT_LINES(editorOf(card)->toPlainText().split(QLatin1Char('\n')), listingOfFirst());
     EXPECT_FALSE(card->isModified());
-    const QTextDocument *doc = card->editor()->document();
+    const QTextDocument *doc = editorOf(card)->document();
     const auto weight = [&](const QString &line) {
         return doc->findBlockByNumber(int(listingOfFirst().indexOf(line)))
             .begin()
@@ -320,10 +354,10 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
     // Rows selected out of order give their cards in grid order; a double click one card.
     clickRow(2);
     clickRow(0, Qt::ControlModifier);
-    button(w, QStringLiteral(" Katalógus cédula formátum"))->click();
+    namedChild<QPushButton>(w, "cardButton")->click();
     card = newestCard();
     EXPECT_EQ(card->windowTitle(), RecordDisplay::kCardCaption);
-    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')),
+    EXPECT_LINES(editorOf(card)->toPlainText().split(QLatin1Char('\n')),
                  texts(RecordDisplay(db).cards({3, 2})));
     EXPECT_EQ(QApplication::focusWidget(), grid);
     const int before = int(openWindows<Tkatced>().size());
@@ -331,13 +365,13 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
     Q_EMIT grid->doubleClicked(grid->model()->index(1, 0));
     card = newestCard();
     EXPECT_EQ(int(openWindows<Tkatced>().size()), before + 1);
-    EXPECT_LINES(card->editor()->toPlainText().split(QLatin1Char('\n')), cardOfFirst());
+    EXPECT_LINES(editorOf(card)->toPlainText().split(QLatin1Char('\n')), cardOfFirst());
 
     // "Mentés": the chosen name gets ".txt", the file is Windows-1250 with CR LF; a cancel
     // writes nothing.
     const QString base = QDir(test::scratchDir()).filePath(QStringLiteral("talalat"));
     dialogs.files.push_back(base);
-    button(w, QStringLiteral("Mentés"))->click();
+    namedChild<QPushButton>(w, "saveButton")->click();
     QFile file(base + QStringLiteral(".txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
@@ -348,13 +382,13 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
     file.close();
     QFile::remove(base + QStringLiteral(".txt"));
     dialogs.files.push_back(QString());
-    button(w, QStringLiteral("Lista mentése"))->click();
+    namedChild<QPushButton>(w, "saveListButton")->click();
     EXPECT_FALSE(QFile::exists(base + QStringLiteral(".txt")));
     EXPECT_TRUE(dialogs.texts(QStringLiteral("error")).isEmpty());
 
     // A fixed list replaces the result in the grid and writes its file.
     dialogs.files.push_back(base);
-    button(w, QStringLiteral("Könyv lista"))->click();
+    namedChild<QPushButton>(w, "bookListButton")->click();
     EXPECT_EQ(test::rowCount(grid), 2);
     const auto lines = readWin1250File(base + QStringLiteral(".txt"));
     ASSERT_TRUE(lines);

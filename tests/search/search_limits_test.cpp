@@ -1,6 +1,7 @@
 // Search texts longer than the columns they are compared with find nothing, without an
 // error from the database.
 #include "catalogue_search.h"
+#include "library_builder.h"
 #include "test_database.h"
 
 using namespace kodrix;
@@ -10,10 +11,9 @@ namespace {
 class SearchLimitsTest : public test::DbTest {};
 
 TEST_F(SearchLimitsTest, AYearLongerThanTheColumnFindsNothing) {
-    db.exec(QStringLiteral(
-        "insert into konyv (id, fc, kiadev, doktipus) values (1, 'Régi', '1990', 'Könyv')"));
-    db.exec(QStringLiteral(
-        "insert into kpld (sorszam, id, lszam, doktipus) values (1, 1, 1, 'Könyv')"));
+    test::LibraryBuilder(db)
+        .book({.id = 1, .title = QStringLiteral("Régi"), .more = {{"kiadev", "1990"}}})
+        .copy({.key = 1, .number = 1});
     CatalogueSearch search(db);
     const struct {
         QString text;

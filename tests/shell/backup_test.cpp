@@ -3,6 +3,7 @@
 #include "backup_page.h"
 #include "database_backup.h"
 #include "konyvtar.h"
+#include "library_builder.h"
 #include "main_database.h"
 #include "schema.h"
 #include "shell_fixture.h"
@@ -48,14 +49,13 @@ class BackupTest : public test::DbTest {
 protected:
     void addReaders(int from, int count) {
         db::Transaction tx(db);
-        db::Statement insert(
-            db, QStringLiteral("insert into olvaso (id, nyilvszam, nev, allcim, megj) values "
-                               "(:id, :id, :nev, :cim, :megj)"));
+        test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
         for (int i = from; i < from + count; ++i)
-            insert.exec({{QStringLiteral("id"), i},
-                         {QStringLiteral("nev"), QStringLiteral("Olvasó %1").arg(i)},
-                         {QStringLiteral("cim"), QStringLiteral("Árvíztűrő utca %1.").arg(i)},
-                         {QStringLiteral("megj"), QString(400, QLatin1Char('a' + i % 26))}});
+            lib.reader({.id = i,
+                        .name = QStringLiteral("Olvasó %1").arg(i),
+                        .more = {{"nyilvszam", i},
+                                 {"allcim", QStringLiteral("Árvíztűrő utca %1.").arg(i)},
+                                 {"megj", QString(400, QLatin1Char('a' + i % 26))}}});
         tx.commit();
     }
     int readers() { return db.scalar(QStringLiteral("select count(*) from olvaso")).toInt(); }
@@ -300,8 +300,14 @@ protected:
         window->showGroupsForRights(QStringLiteral("11111"));
         auto *w = open<Tkonyvtar>(cmd::LibraryData);
         if (!w) return nullptr;
-        w->findChild<QTabWidget *>()->setCurrentIndex(2);
-        return w->findChild<BackupPage *>();
+        namedChild<QTabWidget>(w, "pages")->setCurrentIndex(2);
+        return namedChild<BackupPage>(w, "backupPanel");
+    }
+    static QPushButton *backupButton(BackupPage *page) {
+        return namedChild<QPushButton>(page, "backupButton");
+    }
+    static QPushButton *restoreButton(BackupPage *page) {
+        return namedChild<QPushButton>(page, "restoreButton");
     }
     QTemporaryDir target;
 };
@@ -311,9 +317,9 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     ASSERT_TRUE(page);
     // A place that cannot be written: reported, the window stays.
     dialogs.files = {target.filePath(QStringLiteral("nincs/mentes"))};
-    QTest::mouseClick(page->backupButton(), Qt::LeftButton);
+    QTest::mouseClick(backupButton(page), Qt::LeftButton);
     EXPECT_TRUE(page->isBusy());
-    EXPECT_FALSE(page->backupButton()->isEnabled());
+    EXPECT_FALSE(backupButton(page)->isEnabled());
     // The window waits for its work.
     ASSERT_EQ(openWindows<Tkonyvtar>().size(), 1);
     EXPECT_FALSE(openWindows<Tkonyvtar>().first()->close());
@@ -328,7 +334,7 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
 
     dialogs.clear();
     dialogs.files = {target.filePath(QStringLiteral("mentes"))};
-    QTest::mouseClick(page->backupButton(), Qt::LeftButton);
+    QTest::mouseClick(backupButton(page), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A mentés helye")});
     int code = 0;
@@ -339,11 +345,11 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
 }
 
 TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
-    db.exec(QStringLiteral("insert into olvaso (id, nev) values (1, 'Mentett Margit')"));
+    test::LibraryBuilder(db).reader({.id = 1, .name = QStringLiteral("Mentett Margit")});
     BackupPage *page = openPage();
     ASSERT_TRUE(page);
     dialogs.files = {QString()};
-    QTest::mouseClick(page->backupButton(), Qt::LeftButton);
+    QTest::mouseClick(backupButton(page), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
     db.exec(QStringLiteral("delete from olvaso"));
 
@@ -353,17 +359,17 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     page = openPage();
     ASSERT_TRUE(page);
     dialogs.clear();
-    QTest::mouseClick(page->restoreButton(), Qt::LeftButton);
+    QTest::mouseClick(restoreButton(page), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(),
               QStringList{QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!")});
-    for (QMdiSubWindow *s : window->workArea()->subWindowList())
+    for (QMdiSubWindow *s : workArea()->subWindowList())
         if (!s->isAncestorOf(page)) s->close();
     settle();
 
     dialogs.clear();
     dialogs.files = {QDir(test::scratchDir()).filePath(DatabaseBackup::kArchiveName)};
     dialogs.answers = {Dialogs::Answer::Yes};
-    QTest::mouseClick(page->restoreButton(), Qt::LeftButton);
+    QTest::mouseClick(restoreButton(page), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
     const QStringList shown = dialogs.texts(QStringLiteral("message"));
     ASSERT_EQ(shown.size(), 1) << dialogs.texts().join(' ').toStdString();

@@ -5,6 +5,7 @@
 #include "konyvtar.h"
 #include "konyvtaros.h"
 #include "librarian_login.h"
+#include "library_builder.h"
 #include "password_scramble.h"
 #include "schema_tables.h"
 #include "shell_fixture.h"
@@ -30,18 +31,16 @@ const struct {
 class InputChecksTest : public test::ShellTest {
 protected:
     void addLibrarian(const QString &loginId, const QString &password) {
-        db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, "
-                               ":n, :k, :j, '11111')"),
-                {{QStringLiteral("id"), db.nextId(QStringLiteral("kvtaros"))},
-                 {QStringLiteral("n"), loginId},
-                 {QStringLiteral("k"), loginId},
-                 {QStringLiteral("j"), scramblePassword(loginId, password)}});
+        test::LibraryBuilder(db).librarian({.name = loginId,
+                                            .login = loginId,
+                                            .password = scramblePassword(loginId, password),
+                                            .rights = QStringLiteral("11111")});
     }
     bool logIn(const QString &loginId, const QString &password) {
         Tjelszo1 *dialog = open<Tjelszo1>(cmd::Login);
-        dialog->loginIdField()->setText(loginId);
-        dialog->passwordField()->setText(password);
-        QTest::mouseClick(button(dialog, QStringLiteral(" OK")), Qt::LeftButton);
+        namedChild<QLineEdit>(dialog, "azonosito")->setText(loginId);
+        namedChild<QLineEdit>(dialog, "jelszo")->setText(password);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "acceptButton"), Qt::LeftButton);
         settle();
         return window->session().loggedIn;
     }
@@ -90,10 +89,10 @@ TEST_F(InputChecksTest, PasswordChangeRefusesForeignLettersAndNamesTheUsableOnes
         dialogs.clear();
         Tjelszo2 *dialog = open<Tjelszo2>(cmd::PasswordChange);
         QPointer<Tjelszo2> alive = dialog;
-        dialog->oldField()->setText(QStringLiteral("régijelszó"));
-        dialog->newField()->setText(QString::fromUtf8(c.password));
-        dialog->repeatField()->setText(QString::fromUtf8(c.password));
-        QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        namedChild<QLineEdit>(dialog, "regi")->setText(QStringLiteral("régijelszó"));
+        namedChild<QLineEdit>(dialog, "uj")->setText(QString::fromUtf8(c.password));
+        namedChild<QLineEdit>(dialog, "ismetelten")->setText(QString::fromUtf8(c.password));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "acceptButton"), Qt::LeftButton);
         settle();
         EXPECT_FALSE(alive.isNull()) << "the dialog stays open";
         EXPECT_EQ(dialogs.texts(), QStringList({msg::kPasswordCharacters, msg::kChangeFailed}));
@@ -109,16 +108,16 @@ TEST_F(InputChecksTest, LibrarianWindowRefusesForeignPasswordsAndItsFieldsFollow
     window->showGroupsForRights(QStringLiteral("11111"));
     auto *w = open<Tkonyvtaros>(cmd::Librarians);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->findChild<QLineEdit *>("nev")->maxLength(),
+    EXPECT_EQ(namedChild<QLineEdit>(w, "nev")->maxLength(),
               db::columnWidth(QStringLiteral("kvtaros"), QStringLiteral("nev")));
-    EXPECT_EQ(w->findChild<QLineEdit *>("kod")->maxLength(), 12);
+    EXPECT_EQ(namedChild<QLineEdit>(w, "kod")->maxLength(), 12);
     for (const auto &c : kForeignPasswords) {
         dialogs.clear();
-        w->findChild<QLineEdit *>("nev")->setText(QStringLiteral("Kiss Anna"));
-        w->findChild<QLineEdit *>("kod")->setText(QStringLiteral("kissa"));
-        w->findChild<QLineEdit *>("jelszo")->setText(QString::fromUtf8(c.password));
-        w->findChild<QLineEdit *>("jelszo2")->setText(QString::fromUtf8(c.password));
-        QTest::mouseClick(button(w, QStringLiteral(" Mentés")), Qt::LeftButton);
+        namedChild<QLineEdit>(w, "nev")->setText(QStringLiteral("Kiss Anna"));
+        namedChild<QLineEdit>(w, "kod")->setText(QStringLiteral("kissa"));
+        namedChild<QLineEdit>(w, "jelszo")->setText(QString::fromUtf8(c.password));
+        namedChild<QLineEdit>(w, "jelszo2")->setText(QString::fromUtf8(c.password));
+        QTest::mouseClick(namedChild<QPushButton>(w, "saveButton"), Qt::LeftButton);
         settle();
         EXPECT_EQ(dialogs.texts(), QStringList({msg::kPasswordCharacters})) << c.password;
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt(), 0);
@@ -131,23 +130,23 @@ TEST_F(InputChecksTest, LateFeeTakesOnlyAnAmountTheColumnHolds) {
     ASSERT_TRUE(w);
     for (const char *bad : {"1e300", "1e17", "inf", "nan", "-inf", "10000000000000", "12,5,0"}) {
         dialogs.clear();
-        w->findChild<QLineEdit *>("kesdij")->setText(QString::fromUtf8(bad));
-        QTest::mouseClick(w->findChild<QPushButton *>("mentes"), Qt::LeftButton);
+        namedChild<QLineEdit>(w, "kesdij")->setText(QString::fromUtf8(bad));
+        QTest::mouseClick(namedChild<QPushButton>(w, "saveSettingsButton"), Qt::LeftButton);
         EXPECT_EQ(dialogs.texts(),
                   QStringList({QStringLiteral("Hibás összeg: %1").arg(QString::fromUtf8(bad))}))
             << bad;
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyvtar")).toInt(), 0) << bad;
     }
     dialogs.clear();
-    w->findChild<QLineEdit *>("kesdij")->setText(QStringLiteral("9999999999999,99"));
-    QTest::mouseClick(w->findChild<QPushButton *>("mentes"), Qt::LeftButton);
+    namedChild<QLineEdit>(w, "kesdij")->setText(QStringLiteral("9999999999999,99"));
+    QTest::mouseClick(namedChild<QPushButton>(w, "saveSettingsButton"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     EXPECT_EQ(
         db.scalar(QStringLiteral("select cast(kesdij as varchar(30)) from konyvtar")).toString(),
         QStringLiteral("9999999999999.99"));
     // The settings fields take what their columns hold.
     for (const char *column : {"kvtnev", "kvtkod", "email", "pnem", "alell"})
-        EXPECT_EQ(w->findChild<QLineEdit *>(QString::fromLatin1(column))->maxLength(),
+        EXPECT_EQ(namedChild<QLineEdit>(w, column)->maxLength(),
                   db::columnWidth(QStringLiteral("konyvtar"), QString::fromLatin1(column)))
             << column;
 }

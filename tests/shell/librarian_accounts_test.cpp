@@ -2,6 +2,7 @@
 #include "jelszo1.h"
 #include "konyvtaros.h"
 #include "librarian_login.h"
+#include "library_builder.h"
 #include "password_scramble.h"
 #include "shell_fixture.h"
 #include "shell_messages.h"
@@ -28,30 +29,27 @@ protected:
                            "tel = '123', email = 'cukor@example.org', kat = true where id = 2"));
     }
     void add(int id, const QString &name, const QString &loginId, const QString &rights) {
-        db.exec(
-            QStringLiteral(
-                "insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, :n, :k, :j, :r)"),
-            {{QStringLiteral("id"), id},
-             {QStringLiteral("n"), name},
-             {QStringLiteral("k"), loginId},
-             {QStringLiteral("j"),
-              scramblePassword(loginId, QStringLiteral("jelszo") + QString::number(id))},
-             {QStringLiteral("r"), rights}});
+        test::LibraryBuilder(db).librarian(
+            {.id = id,
+             .name = name,
+             .login = loginId,
+             .password = scramblePassword(loginId, QStringLiteral("jelszo") + QString::number(id)),
+             .rights = rights});
     }
     db::Row stored(int id) {
         return *db.selectFirst(QStringLiteral("select * from kvtaros where id = :id"),
                                {{QStringLiteral("id"), id}});
     }
     static QLineEdit *field(Tkonyvtaros *w, const char *name) {
-        return w->findChild<QLineEdit *>(QLatin1String(name));
+        return namedChild<QLineEdit>(w, name);
     }
     static QPushButton *pushButton(Tkonyvtaros *w, const char *name) {
-        return w->findChild<QPushButton *>(QLatin1String(name));
+        return namedChild<QPushButton>(w, name);
     }
     static QCheckBox *rightBox(Tkonyvtaros *w, int i) {
         static const char *names[] = {"katalogizalas", "folyoirat", "olvasoszolgalat",
                                       "leltarkonyv", "karbantartas"};
-        return w->findChild<QCheckBox *>(QLatin1String(names[i]));
+        return namedChild<QCheckBox>(w, names[i]);
     }
     QString rightsShown(Tkonyvtaros *w) {
         QString s;
@@ -59,9 +57,9 @@ protected:
             s += rightBox(w, i)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
-    void click(Tkonyvtaros *w, const QString &caption) {
-        QPushButton *b = button(w, caption);
-        ASSERT_TRUE(b) << caption.toStdString();
+    void click(Tkonyvtaros *w, const char *name) {
+        QPushButton *b = pushButton(w, name);
+        ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
@@ -77,27 +75,27 @@ TEST_F(LibrarianAccountsTest, ListIsInHungarianOrderAndNavigationShowsEachRow) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Könyvtárosok adatai"));
     QStringList names;
     QStringList rights;
-    EXPECT_FALSE(pushButton(w, "elozo")->isEnabled());
+    EXPECT_FALSE(pushButton(w, "previousButton")->isEnabled());
     for (int i = 0; i < 3; ++i) {
         names.append(field(w, "nev")->text());
         rights.append(rightsShown(w));
-        if (i < 2) QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);
+        if (i < 2) QTest::mouseClick(pushButton(w, "nextButton"), Qt::LeftButton);
     }
     EXPECT_EQ(names, QStringList({"Ábel Anna", "Cukor Ede", "Csaba Dóra"}));
     EXPECT_EQ(rights, QStringList({"10000", "11111", "01010"}));
-    EXPECT_FALSE(pushButton(w, "kovetkezo")->isEnabled());
-    EXPECT_TRUE(pushButton(w, "elozo")->isEnabled());
-    EXPECT_EQ(pushButton(w, "elozo")->toolTip(), QStringLiteral("Előző"));
-    EXPECT_EQ(pushButton(w, "kovetkezo")->toolTip(), QStringLiteral("Következő"));
+    EXPECT_FALSE(pushButton(w, "nextButton")->isEnabled());
+    EXPECT_TRUE(pushButton(w, "previousButton")->isEnabled());
+    EXPECT_EQ(pushButton(w, "previousButton")->toolTip(), QStringLiteral("Előző"));
+    EXPECT_EQ(pushButton(w, "nextButton")->toolTip(), QStringLiteral("Következő"));
 }
 
 TEST_F(LibrarianAccountsTest, SavingWithEmptyPasswordEntriesKeepsThePasswordAndTheOtherColumns) {
     Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
-    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton); // Cukor Ede
+    QTest::mouseClick(pushButton(w, "nextButton"), Qt::LeftButton); // Cukor Ede
     const QString password = stored(2).text(QStringLiteral("jelszo"));
     rightBox(w, 4)->setChecked(false);
     retype(field(w, "nev"), QStringLiteral("Cukor Ede Béla"));
-    click(w, QStringLiteral(" Mentés"));
+    click(w, "saveButton");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     const db::Row row = stored(2);
     EXPECT_EQ(row.text(QStringLiteral("jelszo")), password);
@@ -108,31 +106,31 @@ TEST_F(LibrarianAccountsTest, SavingWithEmptyPasswordEntriesKeepsThePasswordAndT
     EXPECT_EQ(row.text(QStringLiteral("tel")), QStringLiteral("123"));
     EXPECT_EQ(row.text(QStringLiteral("email")), QStringLiteral("cukor@example.org"));
     EXPECT_TRUE(row.toBool(QStringLiteral("kat")));
-    EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
+    EXPECT_FALSE(pushButton(w, "saveButton")->isEnabled());
 }
 
 TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
     Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
-    click(w, QStringLiteral(" Új adat"));
+    click(w, "newButton");
     EXPECT_TRUE(field(w, "nev")->text().isEmpty());
     EXPECT_EQ(rightsShown(w), QStringLiteral("00000"));
     typeText(field(w, "nev"), QStringLiteral("Új Ödön"));
     typeText(field(w, "kod"), QStringLiteral("ujodon"));
-    click(w, QStringLiteral(" Mentés"));
+    click(w, "saveButton");
     EXPECT_EQ(dialogs.texts(), QStringList({"Kötelező jelszót adni!"}));
 
     dialogs.clear();
     typeText(field(w, "jelszo"), QStringLiteral("tizenkét_kar"));
     typeText(field(w, "jelszo2"), QStringLiteral("tizenkét_kax"));
-    click(w, QStringLiteral(" Mentés"));
+    click(w, "saveButton");
     EXPECT_EQ(dialogs.texts(), QStringList({"A két jelszó nem egyezik!"}));
 
     dialogs.clear();
     retype(field(w, "jelszo2"), QStringLiteral("tizenkét_kar"));
-    w->findChild<QCheckBox *>(QStringLiteral("osszes"))->click();
+    namedChild<QCheckBox>(w, "osszes")->click();
     EXPECT_EQ(rightsShown(w), QStringLiteral("11111"));
     rightBox(w, 1)->setChecked(false);
-    click(w, QStringLiteral(" Mentés"));
+    click(w, "saveButton");
     EXPECT_TRUE(dialogs.shown.isEmpty());
     const db::Row row = stored(4);
     EXPECT_EQ(row.text(QStringLiteral("kod")), QStringLiteral("ujodon"));
@@ -144,8 +142,8 @@ TEST_F(LibrarianAccountsTest, NewLibrarianNeedsMatchingPasswordsAndThenLogsIn) {
     EXPECT_TRUE(field(w, "jelszo2")->text().isEmpty());
 
     Tjelszo1 *login = open<Tjelszo1>(cmd::Login);
-    typeText(login->loginIdField(), QStringLiteral("ujodon"));
-    typeText(login->passwordField(), QStringLiteral("tizenkét_kar"));
+    typeText(namedChild<QLineEdit>(login, "azonosito"), QStringLiteral("ujodon"));
+    typeText(namedChild<QLineEdit>(login, "jelszo"), QStringLiteral("tizenkét_kar"));
     login->accept();
     EXPECT_EQ(window->session().librarianName, QStringLiteral("Új Ödön"));
 }
@@ -154,12 +152,12 @@ TEST_F(LibrarianAccountsTest, OnlyAnotherLibrariansIdIsADuplicate) {
     Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians); // Ábel Anna, abela
     w->checkLoginId();
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(pushButton(w, "mentes")->isEnabled());
+    EXPECT_TRUE(pushButton(w, "saveButton")->isEnabled());
 
     retype(field(w, "kod"), QStringLiteral("cukore"));
     w->checkLoginId();
     EXPECT_EQ(dialogs.texts(), QStringList({msg::kDuplicateLibrarianId}));
-    EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
+    EXPECT_FALSE(pushButton(w, "saveButton")->isEnabled());
     // Even a save that reaches the logic refuses it.
     dialogs.clear();
     w->saveRow();
@@ -170,7 +168,7 @@ TEST_F(LibrarianAccountsTest, OnlyAnotherLibrariansIdIsADuplicate) {
     dialogs.clear();
     retype(field(w, "kod"), QStringLiteral("abelanna"));
     w->checkLoginId();
-    EXPECT_TRUE(pushButton(w, "mentes")->isEnabled());
+    EXPECT_TRUE(pushButton(w, "saveButton")->isEnabled());
     w->saveRow();
     EXPECT_EQ(dialogs.texts(), QStringList({"Kötelező jelszót adni!"}));
     dialogs.clear();
@@ -186,21 +184,21 @@ TEST_F(LibrarianAccountsTest, AFreeIdTypedAfterTheDuplicateWarningBringsTheSaveB
     Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    click(w, QStringLiteral(" Új adat"));
+    click(w, "newButton");
     typeText(field(w, "nev"), QStringLiteral("Új Ödön"));
     field(w, "kod")->setFocus();
     typeText(field(w, "kod"), QStringLiteral("cukore"));
     QTest::keyClick(field(w, "kod"), Qt::Key_Tab); // leaving the field
     EXPECT_EQ(dialogs.texts(), QStringList({msg::kDuplicateLibrarianId}));
-    EXPECT_FALSE(pushButton(w, "mentes")->isEnabled());
+    EXPECT_FALSE(pushButton(w, "saveButton")->isEnabled());
 
     // Mending the ID is enough, whether or not the field is left afterwards.
     dialogs.clear();
     retype(field(w, "kod"), QStringLiteral("ujodon"));
-    EXPECT_TRUE(pushButton(w, "mentes")->isEnabled());
+    EXPECT_TRUE(pushButton(w, "saveButton")->isEnabled());
     typeText(field(w, "jelszo"), QStringLiteral("titkos12"));
     typeText(field(w, "jelszo2"), QStringLiteral("titkos12"));
-    click(w, QStringLiteral(" Mentés"));
+    click(w, "saveButton");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     EXPECT_EQ(stored(4).text(QStringLiteral("kod")), QStringLiteral("ujodon"));
 }
@@ -209,7 +207,7 @@ TEST_F(LibrarianAccountsTest, PasswordEntriesAreEmptiedWhenAnotherRowIsShown) {
     Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     typeText(field(w, "jelszo"), QStringLiteral("Annaé"));
     typeText(field(w, "jelszo2"), QStringLiteral("Annaé"));
-    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, "nextButton"), Qt::LeftButton);
     EXPECT_TRUE(field(w, "jelszo")->text().isEmpty());
     EXPECT_TRUE(field(w, "jelszo2")->text().isEmpty());
     const QString before = stored(2).text(QStringLiteral("jelszo"));
@@ -223,29 +221,29 @@ TEST_F(LibrarianAccountsTest, SearchFindsByCaseSensitivePrefixAndEnterRunsIt) {
     QTest::keyClick(field(w, "kereses"), Qt::Key_Return);
     EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
     EXPECT_EQ(w->accounts().count(), 2);
-    QTest::mouseClick(pushButton(w, "kovetkezo"), Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, "nextButton"), Qt::LeftButton);
     EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Csaba Dóra"));
-    EXPECT_FALSE(pushButton(w, "kovetkezo")->isEnabled());
+    EXPECT_FALSE(pushButton(w, "nextButton")->isEnabled());
 
     retype(field(w, "kereses"), QStringLiteral("cukor"));
-    click(w, QStringLiteral(" Keresés"));
+    click(w, "searchButton");
     EXPECT_EQ(dialogs.texts(), QStringList({msg::kLibrarianNotFound}));
     EXPECT_EQ(w->accounts().count(), 2);
     dialogs.clear();
     retype(field(w, "kereses"), QStringLiteral("O'Brien"));
-    click(w, QStringLiteral(" Keresés"));
+    click(w, "searchButton");
     EXPECT_EQ(dialogs.texts(), QStringList({msg::kLibrarianNotFound}));
 }
 
 TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
     Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians);
     dialogs.answers = {Dialogs::Answer::No};
-    click(w, QStringLiteral(" Törlés"));
+    click(w, "deleteButton");
     EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")),
               QStringList({"Biztosan törölni kívánja?"}));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt(), 3);
     dialogs.answers = {Dialogs::Answer::Yes};
-    click(w, QStringLiteral(" Törlés"));
+    click(w, "deleteButton");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros where id = 3")).toInt(), 0);
     EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
     // A new librarian never inherits the deleted one's key.
@@ -284,7 +282,7 @@ TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
         visited.insert(QApplication::focusWidget());
     }
-    EXPECT_EQ(visited, QSet<QWidget *>({pushButton(w, "keresesButton"), second}));
+    EXPECT_EQ(visited, QSet<QWidget *>({pushButton(w, "searchButton"), second}));
     EXPECT_TRUE(dialogs.shown.isEmpty());
     delete second;
 

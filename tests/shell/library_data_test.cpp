@@ -2,6 +2,7 @@
 #include "db_messages.h"
 #include "grid_cells.h"
 #include "konyvtar.h"
+#include "library_builder.h"
 #include "list_grid.h"
 #include "platform_messages.h"
 #include "shell_fixture.h"
@@ -26,16 +27,18 @@ protected:
             .toInt();
     }
     static QLineEdit *field(Tkonyvtar *w, const char *column) {
-        return w->findChild<QLineEdit *>(QLatin1String(column));
+        return namedChild<QLineEdit>(w, column);
     }
     static QPushButton *saveButton(Tkonyvtar *w) {
-        return w->findChild<QPushButton *>(QStringLiteral("mentes"));
+        return namedChild<QPushButton>(w, "saveSettingsButton");
     }
     static QRadioButton *radio(Tkonyvtar *w, const char *name) {
-        return w->findChild<QRadioButton *>(QLatin1String(name));
+        return namedChild<QRadioButton>(w, name);
     }
-    static ListGrid *grid(Tkonyvtar *w, const char *name) {
-        return w->findChild<ListGrid *>(QLatin1String(name));
+    static ListGrid *grid(Tkonyvtar *w, const char *name) { return namedChild<ListGrid>(w, name); }
+    // A command below a grid: addButton, saveButton or deleteButton.
+    static void click(ListGrid *grid, const char *name) {
+        QTest::mouseClick(namedChild<QPushButton>(grid->parentWidget(), name), Qt::LeftButton);
     }
     static void edit(ListGrid *grid, int row, int column, const QString &text) {
         test::setCellText(grid, row, column, text);
@@ -46,7 +49,7 @@ TEST_F(LibraryDataTest, SaveCreatesRowOneThenUpdatesOnlyItsEightColumns) {
     Tkonyvtar *w = openWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("A könyvtár adatai"));
-    EXPECT_EQ(w->findChild<QSpinBox *>(QStringLiteral("ev"))->value(), 2024);
+    EXPECT_EQ(namedChild<QSpinBox>(w, "ev")->value(), 2024);
     field(w, "kvtnev")->setText(QStringLiteral("Petőfi Sándor Általános Iskola könyvtára"));
     field(w, "kvtkod")->setText(QStringLiteral("PSAI"));
     field(w, "kolcsdatum")->setText(QStringLiteral("2024.06.14"));
@@ -109,44 +112,44 @@ TEST_F(LibraryDataTest, BadDateOrAmountIsRefusedAndNothingStored) {
 TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
     Tkonyvtar *w = openWindow();
     ListGrid *codes = grid(w, "kvtarkodok");
-    QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
+    click(codes, "addButton");
     ASSERT_EQ(test::rowCount(codes), 1);
     EXPECT_EQ(test::cellText(codes, 0, 0), QStringLiteral("1")); // the next free key is proposed
     edit(codes, 0, 1, QStringLiteral("PSAI"));
-    QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    click(codes, "saveButton");
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtarkod from kvtarkod where id = 1")).toString(),
               QStringLiteral("PSAI"));
 
     // A row without its key is refused; what was stored stays.
-    QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
+    click(codes, "addButton");
     edit(codes, 1, 0, QString());
     edit(codes, 1, 1, QStringLiteral("MASIK"));
-    QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    click(codes, "saveButton");
     ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("kulcs")))
         << dialogs.texts().first().toStdString();
     EXPECT_EQ(rows("kvtarkod"), 1);
     EXPECT_EQ(test::rowCount(codes), 2); // the typed row is still there to be mended
     edit(codes, 1, 0, QStringLiteral("7"));
-    QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    click(codes, "saveButton");
     EXPECT_EQ(rows("kvtarkod"), 2);
 
     // Deleting a code asks first; deleting a location does not.
     dialogs.clear();
     test::setCurrentCell(codes, 0, 1);
     dialogs.answers = {Dialogs::Answer::No};
-    QTest::mouseClick(button(codes->parentWidget(), QStringLiteral("Törlés")), Qt::LeftButton);
+    click(codes, "deleteButton");
     EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")).size(), 1);
     EXPECT_EQ(rows("kvtarkod"), 2);
 
     ListGrid *places = grid(w, "lelohelyek");
-    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
+    click(places, "addButton");
     edit(places, 0, 1, QStringLiteral("Gyerekrészleg"));
-    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    click(places, "saveButton");
     EXPECT_EQ(rows("lhely"), 1);
     dialogs.clear();
     test::setCurrentCell(places, 0, 1);
-    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Törlés")), Qt::LeftButton);
+    click(places, "deleteButton");
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(rows("lhely"), 0);
 }
@@ -156,18 +159,18 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
 namespace {
 
 TEST_F(LibraryDataTest, AKeyAlreadyUsedIsRefusedInHungarian) {
-    db.exec(QStringLiteral("insert into lhely (id, lhely) values (3, 'Olvasóterem')"));
+    test::LibraryBuilder(db).location(QStringLiteral("Olvasóterem"), 3);
     Tkonyvtar *w = openWindow();
     ListGrid *places = grid(w, "lelohelyek");
-    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Új")), Qt::LeftButton);
+    click(places, "addButton");
     edit(places, 1, 0, QStringLiteral("3"));
     edit(places, 1, 1, QStringLiteral("Raktár"));
-    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    click(places, "saveButton");
     EXPECT_EQ(dialogs.texts(QStringLiteral("error")), QStringList({msg::kKeyInUse}));
     EXPECT_EQ(rows("lhely"), 1);
     // Mended, it is stored.
     edit(places, 1, 0, QStringLiteral("4"));
-    QTest::mouseClick(button(places->parentWidget(), QStringLiteral("Mentés")), Qt::LeftButton);
+    click(places, "saveButton");
     EXPECT_EQ(rows("lhely"), 2);
 }
 
@@ -186,8 +189,7 @@ TEST_F(LibraryDataTest, ClosingWithTypedSettingsOrRowsAsksFirst) {
     // A typed grid row counts too; "Nem" leaves it.
     w = openWindow();
     dialogs.clear();
-    QTest::mouseClick(button(grid(w, "lelohelyek")->parentWidget(), QStringLiteral("Új")),
-                      Qt::LeftButton);
+    click(grid(w, "lelohelyek"), "addButton");
     edit(grid(w, "lelohelyek"), 0, 1, QStringLiteral("Zenei részleg"));
     closeAnswering(w, Dialogs::Answer::No);
     EXPECT_TRUE(w.isNull());

@@ -2,6 +2,7 @@
 #include "jelszo1.h"
 #include "jelszo2.h"
 #include "librarian_login.h"
+#include "library_builder.h"
 #include "password_scramble.h"
 #include "shell_fixture.h"
 #include "shell_messages.h"
@@ -20,19 +21,16 @@ class LoginTest : public test::ShellTest {
 protected:
     void addLibrarian(int id, const QString &name, const QString &loginId, const QString &password,
                       const QString &rights) {
-        db.exec(QStringLiteral("insert into kvtaros (id, nev, kod, jelszo, jogkod) values (:id, "
-                               ":nev, :kod, :j, :r)"),
-                {{QStringLiteral("id"), id},
-                 {QStringLiteral("nev"), name},
-                 {QStringLiteral("kod"), loginId},
-                 {QStringLiteral("j"), scramblePassword(loginId, password)},
-                 {QStringLiteral("r"), rights}});
+        test::LibraryBuilder(db).librarian({.id = id,
+                                            .name = name,
+                                            .login = loginId,
+                                            .password = scramblePassword(loginId, password),
+                                            .rights = rights});
     }
 
     // The status bar's text as a screen reader gets it.
     QString statusBarSays() const {
-        QLabel *status = window->statusBar()->findChild<QLabel *>(QStringLiteral("allapotsor"));
-        EXPECT_TRUE(status);
+        QLabel *status = namedChild<QLabel>(window->statusBar(), "allapotsor");
         QAccessibleInterface *readable = QAccessible::queryAccessibleInterface(status);
         return readable ? readable->text(QAccessible::Name) : QString();
     }
@@ -42,9 +40,9 @@ protected:
         Tjelszo1 *dialog = open<Tjelszo1>(cmd::Login);
         EXPECT_TRUE(dialog);
         QPointer<Tjelszo1> alive = dialog;
-        typeText(dialog->loginIdField(), loginId);
-        typeText(dialog->passwordField(), password);
-        QTest::mouseClick(button(dialog, QStringLiteral(" OK")), Qt::LeftButton);
+        typeText(namedChild<QLineEdit>(dialog, "azonosito"), loginId);
+        typeText(namedChild<QLineEdit>(dialog, "jelszo"), password);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "acceptButton"), Qt::LeftButton);
         settle();
         return alive.isNull();
     }
@@ -141,10 +139,10 @@ protected:
     bool change(const QString &old, const QString &fresh, const QString &repeated) {
         Tjelszo2 *dialog = open<Tjelszo2>(cmd::PasswordChange);
         QPointer<Tjelszo2> alive = dialog;
-        typeText(dialog->oldField(), old);
-        typeText(dialog->newField(), fresh);
-        typeText(dialog->repeatField(), repeated);
-        QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        typeText(namedChild<QLineEdit>(dialog, "regi"), old);
+        typeText(namedChild<QLineEdit>(dialog, "uj"), fresh);
+        typeText(namedChild<QLineEdit>(dialog, "ismetelten"), repeated);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "acceptButton"), Qt::LeftButton);
         settle();
         const bool closed = alive.isNull();
         if (alive) alive->close();

@@ -107,31 +107,30 @@ TEST_F(MainWindowTest, AboutOpensAFreshInstanceEachTimeThatFreesItselfWhenClosed
     about->trigger();
     about->trigger();
     settle();
-    const QList<QMdiSubWindow *> open = window->workArea()->subWindowList();
+    const QList<QMdiSubWindow *> open = workArea()->subWindowList();
     ASSERT_EQ(open.size(), 2);
     QWidget *first = open.at(0)->widget();
     QWidget *second = open.at(1)->widget();
     EXPECT_NE(first, second);
     EXPECT_EQ(window->session().windows.value(cmd::About), second);
     EXPECT_EQ(second->windowTitle(), QStringLiteral("Névjegy"));
-    const QLabel *database = second->findChild<QLabel *>(QStringLiteral("database"));
+    const QLabel *database = namedChild<QLabel>(second, "database");
     ASSERT_TRUE(database);
     EXPECT_TRUE(database->text().contains(dbFile));
-    EXPECT_TRUE(second->findChild<QLabel *>(QStringLiteral("version"))
-                    ->text()
-                    .contains(QStringLiteral(KODRIX_VERSION)));
+    EXPECT_TRUE(
+        namedChild<QLabel>(second, "version")->text().contains(QStringLiteral(KODRIX_VERSION)));
 
     QPointer<QWidget> gone = first;
     first->close();
     settle();
     EXPECT_TRUE(gone.isNull());
-    EXPECT_EQ(window->workArea()->subWindowList().size(), 1);
+    EXPECT_EQ(workArea()->subWindowList().size(), 1);
     // Closing the frame frees the window as well.
     QPointer<QWidget> alsoGone = second;
-    window->workArea()->subWindowList().first()->close();
+    workArea()->subWindowList().first()->close();
     settle();
     EXPECT_TRUE(alsoGone.isNull());
-    EXPECT_TRUE(window->workArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(workArea()->subWindowList().isEmpty());
 }
 
 TEST_F(MainWindowTest, SmallDialogsOpenAtTheirOwnSizeInTheMiddleAndNeverMaximised) {
@@ -141,7 +140,7 @@ TEST_F(MainWindowTest, SmallDialogsOpenAtTheirOwnSizeInTheMiddleAndNeverMaximise
         window->trigger(command);
         settle();
         QObject *opened = window->session().windows.value(command).data();
-        for (QMdiSubWindow *frame : window->workArea()->subWindowList())
+        for (QMdiSubWindow *frame : workArea()->subWindowList())
             if (frame->widget() == opened) return frame;
         return nullptr;
     };
@@ -149,7 +148,7 @@ TEST_F(MainWindowTest, SmallDialogsOpenAtTheirOwnSizeInTheMiddleAndNeverMaximise
     ASSERT_TRUE(module);
     module->showMaximized();
     settle();
-    const QPoint middle = window->workArea()->viewport()->rect().center();
+    const QPoint middle = workArea()->viewport()->rect().center();
     for (const QString &command :
          {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys, cmd::Librarians, cmd::About}) {
         QMdiSubWindow *dialog = frameOf(command);
@@ -189,7 +188,7 @@ TEST_F(MainWindowTest, CataloguingCommandsSetTheDocumentTypeBeforeTheWindowOpens
     window->action(cmd::CatBook)->trigger();
     EXPECT_EQ(seen, QStringList({"Szakdolgozat", "Könyv", "Könyv"}));
     EXPECT_EQ(window->session().documentType, QStringLiteral("Könyv"));
-    EXPECT_EQ(window->workArea()->subWindowList().size(), 3);
+    EXPECT_EQ(workArea()->subWindowList().size(), 3);
 }
 
 TEST_F(MainWindowTest, FailingWindowShowsTheErrorAndOpensNothing) {
@@ -199,7 +198,7 @@ TEST_F(MainWindowTest, FailingWindowShowsTheErrorAndOpensNothing) {
     });
     window->trigger(cmd::Visitors);
     EXPECT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(window->workArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(workArea()->subWindowList().isEmpty());
 }
 
 TEST_F(MainWindowTest, StatusBarAndQuit) {

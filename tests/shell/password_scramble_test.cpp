@@ -1,4 +1,5 @@
 // The stored form of passwords, byte for byte, and its way through the UTF8 database.
+#include "library_builder.h"
 #include "password_scramble.h"
 #include "test_database.h"
 #include "text_file.h"
@@ -55,8 +56,7 @@ TEST_F(ScrambleStorageTest, EveryByteTheScrambleCanProduceSurvivesTheDatabase) {
         const QByteArray chunk = all.mid(start, 12);
         const QString text = fromWin1250(chunk);
         ASSERT_EQ(toWin1250(text), chunk);
-        db.exec(QStringLiteral("insert into kvtaros (id, jelszo) values (:id, :j)"),
-                {{QStringLiteral("id"), id}, {QStringLiteral("j"), text}});
+        test::LibraryBuilder(db).librarian({.id = id, .password = text});
         const QString back = db.scalar(QStringLiteral("select jelszo from kvtaros where id = :id"),
                                        {{QStringLiteral("id"), id}})
                                  .toString();

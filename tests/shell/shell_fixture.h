@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fomenu.h"
+#include "named_child.h"
 #include "startup.h"
 #include "test_database.h"
 
@@ -48,9 +49,12 @@ protected:
         return qobject_cast<W *>(window->session().windows.value(command).data());
     }
 
+    // The main window's area that holds the module windows.
+    QMdiArea *workArea() const { return namedChild<QMdiArea>(window.get(), "workArea"); }
+
     template <typename W> QList<W *> openWindows() const {
         QList<W *> out;
-        for (QMdiSubWindow *s : window->workArea()->subWindowList())
+        for (QMdiSubWindow *s : workArea()->subWindowList())
             if (auto *w = qobject_cast<W *>(s->widget())) out.append(w);
         return out;
     }
@@ -62,10 +66,20 @@ protected:
     }
 
     // The child of `parent` named `name`, which must be there.
-    template <typename T> static T *namedChild(QWidget *parent, const char *name) {
-        T *f = parent->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
+    template <typename T> static T *namedChild(const QObject *parent, const char *name) {
+        return test::namedChild<T>(parent, name);
+    }
+    template <typename T> static T *namedChild(const QObject *parent, const QString &name) {
+        return test::namedChild<T>(parent, name);
+    }
+
+    // Clicks the push button named `name` in `parent`, which must be there and enabled.
+    static void press(QWidget *parent, const char *name) {
+        QPushButton *b = namedChild<QPushButton>(parent, name);
+        ASSERT_TRUE(b) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
     }
 
     // Clicks the push button captioned `caption` in `parent`, which must be there and enabled.

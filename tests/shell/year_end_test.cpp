@@ -1,6 +1,7 @@
 // The year-end work on the reader file: class raise, the reader lists, the new year's
 // renumbering and deletion, the adult e-mail list; and the same commands from the window.
 #include "konyvtar.h"
+#include "library_builder.h"
 #include "reader_lists.h"
 #include "rtf.h"
 #include "shell_fixture.h"
@@ -23,34 +24,28 @@ namespace {
 class YearEndTest : public test::DbTest {
 protected:
     // A reader with the columns the year-end work reads; `extra` overrides the defaults.
-    int addReader(const QString &name, const db::Params &extra = {}) {
-        db::Params p{{QStringLiteral("id"), ++lastId},
-                     {QStringLiteral("nyilvszam"), lastId},
-                     {QStringLiteral("vonalkod"),
-                      QStringLiteral("V%1").arg(lastId, 4, 10, QLatin1Char('0'))},
-                     {QStringLiteral("nev"), name},
-                     {QStringLiteral("allvaros"), QStringLiteral("Budapest")},
-                     {QStringLiteral("allcim"), QStringLiteral("Fő utca %1.").arg(lastId)},
-                     {QStringLiteral("beirdatum"), QDate(2024, 2, 1)},
-                     {QStringLiteral("szulido"), QDate(1980, 5, 5)},
-                     {QStringLiteral("oszt1"), QVariant()},
-                     {QStringLiteral("keskod"), 0},
-                     {QStringLiteral("email"), QVariant()},
-                     {QStringLiteral("reszleg"), QVariant()}};
+    int addReader(const QString &name, const QVariantMap &extra = {}) {
+        ++lastId;
+        QVariantMap more{{QStringLiteral("nyilvszam"), lastId},
+                         {QStringLiteral("allvaros"), QStringLiteral("Budapest")},
+                         {QStringLiteral("allcim"), QStringLiteral("Fő utca %1.").arg(lastId)},
+                         {QStringLiteral("keskod"), 0}};
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            p.insert(it.key(), it.value());
-        db.exec(QStringLiteral(
-                    "insert into olvaso "
-                    "(id,nyilvszam,vonalkod,nev,allvaros,allcim,beirdatum,szulido,oszt1,"
-                    "keskod,email,reszleg) values (:id,:nyilvszam,:vonalkod,:nev,:allvaros,:allcim,"
-                    ":beirdatum,:szulido,:oszt1,:keskod,:email,:reszleg)"),
-                p);
+            more.insert(it.key(), it.value());
+        test::LibraryBuilder(db).reader(
+            {.id = lastId,
+             .name = name,
+             .barcode = QStringLiteral("V%1").arg(lastId, 4, 10, QLatin1Char('0')),
+             .born = QDate(1980, 5, 5),
+             .registered = QDate(2024, 2, 1),
+             .more = more});
         return lastId;
     }
     void addLoan(int reader) {
-        db.exec(QStringLiteral("insert into kolcson (id, olvid, vonalkod, kolcsdatum) values (:id, "
-                               ":o, 'K1', '2024.03.01')"),
-                {{QStringLiteral("id"), ++lastLoan}, {QStringLiteral("o"), reader}});
+        test::LibraryBuilder(db).loan({.id = ++lastLoan,
+                                       .reader = reader,
+                                       .barcode = QStringLiteral("K1"),
+                                       .lent = QDate(2024, 3, 1)});
     }
     QVariant column(int reader, const char *name) {
         return db.scalar(
@@ -182,11 +177,9 @@ TEST_F(YearEndTest, NewYearDeletesTheFreeFiveYearLapsedAndShiftsEveryNumber) {
     const int fourYears =
         addReader(QStringLiteral("Négyéves Nóra"), {{QStringLiteral("nyilvszam"), -3}});
     addLoan(borrowing);
-    db.exec(
-        QStringLiteral("insert into elojegyz (id, olvid, cim) values (1, :o, 'Egri csillagok')"),
-        {{QStringLiteral("o"), free}});
-    db.exec(QStringLiteral("insert into kolcsdok (id, olvid, cim) values (1, :o, 'Toldi')"),
-            {{QStringLiteral("o"), free}});
+    test::LibraryBuilder(db)
+        .reservation({.id = 1, .reader = free, .title = QStringLiteral("Egri csillagok")})
+        .pastLoan({.id = 1, .reader = free, .title = QStringLiteral("Toldi")});
 
     // "&No" first: nothing changes.
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
@@ -263,34 +256,42 @@ protected:
 };
 
 TEST_F(YearEndWindowTest, CommandsRunFromTheWindow) {
-    db.exec(QStringLiteral(
-        "insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
-        "(1, -4, 'Ötéves Ödön', '1970.01.01', null, 0, null, '2019.09.01')"));
-    db.exec(QStringLiteral(
-        "insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
-        "(2, 7, 'Kis Pál', '2014.02.02', 3, 0, 'pal@pelda.hu', '2024.01.10')"));
-    db.exec(QStringLiteral(
-        "insert into olvaso (id, nyilvszam, nev, szulido, oszt1, keskod, email, beirdatum) values "
-        "(3, 8, 'Nagy Anna', '1990.02.02', null, 0, 'anna@pelda.hu', '2024.01.11')"));
+    test::LibraryBuilder(db)
+        .reader({.id = 1,
+                 .name = QStringLiteral("Ötéves Ödön"),
+                 .born = QDate(1970, 1, 1),
+                 .registered = QDate(2019, 9, 1),
+                 .more = {{"nyilvszam", -4}, {"keskod", 0}}})
+        .reader({.id = 2,
+                 .name = QStringLiteral("Kis Pál"),
+                 .born = QDate(2014, 2, 2),
+                 .registered = QDate(2024, 1, 10),
+                 .email = QStringLiteral("pal@pelda.hu"),
+                 .more = {{"nyilvszam", 7}, {"keskod", 0}, {"oszt1", 3}}})
+        .reader({.id = 3,
+                 .name = QStringLiteral("Nagy Anna"),
+                 .born = QDate(1990, 2, 2),
+                 .registered = QDate(2024, 1, 11),
+                 .email = QStringLiteral("anna@pelda.hu"),
+                 .more = {{"nyilvszam", 8}, {"keskod", 0}}});
     Tkonyvtar *w = openWindow();
     ASSERT_TRUE(w);
 
-    QTest::mouseClick(button(w, QStringLiteral("Osztályok növelése")), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(w, "raiseClassesButton"), Qt::LeftButton);
     EXPECT_EQ(db.scalar(QStringLiteral("select oszt1 from olvaso where id = 2")).toInt(), 4);
 
-    QTest::mouseClick(button(w, QStringLiteral("Éves olvasói lista készítés")), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(w, "writeYearListButton"), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(QDir(test::scratchDir()).filePath(QStringLiteral("olvasok.rtf"))));
 
-    auto *count = w->findChild<QLabel *>(QStringLiteral("emailDarab"));
+    auto *count = namedChild<QLabel>(w, "emailDarab");
     ASSERT_TRUE(count);
     EXPECT_EQ(count->text(), QStringLiteral("0 db"));
-    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("emailMentes")), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(w, "saveEmailsButton"), Qt::LeftButton);
     EXPECT_EQ(count->text(), QStringLiteral("1 db"));
 
     dialogs.clear();
     dialogs.answers = {Dialogs::Answer::Yes};
-    QTest::mouseClick(button(w, QStringLiteral("Az 5 évnél régebbi olvasók törlése")),
-                      Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(w, "startNewYearButton"), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(), QStringList{msg::kNewYearWarning});
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from olvaso")).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select max(nyilvszam) from olvaso")).toInt(), 0);

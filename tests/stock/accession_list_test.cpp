@@ -55,16 +55,19 @@ class AccessionListTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        test::addToldi(db, {{"ar", 1500}, {"pnem", "Ft"}});
-        test::addRecord(db, 2, {{"fc", "Ópium"}, {"szakj", ""}, {"ar", 0}, {"pnem", "Ft"}});
-        test::addFilm(db, {{"pnem", "EUR"}});
-        test::addRecord(db, 4, {{"fc", "Mese"}, {"pnem", "Ft"}});
-        test::addCopy(db, 1, 1, {{"lszam", 20}, {"beszdatum", "2020"}, {"lhely", "Felnőtt"}});
-        test::addCopy(db, 2, 1, {{"lszam", 10}, {"beszdatum", "2020"}});
-        test::addCopy(db, 3, 2, {{"lszam", 30}, {"beszdatum", "2020"}});
-        test::addCopy(db, 4, 3, {{"lszam", 5}, {"beszdatum", "2020"}});
-        test::addCopy(db, 5, 4, {{"lszam", 40}, {"beszdatum", "2020"}});
-        test::addCopy(db, 6, 1, {{"lszam", 50}, {"beszdatum", "2021"}});
+        const auto bought = [](const char *year) { return QVariantMap{{"beszdatum", year}}; };
+        test::LibraryBuilder lib(db);
+        lib.book(test::toldi({{"ar", 1500}, {"pnem", "Ft"}}))
+            .copy({.number = 20, .location = QStringLiteral("Felnőtt"), .more = bought("2020")})
+            .copy({.number = 10, .more = bought("2020")});
+        lib.book({.id = 2,
+                  .title = QStringLiteral("Ópium"),
+                  .more = {{"szakj", ""}, {"ar", 0}, {"pnem", "Ft"}}})
+            .copy({.number = 30, .more = bought("2020")});
+        lib.book(test::film({{"pnem", "EUR"}})).copy({.number = 5, .more = bought("2020")});
+        lib.book({.id = 4, .title = QStringLiteral("Mese"), .more = {{"pnem", "Ft"}}})
+            .copy({.number = 40, .more = bought("2020")});
+        lib.copy({.book = 1, .number = 50, .more = bought("2021")});
     }
     AccessionList list{db};
 };
@@ -92,8 +95,9 @@ TEST_F(AccessionListTest, ListsEveryTypeOfTheYearInOrder) {
 }
 
 TEST_F(AccessionListTest, CountsFictionByEmptySubject) {
-    test::addRecord(db, 5, {{"fc", "Atlasz"}, {"szakj", "912"}});
-    test::addCopy(db, 7, 5, {{"lszam", 60}, {"beszdatum", "2020"}});
+    test::LibraryBuilder(db)
+        .book({.id = 5, .title = QStringLiteral("Atlasz"), .more = {{"szakj", "912"}}})
+        .copy({.number = 60, .more = {{"beszdatum", "2020"}}});
     // 2020: Toldi twice and Atlasz have a subject; Ópium (empty), Mese (none) and the AV copy
     // are fiction, the AV copy counted in the total with the books.
     const struct {

@@ -1,10 +1,10 @@
 // The stock audit window, opened through the menu and driven from the keyboard as a librarian
 // with a barcode scanner uses it.
 #include "allomany.h"
-#include "audit_model.h"
+#include "grid_cells.h"
+#include "library_builder.h"
 #include "print_preview.h"
 #include "shell_fixture.h"
-#include "stock_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,16 +21,19 @@ class AllomanyTest : public test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        test::insertRow(db, QStringLiteral("konyvtar"),
-                        {{"id", 1}, {"kvtkod", "SAJAT"}, {"kvtnev", "Falusi Könyvtár"}});
-        test::insertRow(db, QStringLiteral("lhely"), {{"id", 1}, {"lhely", "Gyerek"}});
-        test::addRecord(db, 1, {{"szerzo", "Arany János"}, {"fc", "Toldi"}, {"ar", 1500}});
+        test::LibraryBuilder lib(db);
+        lib.settings({{"kvtkod", "SAJAT"}, {"kvtnev", "Falusi Könyvtár"}})
+            .location(QStringLiteral("Gyerek"), 1)
+            .book({.id = 1,
+                   .author = QStringLiteral("Arany János"),
+                   .title = QStringLiteral("Toldi"),
+                   .more = {{"ar", 1500}}});
         for (int k = 1; k <= 3; ++k)
-            test::addCopy(db, k, 1,
-                          {{"lszam", 100 + k},
-                           {"vonalkod", QStringLiteral("B10%1").arg(k)},
-                           {"lhely", "Gyerek"},
-                           {"tulaj", "SAJAT"}});
+            lib.copy({.key = k,
+                      .barcode = QStringLiteral("B10%1").arg(k),
+                      .number = 100 + k,
+                      .location = QStringLiteral("Gyerek"),
+                      .more = {{"tulaj", "SAJAT"}}});
         window->session().librarianId = QStringLiteral("mm");
         w = open<Talell>(cmd::StockAudit);
         ASSERT_TRUE(w);
@@ -38,7 +41,8 @@ protected:
     template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
-    void press(const QString &caption) { pressButton(w, caption); }
+    void press(const char *name) { ShellTest::press(w, name); }
+    QTableView *grid(const char *name) const { return field<QTableView>(name); }
     // Types into the focused field and presses Enter, as a scanner does.
     void scan(const QString &barcode) {
         QWidget *focused = QApplication::focusWidget();
@@ -71,8 +75,8 @@ TEST_F(AllomanyTest, OpensWithTheLibraryCodeTheYearAndTheListNumber) {
             EXPECT_TRUE(l->buddy()) << l->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(button(w, QStringLiteral("Nyomtat"))->isEnabled());
-    EXPECT_FALSE(button(w, QStringLiteral("Selejtjegyzék elkészítése"))->isEnabled());
+    EXPECT_FALSE(field<QPushButton>("printButton")->isEnabled());
+    EXPECT_FALSE(field<QPushButton>("discardListButton")->isEnabled());
 }
 
 TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBarcodes) {
@@ -95,13 +99,13 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     EXPECT_EQ(scanned(), QStringList({"B101", "B102", "X1"}));
     EXPECT_EQ(label("scannedCount"), QStringLiteral("3"));
 
-    press(QStringLiteral("Áll. ell. lista"));
-    QAbstractItemModel *scans = field<QTableView>("scanGrid")->model();
-    ASSERT_EQ(scans->rowCount(), 3);
-    EXPECT_EQ(scans->data(scans->index(0, 0)).toString(), QStringLiteral("X1"));
-    EXPECT_EQ(scans->data(scans->index(1, 2)).toString(), QStringLiteral("101"));
+    press("scanListButton");
+    QTableView *scans = grid("scanGrid");
+    ASSERT_EQ(test::rowCount(scans), 3);
+    EXPECT_EQ(test::cellText(scans, 0, 0), QStringLiteral("X1"));
+    EXPECT_EQ(test::cellText(scans, 1, 2), QStringLiteral("101"));
 
-    press(QStringLiteral("Pld és leltárkönyv"));
+    press("recordButton");
     EXPECT_EQ(dialogs.texts(), QStringList{"Kész!"});
     auto *problems = field<QListView>("problems");
     ASSERT_EQ(problems->model()->rowCount(), 1);
@@ -115,17 +119,13 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     ASSERT_EQ(field<QTabWidget>("pages")->currentWidget()->objectName(),
               QStringLiteral("listPage"));
     EXPECT_TRUE(edit("owner")->hasFocus());
-    press(QStringLiteral("Hiánylista"));
-    ASSERT_EQ(field<QTableView>("listGrid")->model()->rowCount(), 1);
-    EXPECT_EQ(field<QTableView>("listGrid")
-                  ->model()
-                  ->data(field<QTableView>("listGrid")->model()->index(0, 2))
-                  .toString(),
-              QStringLiteral("103"));
+    press("missingListButton");
+    ASSERT_EQ(test::rowCount(grid("listGrid")), 1);
+    EXPECT_EQ(test::cellText(grid("listGrid"), 0, 2), QStringLiteral("103"));
     EXPECT_EQ(label("countLabel"), QStringLiteral("1 db"));
     EXPECT_EQ(label("sumLabel"), QStringLiteral("Összeg: 1500,-Ft"));
     dialogs.clear();
-    press(QStringLiteral("Selejtjegyzék elkészítése"));
+    press("discardListButton");
     EXPECT_EQ(dialogs.texts(), QStringList{"A selejtjegyzék elkészült!"});
     EXPECT_EQ(db.scalar("select kpld from selejtj where jegyzek='2024/ZELK'").toInt(), 3);
 
@@ -133,10 +133,10 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     edit("year")->setFocus();
     QTest::keyClick(edit("year"), Qt::Key_Return);
     settle();
-    EXPECT_EQ(field<QTableView>("listGrid")->model()->rowCount(), 2);
-    EXPECT_FALSE(button(w, QStringLiteral("Selejtjegyzék elkészítése"))->isEnabled());
+    EXPECT_EQ(test::rowCount(grid("listGrid")), 2);
+    EXPECT_FALSE(field<QPushButton>("discardListButton")->isEnabled());
 
-    const auto preview = test::previewOf([&] { press(QStringLiteral("Nyomtat")); });
+    const auto preview = test::previewOf([&] { press("printButton"); });
     EXPECT_EQ(preview.pages, 1);
     EXPECT_TRUE(preview.portrait);
     EXPECT_EQ(dialogs.texts("error"), QStringList());

@@ -1,7 +1,7 @@
 // The group registers window, opened through the menu and driven from the keyboard.
 #include "csoplkvgy.h"
+#include "library_builder.h"
 #include "shell_fixture.h"
-#include "stock_fixture.h"
 #include "stock_messages.h"
 
 #include <QLabel>
@@ -18,28 +18,31 @@ class CslkvTest : public test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        test::insertRow(db, QStringLiteral("konyvtar"), {{"id", 1}, {"pnem", "Ft"}});
-        test::addRecord(db, 1, {{"szakj", "894"}, {"ar", 1000}});
-        test::addRecord(db, 2, {{"ar", 500}});
-        test::addCopy(db, 1, 1, {{"gynyt", "2024/1"}, {"lszam", 10}, {"beszmod", "Vétel"}});
-        test::addCopy(db, 2, 1, {{"gynyt", "2024/1"}, {"lszam", 10}, {"beszmod", "Vétel"}});
-        test::addCopy(db, 3, 2, {{"gynyt", "2024/1"}, {"lszam", 11}, {"beszmod", "Ajándék"}});
-        test::insertRow(db, QStringLiteral("selejtj"),
-                        {{"id", 1},
-                         {"jegyzek", "S/1"},
-                         {"db", 2},
-                         {"torles", "Elavulás"},
-                         {"ar", 250.5},
-                         {"doktipus", "Könyv"}});
+        test::LibraryBuilder lib(db);
+        lib.settings({{"pnem", "Ft"}});
+        // Two copies of the first record and one of the second, bought or given in one batch.
+        lib.book({.id = 1, .more = {{"szakj", "894"}, {"ar", 1000}}})
+            .copies(2, {.number = 10, .more = {{"gynyt", "2024/1"}, {"beszmod", "Vétel"}}});
+        lib.book({.id = 2, .more = {{"ar", 500}}})
+            .copy({.number = 11, .more = {{"gynyt", "2024/1"}, {"beszmod", "Ajándék"}}});
+        lib.row(QStringLiteral("selejtj"), {{"id", 1},
+                                            {"jegyzek", "S/1"},
+                                            {"db", 2},
+                                            {"torles", "Elavulás"},
+                                            {"ar", 250.5},
+                                            {"doktipus", "Könyv"}});
         w = open<Tcslkv>(cmd::GroupRegisters);
         ASSERT_TRUE(w) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
     }
     template <typename T> T *field(QWidget *page, const char *name) const {
-        T *f = page->findChild<T *>(QLatin1String(name));
-        EXPECT_TRUE(f) << name;
-        return f;
+        return namedChild<T>(page, name);
     }
-    void press(QWidget *page, const QString &caption) { pressButton(page, caption); }
+    // The three pages, as their forms name them.
+    QWidget *page(const char *name) const { return namedChild<QWidget>(w, name); }
+    QWidget *accessions() const { return page("CslkvAccessions"); }
+    QWidget *withdrawals() const { return page("CslkvWithdrawals"); }
+    QWidget *balance() const { return page("CslkvBalance"); }
+    QTabWidget *pages() const { return namedChild<QTabWidget>(w, "pages"); }
     void typeAndEnter(QWidget *page, const char *name, const QString &value) {
         auto *edit = field<QLineEdit>(page, name);
         edit->setFocus();
@@ -63,23 +66,44 @@ protected:
 TEST_F(CslkvTest, OpensWithItsPagesCaptionsAndHelp) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Csoportos leltárkönyv"));
     QStringList tabs;
-    for (int i = 0; i < w->pages()->count(); ++i)
-        tabs.append(w->pages()->tabText(i));
+    for (int i = 0; i < pages()->count(); ++i)
+        tabs.append(pages()->tabText(i));
     EXPECT_EQ(tabs, QStringList({"Gyarapodás", "Törlés", "Állománymérleg"}));
+    using Buttons = QList<std::pair<const char *, QString>>; // name, caption
     const struct {
         QWidget *page;
-        QStringList buttons;
-    } pages[] = {{w->accessionPage(),
-                  {"Lista", "Nyomtatás", "Új tétel", "Mentés", "Törlés", "Súgó", "Import",
-                   "Összesítés", "Összesítés nyomtatása"}},
-                 {w->withdrawalPage(),
-                  {"Lista", "Új tétel", "Mentés", "Törlés", "Összesen", "Súgó", "Import"}},
-                 {w->balancePage(),
-                  {"Lista", "N. év zárás", "Év összesítés", "Állomány összesítés", "Nyomtat",
-                   "Új tétel", "Mentés", "Törlés", "Súgó"}}};
-    for (const auto &p : pages) {
-        for (const QString &caption : p.buttons)
-            EXPECT_TRUE(button(p.page, caption)) << caption.toStdString();
+        Buttons buttons;
+    } commands[] = {{accessions(),
+                     {{"listButton", "Lista"},
+                      {"printButton", "Nyomtatás"},
+                      {"newButton", "Új tétel"},
+                      {"saveButton", "Mentés"},
+                      {"deleteButton", "Törlés"},
+                      {"helpButton", "Súgó"},
+                      {"importButton", "Import"},
+                      {"summaryButton", "Összesítés"},
+                      {"summaryPrintButton", "Összesítés nyomtatása"}}},
+                    {withdrawals(),
+                     {{"listButton", "Lista"},
+                      {"newButton", "Új tétel"},
+                      {"saveButton", "Mentés"},
+                      {"deleteButton", "Törlés"},
+                      {"summaryButton", "Összesen"},
+                      {"helpButton", "Súgó"},
+                      {"importButton", "Import"}}},
+                    {balance(),
+                     {{"listButton", "Lista"},
+                      {"closeQuarterButton", "N. év zárás"},
+                      {"closeYearButton", "Év összesítés"},
+                      {"stockButton", "Állomány összesítés"},
+                      {"printButton", "Nyomtat"},
+                      {"newButton", "Új tétel"},
+                      {"saveButton", "Mentés"},
+                      {"deleteButton", "Törlés"},
+                      {"helpButton", "Súgó"}}}};
+    for (const auto &p : commands) {
+        for (const auto &[name, caption] : p.buttons)
+            EXPECT_EQ(plainCaption(field<QPushButton>(p.page, name)->text()), caption) << name;
         EXPECT_EQ(field<QSpinBox>(p.page, "yearSpin")->value(), 2024);
         EXPECT_EQ(field<QSpinBox>(p.page, "quarterSpin")->value(), 1);
         EXPECT_EQ(field<QSpinBox>(p.page, "quarterSpin")->toolTip(),
@@ -88,29 +112,29 @@ TEST_F(CslkvTest, OpensWithItsPagesCaptionsAndHelp) {
             if (l->text().endsWith(QLatin1Char(':')))
                 EXPECT_TRUE(l->buddy()) << l->objectName().toStdString();
     }
-    EXPECT_EQ(field<QLineEdit>(w->accessionPage(), "gynytEdit")->maxLength(), 8);
-    EXPECT_EQ(field<QLineEdit>(w->withdrawalPage(), "numberEdit")->maxLength(), 16);
+    EXPECT_EQ(field<QLineEdit>(accessions(), "gynytEdit")->maxLength(), 8);
+    EXPECT_EQ(field<QLineEdit>(withdrawals(), "numberEdit")->maxLength(), 16);
 
-    press(w->accessionPage(), QStringLiteral("Súgó"));
+    press(accessions(), "helpButton");
     EXPECT_EQ(dialogs.texts(), QStringList{GroupRegister::helpText()});
     EXPECT_TRUE(dialogs.texts().first().startsWith(
         QStringLiteral("Először adja meg az évet és a negyedévet.\nHa az egész évet")));
 
     // The print command of the register needs a quarter.
-    auto *quarter = field<QSpinBox>(w->accessionPage(), "quarterSpin");
+    auto *quarter = field<QSpinBox>(accessions(), "quarterSpin");
     quarter->setFocus();
     QTest::keyClick(quarter, Qt::Key_Down);
     EXPECT_EQ(quarter->value(), 0);
-    EXPECT_FALSE(button(w->accessionPage(), QStringLiteral("Nyomtatás"))->isEnabled());
+    EXPECT_FALSE(field<QPushButton>(accessions(), "printButton")->isEnabled());
 
     // Choosing the withdrawals puts the focus on the list number.
-    w->pages()->setCurrentIndex(1);
+    pages()->setCurrentIndex(1);
     settle();
-    EXPECT_TRUE(field<QLineEdit>(w->withdrawalPage(), "numberEdit")->hasFocus());
+    EXPECT_TRUE(field<QLineEdit>(withdrawals(), "numberEdit")->hasFocus());
 }
 
 TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
-    QWidget *acc = w->accessionPage();
+    QWidget *acc = accessions();
     auto *grid = field<QTableView>(acc, "registerGrid");
     typeAndEnter(acc, "gynytEdit", QStringLiteral("2024/1"));
     EXPECT_EQ(field<QLabel>(acc, "countLabel")->text(), QStringLiteral("3 db"));
@@ -126,7 +150,7 @@ TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")).size(), 1);
     EXPECT_EQ(stored(QStringLiteral("csoplkvgy")), 1);
 
-    press(acc, QStringLiteral("Összesítés"));
+    press(acc, "summaryButton");
     auto *summary = field<QTableView>(acc, "summaryGrid");
     ASSERT_EQ(summary->model()->rowCount(), 9);
     EXPECT_EQ(row(summary, 0),
@@ -134,20 +158,20 @@ TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
     EXPECT_EQ(row(summary, 8).first(), QStringLiteral("Összesen"));
 
     // A row typed by hand: new row, values, save.
-    press(acc, QStringLiteral("Új tétel"));
+    press(acc, "newButton");
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(row(grid, 1).mid(0, 2), QStringList({"2024", "1"}));
     grid->model()->setData(grid->model()->index(1, 5), QStringLiteral("kézi"));
     grid->model()->setData(grid->model()->index(1, 7), QStringLiteral("2"));
     grid->model()->setData(grid->model()->index(1, 16), QStringLiteral("99,5"));
-    press(acc, QStringLiteral("Mentés"));
+    press(acc, "saveButton");
     EXPECT_EQ(stored(QStringLiteral("csoplkvgy")), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select ar from csoplkvgy where jegyzek='kézi'")).toDouble(),
               99.5);
     // Deleting needs no confirmation.
     grid->setCurrentIndex(grid->model()->index(1, 0));
     dialogs.clear();
-    press(acc, QStringLiteral("Törlés"));
+    press(acc, "deleteButton");
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(stored(QStringLiteral("csoplkvgy")), 1);
 
@@ -156,28 +180,28 @@ TEST_F(CslkvTest, ImportsSummarizesAndClosesAQuarterFromTheKeyboard) {
     EXPECT_EQ(dialogs.texts(), QStringList{msg::kNoSuchList});
     EXPECT_EQ(field<QLabel>(acc, "countLabel")->text(), QStringLiteral("0 db"));
 
-    w->pages()->setCurrentIndex(1);
+    pages()->setCurrentIndex(1);
     settle();
-    QWidget *wd = w->withdrawalPage();
+    QWidget *wd = withdrawals();
     typeAndEnter(wd, "numberEdit", QStringLiteral("S/1"));
     ASSERT_EQ(field<QTableView>(wd, "registerGrid")->model()->rowCount(), 1);
-    press(wd, QStringLiteral("Összesen"));
+    press(wd, "summaryButton");
     EXPECT_EQ(row(field<QTableView>(wd, "summaryGrid"), 0),
               QStringList(
                   {"Könyv", "0", "2", "0", "0", "0", "0", "0", "2", "0", "0", "0", "2", "250,5"}));
 
-    w->pages()->setCurrentIndex(2);
+    pages()->setCurrentIndex(2);
     settle();
-    QWidget *bal = w->balancePage();
+    QWidget *bal = balance();
     dialogs.clear();
-    press(bal, QStringLiteral("N. év zárás"));
+    press(bal, "closeQuarterButton");
     EXPECT_EQ(dialogs.texts(), QStringList{msg::kQuarterDone});
     auto *balanceGrid = field<QTableView>(bal, "balanceGrid");
     ASSERT_EQ(balanceGrid->model()->rowCount(), 24);
     EXPECT_EQ(row(balanceGrid, 16), QStringList({"2024", "1", "Összesen", "Könyv", "1", "2", "-1",
                                                  "0", "0", "0", "1249,5", "Ft"}));
     dialogs.clear();
-    press(bal, QStringLiteral("N. év zárás"));
+    press(bal, "closeQuarterButton");
     EXPECT_EQ(dialogs.texts(), QStringList{msg::kQuarterClosed});
     EXPECT_EQ(stored(QStringLiteral("csoplkvossz")), 24);
 }

@@ -17,20 +17,21 @@ class GroupRegistersTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        test::insertRow(db, QStringLiteral("konyvtar"), {{"id", 1}, {"pnem", "Ft"}});
+        test::LibraryBuilder(db).settings({{"pnem", "Ft"}});
     }
 
     // A record with one copy per entry of `copies`.
     void addBatch(int record, const QVariantMap &fields, const QList<QVariantMap> &copies) {
-        test::addRecord(db, record, fields);
+        test::LibraryBuilder lib(db);
+        lib.book({.id = record, .more = fields});
         for (const QVariantMap &c : copies)
-            test::addCopy(db, nextCopy_++, record, c);
+            lib.copy({.key = nextCopy_++, .more = c});
     }
     void addItem(const QString &list, const QVariantMap &fields) {
         QVariantMap f = fields;
         f.insert(QStringLiteral("id"), nextItem_++);
         f.insert(QStringLiteral("jegyzek"), list);
-        test::insertRow(db, QStringLiteral("selejtj"), f);
+        test::LibraryBuilder(db).row(QStringLiteral("selejtj"), f);
     }
     db::Row only(const QString &table, const QString &numberColumn, const QString &number) {
         const db::Rows rows =
@@ -231,18 +232,17 @@ TEST_F(GroupRegistersTest, SummariesAddPositiveFiguresByTypeAndTotal) {
                 {6, 1, "Könyv analitika", 9, 9, 0, 0, 0, 0, 9}, // no line of its own
                 {7, 1, "Könyv", 4, 4, 0, 0, 0, 0, 1}};
     for (const auto &r : rows)
-        test::insertRow(db, QStringLiteral("csoplkvgy"),
-                        {{"id", r.id},
-                         {"ev", r.id == 7 ? 2023 : 2024},
-                         {"nev", QString::number(r.nev)},
-                         {"doktipus", r.doktipus},
-                         {"db", r.db},
-                         {"vetel", r.vetel},
-                         {"ajandek", r.ajandek},
-                         {"egyeb", r.egyeb},
-                         {"szak", r.szak},
-                         {"ifj", r.ifj},
-                         {"ar", r.ar}});
+        test::LibraryBuilder(db).row(QStringLiteral("csoplkvgy"), {{"id", r.id},
+                                                                   {"ev", r.id == 7 ? 2023 : 2024},
+                                                                   {"nev", QString::number(r.nev)},
+                                                                   {"doktipus", r.doktipus},
+                                                                   {"db", r.db},
+                                                                   {"vetel", r.vetel},
+                                                                   {"ajandek", r.ajandek},
+                                                                   {"egyeb", r.egyeb},
+                                                                   {"szak", r.szak},
+                                                                   {"ifj", r.ifj},
+                                                                   {"ar", r.ar}});
     AccessionRegister reg(db, dialogs, clock);
     const auto text = [](const Summary &s) {
         QStringList out;
@@ -265,17 +265,16 @@ TEST_F(GroupRegistersTest, SummariesAddPositiveFiguresByTypeAndTotal) {
     EXPECT_EQ(text(reg.summary({2024, 1})).first(),
               QStringLiteral("Könyv 3 2 1 3 0 1 0 0 6 1500,1"));
 
-    test::insertRow(db, QStringLiteral("csoplkvt"),
-                    {{"id", 1},
-                     {"ev", 2024},
-                     {"nev", "3"},
-                     {"doktipus", "Hangzó"},
-                     {"db", 4},
-                     {"elhaszn", 1},
-                     {"vismajor", 3},
-                     {"szepir", 4},
-                     {"helyism", 2},
-                     {"ar", 12.34}});
+    test::LibraryBuilder(db).row(QStringLiteral("csoplkvt"), {{"id", 1},
+                                                              {"ev", 2024},
+                                                              {"nev", "3"},
+                                                              {"doktipus", "Hangzó"},
+                                                              {"db", 4},
+                                                              {"elhaszn", 1},
+                                                              {"vismajor", 3},
+                                                              {"szepir", 4},
+                                                              {"helyism", 2},
+                                                              {"ar", 12.34}});
     WithdrawalRegister withdrawals(db, dialogs, clock);
     EXPECT_EQ(text(withdrawals.summary({2024, 3})).at(3),
               QStringLiteral("Hangzó 1 0 0 0 0 3 0 4 0 0 2 4 12,34"));
@@ -285,19 +284,18 @@ TEST_F(GroupRegistersTest, SummariesAddPositiveFiguresByTypeAndTotal) {
 
 TEST_F(GroupRegistersTest, AWholeYearClosesByQuartersThenYearThenStock) {
     // The stock at the end of the previous year, entered by hand.
-    test::insertRow(db, QStringLiteral("csoplkvossz"),
-                    {{"id", 1},
-                     {"ev", 2023},
-                     {"megn", "Állomány összesen"},
-                     {"doktipus", "Könyv"},
-                     {"db", 1000},
-                     {"szak", 400},
-                     {"szepir", 600},
-                     {"ifj", 100},
-                     {"nemz", 5},
-                     {"helyism", 7},
-                     {"ar", 123456.78},
-                     {"pnem", "Ft"}});
+    test::LibraryBuilder(db).row(QStringLiteral("csoplkvossz"), {{"id", 1},
+                                                                 {"ev", 2023},
+                                                                 {"megn", "Állomány összesen"},
+                                                                 {"doktipus", "Könyv"},
+                                                                 {"db", 1000},
+                                                                 {"szak", 400},
+                                                                 {"szepir", 600},
+                                                                 {"ifj", 100},
+                                                                 {"nemz", 5},
+                                                                 {"helyism", 7},
+                                                                 {"ar", 123456.78},
+                                                                 {"pnem", "Ft"}});
     AccessionRegister accessions(db, dialogs, clock);
     WithdrawalRegister withdrawals(db, dialogs, clock);
     StockBalance balance(db, dialogs, clock);
@@ -504,15 +502,14 @@ TEST_F(GroupRegistersTest, HandEntriesAreCheckedThenStoredTogether) {
 
 TEST_F(GroupRegistersTest, BalancePrintoutReadsBackFromPdf) {
     StockBalance balance(db, dialogs, clock);
-    test::insertRow(db, QStringLiteral("csoplkvgy"),
-                    {{"id", 1},
-                     {"ev", 2024},
-                     {"nev", "1"},
-                     {"doktipus", "Könyv"},
-                     {"db", 3},
-                     {"szak", 2},
-                     {"szepir", 1},
-                     {"ar", 1500.3}});
+    test::LibraryBuilder(db).row(QStringLiteral("csoplkvgy"), {{"id", 1},
+                                                               {"ev", 2024},
+                                                               {"nev", "1"},
+                                                               {"doktipus", "Könyv"},
+                                                               {"db", 3},
+                                                               {"szak", 2},
+                                                               {"szepir", 1},
+                                                               {"ar", 1500.3}});
     ASSERT_TRUE(balance.closeQuarter({2024, 1}));
     balance.list({2024, 1});
     const report::BandReport r = balance.printout(2024);

@@ -19,36 +19,55 @@ class InventoryBookTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        test::addToldi(db, {{"raktj", "A 12"}, {"ar", 1500}, {"pnem", "Ft"}, {"kiadev", "1990"}});
-        test::addOpium(db, {{"szakj", ""}, {"raktj", "C 33"}, {"ar", 0}});
-        test::addFilm(db);
-        test::addRecord(db, 4, {{"szerzo", "Benedek Elek"}, {"fc", "Ábécé"}, {"szakj", "087"}});
+        test::LibraryBuilder lib(db);
+        lib.book(
+            test::toldi({{"raktj", "A 12"}, {"ar", 1500}, {"pnem", "Ft"}, {"kiadev", "1990"}}));
+        lib.book(test::opium({{"szakj", ""}, {"raktj", "C 33"}, {"ar", 0}}));
+        lib.book(test::film());
+        lib.book({.id = 4,
+                  .author = QStringLiteral("Benedek Elek"),
+                  .title = QStringLiteral("Ábécé"),
+                  .more = {{"szakj", "087"}}});
         const QDate day(2020, 3, 5);
-        test::addCopy(db, 1, 1,
-                      {{"lszam", 100},
-                       {"lhely", "Felnőtt"},
-                       {"gynyt", "2020/1"},
-                       {"beszdatum", "2020"},
-                       {"rdatum", day},
-                       {"kotszam", "1. köt."},
-                       {"alldatum", "2023"}});
-        test::addCopy(db, 2, 1,
-                      {{"lszam", 150},
-                       {"lszam2", 2},
-                       {"lhely", "Felnőtt részleg"},
-                       {"gynyt", "2020/1"},
-                       {"tnyt", "T1"},
-                       {"beszdatum", "2020"}});
-        test::addCopy(
-            db, 3, 2,
-            {{"lszam", 200}, {"lhely", "Gyerek"}, {"gynyt", "2021/5"}, {"beszdatum", "2021"}});
-        test::addCopy(db, 4, 2, {{"lhely", "Felnőtt"}, {"gynyt", "2020/1"}, {"beszdatum", "2020"}});
-        test::addCopy(
-            db, 5, 3,
-            {{"lszam", 120}, {"lhely", "Felnőtt"}, {"gynyt", "2020/1"}, {"beszdatum", "2020"}});
-        test::addCopy(db, 6, 4,
-                      {{"lszam", 201}, {"lbetu", "A"}, {"lhely", "Gyerek"}, {"beszdatum", "2020"}});
-        test::addCopy(db, 7, 1, {{"lszam", 99}, {"lhely", "Felnőtt"}, {"beszdatum", "2019"}});
+        lib.copy({.key = 1,
+                  .book = 1,
+                  .number = 100,
+                  .location = QStringLiteral("Felnőtt"),
+                  .more = {{"gynyt", "2020/1"},
+                           {"beszdatum", "2020"},
+                           {"rdatum", day},
+                           {"kotszam", "1. köt."},
+                           {"alldatum", "2023"}}});
+        lib.copy(
+            {.key = 2,
+             .book = 1,
+             .number = 150,
+             .location = QStringLiteral("Felnőtt részleg"),
+             .more = {{"lszam2", 2}, {"gynyt", "2020/1"}, {"tnyt", "T1"}, {"beszdatum", "2020"}}});
+        lib.copy({.key = 3,
+                  .book = 2,
+                  .number = 200,
+                  .location = QStringLiteral("Gyerek"),
+                  .more = {{"gynyt", "2021/5"}, {"beszdatum", "2021"}}});
+        lib.copy({.key = 4,
+                  .book = 2,
+                  .location = QStringLiteral("Felnőtt"),
+                  .more = {{"gynyt", "2020/1"}, {"beszdatum", "2020"}}});
+        lib.copy({.key = 5,
+                  .book = 3,
+                  .number = 120,
+                  .location = QStringLiteral("Felnőtt"),
+                  .more = {{"gynyt", "2020/1"}, {"beszdatum", "2020"}}});
+        lib.copy({.key = 6,
+                  .book = 4,
+                  .number = 201,
+                  .location = QStringLiteral("Gyerek"),
+                  .more = {{"lbetu", "A"}, {"beszdatum", "2020"}}});
+        lib.copy({.key = 7,
+                  .book = 1,
+                  .number = 99,
+                  .location = QStringLiteral("Felnőtt"),
+                  .more = {{"beszdatum", "2019"}}});
     }
 
     static InventoryBook::Query query(C criterion, const QString &value, const QString &upTo = {},
@@ -137,17 +156,20 @@ TEST_F(InventoryBookTest, RangeBoundsMustBeWholeNumbers) {
 }
 
 TEST_F(InventoryBookTest, LocationsStartWithTheWholeLibrary) {
-    int id = 0;
+    test::LibraryBuilder lib(db);
     for (const char *name : {"Olvasóterem", "Csillag", "", "Cukor"})
-        test::insertRow(db, QStringLiteral("lhely"),
-                        {{"id", ++id}, {"lhely", QString::fromUtf8(name)}});
+        lib.location(QString::fromUtf8(name));
     EXPECT_EQ(book.locations(), (QStringList{"Egész könyvtár", "Cukor", "Csillag", "Olvasóterem"}));
 }
 
 TEST_F(InventoryBookTest, ModelReadsRowsInBatchesInKeyOrder) {
+    test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
     for (int i = 0; i < 250; ++i)
-        test::addCopy(db, 100 + i, 1,
-                      {{"lszam", 1000 + i}, {"lhely", "Raktár"}, {"beszdatum", "2022"}});
+        lib.copy({.key = 100 + i,
+                  .book = 1,
+                  .number = 1000 + i,
+                  .location = QStringLiteral("Raktár"),
+                  .more = {{"beszdatum", "2022"}}});
     InventoryModel model(book);
     model.setKeys(book.run(query(C::Year, "2022", {}, O::InventoryNumber)).keys);
     ASSERT_EQ(model.rowCount(), 250);
@@ -198,10 +220,13 @@ TEST_F(InventoryBookTest, PrintedRegisterReadsBackFromPdf) {
 }
 
 TEST_F(InventoryBookTest, LongRegisterHasCaptionsFirstAndFooterLast) {
-    db::Statement copy(db, QStringLiteral("insert into kpld (sorszam, id, lszam, lhely, beszdatum) "
-                                          "values (:s, 1, :l, 'Raktár', '2022')"));
+    test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
     for (int i = 0; i < 150; ++i)
-        copy.exec({{"s", 100 + i}, {"l", 1000 + i}});
+        lib.copy({.key = 100 + i,
+                  .book = 1,
+                  .number = 1000 + i,
+                  .location = QStringLiteral("Raktár"),
+                  .more = {{"beszdatum", "2022"}}});
     const QString path =
         QDir(test::scratchDir()).filePath(QStringLiteral("leltarkonyv-hosszu.pdf"));
     ASSERT_TRUE(report::writePdf(book.printout(book.run(query(C::Year, "2022"))), path));

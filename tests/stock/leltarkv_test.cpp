@@ -1,5 +1,5 @@
 // The inventory book window, opened through the menu and driven as a librarian uses it.
-#include "inventory_model.h"
+#include "grid_cells.h"
 #include "leltarkv.h"
 #include "print_preview.h"
 #include "shell_fixture.h"
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -25,26 +24,34 @@ class LeltarkvTest : public test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        test::insertRow(db, QStringLiteral("lhely"), {{"id", 1}, {"lhely", "Felnőtt"}});
-        test::insertRow(db, QStringLiteral("lhely"), {{"id", 2}, {"lhely", "Gyerek"}});
-        test::addToldi(db, {{"ar", 1500}, {"pnem", "Ft"}});
-        test::addOpium(db, {{"ar", 0}, {"pnem", "Ft"}});
-        test::addCopy(db, 1, 1,
-                      {{"lszam", 100},
-                       {"lhely", "Felnőtt"},
-                       {"beszdatum", "2020"},
-                       {"rdatum", QDate(2020, 3, 5)}});
-        test::addCopy(db, 2, 1, {{"lszam", 150}, {"lhely", "Gyerek"}, {"beszdatum", "2020"}});
-        test::addCopy(db, 3, 2, {{"lszam", 200}, {"lhely", "Felnőtt"}, {"beszdatum", "2021"}});
-        test::addCopy(db, 4, 2, {{"lszam", 300}, {"lhely", "Felnőtt"}, {"beszdatum", "2020"}});
+        test::LibraryBuilder lib(db);
+        lib.location(QStringLiteral("Felnőtt"), 1).location(QStringLiteral("Gyerek"), 2);
+        lib.book(test::toldi({{"ar", 1500}, {"pnem", "Ft"}}))
+            .copy({.key = 1,
+                   .number = 100,
+                   .location = QStringLiteral("Felnőtt"),
+                   .more = {{"beszdatum", "2020"}, {"rdatum", QDate(2020, 3, 5)}}})
+            .copy({.key = 2,
+                   .number = 150,
+                   .location = QStringLiteral("Gyerek"),
+                   .more = {{"beszdatum", "2020"}}});
+        lib.book(test::opium({{"ar", 0}, {"pnem", "Ft"}}))
+            .copy({.key = 3,
+                   .number = 200,
+                   .location = QStringLiteral("Felnőtt"),
+                   .more = {{"beszdatum", "2021"}}})
+            .copy({.key = 4,
+                   .number = 300,
+                   .location = QStringLiteral("Felnőtt"),
+                   .more = {{"beszdatum", "2020"}}});
         w = open<Tleltkv>(cmd::InventoryBook);
         ASSERT_TRUE(w);
     }
     template <typename T> T *field(const char *name) const { return namedChild<T>(w, name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
-    void press(const QString &caption, QWidget *page) {
-        QPushButton *b = button(page, caption);
-        ASSERT_TRUE(b) << caption.toStdString();
+    void press(const char *name) {
+        QPushButton *b = field<QPushButton>(name);
+        ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
@@ -53,7 +60,6 @@ protected:
         field<QLineEdit>("valueEdit")->setText(from);
         field<QLineEdit>("upToEdit")->setText(to);
     }
-    QWidget *page(int index) const { return field<QTabWidget>("pages")->widget(index); }
 
     Tleltkv *w = nullptr;
 };
@@ -72,7 +78,7 @@ TEST_F(LeltarkvTest, OpensWithItsChoicesAndTheBoundFollowsTheCriterion) {
     EXPECT_EQ(field<QSpinBox>("yearSpin")->value(), 2024);
     EXPECT_EQ(field<QPlainTextEdit>("accessionText")->toPlainText(),
               QStringLiteral("Gyarapodási jegyzék"));
-    EXPECT_EQ(button(page(0), QStringLiteral("Nyomtatás"))->toolTip(),
+    EXPECT_EQ(field<QPushButton>("printButton")->toolTip(),
               QStringLiteral("Fekvő nyomtatás: kezdősorral, összegzéssel"));
     EXPECT_EQ(field<QLabel>("upToLabel")->buddy(), field<QLineEdit>("upToEdit"));
 
@@ -104,13 +110,13 @@ TEST_F(LeltarkvTest, ListsARangeAndRefusesABadBound) {
     EXPECT_EQ(grid->model()->data(grid->model()->index(2, 6)).toString(), QStringLiteral("Ópium"));
 
     field<QComboBox>("locationCombo")->setCurrentText(QStringLiteral("Gyerek"));
-    press(QStringLiteral("Lista"), page(0));
+    press("listButton");
     EXPECT_EQ(label("hitsLabel"), QStringLiteral("Találatok száma: 1 db"));
 
     for (const auto &[from, to] : {std::pair{"", "200"}, {"100", "sok"}}) {
         dialogs.clear();
         setRange(QString::fromUtf8(from), QString::fromUtf8(to));
-        press(QStringLiteral("Lista"), page(0));
+        press("listButton");
         EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Hibás leltári szám!")})
             << from << to;
         EXPECT_EQ(label("hitsLabel"), QStringLiteral("Találatok száma: 1 db"));
@@ -120,8 +126,8 @@ TEST_F(LeltarkvTest, ListsARangeAndRefusesABadBound) {
 
 TEST_F(LeltarkvTest, PrintShowsTheLandscapePreview) {
     setRange(QStringLiteral("1"), QStringLiteral("999999"));
-    press(QStringLiteral("Lista"), page(0));
-    const auto preview = test::previewOf([&] { press(QStringLiteral("Nyomtatás"), page(0)); });
+    press("listButton");
+    const auto preview = test::previewOf([&] { press("printButton"); });
     EXPECT_EQ(preview.pages, 1);
     EXPECT_TRUE(preview.landscape);
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -130,8 +136,8 @@ TEST_F(LeltarkvTest, PrintShowsTheLandscapePreview) {
 TEST_F(LeltarkvTest, AccessionListAppendsSavesAndCounts) {
     field<QTabWidget>("pages")->setCurrentIndex(1);
     field<QSpinBox>("yearSpin")->setValue(2020);
-    press(QStringLiteral("Lista"), page(1));
-    press(QStringLiteral("Lista"), page(1));
+    press("accessionListButton");
+    press("accessionListButton");
     const QString once =
         QStringLiteral("894Arany János:   Toldi 1500 Ft Leltári szám:100  Felnőtt\n"
                        "894Arany János:   Toldi 1500 Ft Leltári szám:150  Gyerek\n"
@@ -144,19 +150,19 @@ TEST_F(LeltarkvTest, AccessionListAppendsSavesAndCounts) {
     const QString path =
         QDir(test::scratchDir()).filePath(QStringLiteral("Gyarapodási-jegyzék.txt"));
     QFile::remove(path);
-    press(QStringLiteral("Mentés"), page(1));
+    press("saveButton");
     const auto saved = readWin1250File(path);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->join(QLatin1Char('\n')), text);
 
-    press(QStringLiteral("Összesítés"), page(1));
-    const QAbstractItemModel *counts = namedChild<QTableView>(w, "countsGrid")->model();
+    press("countsButton");
+    auto *counts = field<QTableView>("countsGrid");
     const QStringList expected[] = {
         {"Szakirodalom", "2"}, {"Szépirodalom", "1"}, {"Összesen", "3"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
-            EXPECT_EQ(counts->index(r, c).data().toString(), expected[r].at(c)) << r << c;
-    EXPECT_EQ(counts->headerData(1, Qt::Horizontal).toString(), QStringLiteral("DB"));
+            EXPECT_EQ(test::cellText(counts, r, c), expected[r].at(c)) << r << c;
+    EXPECT_EQ(test::headerText(counts, 1), QStringLiteral("DB"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 

@@ -19,11 +19,11 @@ class StockAuditTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        test::insertRow(db, QStringLiteral("konyvtar"),
-                        {{"id", 1}, {"kvtkod", "SAJAT"}, {"kvtnev", "Falusi Könyvtár"}});
-        test::addToldi(db, {{"raktj", "A 12"}, {"ar", 1500}});
-        test::addOpium(db, {{"szakj", "894"}});
-        test::addFilm(db);
+        test::LibraryBuilder lib(db);
+        lib.settings({{"kvtkod", "SAJAT"}, {"kvtnev", "Falusi Könyvtár"}})
+            .book(test::toldi({{"raktj", "A 12"}, {"ar", 1500}}))
+            .book(test::opium({{"szakj", "894"}}))
+            .book(test::film());
         const QDate old(2020, 1, 1);
         struct Copy {
             int key, record, lszam;
@@ -42,17 +42,18 @@ protected:
             {9, 2, 0, "B000", "Felnőtt", "SAJAT", "", "", old},
         };
         for (const Copy &c : copies) {
-            QVariantMap f = {{"lszam", c.lszam},
-                             {"vonalkod", c.barcode},
-                             {"lhely", c.place},
-                             {"tulaj", c.owner},
-                             {"doktipus", c.record == 3 ? "AV" : "Könyv"}};
-            if (*c.status) f.insert("statusz", c.status);
-            if (*c.gynyt) f.insert("gynyt", c.gynyt);
-            if (c.recorded.isValid()) f.insert("rdatum", c.recorded);
-            if (c.key == 7) f.insert("kat", "Ifjúsági");
-            if (c.key == 3) f.insert("lbetu", "K");
-            test::addCopy(db, c.key, c.record, f);
+            QVariantMap more = {{"tulaj", c.owner}};
+            if (*c.gynyt) more.insert("gynyt", c.gynyt);
+            if (c.recorded.isValid()) more.insert("rdatum", c.recorded);
+            if (c.key == 7) more.insert("kat", "Ifjúsági");
+            if (c.key == 3) more.insert("lbetu", "K");
+            lib.copy({.key = c.key,
+                      .book = c.record,
+                      .barcode = QString::fromUtf8(c.barcode),
+                      .number = c.lszam,
+                      .status = *c.status ? QString::fromUtf8(c.status) : QString(),
+                      .location = QString::fromUtf8(c.place),
+                      .more = more});
         }
     }
 
@@ -66,7 +67,7 @@ protected:
                 {{"y", year}, {"s", copy}});
     }
     void lend(int id, const QString &barcode) {
-        test::insertRow(db, QStringLiteral("kolcson"), {{"id", id}, {"vonalkod", barcode}});
+        test::LibraryBuilder(db).loan({.id = id, .barcode = barcode});
     }
     static std::vector<qint64> copyKeys(const AuditList &list) {
         std::vector<qint64> keys;
@@ -243,8 +244,9 @@ TEST_F(StockAuditTest, MissingListBecomesADiscardListThatARepeatReplaces) {
     setAudited(3, QStringLiteral("2024"));
     const AuditList missing = *audit.missingList(query(QStringLiteral("2024.01.01")));
     ASSERT_EQ(copyKeys(missing), (std::vector<qint64>{8, 1, 7}));
-    test::insertRow(db, QStringLiteral("selejtj"),
-                    {{"id", 40}, {"jegyzek", "2024/01"}, {"sorszam", "1"}, {"doktipus", "Könyv"}});
+    test::LibraryBuilder(db).row(
+        QStringLiteral("selejtj"),
+        {{"id", 40}, {"jegyzek", "2024/01"}, {"sorszam", "1"}, {"doktipus", "Könyv"}});
 
     ASSERT_TRUE(audit.makeDiscardList(missing, QStringLiteral("2024/ZELK"), "Könyv"));
     EXPECT_EQ(dialogs.texts(), QStringList{"A selejtjegyzék elkészült!"});
@@ -305,14 +307,15 @@ TEST_F(StockAuditTest, MissingListBecomesADiscardListThatARepeatReplaces) {
 TEST_F(StockAuditTest, DiscardListIsRefusedOverAClosedOrDiscardedListAndOutsideTheMissingList) {
     const AuditList missing = *audit.missingList(query());
     const AuditList stock = *audit.stockList(query());
-    test::insertRow(db, QStringLiteral("selejtj"),
-                    {{"id", 1}, {"jegyzek", "ZART"}, {"sorszam", "1"}, {"lezart", "i"}});
-    test::insertRow(db, QStringLiteral("selejtj"),
-                    {{"id", 2},
-                     {"jegyzek", "KESZ"},
-                     {"sorszam", "1"},
-                     {"doktipus", "Könyv"},
-                     {"kpld", 4}}); // copy 4 was discarded by this list
+    test::LibraryBuilder(db).row(
+        QStringLiteral("selejtj"),
+        {{"id", 1}, {"jegyzek", "ZART"}, {"sorszam", "1"}, {"lezart", "i"}});
+    test::LibraryBuilder(db).row(QStringLiteral("selejtj"),
+                                 {{"id", 2},
+                                  {"jegyzek", "KESZ"},
+                                  {"sorszam", "1"},
+                                  {"doktipus", "Könyv"},
+                                  {"kpld", 4}}); // copy 4 was discarded by this list
     const struct {
         const AuditList *list;
         QString number, message;
