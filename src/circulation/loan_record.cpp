@@ -3,6 +3,7 @@
 #include "loan_rules.h"
 #include "schema_tables.h"
 #include "search_text.h"
+#include "value_text.h"
 
 namespace kodrix::circulation {
 
@@ -31,7 +32,7 @@ Loan Loan::from(const db::Row &row) {
     l.cim = row.text(QStringLiteral("cim"));
     l.kotet = row.text(QStringLiteral("kotet"));
     l.lszam = row.value(QStringLiteral("lszam"));
-    l.elteve = row.text(QStringLiteral("elteve")) == QLatin1String("i");
+    l.elteve = db::isFlagSet(row.value(QStringLiteral("elteve")));
     l.kvtaros = row.text(QStringLiteral("kvtaros"));
     return l;
 }

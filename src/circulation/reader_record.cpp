@@ -115,7 +115,7 @@ ReaderForm formOf(const Record &row) {
                         v.typeId() == QMetaType::QDate ? db::dateText(v.toDate()) : v.toString());
             break;
         case Kind::Bool:
-            form.insert(name, v.toBool() ? QStringLiteral("i") : QStringLiteral("n"));
+            form.insert(name, db::flagText(v.toBool()));
             break;
         case Kind::Number:
             form.insert(name, v.isNull() ? QString() : QString::number(v.toLongLong()));
@@ -169,8 +169,7 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm &form) {
             break;
         }
         case Kind::Flag:
-            out.insert(name,
-                       text == QLatin1String("i") ? QStringLiteral("i") : QStringLiteral("n"));
+            out.insert(name, db::flagText(text == QLatin1String("i")));
             break;
         case Kind::Bool:
             out.insert(name, text == QLatin1String("i"));

@@ -3,6 +3,7 @@
 #include "katced.h"
 #include "shown_reader.h"
 #include "ui_registration_page.h"
+#include "value_text.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -185,8 +186,7 @@ QString RegistrationPage::text(const QString &column) const {
     if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
     if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
     if (auto *p = qobject_cast<QPlainTextEdit *>(w)) return p->toPlainText();
-    if (auto *b = qobject_cast<QCheckBox *>(w))
-        return b->isChecked() ? QStringLiteral("i") : QStringLiteral("n");
+    if (auto *b = qobject_cast<QCheckBox *>(w)) return db::flagText(b->isChecked());
     return QString();
 }
 

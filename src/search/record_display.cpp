@@ -187,7 +187,7 @@ void RecordDisplay::addCopies(const db::Row &record, DisplayLines &out) {
         if (!loan) {
             out.append({QStringLiteral("A dokumentum bent van.")});
         } else {
-            const QString state = loan->text(QStringLiteral("elteve")) == QLatin1String("i")
+            const QString state = db::isFlagSet(loan->value(QStringLiteral("elteve")))
                                       ? QStringLiteral("Félretéve. Az olvasó vonalkódja: ")
                                       : QStringLiteral("Kikölcsönözve. Az olvasó vonalkódja: ");
             out.append({state + readerCode(*loan) + QStringLiteral("  Lejárati idő: ") +
