@@ -87,6 +87,11 @@ inline const QString kBackupNotLocked =
 inline const QString kBackupOnServer =
     QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1");
 inline const QString kFileMissing = QStringLiteral("Nincs meg a fájl!\n%1");
+inline const QString kBackupNotWritten = QStringLiteral("A mentés nem készíthető el:\n%1");
+inline const QString kBackupNeedsSettings =
+    QStringLiteral("A mentés előtt adja meg és mentse el a könyvtár adatait (\"A könyvtár "
+                   "adatai\" lap, \"Mentés\"): egy könyvtár adatai nélküli mentés nem "
+                   "tölthető vissza.");
 inline const QString kBackupLockFailed =
     QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1");
 inline const QString kBackupCheckFailed = QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1");
@@ -110,5 +115,8 @@ inline const QString kBackedUpDatabaseDamaged =
 inline const QString kBackedUpDatabaseNotOpened =
     QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2");
 inline const QString kRestoreFailed = QStringLiteral("A mentés nem tölthető vissza:\n%1");
+inline const QString kDeltaLeft =
+    QStringLiteral("az adatbázis mentési zárolása nem szűnt meg, a változásai még a(z) %1 "
+                   "fájlban vannak");
 
 } // namespace kodrix::msg

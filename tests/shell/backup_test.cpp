@@ -47,6 +47,10 @@ QByteArray fileHash(const QString &path) {
 
 class BackupTest : public test::DbTest {
 protected:
+    void SetUp() override {
+        test::DbTest::SetUp();
+        test::LibraryBuilder(db).settings({{QStringLiteral("kvtnev"), QStringLiteral("Próba")}});
+    }
     void addReaders(int from, int count) {
         db::Transaction tx(db);
         test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
@@ -169,13 +173,14 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
     }
     EXPECT_EQ(fileHash(archive()), first);
     EXPECT_FALSE(QFile::exists(archive() + QStringLiteral(".part")));
-    // An archive that cannot be written: reported, the old one kept, the lock ended.
+    // An archive that cannot be written: the real cause reported, the old one kept, the
+    // lock ended.
     ASSERT_TRUE(QDir().mkdir(archive() + QStringLiteral(".part")));
     try {
         backup.makeArchive();
         ADD_FAILURE() << "no error";
     } catch (const BackupError &e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!")))
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("A mentés nem készíthető el:")))
             << e.text().toStdString();
     }
     QDir().rmdir(archive() + QStringLiteral(".part"));
@@ -264,10 +269,47 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
                  {DatabaseBackup::kEntryName, newer, QFileInfo(newer).size(), {}});
     }
 
+    // Databases packed into archives that are themselves whole.
+    const auto packed = [&](const QString &name, const QString &file) {
+        writeZip(dir + name, {DatabaseBackup::kEntryName, file, QFileInfo(file).size(), {}});
+    };
+    {
+        // Readers' pages overwritten: the records on them read as rubbish.
+        const QString file = dir + QStringLiteral("/pages.fdb");
+        QFile::copy(dbFile, file);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        constexpr int kPage = 8192;
+        int overwritten = 0;
+        for (qsizetype page = 0; page + kPage <= bytes.size(); page += kPage)
+            if (bytes.at(page) == 5) { // a data page: its records lie at its end
+                bytes.replace(page + kPage - 300, 200, QByteArray(200, char(0xab)));
+                ++overwritten;
+            }
+        ASSERT_GT(overwritten, 0);
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        packed(QStringLiteral("/pages.zip"), file);
+    }
+    {
+        const QString empty = dir + QStringLiteral("/empty.fdb");
+        db::Database::createFile(empty);
+        packed(QStringLiteral("/empty.zip"), empty);
+        // The program's tables, but no library: the settings were never saved.
+        const QString bare = dir + QStringLiteral("/bare.fdb");
+        QFile::copy(test::freshDatabaseFile(), bare);
+        packed(QStringLiteral("/bare.zip"), bare);
+    }
+
     const struct {
         const char *file;
         const char *message;
     } cases[] = {
+        {"/pages.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
+        {"/empty.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
+        {"/bare.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
         {"/text.zip", "A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):"},
         {"/other.zip", "A kiválasztott fájl nem Kodrix-mentés, nincs benne KODRIXFB3.FDB:"},
         {"/damaged.zip", "A mentés sérült, nem tölthető vissza:"},
@@ -297,6 +339,7 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
 class BackupWindowTest : public test::ShellTest {
 protected:
     BackupPage *openPage() {
+        test::LibraryBuilder(db).settings({{QStringLiteral("kvtnev"), QStringLiteral("Próba")}});
         window->showGroupsForRights(QStringLiteral("11111"));
         auto *w = open<Tkonyvtar>(cmd::LibraryData);
         if (!w) return nullptr;
