@@ -2,6 +2,7 @@
 // and the restore from such an archive.
 #include "backup_page.h"
 #include "database_backup.h"
+#include "db_error_text.h"
 #include "konyvtar.h"
 #include "library_builder.h"
 #include "main_database.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -334,6 +336,130 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
         EXPECT_FALSE(QFile::exists(unpackedFile));
         EXPECT_EQ(readers(), count);
     }
+}
+
+TEST_F(BackupTest, WhatAStoppedBackupOrRestoreLeftIsRemovedByTheNext) {
+    const QString restoreLeft = db::restoredPath(dbFile);
+    const QStringList leftovers = {archive() + QStringLiteral(".part"),
+                                   archive() + QStringLiteral(".part.Xy12Ab"), restoreLeft,
+                                   db::unpackingPath(dbFile)};
+    const auto leave = [&] {
+        for (const QString &f : leftovers) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+    };
+    leave();
+    DatabaseBackup(connection(), data.path()).makeArchive();
+    for (const QString &f : leftovers)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    // A restore clears what a restore left beside the database.
+    leave();
+    {
+        DatabaseRestore restore(connection());
+        restore.unpack(archive());
+        // The ready file is the one just checked, not what was left.
+        EXPECT_EQ(readersIn(restore.unpackedPath()), readers());
+    }
+    EXPECT_FALSE(QFile::exists(restoreLeft));
+    EXPECT_FALSE(QFile::exists(db::unpackingPath(dbFile)));
+}
+
+// A small file system of its own, mounted for the test (a full disk, a read-only one).
+class SmallDisk {
+public:
+    SmallDisk(const QString &dir, const QString &options) : dir_(dir) {
+        QDir().mkpath(dir);
+        QProcess mount;
+        mount.setProcessChannelMode(QProcess::MergedChannels);
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                     QStringLiteral("kodrix-test"), dir});
+        mounted_ = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                   mount.exitCode() == 0;
+        why_ = QString::fromLocal8Bit(mount.readAll()).trimmed();
+    }
+    ~SmallDisk() {
+        if (mounted_) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_});
+    }
+    bool mounted() const { return mounted_; }
+    std::string why() const { return why_.toStdString(); }
+
+private:
+    QString dir_;
+    bool mounted_ = false;
+    QString why_;
+};
+
+TEST_F(BackupTest, AFullDiskOrAFolderThatCannotBeWrittenIsSaidInWords) {
+    addReaders(1, 200);
+    const QString full = unpacked.filePath(QStringLiteral("full"));
+    SmallDisk disk(full, QStringLiteral("size=64k"));
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system could be mounted: " << disk.why();
+    const QString readOnly = unpacked.filePath(QStringLiteral("readonly"));
+    SmallDisk locked(readOnly, QStringLiteral("size=64k,ro"));
+    ASSERT_TRUE(locked.mounted()) << locked.why();
+
+    const auto failure = [](const std::function<void()> &work) {
+        try {
+            work();
+        } catch (const BackupError &e) {
+            return e.text();
+        }
+        return QStringLiteral("no error");
+    };
+    // The archive of a data folder on a full disk.
+    const QString made = failure([&] { DatabaseBackup(connection(), full).makeArchive(); });
+    EXPECT_TRUE(made.startsWith(QStringLiteral("A mentés nem készíthető el:\nBetelt a lemez: ")))
+        << made.toStdString();
+    EXPECT_TRUE(QDir(full).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(db::isUnderBackupLock(db));
+
+    DatabaseBackup backup(connection(), data.path());
+    backup.makeArchive();
+    const struct {
+        QString target;
+        QString reason;
+    } copies[] = {
+        {full + QStringLiteral("/mentes.zip"), QStringLiteral("Betelt a lemez: ")},
+        {readOnly + QStringLiteral("/mentes.zip"), QStringLiteral("Nincs írási jog: ")},
+        {unpacked.path(), QStringLiteral("A megadott hely egy mappa, nem fájl: ")},
+    };
+    for (const auto &c : copies) {
+        const QString text = failure([&] { backup.copyArchive(c.target); });
+        EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("A mentés nem másolható ide: %1").arg(c.target));
+        EXPECT_TRUE(text.section(QLatin1Char('\n'), 1).startsWith(c.reason)) << text.toStdString();
+    }
+    EXPECT_TRUE(QDir(full).entryList(QDir::Files).isEmpty());
+
+    // A save into a database whose disk is full.
+    const QString small = unpacked.filePath(QStringLiteral("small"));
+    SmallDisk dbDisk(small, QStringLiteral("size=%1").arg(QFileInfo(dbFile).size() + 96 * 1024));
+    ASSERT_TRUE(dbDisk.mounted()) << dbDisk.why();
+    const QString file = small + QStringLiteral("/KODRIXFB3.FDB");
+    ASSERT_TRUE(QFile::copy(test::freshDatabaseFile(), file));
+    db::Database onFull(QStringLiteral("full-disk"));
+    db::ConnectionSpec spec;
+    spec.database = file;
+    onFull.open(spec);
+    // Random letters, which the engine cannot pack.
+    QString said;
+    for (int id = 1; id < 2000 && said.isEmpty(); ++id) {
+        QString remark(400, Qt::Uninitialized);
+        for (QChar &c : remark)
+            c = QChar(u'a' + QRandomGenerator::global()->bounded(26));
+        try {
+            test::LibraryBuilder(onFull).reader({.id = id,
+                                                 .name = QStringLiteral("Olvasó %1").arg(id),
+                                                 .more = {{"megj", remark}}});
+        } catch (const db::DbError &e) {
+            said = errorBoxText(e.text());
+        }
+    }
+    onFull.close();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Betelt a lemez: "))) << said.toStdString();
 }
 
 class BackupWindowTest : public test::ShellTest {
