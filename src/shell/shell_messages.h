@@ -69,6 +69,10 @@ inline const QString kListSaved =
 inline const QString kBackingUp = QStringLiteral("Az adatbázis mentése: %1");
 inline const QString kCopyingBackup = QStringLiteral("A mentés másolása: %1");
 inline const QString kCheckingBackup = QStringLiteral("A mentés ellenőrzése: %1");
+inline const QString kBackupDone = QStringLiteral("A mentés elkészült: %1, %2 MB");
+inline const QString kBackupCopyCancelled =
+    QStringLiteral("A mentés másolása elmaradt (a mentés helyét nem adta meg).\n"
+                   "A mentés elkészült: %1, %2 MB");
 inline const QString kCloseOthersBeforeRestore =
     QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!");
 inline const QString kRestoreQuestion =

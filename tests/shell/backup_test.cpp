@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
@@ -505,7 +506,14 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     dialogs.files = {target.filePath(QStringLiteral("mentes"))};
     QTest::mouseClick(backupButton(page), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A mentés helye")});
+    // It says where the backup went and how big it is.
+    const QString copy = target.filePath(QStringLiteral("mentes.zip"));
+    EXPECT_EQ(
+        dialogs.texts(),
+        (QStringList{QStringLiteral("A mentés helye"),
+                     QStringLiteral("A mentés elkészült: %1, %2 MB")
+                         .arg(copy, QLocale(QLocale::Hungarian)
+                                        .toString(QFileInfo(copy).size() / 1048576.0, 'f', 1))}));
     int code = 0;
     const QString tested =
         runTool(QStringLiteral("unzip"),
@@ -517,9 +525,17 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     test::LibraryBuilder(db).reader({.id = 1, .name = QStringLiteral("Mentett Margit")});
     BackupPage *page = openPage();
     ASSERT_TRUE(page);
+    // No place chosen for the copy: said so, with where the backup is.
     dialogs.files = {QString()};
     QTest::mouseClick(backupButton(page), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
+    const QString archive = QDir(test::scratchDir()).filePath(DatabaseBackup::kArchiveName);
+    EXPECT_EQ(dialogs.texts(QStringLiteral("message")),
+              QStringList{
+                  QStringLiteral("A mentés másolása elmaradt (a mentés helyét nem adta "
+                                 "meg).\nA mentés elkészült: %1, %2 MB")
+                      .arg(archive, QLocale(QLocale::Hungarian)
+                                        .toString(QFileInfo(archive).size() / 1048576.0, 'f', 1))});
     db.exec(QStringLiteral("delete from olvaso"));
 
     // Not while another window works on the database.
