@@ -53,7 +53,7 @@ KatkvSubjectsPage::KatkvSubjectsPage(AppContext &context, const QString &documen
     subjectGrid_->setObjectName(QStringLiteral("subjectGrid"));
     publisherGrid_->setObjectName(QStringLiteral("publisherGrid"));
     auto *subjectList = new QPushButton(QStringLiteral("Tárgyszó lista"), this);
-    subjectList->setObjectName(QStringLiteral("subjectList"));
+    subjectList->setObjectName(QStringLiteral("listSubjectsButton"));
     auto *subjects = new QVBoxLayout;
     subjects->addWidget(panel(
         subjectGrid_, ctx_.dialogs, QStringLiteral("subject"),
@@ -65,7 +65,7 @@ KatkvSubjectsPage::KatkvSubjectsPage(AppContext &context, const QString &documen
     auto *typeLabel = new QLabel(QStringLiteral("Kiadók listája. Dokumentum típus:"), this);
     typeLabel->setBuddy(publisherType_);
     auto *publisherList = new QPushButton(QStringLiteral("Lista"), this);
-    publisherList->setObjectName(QStringLiteral("publisherList"));
+    publisherList->setObjectName(QStringLiteral("listPublishersButton"));
     auto *typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
     typeRow->addWidget(publisherType_);
@@ -122,7 +122,7 @@ KatkvGenresPage::KatkvGenresPage(AppContext &context, const QString &documentTyp
     auto *initialLabel = new QLabel(QStringLiteral("Szerzők: írja be a kezdőbetűt:"), this);
     initialLabel->setBuddy(initial_);
     auto *list = new QPushButton(QStringLiteral("Lista"), this);
-    list->setObjectName(QStringLiteral("authorsList"));
+    list->setObjectName(QStringLiteral("listAuthorsButton"));
     auto *collect = new QPushButton(QStringLiteral("Kigyűjtés"), this);
     collect->setEnabled(false);
     auto *initialRow = new QHBoxLayout;

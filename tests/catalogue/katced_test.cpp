@@ -22,11 +22,11 @@ protected:
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
         Tkatkv *w = open<Tkatkv>(cmd::CatBook);
-        test::command(w, "newRecord")->click();
+        test::command(w, "newRecordButton")->click();
         static_cast<QLineEdit *>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
         static_cast<QLineEdit *>(test::recordField(w, "szerad"))
             ->setText(QStringLiteral("Kiss Anna"));
-        test::command(w, "printCard")->click();
+        test::command(w, "printCardButton")->click();
         settle();
         return qobject_cast<Tkatced *>(
             window->session().windows.value(QStringLiteral("katced")).data());
