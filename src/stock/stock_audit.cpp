@@ -428,8 +428,25 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
         return false;
     }
     if (missing.rows.empty()) {
-        dialogs_.message(msg::kMissingListEmpty);
-        return false;
+        // An earlier run's items would stay on the list and could be discarded later, though
+        // nothing is missing now.
+        const qint64 earlier =
+            db_.scalar(QStringLiteral("select count(*) from selejtj where jegyzek=:jegyzek and "
+                                      "doktipus=:doktipus"),
+                       list)
+                .toLongLong();
+        if (earlier == 0) {
+            dialogs_.message(msg::kMissingListEmpty);
+            return false;
+        }
+        if (dialogs_.ask(msg::kMissingListEmptyQuestion.arg(jegyzek).arg(earlier)) !=
+            Dialogs::Answer::Yes)
+            return false;
+        db_.exec(
+            QStringLiteral("delete from selejtj where doktipus=:doktipus and jegyzek=:jegyzek"),
+            list);
+        dialogs_.message(msg::kDiscardListEmptied.arg(jegyzek));
+        return true;
     }
     // Items put on the list by hand would be lost with the earlier run's: ask first.
     const qint64 typed =

@@ -68,6 +68,12 @@ inline const QString kDiscardListUsed = QStringLiteral(
     "A(z) %1 selejtjegyzék példányait már selejtezték, a jegyzék nem készíthető el újra.");
 inline const QString kMissingListEmpty =
     QStringLiteral("A hiánylista üres: nincs mit selejtjegyzékre tenni.");
+// An empty missing list over an earlier run's list: the list number, its items.
+inline const QString kMissingListEmptyQuestion =
+    QStringLiteral("A hiánylista üres: nincs mit selejtjegyzékre tenni.\nA(z) %1 "
+                   "selejtjegyzéken még %2 tétel van egy korábbi futtatásból, ezek már nem "
+                   "hiányoznak.\nTörli a jegyzék tételeit?");
+inline const QString kDiscardListEmptied = QStringLiteral("A(z) %1 selejtjegyzék tételei törölve.");
 inline const QString kTypedItemsQuestion =
     QStringLiteral("A(z) %1 selejtjegyzéken %2 kézzel felvett tétel van, ezek "
                    "is törlődnek.\nFolytatja?");
