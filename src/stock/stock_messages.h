@@ -107,6 +107,12 @@ inline const QString kItemText = QStringLiteral("%1. tétel (leltári szám: %2)
 inline const QString kItemNoCopy = QStringLiteral("%1: nincs ilyen példány");
 inline const QString kItemSeveralCopies = QStringLiteral("%1: több példány felel meg");
 inline const QString kItemNotDiscarded = QStringLiteral("%1: a példány még nincs selejtezve");
+inline const QString kItemOnLoan = QStringLiteral("%1: a példány ki van kölcsönözve");
+
+// Adding a copy on loan to a discard list: the reader; a reader known only by his number.
+inline const QString kCopyOnLoanQuestion =
+    QStringLiteral("A példány ki van kölcsönözve: %1. Mégis felveszi?");
+inline const QString kReaderNumber = QStringLiteral("%1. számú olvasó");
 
 // The audit's scan line after each barcode: the barcode.
 inline const QString kScanDuplicate = QStringLiteral("Már beolvasott vonalkód: %1");
