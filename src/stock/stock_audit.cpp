@@ -162,6 +162,15 @@ qint64 StockAudit::scannedBy(const QString &librarian) {
         .toLongLong();
 }
 
+qint64 StockAudit::unknownScannedBy(const QString &librarian) {
+    return db_
+        .scalar(QStringLiteral("select count(*) from alell a where a.kvtaros=:kvtaros and not "
+                               "exists (select 1 from kpld p where p.vonalkod=a.vonalkod)"),
+                {{QStringLiteral("kvtaros"),
+                  db::cutToColumn(QStringLiteral("alell"), QStringLiteral("kvtaros"), librarian)}})
+        .toLongLong();
+}
+
 qint64 StockAudit::scannedCount() {
     return db_.scalar(QStringLiteral("select count(*) from alell")).toLongLong();
 }

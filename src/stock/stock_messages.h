@@ -126,6 +126,9 @@ inline const QString kScanOnLoan =
 inline const QString kScanDiscarded = QStringLiteral("Mentve: %1 – selejtezett példány");
 inline const QString kScanStored = QStringLiteral("Mentve: %1");
 
+// The count of scanned copies beside the scan field, with the barcodes of no copy apart.
+inline const QString kScannedWithUnknown = QStringLiteral("%1 (ismeretlen: %2)");
+
 // The audit's list of barcodes a recording could not use: the barcode, the number of copies.
 inline const QString kScannedNoCopy = QStringLiteral("%1: nincs ilyen vonalkódú példány");
 inline const QString kScannedSeveralCopies = QStringLiteral("%1: %2 példánynak is ez a vonalkódja");

@@ -125,6 +125,7 @@ TEST_F(StockAuditTest, ScansStoreEachBarcodeOnceAndMarkWhatNeedsALook) {
     EXPECT_EQ(rows.back().toLongLong("id"), 5);
     EXPECT_EQ(audit.scannedBy(QStringLiteral("mm")), 5);
     EXPECT_EQ(audit.scannedBy(QStringLiteral("kk")), 0);
+    EXPECT_EQ(audit.unknownScannedBy(QStringLiteral("mm")), 1); // NINCS
     EXPECT_TRUE(dialogs.texts().isEmpty());
 
     // Each scan is committed at once: another connection sees it while this one stays open.
