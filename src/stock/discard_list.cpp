@@ -179,7 +179,7 @@ QString DiscardList::piecesText(qint64 pieces) {
 }
 
 QString DiscardList::valueText(double value) {
-    return (value > 0 ? db::amountText(value) : QStringLiteral("0")) + QStringLiteral(" Ft");
+    return (value > 0 ? db::listAmountText(value) : QStringLiteral("0")) + QStringLiteral(" Ft");
 }
 
 int DiscardList::find(const QString &documentType, const QString &inventoryNumber,

@@ -56,7 +56,7 @@ QString AuditList::countText() const {
 }
 
 QString AuditList::sumText() const {
-    return QStringLiteral("Összeg: ") + db::amountText(sum) + QStringLiteral(",-Ft");
+    return QStringLiteral("Összeg: ") + db::listAmountText(sum) + QStringLiteral(",-Ft");
 }
 
 bool AuditScan::needsAttention() const {
@@ -559,7 +559,7 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
         v[Shelf] = row.raktj;
         v[Author] = row.szerzo;
         v[Title] = row.fc;
-        v[Price] = db::amountText(std::max(0.0, row.ar)) + QStringLiteral(",-Ft");
+        v[Price] = db::listAmountText(std::max(0.0, row.ar)) + QStringLiteral(",-Ft");
         v[Record] = QString::number(row.recordId);
         r.rows.push_back(v);
     }
@@ -567,7 +567,7 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
     r.summary.fields = {
         boldLabel(at("Főcím"), 0.5, QStringLiteral("Összesen:")),
         rightAligned(
-            boldLabel(price - 14, 0.5, db::amountText(list.sum) + QStringLiteral(",-Ft"), 16)),
+            boldLabel(price - 14, 0.5, db::listAmountText(list.sum) + QStringLiteral(",-Ft"), 16)),
         boldLabel(at("Főcím"), 1.6, list.countText())};
     r.summary.minHeight = 3;
     return r;
