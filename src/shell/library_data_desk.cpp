@@ -83,7 +83,7 @@ void LibraryDataDesk::saveAdultEmails() {
 }
 
 void LibraryDataDesk::raiseClasses() {
-    YearEnd(db_, dialogs_).raiseClasses();
+    YearEnd(db_, dialogs_, clock_.today()).raiseClasses();
 }
 
 void LibraryDataDesk::writeYearList() {
@@ -95,7 +95,7 @@ void LibraryDataDesk::writeLapsedList() {
 }
 
 void LibraryDataDesk::startNewYear() {
-    YearEnd(db_, dialogs_).startNewYear();
+    YearEnd(db_, dialogs_, clock_.today()).startNewYear();
 }
 
 } // namespace kodrix

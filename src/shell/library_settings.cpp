@@ -108,9 +108,32 @@ QDate LibrarySettings::readerMailDate() {
 }
 
 void LibrarySettings::setReaderMailDate(const QDate &day) {
-    if (db_.exec(QStringLiteral("update konyvtar set olvemail=:d where id=1"),
+    setDate(QStringLiteral("olvemail"), day);
+}
+
+QDate LibrarySettings::classRaiseDate() {
+    const auto row = this->row();
+    return row ? row->date(QStringLiteral("osztnovdat")) : QDate();
+}
+
+void LibrarySettings::setClassRaiseDate(const QDate &day) {
+    setDate(QStringLiteral("osztnovdat"), day);
+}
+
+QDate LibrarySettings::newYearDate() {
+    const auto row = this->row();
+    return row ? row->date(QStringLiteral("ujevdat")) : QDate();
+}
+
+void LibrarySettings::setNewYearDate(const QDate &day) {
+    setDate(QStringLiteral("ujevdat"), day);
+}
+
+void LibrarySettings::setDate(const QString &column, const QDate &day) {
+    // The column is one of this class's own names, never typed text.
+    if (db_.exec(QStringLiteral("update konyvtar set %1=:d where id=1").arg(column),
                  {{QStringLiteral("d"), day}}) == 0)
-        db_.exec(QStringLiteral("insert into konyvtar (id, olvemail) values (1, :d)"),
+        db_.exec(QStringLiteral("insert into konyvtar (id, %1) values (1, :d)").arg(column),
                  {{QStringLiteral("d"), day}});
 }
 

@@ -61,6 +61,23 @@ inline const QString kNewYearWarning = QStringLiteral(
     "a tavaly előttieké -2, a két éve beiratkozottaké -3,\n"
     "a három éve beiratkozottaké -4, és a 4 éve nem voltaké törlődik.");
 
+// Year-end work: what each command will change, and the question before running it again in
+// the year it ran.
+inline const QString kRaiseClassesQuestion =
+    QStringLiteral("Osztályok növelése: %1 tanuló osztálya eggyel nő.\n"
+                   "Tanévenként egyszer kell elvégezni. Elvégzi?");
+inline const QString kClassesRaisedAlready =
+    QStringLiteral("Az osztályokat idén már növelte: %1.\n"
+                   "Ha most újra növeli, %2 tanuló még egy osztállyal feljebb kerül.\n"
+                   "Mégis növeli?");
+inline const QString kNewYearChanges =
+    QStringLiteral("Most %1 olvasó törlődik; %2 öt éve nem járt olvasó marad, mert kölcsönzése "
+                   "vagy tartozása van.");
+inline const QString kNewYearStartedAlready =
+    QStringLiteral("Az új évet idén már elkezdte: %1.\n"
+                   "Ha most újra elkezdi, minden sorszám még egyszer csökken, és a csak négy éve "
+                   "nem járt olvasók is törlődnek.\nMégis elkezdi?");
+
 // The reader lists of the year-end work: the file's name and the working folder.
 inline const QString kListSaved =
     QStringLiteral("A lista az \"%1\" file-ba elmentve a %2 könyvtárba!");
