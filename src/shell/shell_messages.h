@@ -53,6 +53,14 @@ inline const QString kLibrarianNameRequired = QStringLiteral("A könyvtáros nev
 inline const QString kLoginIdRequired = QStringLiteral("A felhasználónevet meg kell adni!");
 inline const QString kPasswordRequired = QStringLiteral("Kötelező jelszót adni!");
 inline const QString kPasswordsDiffer = QStringLiteral("A két jelszó nem egyezik!");
+// Deleting an account that would lock the library out is refused.
+inline const QString kCannotDeleteSelf =
+    QStringLiteral("A bejelentkezett könyvtáros a saját fiókját nem törölheti!");
+inline const QString kCannotDeleteLastLibrarian =
+    QStringLiteral("Az utolsó könyvtárosi fiók nem törölhető!");
+inline const QString kCannotDeleteLastMaintainer = QStringLiteral(
+    "Ez az egyetlen fiók Karbantartás joggal: nélküle senki sem kezelhetné a fiókokat, "
+    "ezért nem törölhető!");
 
 // Year-end work: the warning before a new year starts.
 inline const QString kNewYearWarning = QStringLiteral(
