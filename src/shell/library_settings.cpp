@@ -99,7 +99,27 @@ db::MailSettings LibrarySettings::mail() {
     s.sender = row->text(QStringLiteral("email")).trimmed();
     s.senderName = row->text(QStringLiteral("kvtnev")).trimmed();
     s.requireTls = row->toBool(QStringLiteral("smtptls"));
+    s.implicitTls = row->toBool(QStringLiteral("smtpssl"));
     return s;
+}
+
+void LibrarySettings::saveMail(const db::MailSettings &mail) {
+    const db::Params params = {
+        {QStringLiteral("host"), mail.host},
+        {QStringLiteral("port"), mail.port > 0 ? QVariant(mail.port) : QVariant()},
+        {QStringLiteral("user"), mail.user},
+        {QStringLiteral("password"), mail.password},
+        {QStringLiteral("tls"), mail.requireTls},
+        {QStringLiteral("ssl"), mail.implicitTls},
+    };
+    if (db_.exec(QStringLiteral("update konyvtar set smtphost=:host, smtpport=:port, "
+                                "felhaszn=:user, jelszo=:password, smtptls=:tls, smtpssl=:ssl "
+                                "where id=1"),
+                 params) == 0)
+        db_.exec(QStringLiteral("insert into konyvtar (id, smtphost, smtpport, felhaszn, jelszo, "
+                                "smtptls, smtpssl) values (1, :host, :port, :user, :password, "
+                                ":tls, :ssl)"),
+                 params);
 }
 
 QDate LibrarySettings::readerMailDate() {

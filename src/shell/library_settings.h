@@ -60,6 +60,9 @@ public:
     QString currency();
     // The outgoing mail server, the account and the library's address as the sender.
     db::MailSettings mail();
+    // Writes the server, port (0: none), account and encryption of `mail` into row 1,
+    // creating the row when there is none; the sender stays the library's address.
+    void saveMail(const db::MailSettings &mail);
 
     // The day the last list of new readers' e-mail addresses was made (olvemail).
     QDate readerMailDate();

@@ -86,6 +86,18 @@ inline const QString kNewYearStartedAlready =
                    "Ha most újra elkezdi, minden sorszám még egyszer csökken, és a csak négy éve "
                    "nem járt olvasók is törlődnek.\nMégis elkezdi?");
 
+// The mail settings of the library data window and its test message.
+inline const QString kBadPort =
+    QStringLiteral("Hibás portszám: %1\nA port 1 és 65535 közötti egész szám.");
+inline const QString kTestMailSubject = QStringLiteral("Kodrix próbalevél");
+inline const QString kTestMailBody =
+    QStringLiteral("Ez a levél a Kodrix könyvtári program levelezési beállításait próbálja ki.\n"
+                   "Ha megérkezett, a beállítások jók.");
+inline const QString kTestMailSending = QStringLiteral("Próbalevél küldése: %1:%2 …");
+inline const QString kTestMailSent =
+    QStringLiteral("A kiszolgáló (%1:%2) átvette a próbalevelet a(z) %3 címre.");
+inline const QString kTestMailFailed = QStringLiteral("A próbalevél nem ment el.\n%1");
+
 // The reader lists of the year-end work: the file's name and the working folder.
 inline const QString kListSaved =
     QStringLiteral("A lista az \"%1\" file-ba elmentve a %2 könyvtárba!");
