@@ -15,6 +15,7 @@
 #include "konyvtaros.h"
 #include "leltarkv.h"
 #include "main_database.h"
+#include "marc_export_page.h"
 #include "olvstatus.h"
 #include "sample_library.h"
 #include "sample_readers.h"
@@ -118,6 +119,8 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue,
                                 [](AppContext &c) -> QWidget * { return new Tkereskv(c); });
+    mainWindow.setWindowFactory(cmd::CatExport,
+                                [](AppContext &c) -> QWidget * { return new Tkatexport(c); });
     for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,
                               cmd::CatEbook, cmd::CatPeriodical})
         mainWindow.setWindowFactory(id, [](AppContext &c) -> QWidget * { return new Tkatkv(c); });
