@@ -328,6 +328,7 @@ TEST_F(MarcExportTest, HunmarcRecordReadsBackFieldByField) {
 // Fifty records with accented letters everywhere: both readers take every field back as the
 // mapping meant it, letter by letter.
 TEST_F(MarcExportTest, FiftyAccentedRecordsReadBackByTwoReaders) {
+    test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
     const QStringList names = {"Őry Ödön", "Ürögi Ágnes",    "Széchenyi István",
                                "Kiss Éva", "Dvořák Antonín", "Wałęsa Łucja"};
     for (int i = 1; i <= 50; ++i) {
