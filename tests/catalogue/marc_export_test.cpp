@@ -328,6 +328,7 @@ TEST_F(MarcExportTest, HunmarcRecordReadsBackFieldByField) {
 // Fifty records with accented letters everywhere: both readers take every field back as the
 // mapping meant it, letter by letter.
 TEST_F(MarcExportTest, FiftyAccentedRecordsReadBackByTwoReaders) {
+    db::Transaction tx(db);
     test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
     const QStringList names = {"Őry Ödön", "Ürögi Ágnes",    "Széchenyi István",
                                "Kiss Éva", "Dvořák Antonín", "Wałęsa Łucja"};
@@ -345,6 +346,7 @@ TEST_F(MarcExportTest, FiftyAccentedRecordsReadBackByTwoReaders) {
                            {"rdatum", QDate(2020, 1, 1).addDays(i)}}})
             .copy({.number = 200000 + i});
     }
+    tx.commit();
     EXPECT_EQ(run(Variant::Hunmarc).written, 50);
     const QString path = QDir(dir.path()).filePath("kodrix.mrc");
     QList<marc::Record> meant;
