@@ -128,26 +128,26 @@ QWidget *Tkatkv::buildDescriptionPage() {
         ui_->raktj->setCursorPosition(at);
     });
 
-    connect(ui_->find, &QPushButton::clicked, this, &Tkatkv::find);
+    connect(ui_->findButton, &QPushButton::clicked, this, &Tkatkv::find);
     connect(ui_->kereses, &QLineEdit::returnPressed, this, &Tkatkv::find);
-    connect(ui_->previousRecord, &QPushButton::clicked, this, &Tkatkv::previous);
-    connect(ui_->nextRecord, &QPushButton::clicked, this, &Tkatkv::next);
-    connect(ui_->newRecord, &QPushButton::clicked, this, &Tkatkv::newRecord);
-    connect(ui_->saveRecord, &QPushButton::clicked, this, &Tkatkv::saveRecord);
-    connect(ui_->copyRecord, &QPushButton::clicked, this, &Tkatkv::copyRecord);
-    connect(ui_->appendReference, &QPushButton::clicked, this, &Tkatkv::appendReference);
-    connect(ui_->cutter, &QPushButton::clicked, this, &Tkatkv::computeShelfMark);
-    connect(ui_->printCard, &QPushButton::clicked, this, &Tkatkv::printCard);
-    connect(ui_->findPublisher, &QPushButton::clicked, this, &Tkatkv::findPublisher);
-    connect(ui_->savePublisher, &QPushButton::clicked, this, &Tkatkv::savePublisherToList);
+    connect(ui_->previousRecordButton, &QPushButton::clicked, this, &Tkatkv::previous);
+    connect(ui_->nextRecordButton, &QPushButton::clicked, this, &Tkatkv::next);
+    connect(ui_->newRecordButton, &QPushButton::clicked, this, &Tkatkv::newRecord);
+    connect(ui_->saveRecordButton, &QPushButton::clicked, this, &Tkatkv::saveRecord);
+    connect(ui_->copyRecordButton, &QPushButton::clicked, this, &Tkatkv::copyRecord);
+    connect(ui_->appendReferenceButton, &QPushButton::clicked, this, &Tkatkv::appendReference);
+    connect(ui_->shelfMarkButton, &QPushButton::clicked, this, &Tkatkv::computeShelfMark);
+    connect(ui_->printCardButton, &QPushButton::clicked, this, &Tkatkv::printCard);
+    connect(ui_->findPublisherButton, &QPushButton::clicked, this, &Tkatkv::findPublisher);
+    connect(ui_->savePublisherButton, &QPushButton::clicked, this, &Tkatkv::savePublisherToList);
     connect(ui_->kiadas, &QLineEdit::returnPressed, this, &Tkatkv::findPublisher);
     connect(ui_->publishers->lineEdit(), &QLineEdit::returnPressed, this, &Tkatkv::findPublisher);
-    connect(ui_->pickSubjectHash, &QPushButton::clicked, this,
+    connect(ui_->pickSubjectHashButton, &QPushButton::clicked, this,
             [this] { pickSubject(QStringLiteral("#")); });
-    connect(ui_->pickSubjectDash, &QPushButton::clicked, this,
+    connect(ui_->pickSubjectDashButton, &QPushButton::clicked, this,
             [this] { pickSubject(QStringLiteral(" - ")); });
-    connect(ui_->saveSubject, &QPushButton::clicked, this, &Tkatkv::saveSubjectToList);
-    connect(ui_->closeWindow, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->saveSubjectButton, &QPushButton::clicked, this, &Tkatkv::saveSubjectToList);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
     ui_->publishers->lineEdit()->installEventFilter(this);
     ui_->szerzo->installEventFilter(this);
 
@@ -222,7 +222,7 @@ void Tkatkv::render(const CatalogueView &v) {
     showPick(ui_->publishers, v.publisherPick);
     ui_->publishers->setVisible(v.publisherPickShown);
     showPick(ui_->subjects, v.subjectPick);
-    ui_->saveRecord->setEnabled(v.commands.save);
+    ui_->saveRecordButton->setEnabled(v.commands.save);
     switch (v.focus) {
     case CatalogueDesk::Focus::None:
         break;

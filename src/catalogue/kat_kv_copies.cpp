@@ -49,19 +49,19 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext &context, CopiesDesk &desk, QWidget 
         layout->addWidget(new ListPanel(grid, ctx_.dialogs, options));
     }
 
-    connect(ui_->copyPrior, &QPushButton::clicked, this, &KatkvCopiesPage::previousCopy);
-    connect(ui_->copyNext, &QPushButton::clicked, this, &KatkvCopiesPage::nextCopy);
-    connect(ui_->copyNew, &QPushButton::clicked, this, &KatkvCopiesPage::newCopy);
-    connect(ui_->copySave, &QPushButton::clicked, this, &KatkvCopiesPage::saveCopy);
-    connect(ui_->copyDelete, &QPushButton::clicked, this, &KatkvCopiesPage::deleteCopy);
-    connect(ui_->copyNextNumber, &QPushButton::clicked, this,
+    connect(ui_->previousCopyButton, &QPushButton::clicked, this, &KatkvCopiesPage::previousCopy);
+    connect(ui_->nextCopyButton, &QPushButton::clicked, this, &KatkvCopiesPage::nextCopy);
+    connect(ui_->newCopyButton, &QPushButton::clicked, this, &KatkvCopiesPage::newCopy);
+    connect(ui_->saveCopyButton, &QPushButton::clicked, this, &KatkvCopiesPage::saveCopy);
+    connect(ui_->deleteCopyButton, &QPushButton::clicked, this, &KatkvCopiesPage::deleteCopy);
+    connect(ui_->nextNumberButton, &QPushButton::clicked, this,
             &KatkvCopiesPage::nextInventoryNumber);
-    connect(ui_->copyDuplicate, &QPushButton::clicked, this, &KatkvCopiesPage::duplicateCopy);
-    connect(ui_->copyNational, &QPushButton::clicked, this, &KatkvCopiesPage::markNational);
-    connect(ui_->copyClose, &QPushButton::clicked, this, &KatkvCopiesPage::closeRequested);
-    connect(ui_->unlock, &QPushButton::clicked, this, &KatkvCopiesPage::unlockRecordDelete);
+    connect(ui_->duplicateCopyButton, &QPushButton::clicked, this, &KatkvCopiesPage::duplicateCopy);
+    connect(ui_->markNationalButton, &QPushButton::clicked, this, &KatkvCopiesPage::markNational);
+    connect(ui_->closeCopiesButton, &QPushButton::clicked, this, &KatkvCopiesPage::closeRequested);
+    connect(ui_->unlockButton, &QPushButton::clicked, this, &KatkvCopiesPage::unlockRecordDelete);
     connect(ui_->hozzaferes, &QLineEdit::returnPressed, this, &KatkvCopiesPage::unlockRecordDelete);
-    connect(ui_->deleteRecord, &QPushButton::clicked, this, &KatkvCopiesPage::deleteRecord);
+    connect(ui_->deleteRecordButton, &QPushButton::clicked, this, &KatkvCopiesPage::deleteRecord);
     connect(ui_->lhely, &QComboBox::activated, this, &KatkvCopiesPage::leaveLocation);
 
     // What is typed goes to the desk as it is typed.
@@ -103,11 +103,11 @@ void KatkvCopiesPage::render(const CopiesView &v) {
     ui_->copyCount->setText(v.count);
     setProperty("newCopy", v.newCopy);
     showText(ui_->hozzaferes, v.accessCode);
-    ui_->copyPrior->setEnabled(v.commands.previous);
-    ui_->copyNext->setEnabled(v.commands.next);
-    ui_->copySave->setEnabled(v.commands.save);
-    ui_->deleteRecord->setVisible(v.commands.deleteRecord);
-    ui_->deleteRecord->setEnabled(v.commands.deleteRecord);
+    ui_->previousCopyButton->setEnabled(v.commands.previous);
+    ui_->nextCopyButton->setEnabled(v.commands.next);
+    ui_->saveCopyButton->setEnabled(v.commands.save);
+    ui_->deleteRecordButton->setVisible(v.commands.deleteRecord);
+    ui_->deleteRecordButton->setEnabled(v.commands.deleteRecord);
     if (v.entriesRevision != shownEntries_) {
         shownEntries_ = v.entriesRevision;
         titleGrid_->refresh();

@@ -1,6 +1,7 @@
 #include "kat_kv_lists.h"
 
 #include "command_guard.h"
+#include "field_text.h"
 #include "list_grid.h"
 #include "list_panel.h"
 #include "vocabulary.h"
@@ -35,25 +36,18 @@ void sideBySide(QWidget *page, QLayout *left, QLayout *right) {
     layout->addLayout(right, 1);
 }
 
-// Runs a command on a list; the grid then shows the list as it is, after a failure too.
-template <typename F> void onList(Dialogs &dialogs, ListGrid *grid, F &&command) {
-    guarded(dialogs, std::forward<F>(command));
-    grid->refresh();
-}
-
 } // namespace
 
 KatkvSubjectsPage::KatkvSubjectsPage(AppContext &context, const QString &documentType,
                                      QWidget *parent)
-    : QWidget(parent), ctx_(context), lists_(context.db, documentType),
-      subjects_(lists_.subjectEditor()), publishers_(lists_.publisherEditor()),
-      subjectGrid_(new ListGrid(subjects_, QStringLiteral("Tárgyszavak"), this)),
-      publisherGrid_(new ListGrid(publishers_, QStringLiteral("Kiadók"), this)),
+    : QWidget(parent), ctx_(context), desk_(context.db, documentType),
+      subjectGrid_(new ListGrid(desk_.subjects(), QStringLiteral("Tárgyszavak"), this)),
+      publisherGrid_(new ListGrid(desk_.publishers(), QStringLiteral("Kiadók"), this)),
       publisherType_(new QComboBox(this)) {
     subjectGrid_->setObjectName(QStringLiteral("subjectGrid"));
     publisherGrid_->setObjectName(QStringLiteral("publisherGrid"));
     auto *subjectList = new QPushButton(QStringLiteral("Tárgyszó lista"), this);
-    subjectList->setObjectName(QStringLiteral("subjectList"));
+    subjectList->setObjectName(QStringLiteral("listSubjectsButton"));
     auto *subjects = new QVBoxLayout;
     subjects->addWidget(panel(
         subjectGrid_, ctx_.dialogs, QStringLiteral("subject"),
@@ -65,7 +59,7 @@ KatkvSubjectsPage::KatkvSubjectsPage(AppContext &context, const QString &documen
     auto *typeLabel = new QLabel(QStringLiteral("Kiadók listája. Dokumentum típus:"), this);
     typeLabel->setBuddy(publisherType_);
     auto *publisherList = new QPushButton(QStringLiteral("Lista"), this);
-    publisherList->setObjectName(QStringLiteral("publisherList"));
+    publisherList->setObjectName(QStringLiteral("listPublishersButton"));
     auto *typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
     typeRow->addWidget(publisherType_);
@@ -82,27 +76,38 @@ KatkvSubjectsPage::KatkvSubjectsPage(AppContext &context, const QString &documen
     connect(publisherList, &QPushButton::clicked, this, &KatkvSubjectsPage::listPublishersOfType);
 }
 
+template <typename F> void KatkvSubjectsPage::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        AuthorityInput in;
+        in.publisherType = publisherType_->currentText();
+        desk_.take(in);
+        command();
+    });
+    render(desk_.view());
+}
+
+void KatkvSubjectsPage::render(const AuthorityView &v) {
+    if (v.subjectsRevision != shown_.subjectsRevision) subjectGrid_->refresh();
+    if (v.publishersRevision != shown_.publishersRevision) publisherGrid_->refresh();
+    shown_ = v;
+}
+
 void KatkvSubjectsPage::load() {
-    lists_.showSubjects(subjects_);
-    subjectGrid_->refresh();
-    lists_.showPublishers(publishers_);
-    publisherGrid_->refresh();
+    run([&] { desk_.loadSubjectsPage(); });
 }
 
 void KatkvSubjectsPage::listSubjects() {
-    onList(ctx_.dialogs, subjectGrid_, [&] { lists_.showSubjects(subjects_, false); });
+    run([&] { desk_.listSubjects(); });
 }
 
 void KatkvSubjectsPage::listPublishersOfType() {
-    onList(ctx_.dialogs, publisherGrid_,
-           [&] { lists_.showPublishers(publishers_, publisherType_->currentText()); });
+    run([&] { desk_.listPublishersOfType(); });
 }
 
 KatkvGenresPage::KatkvGenresPage(AppContext &context, const QString &documentType, QWidget *parent)
-    : QWidget(parent), ctx_(context), lists_(context.db, documentType),
-      genres_(lists_.genreEditor()), authors_(lists_.authorEditor()),
-      genreGrid_(new ListGrid(genres_, QStringLiteral("Műfajok"), this)),
-      authorGrid_(new ListGrid(authors_, QStringLiteral("Szerzők"), this)),
+    : QWidget(parent), ctx_(context), desk_(context.db, documentType),
+      genreGrid_(new ListGrid(desk_.genres(), QStringLiteral("Műfajok"), this)),
+      authorGrid_(new ListGrid(desk_.authors(), QStringLiteral("Szerzők"), this)),
       initial_(new QLineEdit(this)) {
     genreGrid_->setObjectName(QStringLiteral("genreGrid"));
     authorGrid_->setObjectName(QStringLiteral("authorListGrid"));
@@ -117,12 +122,11 @@ KatkvGenresPage::KatkvGenresPage(AppContext &context, const QString &documentTyp
 
     initial_->setMaxLength(1);
     initial_->setObjectName(QStringLiteral("kezdobetu"));
-    connect(initial_, &QLineEdit::textEdited, initial_,
-            [this](const QString &t) { initial_->setText(t.toUpper()); });
+    connect(initial_, &QLineEdit::textEdited, this, [this] { run([] {}); });
     auto *initialLabel = new QLabel(QStringLiteral("Szerzők: írja be a kezdőbetűt:"), this);
     initialLabel->setBuddy(initial_);
     auto *list = new QPushButton(QStringLiteral("Lista"), this);
-    list->setObjectName(QStringLiteral("authorsList"));
+    list->setObjectName(QStringLiteral("listAuthorsButton"));
     auto *collect = new QPushButton(QStringLiteral("Kigyűjtés"), this);
     collect->setEnabled(false);
     auto *initialRow = new QHBoxLayout;
@@ -139,21 +143,38 @@ KatkvGenresPage::KatkvGenresPage(AppContext &context, const QString &documentTyp
     connect(list, &QPushButton::clicked, this, &KatkvGenresPage::listAuthors);
     connect(initial_, &QLineEdit::returnPressed, this, &KatkvGenresPage::listAuthors);
     // A click on an author marks him corporate, or unmarks him.
-    connect(authorGrid_, &QTableView::clicked, this,
-            [this](const QModelIndex &i) { toggleCorporate(i.row()); });
+    connect(authorGrid_, &QTableView::clicked, this, &KatkvGenresPage::toggleCorporate);
+}
+
+template <typename F> void KatkvGenresPage::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        AuthorityInput in;
+        in.initial = initial_->text();
+        const QModelIndex current = authorGrid_->currentIndex();
+        in.authorRow = current.isValid() ? current.row() : -1;
+        desk_.take(in);
+        command();
+    });
+    render(desk_.view());
+}
+
+void KatkvGenresPage::render(const AuthorityView &v) {
+    showText(initial_, v.initial);
+    if (v.genresRevision != shown_.genresRevision) genreGrid_->refresh();
+    if (v.authorsRevision != shown_.authorsRevision) authorGrid_->refresh();
+    shown_ = v;
 }
 
 void KatkvGenresPage::load() {
-    lists_.showGenres(genres_);
-    genreGrid_->refresh();
+    run([&] { desk_.loadGenresPage(); });
 }
 
 void KatkvGenresPage::listAuthors() {
-    onList(ctx_.dialogs, authorGrid_, [&] { lists_.showAuthors(authors_, initial_->text()); });
+    run([&] { desk_.listAuthors(); });
 }
 
-void KatkvGenresPage::toggleCorporate(int row) {
-    onList(ctx_.dialogs, authorGrid_, [&] { AuthorityLists::toggleCorporate(authors_, row); });
+void KatkvGenresPage::toggleCorporate() {
+    run([&] { desk_.toggleCorporate(); });
 }
 
 } // namespace kodrix

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "authority_lists.h"
+#include "authority_desk.h"
 
 #include <QWidget>
 
@@ -12,7 +12,8 @@ namespace kodrix {
 
 class ListGrid;
 
-// The cataloguing window's page of subject headings and publishers.
+// The cataloguing window's page of subject headings and publishers. The page shows what its
+// AuthorityDesk says and hands it what is typed and pressed.
 class KatkvSubjectsPage : public QWidget {
     Q_OBJECT
 public:
@@ -21,16 +22,17 @@ public:
     void load();
 
 private:
+    template <typename F> void run(F &&command);
+    void render(const AuthorityView &view);
     void listSubjects();
     void listPublishersOfType();
 
     AppContext &ctx_;
-    AuthorityLists lists_;
-    db::ListEditor subjects_;
-    db::ListEditor publishers_;
+    AuthorityDesk desk_;
     ListGrid *subjectGrid_;
     ListGrid *publisherGrid_;
     QComboBox *publisherType_;
+    AuthorityView shown_;
 };
 
 // The cataloguing window's page of genres and the author authority list.
@@ -42,16 +44,17 @@ public:
     void load();
 
 private:
+    template <typename F> void run(F &&command);
+    void render(const AuthorityView &view);
     void listAuthors();
-    void toggleCorporate(int row);
+    void toggleCorporate();
 
     AppContext &ctx_;
-    AuthorityLists lists_;
-    db::ListEditor genres_;
-    db::ListEditor authors_;
+    AuthorityDesk desk_;
     ListGrid *genreGrid_;
     ListGrid *authorGrid_;
     QLineEdit *initial_;
+    AuthorityView shown_;
 };
 
 } // namespace kodrix

@@ -1,10 +1,19 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 // What the circulation window's pages ("Beiratkozás, kölcsönzés") say in message boxes and on
 // their status lines. A %1 is filled in with arg().
 namespace kodrix::msg {
+
+// The heading of the circulation window and the captions of its pages, in the order of the tabs.
+inline const QString kCirculationDate = QStringLiteral("Dátum: %1");
+inline const QString kCirculationLibrarian = QStringLiteral("Könyvtáros: %1");
+inline const QStringList kCirculationPages = {
+    QStringLiteral("&Beiratkozás"),      QStringLiteral("K&ölcsönzés"),
+    QStringLiteral("&Olvasott dok."),    QStringLiteral("&Előjegyzés"),
+    QStringLiteral("&Internet"),         QStringLiteral("&Postakönyv"),
+    QStringLiteral("Lej&árt kölcsönzés")};
 
 // Finding a reader or a document, said by several pages (registration, lending, reservations,
 // the Internet log, the loan history).

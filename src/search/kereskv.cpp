@@ -1,18 +1,14 @@
 #include "kereskv.h"
-#include "platform_messages.h"
+
 #include "ui_kereskv.h"
 
 #include "command_guard.h"
+#include "field_text.h"
 #include "katced.h"
-#include "library_lists.h"
-#include "library_settings.h"
 #include "report_preview.h"
-#include "text_file.h"
-#include "value_text.h"
 #include "vocabulary.h"
 #include "wheel_guard.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QHeaderView>
 #include <QProgressDialog>
@@ -32,7 +28,9 @@ constexpr int kRowsShown = 20;
 
 Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkereskv>()), ctx_(context),
-      search_(context.db), model_(new ResultModel({}, this)) {
+      desk_(std::make_unique<SearchDesk>(context.db, context.dialogs, context.clock,
+                                         context.workDir)),
+      model_(new ResultModel({}, this)) {
     ui->setupUi(this);
     setWindowTitle(kCaption);
 
@@ -51,21 +49,59 @@ Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
     connect(ui->secondTerm, &QLineEdit::returnPressed, this, &Tkereskv::search);
     connect(ui->newestButton, &QPushButton::clicked, this, &Tkereskv::showNewest);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->modeList, &QComboBox::currentIndexChanged, this, &Tkereskv::modeChanged);
-    connect(ui->grid, &QTableView::clicked, this, &Tkereskv::rowClicked);
+    connect(ui->modeList, &QComboBox::currentIndexChanged, this, [this] { run([] {}); });
+    connect(ui->grid, &QTableView::clicked, this, &Tkereskv::chooseRow);
     connectDisplays();
     setFocusProxy(ui->searchText);
 
-    guarded(ctx_.dialogs, [&] {
-        ui->locationList->addItems(locationNames(ctx_.db));
-        if (const auto settings = LibrarySettings(ctx_.db).load()) libraryCode_ = settings->kvtkod;
-    });
-    showResult({}, CatalogueSearch::columnsOf({}, CatalogueSearch::Author, false));
-    modeChanged();
+    run([&] { desk_->start(); });
     guardWheel(this);
 }
 
 Tkereskv::~Tkereskv() = default;
+
+template <typename F> void Tkereskv::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
+}
+
+SearchInput Tkereskv::typed() const {
+    SearchInput in;
+    CatalogueSearch::Request &r = in.request;
+    r.mode = ui->modeList->currentIndex();
+    r.text = ui->searchText->text();
+    r.second = ui->secondTerm->text();
+    r.match = ui->exact->isChecked()    ? CatalogueSearch::Match::Exact
+              : ui->prefix->isChecked() ? CatalogueSearch::Match::Prefix
+                                        : CatalogueSearch::Match::Anywhere;
+    r.location = ui->locationList->currentIndex() > 0 ? ui->locationList->currentText() : QString();
+    r.type = ui->typeList->currentIndex() > 0 ? ui->typeList->currentText() : QString();
+    const QModelIndex current = ui->grid->currentIndex();
+    in.row = current.isValid() ? current.row() : -1;
+    for (const QModelIndex &index : ui->grid->selectionModel()->selectedRows())
+        in.selectedRows.append(index.row());
+    in.librarian = ctx_.session.loggedIn;
+    return in;
+}
+
+void Tkereskv::render(const SearchView &v) {
+    showItems(ui->locationList, QStringList{QStringLiteral("Mindenhol")} + v.locations);
+    ui->secondTerm->setEnabled(v.commands.secondTerm);
+    if (v.resultRevision != shownResult_) {
+        shownResult_ = v.resultRevision;
+        model_->setRows(resultColumns(*v.result, v.columns), v.result->rows);
+        for (int c = 0; c < model_->columnCount(); ++c)
+            ui->grid->setColumnHidden(c, v.columns.hidden.contains(c));
+        fitColumns();
+    }
+    ui->hitCount->setText(v.hitCount);
+    ui->cardButton->setEnabled(v.commands.card);
+    ui->listButton->setEnabled(v.commands.card);
+    if (v.focus == SearchDesk::Focus::SearchText) ui->searchText->setFocus();
+}
 
 QSize Tkereskv::sizeHint() const {
     QSize hint = ModuleWindow::sizeHint();
@@ -81,26 +117,6 @@ QSize Tkereskv::sizeHint() const {
 bool Tkereskv::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui->grid->viewport() && event->type() == QEvent::Resize) fillTitleColumn();
     return ModuleWindow::eventFilter(watched, event);
-}
-
-void Tkereskv::modeChanged() {
-    ui->secondTerm->setEnabled(CatalogueSearch::takesSecondTerm(ui->modeList->currentIndex()));
-}
-
-void Tkereskv::showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns) {
-    const int count = std::max<int>(int(result.columns.size()), int(columns.captions.size()));
-    std::vector<ResultModel::Column> shown;
-    for (int c = 0; c < count; ++c)
-        shown.push_back({columns.captions.value(c),
-                         [c](const QVariantList &row) { return db::dateText(row.value(c)); }});
-    model_->setRows(std::move(shown), result.rows);
-    result_ = std::move(result);
-    for (int c = 0; c < model_->columnCount(); ++c)
-        ui->grid->setColumnHidden(c, columns.hidden.contains(c));
-    ui->hitCount->setText(QStringLiteral("%1 db").arg(model_->rowCount()));
-    ui->cardButton->setEnabled(false);
-    ui->listButton->setEnabled(false);
-    fitColumns();
 }
 
 // Each column as wide as its header and its content (up to a limit), the title column
@@ -126,69 +142,30 @@ void Tkereskv::fillTitleColumn() {
                           std::max(titleWidth_, ui->grid->viewport()->width() - others));
 }
 
-CatalogueSearch::Request Tkereskv::request() const {
-    CatalogueSearch::Request r;
-    r.mode = ui->modeList->currentIndex();
-    r.text = ui->searchText->text();
-    r.second = ui->secondTerm->isEnabled() ? ui->secondTerm->text() : QString();
-    r.match = ui->exact->isChecked()    ? CatalogueSearch::Match::Exact
-              : ui->prefix->isChecked() ? CatalogueSearch::Match::Prefix
-                                        : CatalogueSearch::Match::Anywhere;
-    r.location = ui->locationList->currentIndex() > 0 ? ui->locationList->currentText() : QString();
-    r.type = ui->typeList->currentIndex() > 0 ? ui->typeList->currentText() : QString();
-    return r;
-}
-
 void Tkereskv::search() {
-    selection_ = 0;
-    const CatalogueSearch::Request r = request();
-    if (const QString refusal = CatalogueSearch::refusal(r); !refusal.isEmpty()) {
-        ctx_.dialogs.message(refusal);
-        ui->searchText->setFocus();
-        return;
-    }
-    guarded(ctx_.dialogs, [&] {
-        CatalogueSearch::Result result = search_.run(r);
-        if (r.mode == CatalogueSearch::InventoryNumber) selection_ = 1;
-        resultMode_ = r.mode;
-        const auto columns = CatalogueSearch::columnsOf(
-            result, r.mode, ui->typeList->currentText() == vocab::kAudio);
-        showResult(std::move(result), columns);
-        // Counted as a librarian's search only while one is logged in.
-        search_.count(ctx_.clock.today(), ctx_.session.loggedIn);
-    });
+    run([&] { desk_->search(); });
 }
 
 void Tkereskv::showNewest() {
-    guarded(ctx_.dialogs, [&] {
-        const CatalogueSearch::Request r = request();
-        CatalogueSearch::Result result = search_.newest(libraryCode_, r.type, r.location);
-        const auto columns = CatalogueSearch::newestColumns(result);
-        resultMode_ = -1;
-        showResult(std::move(result), columns);
-    });
+    run([&] { desk_->showNewest(); });
 }
 
-void Tkereskv::rowClicked(const QModelIndex &index) {
-    if (!index.isValid()) return;
-    const auto &result = result_;
-    int idColumn = -1;
-    for (int i = result.columns.size() - 1; i >= 0; --i)
-        if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-            idColumn = i;
-    if (idColumn < 0) return;
-    selection_ = result.rows.at(index.row()).at(idColumn).toLongLong();
-    ui->cardButton->setEnabled(true);
-    ui->listButton->setEnabled(true);
+void Tkereskv::chooseRow() {
+    run([&] { desk_->chooseRow(); });
+}
+
+// A double click opens the row's card.
+void Tkereskv::openRow() {
+    run([&] {
+        desk_->chooseRow();
+        if (desk_->view().commands.card) openCard(desk_->cards(progress()));
+    });
 }
 
 void Tkereskv::connectDisplays() {
     connect(ui->listButton, &QPushButton::clicked, this, &Tkereskv::showListing);
     connect(ui->cardButton, &QPushButton::clicked, this, &Tkereskv::showCards);
-    connect(ui->grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        rowClicked(index);
-        if (ui->cardButton->isEnabled()) showCards();
-    });
+    connect(ui->grid, &QTableView::doubleClicked, this, &Tkereskv::openRow);
     connect(ui->bibliographyButton, &QPushButton::clicked, this, &Tkereskv::showBibliography);
     connect(ui->printButton, &QPushButton::clicked, this, &Tkereskv::printList);
     connect(ui->saveListButton, &QPushButton::clicked, this, &Tkereskv::saveList);
@@ -213,21 +190,12 @@ void Tkereskv::connectDisplays() {
     }
 }
 
-QList<qint64> Tkereskv::keysOf(const QList<int> &rows) const {
-    const auto &result = result_;
-    int idColumn = -1;
-    for (int i = result.columns.size() - 1; i >= 0; --i)
-        if (result.columns.at(i).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-            idColumn = i;
-    QList<qint64> keys;
-    if (idColumn < 0) return keys;
-    for (int row : rows)
-        keys.append(result.rows.at(row).at(idColumn).toLongLong());
-    return keys;
-}
-
 // The lines go into a new card editor window, the headings in bold; the grid keeps the focus.
-void Tkereskv::openCard(const DisplayLines &lines, const QString &caption) {
+void Tkereskv::openCard(const std::optional<SearchCard> &shown) {
+    progress_.reset();
+    if (!shown) return;
+    const DisplayLines &lines = shown->lines;
+    const QString &caption = shown->caption;
     auto *card = new Tkatced(ctx_);
     QTextEdit *editor = card->editor();
     QTextCursor cursor(editor->document());
@@ -251,105 +219,47 @@ void Tkereskv::openCard(const DisplayLines &lines, const QString &caption) {
     QTimer::singleShot(0, this, [this] { ui->grid->setFocus(); });
 }
 
-// Builds a long text with a progress window that shows when it takes more than a moment.
-DisplayLines
-Tkereskv::withProgress(const std::function<DisplayLines(const RecordDisplay::Progress &)> &build,
-                       int total) {
-    QProgressDialog progress(QStringLiteral("Bibliográfiai leírások készítése..."),
-                             QStringLiteral("Mégsem"), 0, total, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(700);
-    return build([&](int done, int) {
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
+RecordDisplay::Progress Tkereskv::progress() {
+    progress_.reset();
+    return [this](int done, int total) {
+        if (!progress_) {
+            progress_ = std::make_unique<QProgressDialog>(
+                QStringLiteral("Bibliográfiai leírások készítése..."), QStringLiteral("Mégsem"), 0,
+                total, this);
+            progress_->setWindowModality(Qt::WindowModal);
+            progress_->setMinimumDuration(700);
+        }
+        progress_->setValue(done);
+        return !progress_->wasCanceled();
+    };
 }
 
 void Tkereskv::showListing() {
-    guarded(ctx_.dialogs, [&] { openCard(RecordDisplay(ctx_.db).listing(selection_), QString()); });
+    run([&] { openCard(desk_->listing()); });
 }
 
 void Tkereskv::showCards() {
-    guarded(ctx_.dialogs, [&] {
-        QList<int> rows;
-        for (const QModelIndex &index : ui->grid->selectionModel()->selectedRows())
-            rows.append(index.row());
-        std::sort(rows.begin(), rows.end());
-        QList<qint64> keys = keysOf(rows);
-        if (keys.isEmpty() && selection_ > 0 && ui->cardButton->isEnabled()) keys = {selection_};
-        RecordDisplay display(ctx_.db);
-        const DisplayLines lines = withProgress(
-            [&](const RecordDisplay::Progress &p) {
-                return display.cards(keys, [&](int done, int total) {
-                    selection_ = keys.at(done - 1);
-                    return p(done, total);
-                });
-            },
-            int(keys.size()));
-        openCard(lines, RecordDisplay::kCardCaption);
-    });
+    run([&] { openCard(desk_->cards(progress())); });
 }
 
 void Tkereskv::showBibliography() {
-    guarded(ctx_.dialogs, [&] {
-        QList<int> rows;
-        for (int r = 0; r < model_->rowCount(); ++r)
-            rows.append(r);
-        const QList<qint64> keys = keysOf(rows);
-        RecordDisplay display(ctx_.db);
-        const DisplayLines lines = withProgress(
-            [&](const RecordDisplay::Progress &p) { return display.bibliography(keys, p); },
-            int(keys.size()));
-        openCard(lines, RecordDisplay::kCardCaption);
-    });
+    run([&] { openCard(desk_->bibliography(progress())); });
 }
 
 void Tkereskv::printList() {
-    guarded(ctx_.dialogs, [&] {
-        report::previewReport(ResultLists::printout(result_), ctx_.dialogs, ctx_.workDir, this);
-    });
-}
-
-bool Tkereskv::saveLines(const QString &name, const QStringList &lines) {
-    QString path =
-        ctx_.dialogs.saveFileName(QStringLiteral("Mentés"), QDir(ctx_.workDir).filePath(name),
-                                  QStringLiteral("Text File (*.txt)"));
-    if (path.isEmpty()) return false;
-    if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) path += QStringLiteral(".txt");
-    QString error;
-    if (!writeWin1250File(path, lines, LineEnd::CrLf, &error)) {
-        ctx_.dialogs.error(msg::kFileNotWritable.arg(path, error));
-        return false;
-    }
-    return true;
+    run([&] { report::previewReport(desk_->printout(), ctx_.dialogs, ctx_.workDir, this); });
 }
 
 void Tkereskv::saveList() {
-    guarded(ctx_.dialogs, [&] {
-        saveLines(ResultLists::kDefaultName,
-                  ResultLists::listFile(result_, resultMode_, selection_));
-    });
+    run([&] { desk_->saveList(); });
 }
 
 void Tkereskv::saveDelimited() {
-    guarded(ctx_.dialogs, [&] {
-        saveLines(ResultLists::kDefaultName, ResultLists::delimitedFile(result_, resultMode_));
-    });
+    run([&] { desk_->saveDelimited(); });
 }
 
 void Tkereskv::saveFixedList(ResultLists::FixedList list) {
-    guarded(ctx_.dialogs, [&] {
-        CatalogueSearch::Result result = ResultLists(ctx_.db).run(list);
-        const QStringList lines = ResultLists::fixedListFile(list, result);
-        const auto columns = CatalogueSearch::namedColumns(result);
-        selection_ = 0;
-        resultMode_ = -1;
-        showResult(std::move(result), columns);
-        const QString name = ResultLists::info(list).defaultName;
-        // A list without a name of its own offers the name the last list was saved under.
-        if (saveLines(name.isEmpty() ? lastListName_ : name, lines) && !name.isEmpty())
-            lastListName_ = name;
-    });
+    run([&] { desk_->saveFixedList(list); });
 }
 
 } // namespace kodrix

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app_context.h"
-#include "catalogue_search.h"
 #include "module_window.h"
-#include "record_display.h"
-#include "result_lists.h"
-#include "row_model.h"
+#include "result_model.h"
+#include "search_desk.h"
 
 #include <memory>
+
+class QProgressDialog;
 
 namespace Ui {
 class Tkereskv;
@@ -15,10 +15,8 @@ class Tkereskv;
 
 namespace kodrix {
 
-// The rows of a search result as the grid shows them.
-using ResultModel = RowModel<QVariantList>;
-
-// The catalogue search window, open to readers without a login.
+// The catalogue search window, open to readers without a login. The window shows what
+// SearchDesk says and hands it what is typed and pressed.
 class Tkereskv : public ModuleWindow {
     Q_OBJECT
 public:
@@ -29,9 +27,8 @@ public:
     explicit Tkereskv(AppContext &context, QWidget *parent = nullptr);
     ~Tkereskv() override;
 
-    // 0 after a search, 1 after a search by inventory number, the record of the row last
-    // clicked after a click: what the record displays show.
-    qint64 selectionNumber() const { return selection_; }
+    // What the record displays show (SearchView::selection).
+    qint64 selectionNumber() const { return desk_->view().selection; }
     // Room for the form and about twenty rows of results.
     QSize sizeHint() const override;
 
@@ -51,32 +48,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void modeChanged();
-    void rowClicked(const QModelIndex &index);
-    void showResult(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns);
-    CatalogueSearch::Request request() const;
+    template <typename F> void run(F &&command);
+    SearchInput typed() const;
+    void render(const SearchView &view);
+    void chooseRow();
+    void openRow();
     void fitColumns();
     void fillTitleColumn();
     void connectDisplays();
-    QList<qint64> keysOf(const QList<int> &rows) const;
-    void openCard(const DisplayLines &lines, const QString &caption);
-    DisplayLines
-    withProgress(const std::function<DisplayLines(const RecordDisplay::Progress &)> &build,
-                 int total);
-    // Asks for a file name starting from `name`, appends ".txt" and writes the lines; false
-    // when the librarian cancels or the file cannot be written.
-    bool saveLines(const QString &name, const QStringList &lines);
+    void openCard(const std::optional<SearchCard> &card);
+    // A progress window that shows when building a long text takes more than a moment.
+    RecordDisplay::Progress progress();
 
     std::unique_ptr<Ui::Tkereskv> ui;
     AppContext &ctx_;
-    CatalogueSearch search_;
-    QString libraryCode_;
-    qint64 selection_ = 0;
+    std::unique_ptr<SearchDesk> desk_;
     ResultModel *model_;
-    CatalogueSearch::Result result_; // the result in the grid
-    int titleWidth_ = 0;             // the title column's own width, before it takes the free room
-    int resultMode_ = -1;            // the search mode that made the result; -1 for other lists
-    QString lastListName_ = QStringLiteral("av"); // the file name of the fixed list last written
+    int shownResult_ = 0; // the desk's result revision the grid shows
+    int titleWidth_ = 0;  // the title column's own width, before it takes the free room
+    std::unique_ptr<QProgressDialog> progress_;
 };
 
 } // namespace kodrix

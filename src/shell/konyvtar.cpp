@@ -1,29 +1,24 @@
 #include "konyvtar.h"
-#include "shell_messages.h"
 #include "ui_konyvtar.h"
 
 #include "backup_page.h"
 #include "command_guard.h"
-#include "dates.h"
-#include "dialogs.h"
+#include "field_text.h"
 #include "library_lists.h"
-#include "library_settings.h"
 #include "list_grid.h"
 #include "list_panel.h"
-#include "money.h"
-#include "reader_lists.h"
 #include "schema_tables.h"
 #include "wheel_guard.h"
-#include "year_end.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace kodrix {
 
 Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context),
+      desk_(std::make_unique<LibraryDataDesk>(context.db, context.dialogs, context.clock,
+                                              context.workDir)),
       codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
     ui->setupUi(this);
     // The text fields take no more than their columns hold.
@@ -72,27 +67,30 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     // The backup page: the backup with its progress, and the restore.
     ui->backupLayout->insertWidget(0, new BackupPage(ctx_, ui->backupPage));
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    saveLock_.setSingleShot(true);
+    saveLock_.setInterval(kSaveLockMs);
+    connect(&saveLock_, &QTimer::timeout, this, &Tkonyvtar::unlockSave);
 
     guarded(ctx_.dialogs, [&] {
         codes_->load();
         locations_->load();
         codesGrid_->refresh();
         locationsGrid_->refresh();
-        loadSettings();
+        desk_->start();
     });
-    ui->ev->setValue(ctx_.clock.today().year());
+    render(desk_->view());
     guardWheel(this);
     // Closing with typed settings or grid rows asks first.
     for (QLineEdit *field :
          {ui->kvtnev, ui->kvtkod, ui->email, ui->kolcsdatum, ui->kesdij, ui->pnem, ui->alell})
-        connect(field, &QLineEdit::textEdited, this, [this] { settingsEdited_ = true; });
+        connect(field, &QLineEdit::textEdited, this, &Tkonyvtar::settingsEdited);
     for (QRadioButton *mode : {ui->kesNap, ui->kesFelszolito})
-        connect(mode, &QRadioButton::clicked, this, [this] { settingsEdited_ = true; });
+        connect(mode, &QRadioButton::clicked, this, &Tkonyvtar::settingsEdited);
     guardClose(
-        ctx_.dialogs, [this] { return settingsEdited_; },
+        ctx_.dialogs, [this] { return desk_->hasUnsavedSettings(); },
         [this] {
-            if (settingsEdited_) saveSettings();
-            return !settingsEdited_;
+            if (desk_->hasUnsavedSettings()) saveSettings();
+            return !desk_->hasUnsavedSettings();
         });
 }
 
@@ -111,80 +109,83 @@ ListPanel *Tkonyvtar::addGrid(db::ListEditor &list, const QString &name, const Q
     return panel;
 }
 
-void Tkonyvtar::loadSettings() {
-    const auto s = LibrarySettings(ctx_.db).load();
-    if (!s) return;
-    ui->kvtnev->setText(s->kvtnev);
-    ui->kvtkod->setText(s->kvtkod);
-    ui->email->setText(s->email);
-    ui->kolcsdatum->setText(db::dateText(s->kolcsdatum));
-    (s->kes == QLatin1String("f") ? ui->kesFelszolito : ui->kesNap)->setChecked(true);
-    ui->kesdij->setText(db::amountText(s->kesdij));
-    ui->pnem->setText(s->pnem);
-    ui->alell->setText(s->alell);
+template <typename F> void Tkonyvtar::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
+}
+
+LibraryDataInput Tkonyvtar::typed() const {
+    LibraryDataInput in;
+    in.kvtnev = ui->kvtnev->text();
+    in.kvtkod = ui->kvtkod->text();
+    in.email = ui->email->text();
+    in.kolcsdatum = ui->kolcsdatum->text();
+    in.feePerNotice = ui->kesFelszolito->isChecked();
+    in.kesdij = ui->kesdij->text();
+    in.pnem = ui->pnem->text();
+    in.alell = ui->alell->text();
+    in.year = ui->ev->value();
+    return in;
+}
+
+void Tkonyvtar::render(const LibraryDataView &v) {
+    showText(ui->kvtnev, v.fields.kvtnev);
+    showText(ui->kvtkod, v.fields.kvtkod);
+    showText(ui->email, v.fields.email);
+    showText(ui->kolcsdatum, v.fields.kolcsdatum);
+    (v.fields.feePerNotice ? ui->kesFelszolito : ui->kesNap)->setChecked(true);
+    showText(ui->kesdij, v.fields.kesdij);
+    showText(ui->pnem, v.fields.pnem);
+    showText(ui->alell, v.fields.alell);
+    if (ui->ev->value() != v.fields.year) ui->ev->setValue(v.fields.year);
+    ui->emailDarab->setText(v.emailCount);
+    ui->saveSettingsButton->setEnabled(v.commands.saveSettings);
+    if (v.saveLocked && !saveLock_.isActive()) saveLock_.start();
+    switch (v.focus) {
+    case LibraryDataDesk::Focus::None:
+        break;
+    case LibraryDataDesk::Focus::Kolcsdatum:
+        ui->kolcsdatum->setFocus();
+        break;
+    case LibraryDataDesk::Focus::Kesdij:
+        ui->kesdij->setFocus();
+        break;
+    }
+}
+
+void Tkonyvtar::settingsEdited() {
+    desk_->settingsEdited();
+}
+
+void Tkonyvtar::unlockSave() {
+    run([&] { desk_->unlockSave(); });
 }
 
 void Tkonyvtar::saveSettings() {
-    LibrarySettingsValues v;
-    v.kvtnev = ui->kvtnev->text();
-    v.kvtkod = ui->kvtkod->text();
-    v.email = ui->email->text();
-    const QString date = ui->kolcsdatum->text().trimmed();
-    v.kolcsdatum = db::parseDateText(date);
-    if (!date.isEmpty() && !v.kolcsdatum.isValid()) {
-        ctx_.dialogs.message(msg::kBadDate.arg(date));
-        ui->kolcsdatum->setFocus();
-        return;
-    }
-    v.kes = ui->kesFelszolito->isChecked() ? QStringLiteral("f") : QStringLiteral("n");
-    const QString fee = ui->kesdij->text().trimmed();
-    if (!fee.isEmpty()) {
-        const auto amount = db::parseAmount(fee);
-        if (!amount) {
-            ctx_.dialogs.message(msg::kBadAmount.arg(fee));
-            ui->kesdij->setFocus();
-            return;
-        }
-        v.kesdij = *amount;
-    }
-    v.pnem = ui->pnem->text();
-    v.alell = ui->alell->text();
-    if (!guarded(ctx_.dialogs, [&] { LibrarySettings(ctx_.db).save(v); })) return;
-    settingsEdited_ = false;
-    // A second click within three seconds must not save again.
-    ui->saveSettingsButton->setEnabled(false);
-    QTimer::singleShot(kSaveLockMs, ui->saveSettingsButton,
-                       [button = ui->saveSettingsButton] { button->setEnabled(true); });
+    run([&] { desk_->saveSettings(); });
 }
 
 void Tkonyvtar::saveAdultEmails() {
-    guarded(ctx_.dialogs, [&] {
-        ReaderLists lists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today());
-        const QStringList emails = lists.adultEmails();
-        ui->emailDarab->setText(QStringLiteral("%1 db").arg(emails.size()));
-        lists.writeEmailFile(emails);
-    });
+    run([&] { desk_->saveAdultEmails(); });
 }
 
 void Tkonyvtar::raiseClasses() {
-    guarded(ctx_.dialogs, [&] { YearEnd(ctx_.db, ctx_.dialogs).raiseClasses(); });
+    run([&] { desk_->raiseClasses(); });
 }
 
 void Tkonyvtar::writeYearList() {
-    guarded(ctx_.dialogs, [&] {
-        ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today())
-            .writeYearList(ui->ev->value());
-    });
+    run([&] { desk_->writeYearList(); });
 }
 
 void Tkonyvtar::writeLapsedList() {
-    guarded(ctx_.dialogs, [&] {
-        ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeLapsedList();
-    });
+    run([&] { desk_->writeLapsedList(); });
 }
 
 void Tkonyvtar::startNewYear() {
-    guarded(ctx_.dialogs, [&] { YearEnd(ctx_.db, ctx_.dialogs).startNewYear(); });
+    run([&] { desk_->startNewYear(); });
 }
 
 } // namespace kodrix

@@ -2,11 +2,8 @@
 
 #include "ui_allomany.h"
 
-#include "audit_model.h"
 #include "command_guard.h"
-#include "dates.h"
-#include "dialogs.h"
-#include "inventory_book.h"
+#include "field_text.h"
 #include "report_preview.h"
 #include "wheel_guard.h"
 
@@ -16,11 +13,9 @@
 
 namespace kodrix {
 
-namespace {} // namespace
-
 Talell::Talell(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Talell>()), ctx_(context),
-      audit_(context.db, context.dialogs, context.clock),
+      desk_(std::make_unique<AuditDesk>(context.db, context.dialogs, context.clock)),
       list_(new AuditModel(auditListColumns(), this)),
       scans_(new AuditModel(auditScanColumns(), this)),
       problems_(new TextRowModel(textColumns({QString()}), this)) {
@@ -29,20 +24,8 @@ Talell::Talell(AppContext &context, QWidget *parent)
     setWindowTitle(kCaption);
 
     ui->typeCombo->addItems(StockAudit::documentTypes());
-    ui->locationCombo->addItem(InventoryBook::kWholeLibrary);
-    guarded(ctx_.dialogs, [&] {
-        library_ = audit_.library();
-        ui->locationCombo->clear();
-        ui->locationCombo->addItems(audit_.locations());
-    });
-    const QDate today = ctx_.clock.today();
-    ui->owner->setText(library_.code);
-    ui->year->setText(QString::number(today.year()));
-    ui->recordYear->setText(QString::number(today.year()));
-    ui->closingDate->setText(db::dateText(today));
     ui->closingDate->setToolTip(QStringLiteral(
         "Az ezen a napon vagy később felvett példányok nem kerülnek a hiánylistára"));
-    ui->listNumber->setText(StockAudit::proposedListNumber(today));
 
     ui->listGrid->setModel(list_);
     ui->scanGrid->setModel(scans_);
@@ -77,6 +60,8 @@ Talell::Talell(AppContext &context, QWidget *parent)
             ui->pages->setCurrentIndex((ui->pages->currentIndex() + step + n) % n);
         });
     }
+    guarded(ctx_.dialogs, [&] { desk_->start(); });
+    render(desk_->view());
     // The window opens ready for scanning: the barcode field has the focus.
     ui->pages->setCurrentWidget(ui->scanPage);
     pageChanged(ui->pages->currentIndex());
@@ -87,132 +72,121 @@ Talell::Talell(AppContext &context, QWidget *parent)
 
 Talell::~Talell() = default;
 
-void Talell::pageChanged(int page) {
-    if (ui->pages->widget(page) != ui->scanPage) {
-        setFocusProxy(ui->owner);
-        ui->owner->setFocus();
-        return;
-    }
-    setFocusProxy(ui->barcode);
-    // The count is read once when the page is shown; each stored scan adds to it.
+template <typename F> void Talell::run(F &&command) {
     guarded(ctx_.dialogs, [&] {
-        scanned_ = audit_.scannedBy(ctx_.session.librarianId);
-        showScannedCount();
+        desk_->take(typed());
+        command();
     });
-    ui->barcode->setFocus();
+    render(desk_->view());
 }
 
-void Talell::showScannedCount() {
-    if (scanned_ > 0) ui->scannedCount->setText(QString::number(scanned_));
+AuditInput Talell::typed() const {
+    AuditInput in;
+    in.barcode = ui->barcode->text();
+    in.recordYear = ui->recordYear->text();
+    in.query.owner = ui->owner->text();
+    in.query.location = ui->locationCombo->currentText();
+    in.query.documentType = ui->typeCombo->currentText();
+    in.query.year = ui->year->text();
+    in.query.closingDate = ui->closingDate->text();
+    in.listNumber = ui->listNumber->text();
+    in.librarian = ctx_.session.librarianId;
+    return in;
+}
+
+void Talell::render(const AuditView &v) {
+    showItems(ui->locationCombo, v.locations);
+    showText(ui->barcode, v.typed.barcode);
+    showText(ui->recordYear, v.typed.recordYear);
+    showText(ui->owner, v.typed.query.owner);
+    showText(ui->year, v.typed.query.year);
+    showText(ui->closingDate, v.typed.query.closingDate);
+    showText(ui->listNumber, v.typed.listNumber);
+    ui->scannedCount->setText(v.scannedCount);
+    ui->scanMark->setText(v.scanMark);
+    ui->scanMark->setStyleSheet(
+        v.scanMark.isEmpty() ? QString()
+        : v.attention
+            ? QStringLiteral("QLabel { background: #c62828; color: white; font-weight: bold; "
+                             "padding: 4px; }")
+            : QStringLiteral("QLabel { background: #2e7d32; color: white; padding: 4px; }"));
+    if (v.beep) QApplication::beep();
+    if (problems_->rows() != v.problems) problems_->setRows(v.problems);
+    if (v.scansRevision != shownScans_) {
+        shownScans_ = v.scansRevision;
+        scans_->setRows(*v.scans);
+    }
+    if (v.listRevision != shownList_) {
+        shownList_ = v.listRevision;
+        list_->setRows(v.list->rows);
+        ui->listGrid->scrollToTop();
+    }
+    ui->countLabel->setText(v.countText);
+    ui->sumLabel->setText(v.sumText);
+    ui->recordButton->setEnabled(v.commands.record);
+    ui->printButton->setEnabled(v.commands.print);
+    ui->discardListButton->setEnabled(v.commands.discardList);
+
+    switch (v.focus) {
+    case AuditDesk::Focus::None:
+        break;
+    case AuditDesk::Focus::Barcode:
+        setFocusProxy(ui->barcode);
+        ui->barcode->setFocus();
+        break;
+    case AuditDesk::Focus::Owner:
+        setFocusProxy(ui->owner);
+        ui->owner->setFocus();
+        break;
+    }
+}
+
+void Talell::pageChanged(int page) {
+    run([&] { desk_->showPage(ui->pages->widget(page) == ui->scanPage); });
+}
+
+// The recording shows its progress and keeps the window painted; the button waits for it.
+void Talell::showProgress(int done, int total) {
+    if (ui->recordButton->isEnabled()) render(desk_->view());
+    ui->progress->setMaximum(std::max(total, 1));
+    ui->progress->setValue(done);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Talell::saveScan() {
-    guarded(ctx_.dialogs, [&] {
-        const AuditScan scan = audit_.scan(ui->barcode->text(), ctx_.session.librarianId);
-        // The field is ready for the next scan whatever this one did: a scan typed after a
-        // kept barcode would be glued to it.
-        ui->barcode->clear();
-        ui->barcode->setFocus();
-        if (scan.outcome == AuditScan::Outcome::Empty) return;
-        if (scan.outcome == AuditScan::Outcome::Stored) {
-            ++scanned_;
-            showScannedCount();
-        }
-        ui->scanMark->setText(scan.mark());
-        ui->scanMark->setStyleSheet(
-            scan.needsAttention()
-                ? QStringLiteral("QLabel { background: #c62828; color: white; font-weight: bold; "
-                                 "padding: 4px; }")
-                : QStringLiteral("QLabel { background: #2e7d32; color: white; padding: 4px; }"));
-        if (scan.needsAttention()) QApplication::beep();
-    });
-}
-
-void Talell::showProblems(const StockAudit::Recording &recording) {
-    // Each recording command shows what it met this time.
-    std::vector<QStringList> lines;
-    for (const QString &problem : recording.problems)
-        lines.push_back({problem});
-    problems_->setRows(std::move(lines));
+    run([&] { desk_->saveScan(); });
 }
 
 void Talell::recordScanned() {
-    ui->recordButton->setEnabled(false);
-    guarded(ctx_.dialogs, [&] {
-        const auto r = audit_.recordScanned(ui->recordYear->text(), [this](int done, int total) {
-            ui->progress->setMaximum(std::max(total, 1));
-            ui->progress->setValue(done);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-        if (r) showProblems(*r);
-    });
-    ui->recordButton->setEnabled(true);
+    run([&] { desk_->recordScanned([this](int done, int total) { showProgress(done, total); }); });
 }
 
 void Talell::recordLent() {
-    guarded(ctx_.dialogs, [&] {
-        if (const auto r = audit_.recordLent(ui->recordYear->text())) showProblems(*r);
-    });
+    run([&] { desk_->recordLent(); });
 }
 
 void Talell::startNewAudit() {
-    guarded(ctx_.dialogs, [&] {
-        if (!audit_.startNewAudit()) return;
-        scanned_ = 0;
-        ui->scannedCount->setText(QStringLiteral("0"));
-        ui->scanMark->clear();
-        ui->scanMark->setStyleSheet(QString());
-        problems_->setRows({});
-        scans_->setRows({});
-    });
-    ui->barcode->setFocus();
+    run([&] { desk_->startNewAudit(); });
 }
 
 void Talell::showScans() {
-    guarded(ctx_.dialogs, [&] { scans_->setRows(audit_.scannedList()); });
-}
-
-StockAudit::ListQuery Talell::listQuery() const {
-    StockAudit::ListQuery q;
-    q.owner = ui->owner->text();
-    q.location = ui->locationCombo->currentText();
-    q.documentType = ui->typeCombo->currentText();
-    q.year = ui->year->text();
-    q.closingDate = ui->closingDate->text();
-    return q;
-}
-
-void Talell::showList(std::optional<AuditList> list) {
-    if (!list) return;
-    ui->countLabel->setText(list->countText());
-    ui->sumLabel->setText(list->sumText());
-    list_->setRows(list->rows);
-    shown_ = std::move(*list);
-    ui->listGrid->scrollToTop();
-    ui->printButton->setEnabled(true);
-    ui->discardListButton->setEnabled(shown_.kind == AuditList::Kind::Missing);
+    run([&] { desk_->showScans(); });
 }
 
 void Talell::showStockList() {
-    guarded(ctx_.dialogs, [&] { showList(audit_.stockList(listQuery())); });
+    run([&] { desk_->showStockList(); });
 }
 
 void Talell::showMissingList() {
-    guarded(ctx_.dialogs, [&] { showList(audit_.missingList(listQuery())); });
+    run([&] { desk_->showMissingList(); });
 }
 
 void Talell::makeDiscardList() {
-    guarded(ctx_.dialogs, [&] {
-        // The items take the document type the list was made for.
-        audit_.makeDiscardList(shown_, ui->listNumber->text(), shown_.documentType);
-    });
+    run([&] { desk_->makeDiscardList(); });
 }
 
 void Talell::printList() {
-    guarded(ctx_.dialogs, [&] {
-        report::previewReport(audit_.printout(shown_, library_.name), ctx_.dialogs, ctx_.workDir,
-                              this);
-    });
+    run([&] { report::previewReport(desk_->printout(), ctx_.dialogs, ctx_.workDir, this); });
 }
 
 } // namespace kodrix

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app_context.h"
+#include "audit_desk.h"
 #include "audit_model.h"
 #include "module_window.h"
-#include "stock_audit.h"
 
 #include <memory>
 
@@ -15,7 +15,8 @@ namespace kodrix {
 
 // The stock audit: barcodes scanned one after the other into the scan table, the audit year
 // written into the scanned and the lent copies, the stock and missing lists with their
-// printouts, and the missing list made into a discard list.
+// printouts, and the missing list made into a discard list. The window shows what AuditDesk
+// says and hands it what is typed and pressed.
 class Talell : public ModuleWindow {
     Q_OBJECT
 public:
@@ -36,21 +37,20 @@ public Q_SLOTS:
     void printList();
 
 private:
+    template <typename F> void run(F &&command);
+    AuditInput typed() const;
+    void render(const AuditView &view);
     void pageChanged(int page);
-    StockAudit::ListQuery listQuery() const;
-    void showList(std::optional<AuditList> list);
-    void showProblems(const StockAudit::Recording &recording);
-    void showScannedCount();
+    void showProgress(int done, int total);
 
     std::unique_ptr<Ui::Talell> ui;
     AppContext &ctx_;
-    StockAudit audit_;
-    StockAudit::Library library_;
+    std::unique_ptr<AuditDesk> desk_;
     AuditModel *list_;
     AuditModel *scans_;
     TextRowModel *problems_;
-    AuditList shown_;    // the stock or missing list in the grid
-    qint64 scanned_ = 0; // barcodes scanned by the current librarian
+    int shownList_ = 0;  // the desk's list revision the grid shows
+    int shownScans_ = 0; // the desk's scans revision the scan grid shows
 };
 
 } // namespace kodrix

@@ -6,10 +6,7 @@
 
 #include "command_guard.h"
 #include "dates.h"
-#include "dialogs.h"
-#include "grid_print.h"
 #include "list_model.h"
-#include "register_summary_model.h"
 #include "report_preview.h"
 #include "wheel_guard.h"
 
@@ -40,182 +37,160 @@ CslkvPage::CslkvPage(AppContext &context, QWidget *parent) : QWidget(parent), ct
 
 CslkvPage::~CslkvPage() = default;
 
-void CslkvPage::setUp(PeriodTable &table, const QString &helpText, const Form &form,
-                      const QList<int> &columnWidths) {
-    table_ = &table;
-    helpText_ = helpText;
+void CslkvPage::setUp(RegisterDesk &desk, const Form &form, const QList<int> &columnWidths) {
+    desk_ = &desk;
     form_ = form;
-    model_ = new ListModel(table.editor(), this);
+    model_ = new ListModel(desk.rows(), this);
     model_->setAmountColumns({QStringLiteral("ar")});
     form.year->setValue(ctx_.clock.today().year());
     setUpGrid(form.grid, model_, columnWidths);
+    if (form.summary) {
+        summary_ = new RegisterSummaryModel(summaryColumns(desk.summaryCaptions()), this);
+        setUpGrid(form.summary, summary_, {});
+        form.summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
     connect(form.list, &QPushButton::clicked, this, &CslkvPage::listRows);
     connect(form.add, &QPushButton::clicked, this, &CslkvPage::addRow);
     connect(form.save, &QPushButton::clicked, this, &CslkvPage::saveRows);
     connect(form.remove, &QPushButton::clicked, this, &CslkvPage::deleteRow);
     connect(form.help, &QPushButton::clicked, this, &CslkvPage::showHelp);
+    connect(form.quarter, &QSpinBox::valueChanged, this, [this] { run([] {}); });
     auto *key = new QShortcut(QKeySequence::HelpContents, this);
     key->setContext(Qt::WidgetWithChildrenShortcut);
     connect(key, &QShortcut::activated, this, &CslkvPage::showHelp);
+    run([] {});
 }
 
-// The two spin fields, read as text so that a half-typed value is said, not guessed.
-std::optional<Period> CslkvPage::period() {
-    return Period::read(ctx_.dialogs, form_.year->cleanText(), form_.quarter->cleanText());
+template <typename F> void CslkvPage::run(F &&command) {
+    commitEdit();
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
 }
 
-// A cell still being typed into is taken over before its row is stored.
+RegisterInput CslkvPage::typed() const {
+    RegisterInput in;
+    in.year = form_.year->cleanText();
+    in.quarter = form_.quarter->cleanText();
+    if (form_.number) in.number = form_.number->text();
+    const QModelIndex current = form_.grid->currentIndex();
+    in.row = current.row();
+    in.column = current.column();
+    return in;
+}
+
+void CslkvPage::render(const RegisterView &v) {
+    if (v.rowsRevision != shownRows_) {
+        shownRows_ = v.rowsRevision;
+        model_->reload();
+        if (model_->rowCount() > 0) {
+            const QModelIndex current =
+                model_->index(std::clamp(v.currentRow, 0, model_->rowCount() - 1), v.currentColumn);
+            form_.grid->setCurrentIndex(current);
+            if (v.scrollToCurrent) form_.grid->scrollTo(current);
+            if (v.editCurrent) {
+                form_.grid->setFocus();
+                form_.grid->edit(current);
+            }
+        }
+    }
+    if (summary_ && v.summary && v.summaryRevision != shownSummary_) {
+        shownSummary_ = v.summaryRevision;
+        summary_->setRows(*v.summary);
+    }
+    if (form_.print) form_.print->setEnabled(v.canPrintRegister);
+    if (form_.count && !v.importedCount.isEmpty()) form_.count->setText(v.importedCount);
+    if (form_.number && v.selectNumber) form_.number->selectAll();
+}
+
+void CslkvPage::preview(const std::optional<report::BandReport> &printout) {
+    if (printout) report::previewReport(*printout, ctx_.dialogs, ctx_.workDir, this);
+}
+
+// A cell still being typed into is taken over before the command.
 void CslkvPage::commitEdit() {
     const QModelIndex current = form_.grid->currentIndex();
     form_.grid->setCurrentIndex(QModelIndex());
     form_.grid->setCurrentIndex(current);
 }
 
-void CslkvPage::listAfter(const std::function<void()> &command) {
-    guarded(ctx_.dialogs, command);
-    const int row = form_.grid->currentIndex().row();
-    const int column = std::max(0, form_.grid->currentIndex().column());
-    model_->reload();
-    if (model_->rowCount() > 0)
-        form_.grid->setCurrentIndex(
-            model_->index(std::clamp(row, 0, model_->rowCount() - 1), column));
-}
-
-void CslkvPage::showLastRow(const Period &period) {
-    table_->list(period);
-    model_->reload();
-    const QModelIndex last = model_->index(model_->rowCount() - 1, 0);
-    form_.grid->setCurrentIndex(last);
-    form_.grid->scrollTo(last);
-}
-
 bool CslkvPage::save() {
-    saveRows();
-    return !table_->editor().hasPendingRows();
+    bool saved = false;
+    run([&] { saved = desk_->save(); });
+    return saved;
 }
 
 void CslkvPage::listRows() {
-    listAfter([&] {
-        if (const auto p = period()) table_->list(*p);
-    });
+    run([&] { desk_->listRows(); });
 }
 
 void CslkvPage::addRow() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        if (!table_->editor().hasPendingRows()) table_->list(*p);
-        model_->reload();
-        const int row = model_->appendRow();
-        const QModelIndex first = model_->index(row, 0);
-        form_.grid->setCurrentIndex(first);
-        form_.grid->scrollTo(first);
-        form_.grid->setFocus();
-        form_.grid->edit(first);
-    });
+    run([&] { desk_->addRow(); });
 }
 
 void CslkvPage::saveRows() {
-    commitEdit();
-    listAfter([&] { table_->saveRows(); });
+    run([&] { desk_->saveRows(); });
 }
 
 void CslkvPage::deleteRow() {
-    const int row = form_.grid->currentIndex().isValid() ? form_.grid->currentIndex().row() : -1;
-    if (row < 0) return;
-    listAfter([&] { table_->removeRow(row); });
+    run([&] { desk_->deleteRow(); });
 }
 
 void CslkvPage::showHelp() {
-    ctx_.dialogs.message(helpText_);
-}
-
-// A register page
-
-void CslkvRegisterPage::setUpSummary(GroupRegister &groupRegister, QTableView *grid,
-                                     QPushButton *summarize) {
-    register_ = &groupRegister;
-    summary_ = new RegisterSummaryModel(summaryColumns(groupRegister.summaryCaptions()), this);
-    setUpGrid(grid, summary_, {});
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(summarize, &QPushButton::clicked, this, &CslkvRegisterPage::summarize);
-}
-
-void CslkvRegisterPage::summarize() {
-    listAfter([&] {
-        const auto p = period();
-        if (!p) return;
-        summary_->setRows(register_->summary(*p));
-        register_->list(*p);
-    });
+    run([&] { desk_->showHelp(); });
 }
 
 // Accessions
 
 CslkvAccessionPage::CslkvAccessionPage(AppContext &context, QWidget *parent)
-    : CslkvRegisterPage(context, parent), ui(std::make_unique<Ui::CslkvAccessions>()),
-      accessions_(context.db, context.dialogs, context.clock) {
+    : CslkvPage(context, parent), ui(std::make_unique<Ui::CslkvAccessions>()),
+      desk_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    setUp(accessions_, GroupRegister::helpText(), formOf(*ui, ui->registerGrid),
-          {50, 72, 58, 80, 105, 80, 90, 40, 45, 55, 48, 48, 50, 40, 45, 58, 80, 48});
-    setUpSummary(accessions_, ui->summaryGrid, ui->summaryButton);
+    Form form = formOf(*ui, ui->registerGrid);
+    form.number = ui->gynytEdit;
+    form.summary = ui->summaryGrid;
+    form.print = ui->printButton;
+    form.count = ui->countLabel;
+    setUp(desk_, form, {50, 72, 58, 80, 105, 80, 90, 40, 45, 55, 48, 48, 50, 40, 45, 58, 80, 48});
+    connect(ui->summaryButton, &QPushButton::clicked, this, &CslkvAccessionPage::summarize);
     connect(ui->printButton, &QPushButton::clicked, this, &CslkvAccessionPage::printRegister);
     connect(ui->importButton, &QPushButton::clicked, this, &CslkvAccessionPage::importBatch);
     connect(ui->gynytEdit, &QLineEdit::returnPressed, this, &CslkvAccessionPage::importBatch);
     connect(ui->summaryPrintButton, &QPushButton::clicked, this, &CslkvAccessionPage::printSummary);
-    connect(ui->quarterSpin, &QSpinBox::valueChanged, this,
-            [this](int quarter) { ui->printButton->setEnabled(quarter != 0); });
 }
 
 CslkvAccessionPage::~CslkvAccessionPage() = default;
 
+void CslkvAccessionPage::summarize() {
+    run([&] { desk_.summarize(); });
+}
+
 void CslkvAccessionPage::printRegister() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p || p->quarter == 0) return;
-        commitEdit();
-        report::GridPrint options;
-        options.title = QStringLiteral("Csoportos leltárkönyv Gyarapodás  %1. %2. negyedév")
-                            .arg(p->year)
-                            .arg(p->quarter);
-        options.orientation = report::Orientation::Landscape;
-        options.pointSize = 7;
-        report::previewReport(report::gridReport(*model_, options), ctx_.dialogs, ctx_.workDir,
-                              this);
-    });
+    run([&] { preview(desk_.registerPrintout()); });
 }
 
 void CslkvAccessionPage::importBatch() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        const auto copies = accessions_.import(*p, ui->gynytEdit->text());
-        if (!copies) return;
-        ui->countLabel->setText(QString::number(*copies) + QStringLiteral(" db"));
-        if (*copies > 0) showLastRow(*p);
-        ui->gynytEdit->selectAll();
-    });
+    run([&] { desk_.importBatch(); });
 }
 
 void CslkvAccessionPage::printSummary() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        summary_->setRows(accessions_.summary(*p));
-        report::previewReport(accessions_.summaryPrintout(summary_->rows(), *p), ctx_.dialogs,
-                              ctx_.workDir, this);
-    });
+    run([&] { preview(desk_.summaryPrintout()); });
 }
 
 // Withdrawals
 
 CslkvWithdrawalPage::CslkvWithdrawalPage(AppContext &context, QWidget *parent)
-    : CslkvRegisterPage(context, parent), ui(std::make_unique<Ui::CslkvWithdrawals>()),
-      withdrawals_(context.db, context.dialogs, context.clock) {
+    : CslkvPage(context, parent), ui(std::make_unique<Ui::CslkvWithdrawals>()),
+      desk_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    setUp(withdrawals_, GroupRegister::helpText(), formOf(*ui, ui->registerGrid),
+    Form form = formOf(*ui, ui->registerGrid);
+    form.number = ui->numberEdit;
+    form.summary = ui->summaryGrid;
+    setUp(desk_, form,
           {50, 72, 58, 80, 105, 90, 40, 60, 60, 60, 60, 65, 60, 48, 50, 40, 45, 58, 80, 48});
-    setUpSummary(withdrawals_, ui->summaryGrid, ui->summaryButton);
+    connect(ui->summaryButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::summarize);
     connect(ui->importButton, &QPushButton::clicked, this, &CslkvWithdrawalPage::importList);
     connect(ui->numberEdit, &QLineEdit::returnPressed, this, &CslkvWithdrawalPage::importList);
 }
@@ -226,25 +201,21 @@ QWidget *CslkvWithdrawalPage::numberField() const {
     return ui->numberEdit;
 }
 
+void CslkvWithdrawalPage::summarize() {
+    run([&] { desk_.summarize(); });
+}
+
 void CslkvWithdrawalPage::importList() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        const auto items = withdrawals_.import(*p, ui->numberEdit->text());
-        if (!items || *items == 0) return;
-        showLastRow(*p);
-        ui->numberEdit->selectAll();
-    });
+    run([&] { desk_.importList(); });
 }
 
 // Stock balance
 
 CslkvBalancePage::CslkvBalancePage(AppContext &context, QWidget *parent)
     : CslkvPage(context, parent), ui(std::make_unique<Ui::CslkvBalance>()),
-      balance_(context.db, context.dialogs, context.clock) {
+      desk_(context.db, context.dialogs, context.clock) {
     ui->setupUi(this);
-    setUp(balance_, StockBalance::helpText(), formOf(*ui, ui->balanceGrid),
-          {50, 72, 130, 120, 60, 60, 60, 70, 60, 60, 100, 50});
+    setUp(desk_, formOf(*ui, ui->balanceGrid), {50, 72, 130, 120, 60, 60, 60, 70, 60, 60, 100, 50});
     connect(ui->closeQuarterButton, &QPushButton::clicked, this, &CslkvBalancePage::closeQuarter);
     connect(ui->closeYearButton, &QPushButton::clicked, this, &CslkvBalancePage::closeYear);
     connect(ui->stockButton, &QPushButton::clicked, this, &CslkvBalancePage::summarizeStock);
@@ -254,33 +225,19 @@ CslkvBalancePage::CslkvBalancePage(AppContext &context, QWidget *parent)
 CslkvBalancePage::~CslkvBalancePage() = default;
 
 void CslkvBalancePage::closeQuarter() {
-    listAfter([&] {
-        const auto p = period();
-        if (p && balance_.closeQuarter(*p)) balance_.list(*p);
-    });
+    run([&] { desk_.closeQuarter(); });
 }
 
 void CslkvBalancePage::closeYear() {
-    listAfter([&] {
-        const auto p = period();
-        if (p && balance_.closeYear(p->year)) balance_.listYear(p->year);
-    });
+    run([&] { desk_.closeYear(); });
 }
 
 void CslkvBalancePage::summarizeStock() {
-    listAfter([&] {
-        const auto p = period();
-        if (p && balance_.summarizeStock(p->year)) balance_.listYear(p->year);
-    });
+    run([&] { desk_.summarizeStock(); });
 }
 
 void CslkvBalancePage::print() {
-    guarded(ctx_.dialogs, [&] {
-        const auto p = period();
-        if (!p) return;
-        commitEdit();
-        report::previewReport(balance_.printout(p->year), ctx_.dialogs, ctx_.workDir, this);
-    });
+    run([&] { preview(desk_.printout()); });
 }
 
 // The window

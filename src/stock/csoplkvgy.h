@@ -1,15 +1,16 @@
 #pragma once
 
 #include "app_context.h"
-#include "group_registers.h"
 #include "module_window.h"
+#include "register_desk.h"
 #include "register_summary_model.h"
-#include "stock_balance.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -27,12 +28,13 @@ class ListModel;
 
 // A page of the group registers: the year and quarter, the grid of a register table's rows of
 // that period, and the commands on the grid ("Lista", "Új tétel", "Mentés", "Törlés", "Súgó").
+// The page shows what its RegisterDesk says and hands it what is typed and pressed.
 class CslkvPage : public QWidget {
     Q_OBJECT
 public:
     ~CslkvPage() override;
 
-    bool hasPendingRows() { return table_->editor().hasPendingRows(); }
+    bool hasPendingRows() const { return desk_->hasPendingRows(); }
     bool save();
 
 public Q_SLOTS:
@@ -49,6 +51,10 @@ protected:
         QSpinBox *quarter;
         QTableView *grid;
         QPushButton *list, *add, *save, *remove, *help;
+        QLineEdit *number = nullptr; // the number to import, where the page has one
+        QTableView *summary = nullptr;
+        QPushButton *print = nullptr; // enabled as the desk says
+        QLabel *count = nullptr;
     };
     // The widgets every page's form names alike, with the page's grid.
     template <class PageForm> static Form formOf(const PageForm &ui, QTableView *grid) {
@@ -56,62 +62,49 @@ protected:
                 ui.saveButton, ui.deleteButton, ui.helpButton};
     }
     CslkvPage(AppContext &context, QWidget *parent);
-    // Shows the table's rows in the form's grid, sets the fields up and connects the commands;
-    // called once the page's table and form are made.
-    void setUp(PeriodTable &table, const QString &helpText, const Form &form,
-               const QList<int> &columnWidths);
-    std::optional<Period> period();
-    // Runs the command, then shows the rows the table lists; a failure is said.
-    void listAfter(const std::function<void()> &command);
-    // Lists the period again and makes its last row the current one.
-    void showLastRow(const Period &period);
-    void commitEdit();
+    // Shows the desk's rows in the form's grid, sets the fields up and connects the commands;
+    // called once the page's desk and form are made.
+    void setUp(RegisterDesk &desk, const Form &form, const QList<int> &columnWidths);
+    // Hands the desk what is typed, runs the command inside the guard and shows the result.
+    template <typename F> void run(F &&command);
+    RegisterInput typed() const;
+    void render(const RegisterView &view);
+    void preview(const std::optional<report::BandReport> &printout);
 
     AppContext &ctx_;
-    ListModel *model_ = nullptr;
-    Form form_{};
 
 private:
-    PeriodTable *table_ = nullptr;
-    QString helpText_;
-};
+    void commitEdit();
 
-// A page of one of the two registers: the grid, the import of a batch or list, and the summary
-// by document type.
-class CslkvRegisterPage : public CslkvPage {
-    Q_OBJECT
-public Q_SLOTS:
-    void summarize();
-
-protected:
-    using CslkvPage::CslkvPage;
-    // Sets the summary of the register up in the grid and connects its command.
-    void setUpSummary(GroupRegister &groupRegister, QTableView *grid, QPushButton *summarize);
-
-    GroupRegister *register_ = nullptr;
+    RegisterDesk *desk_ = nullptr;
+    ListModel *model_ = nullptr;
     RegisterSummaryModel *summary_ = nullptr;
+    Form form_{};
+    int shownRows_ = 0;
+    int shownSummary_ = 0;
 };
 
 // The page "Gyarapodás": the accession register of a year or quarter, the import of an
 // accession batch, the summary by document type and its printout.
-class CslkvAccessionPage : public CslkvRegisterPage {
+class CslkvAccessionPage : public CslkvPage {
     Q_OBJECT
 public:
     CslkvAccessionPage(AppContext &context, QWidget *parent = nullptr);
     ~CslkvAccessionPage() override;
 
 public Q_SLOTS:
+    void summarize();
     void printRegister();
     void importBatch();
     void printSummary();
 
 private:
     std::unique_ptr<Ui::CslkvAccessions> ui;
-    AccessionRegister accessions_;
+    AccessionDesk desk_;
 };
 
 // The page "Törlés": the withdrawal register, the import of a discard list and the summary.
-class CslkvWithdrawalPage : public CslkvRegisterPage {
+class CslkvWithdrawalPage : public CslkvPage {
     Q_OBJECT
 public:
     CslkvWithdrawalPage(AppContext &context, QWidget *parent = nullptr);
@@ -120,11 +113,12 @@ public:
     QWidget *numberField() const;
 
 public Q_SLOTS:
+    void summarize();
     void importList();
 
 private:
     std::unique_ptr<Ui::CslkvWithdrawals> ui;
-    WithdrawalRegister withdrawals_;
+    WithdrawalDesk desk_;
 };
 
 // The page "Állománymérleg": the quarterly and annual closings, the stock summary and the
@@ -143,7 +137,7 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<Ui::CslkvBalance> ui;
-    StockBalance balance_;
+    BalanceDesk desk_;
 };
 
 // The group registers ("Csoportos leltárkönyv"): accessions, withdrawals and the stock

@@ -1,23 +1,23 @@
 #include "leltarkv.h"
 
-#include "platform_messages.h"
 #include "ui_leltarkv.h"
 
 #include "command_guard.h"
 #include "dates.h"
 #include "dialogs.h"
+#include "field_text.h"
 #include "inventory_model.h"
 #include "report_preview.h"
 #include "wheel_guard.h"
 
-#include <QDir>
 #include <QHeaderView>
 
 namespace kodrix {
 
 Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
-    : ModuleWindow(parent), ui(std::make_unique<Ui::Tleltkv>()), ctx_(context), book_(context.db),
-      accessions_(context.db), model_(new InventoryModel(book_, this)),
+    : ModuleWindow(parent), ui(std::make_unique<Ui::Tleltkv>()), ctx_(context),
+      desk_(std::make_unique<InventoryDesk>(context.db, context.dialogs, context.workDir)),
+      model_(new InventoryModel(desk_->book(), this)),
       counts_(
           new TextRowModel(textColumns({QStringLiteral("Típus"), QStringLiteral("DB")}), this)) {
     ui->setupUi(this);
@@ -28,11 +28,6 @@ Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
     ui->typeCombo->setInsertPolicy(QComboBox::NoInsert);
     ui->criterionCombo->addItems(InventoryBook::criterionNames());
     ui->orderCombo->addItems(InventoryBook::orderNames());
-    ui->locationCombo->addItem(InventoryBook::kWholeLibrary);
-    guarded(ctx_.dialogs, [&] {
-        ui->locationCombo->clear();
-        ui->locationCombo->addItems(book_.locations());
-    });
 
     ui->registerGrid->setModel(model_);
     ui->registerGrid->verticalHeader()->hide();
@@ -41,7 +36,6 @@ Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
     for (int c = 0; c < widths.size(); ++c)
         ui->registerGrid->setColumnWidth(c, widths.at(c));
 
-    counts_->setRows({{}, {}, {}});
     ui->countsGrid->setModel(counts_);
     ui->countsGrid->verticalHeader()->hide();
     ui->countsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -59,11 +53,12 @@ Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
     });
     connect(ui->saveButton, &QPushButton::clicked, this, &Tleltkv::saveAccessions);
     connect(ui->countsButton, &QPushButton::clicked, this, &Tleltkv::countAccessions);
-    connect(ui->criterionCombo, &QComboBox::currentIndexChanged, this, &Tleltkv::criterionChanged);
+    // The bound follows the criterion as it is chosen.
+    connect(ui->criterionCombo, &QComboBox::currentIndexChanged, this, [this] { run([] {}); });
     connect(model_, &InventoryModel::loadFailed, this,
             [this](const QString &text) { ctx_.dialogs.error(text); });
 
-    criterionChanged();
+    run([&] { desk_->start(); });
     setFocusProxy(ui->typeCombo);
     guardWheel(this);
     // Eighteen columns want the whole work area.
@@ -72,75 +67,64 @@ Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
 
 Tleltkv::~Tleltkv() = default;
 
-void Tleltkv::criterionChanged() {
-    ui->upToEdit->setEnabled(InventoryBook::takesUpperBound(
-        InventoryBook::Criterion(ui->criterionCombo->currentIndex())));
+template <typename F> void Tleltkv::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
 }
 
-InventoryBook::Query Tleltkv::query() const {
-    InventoryBook::Query q;
+InventoryInput Tleltkv::typed() const {
+    InventoryInput in;
+    InventoryBook::Query &q = in.query;
     q.documentType = ui->typeCombo->currentText();
     q.location = ui->locationCombo->currentText();
     q.criterion = InventoryBook::Criterion(std::max(0, ui->criterionCombo->currentIndex()));
     q.value = ui->valueEdit->text();
     q.upTo = ui->upToEdit->text();
     q.order = InventoryBook::Order(std::max(0, ui->orderCombo->currentIndex()));
-    return q;
+    in.year = ui->yearSpin->value();
+    in.accessionText = ui->accessionText->toPlainText();
+    return in;
+}
+
+void Tleltkv::render(const InventoryView &v) {
+    showItems(ui->locationCombo, v.locations);
+    ui->upToEdit->setEnabled(v.commands.upTo);
+    ui->hitsLabel->setText(v.hits);
+    ui->valueLabel->setText(v.value);
+    if (v.keysRevision != shownKeys_) {
+        shownKeys_ = v.keysRevision;
+        model_->setKeys(v.keys);
+        ui->registerGrid->scrollToTop();
+    }
+    showText(ui->accessionText, v.accessionText);
+    ui->accessionCountLabel->setText(v.accessionCount);
+    ui->accessionValueLabel->setText(v.accessionValue);
+    if (counts_->rows() != v.counts) counts_->setRows(v.counts);
+    if (!v.savedPath.isEmpty()) ctx_.shell.setStatusText(v.savedPath);
+    if (v.focus == InventoryDesk::Focus::Value) ui->valueEdit->setFocus();
 }
 
 void Tleltkv::listRegister() {
-    guarded(ctx_.dialogs, [&] {
-        const InventoryBook::Query q = query();
-        if (const auto problem = InventoryBook::check(q)) {
-            ctx_.dialogs.message(*problem);
-            ui->valueEdit->setFocus();
-            return;
-        }
-        InventoryBook::Result result = book_.run(q);
-        ui->hitsLabel->setText(InventoryBook::hitText(result.count()));
-        ui->valueLabel->setText(InventoryBook::valueText(result.value));
-        model_->setKeys(std::move(result.keys));
-        ui->registerGrid->scrollToTop();
-    });
+    run([&] { desk_->listRegister(); });
 }
 
 void Tleltkv::printRegister() {
-    guarded(ctx_.dialogs, [&] {
-        // The printout shows the grid's rows, read again for their printed columns.
-        const report::BandReport r = book_.printout(InventoryBook::Result{model_->keys(), 0});
-        report::previewReport(r, ctx_.dialogs, ctx_.workDir, this);
-    });
+    run([&] { report::previewReport(desk_->printout(), ctx_.dialogs, ctx_.workDir, this); });
 }
 
 void Tleltkv::listAccessions() {
-    guarded(ctx_.dialogs, [&] {
-        const AccessionList::Result r = accessions_.list(ui->yearSpin->value());
-        ui->accessionCountLabel->setText(AccessionList::countText(r.count));
-        // Each run adds its lines below what the text already holds.
-        for (const QString &line : r.lines)
-            ui->accessionText->appendPlainText(line);
-        ui->accessionValueLabel->setText(AccessionList::valueText(r));
-    });
+    run([&] { desk_->listAccessions(); });
 }
 
 void Tleltkv::saveAccessions() {
-    guarded(ctx_.dialogs, [&] {
-        QString error;
-        if (!AccessionList::save(ctx_.workDir, ui->accessionText->toPlainText(), &error))
-            ctx_.dialogs.error(msg::kFileNotWritable.arg(
-                QDir(ctx_.workDir).filePath(AccessionList::kFileName), error));
-        else
-            ctx_.shell.setStatusText(QDir(ctx_.workDir).filePath(AccessionList::kFileName));
-    });
+    run([&] { desk_->saveAccessions(); });
 }
 
 void Tleltkv::countAccessions() {
-    guarded(ctx_.dialogs, [&] {
-        const AccessionList::Counts c = accessions_.counts(ui->yearSpin->value());
-        counts_->setRows({{QStringLiteral("Szakirodalom"), QString::number(c.nonFiction)},
-                          {QStringLiteral("Szépirodalom"), QString::number(c.fiction)},
-                          {QStringLiteral("Összesen"), QString::number(c.total)}});
-    });
+    run([&] { desk_->countAccessions(); });
 }
 
 } // namespace kodrix

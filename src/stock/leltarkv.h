@@ -1,8 +1,7 @@
 #pragma once
 
-#include "accession_list.h"
 #include "app_context.h"
-#include "inventory_book.h"
+#include "inventory_desk.h"
 #include "module_window.h"
 #include "row_model.h"
 
@@ -17,7 +16,8 @@ namespace kodrix {
 class InventoryModel;
 
 // The inventory book: the register of copies by one criterion, its printout, and the yearly
-// accession list with its counts. Writes nothing to the database.
+// accession list with its counts. Writes nothing to the database. The window shows what
+// InventoryDesk says and hands it what is typed and pressed.
 class Tleltkv : public ModuleWindow {
     Q_OBJECT
 public:
@@ -34,15 +34,16 @@ public Q_SLOTS:
     void countAccessions();
 
 private:
-    InventoryBook::Query query() const;
-    void criterionChanged();
+    template <typename F> void run(F &&command);
+    InventoryInput typed() const;
+    void render(const InventoryView &view);
 
     std::unique_ptr<Ui::Tleltkv> ui;
     AppContext &ctx_;
-    InventoryBook book_;
-    AccessionList accessions_;
+    std::unique_ptr<InventoryDesk> desk_;
     InventoryModel *model_;
     TextRowModel *counts_;
+    int shownKeys_ = 0; // the desk's keys revision the grid shows
 };
 
 } // namespace kodrix

@@ -69,7 +69,7 @@ protected:
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
         w = open<Tkatkv>(cmd::CatBook);
-        test::command(w, "newRecord")->click();
+        test::command(w, "newRecordButton")->click();
     }
     Tkatkv *w = nullptr;
 };
@@ -77,7 +77,7 @@ protected:
 TEST_F(AuthorityWindowTest, PublisherSearchCopiesOneMatchOrOffersTheChooser) {
     auto *kiadas = static_cast<QLineEdit *>(test::recordField(w, "kiadas"));
     kiadas->setText(QStringLiteral("Eur"));
-    test::command(w, "findPublisher")->click();
+    test::command(w, "findPublisherButton")->click();
     EXPECT_EQ(kiadas->text(), QStringLiteral("Európa"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
@@ -91,7 +91,7 @@ TEST_F(AuthorityWindowTest, PublisherSearchCopiesOneMatchOrOffersTheChooser) {
     EXPECT_EQ(kiadas->text(), QStringLiteral("Európa"));
 
     test::publisherPicker(w)->setEditText(QStringLiteral("Kossuth"));
-    test::command(w, "savePublisher")->click();
+    test::command(w, "savePublisherButton")->click();
     EXPECT_EQ(
         db.scalar(QStringLiteral(
                       "select count(*) from kiadok where kiado='Kossuth' and doktipus='Könyv'"))
@@ -103,15 +103,15 @@ TEST_F(AuthorityWindowTest, PublisherSearchCopiesOneMatchOrOffersTheChooser) {
 TEST_F(AuthorityWindowTest, SubjectHelpersFillTheFieldAndTheList) {
     auto *tszo = static_cast<QLineEdit *>(test::recordField(w, "tszo"));
     test::subjectPicker(w)->setEditText(QStringLiteral("vers"));
-    test::command(w, "pickSubjectHash")->click();
+    test::command(w, "pickSubjectHashButton")->click();
     EXPECT_EQ(tszo->text(), QStringLiteral("Vers"));
-    test::command(w, "pickSubjectHash")->click();
+    test::command(w, "pickSubjectHashButton")->click();
     EXPECT_EQ(tszo->text(), QStringLiteral("Vers#Vers"));
     test::subjectPicker(w)->setEditText(QStringLiteral("ifjúsági irodalom"));
-    test::command(w, "pickSubjectDash")->click();
+    test::command(w, "pickSubjectDashButton")->click();
     EXPECT_EQ(tszo->text(), QStringLiteral("Vers#Vers - Ifjúsági irodalom"));
-    test::command(w, "saveSubject")->click();
-    test::command(w, "saveSubject")->click();
+    test::command(w, "saveSubjectButton")->click();
+    test::command(w, "saveSubjectButton")->click();
     EXPECT_EQ(db.scalar(QStringLiteral(
                             "select count(*) from targyszo where targyszo='ifjúsági irodalom'"))
                   .toInt(),
@@ -131,7 +131,7 @@ TEST_F(AuthorityWindowTest, GridsOfTheListPagesStoreWithTheDocumentType) {
         QStringLiteral("Könyv"));
     EXPECT_EQ(db.scalar(QStringLiteral("select id from kiadok where kiado='Helikon'")).toInt(), 4);
     w->findChild<QComboBox *>("publisherListType")->setCurrentText(QStringLiteral("AV"));
-    test::command(w, "publisherList")->click();
+    test::command(w, "listPublishersButton")->click();
     EXPECT_EQ(test::rowCount(test::grid(w, "publisherGrid")), 0);
 
     test::pages(w)->setCurrentIndex(Tkatkv::Statistics);
@@ -147,7 +147,7 @@ TEST_F(AuthorityWindowTest, GridsOfTheListPagesStoreWithTheDocumentType) {
         "insert into szerzok (id, szerzo) values (1, 'Magyar Tudományos Akadémia')"));
     db.exec(QStringLiteral("insert into szerzok (id, szerzo) values (2, 'Németh László')"));
     w->findChild<QLineEdit *>("kezdobetu")->setText(QStringLiteral("M"));
-    test::command(w, "authorsList")->click();
+    test::command(w, "listAuthorsButton")->click();
     ASSERT_EQ(test::rowCount(test::grid(w, "authorListGrid")), 1);
     clickCell(test::grid(w, "authorListGrid"), 0, 0);
     EXPECT_EQ(db.scalar(QStringLiteral("select testuleti from szerzok where id=1")).toString(),

@@ -29,9 +29,9 @@ TEST_F(CardSaveTest, SaveAsOverAnExistingFileOnAFullDiskKeepsTheOldFile) {
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
         Tkatkv *w = open<Tkatkv>(cmd::CatBook);
-        test::command(w, "newRecord")->click();
+        test::command(w, "newRecordButton")->click();
         static_cast<QLineEdit *>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
-        test::command(w, "printCard")->click();
+        test::command(w, "printCardButton")->click();
         settle();
         auto *card = qobject_cast<Tkatced *>(
             window->session().windows.value(QStringLiteral("katced")).data());

@@ -55,7 +55,7 @@ TEST_F(InputLimitsTest, EveryFieldTakesNoMoreThanItsColumn) {
     EXPECT_EQ(test::searchBox(w)->maxLength(), 250);
 
     // Multi-line fields: a paste beyond the column is cut, what was there stays.
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     static_cast<QLineEdit *>(test::recordField(w, "fc"))
         ->setText(QStringLiteral("Hosszú kötetadatok"));
     auto *volumes = static_cast<QPlainTextEdit *>(test::recordField(w, "kotet"));
@@ -73,7 +73,7 @@ TEST_F(InputLimitsTest, EveryFieldTakesNoMoreThanItsColumn) {
     genre->setEditText(QString(80, QLatin1Char('g')));
     EXPECT_EQ(genre->currentText().size(), 60);
 
-    press(w, "saveRecord");
+    press(w, "saveRecordButton");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     const auto row = db.selectFirst(QStringLiteral("select * from konyv"));
     ASSERT_TRUE(row);
@@ -84,7 +84,7 @@ TEST_F(InputLimitsTest, EveryFieldTakesNoMoreThanItsColumn) {
 
 TEST_F(InputLimitsTest, APriceIsAFiniteAmountTheColumnHolds) {
     Tkatkv *w = open<Tkatkv>(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     static_cast<QLineEdit *>(test::recordField(w, "fc"))->setText(QStringLiteral("Drága könyv"));
     auto *price = static_cast<QLineEdit *>(test::recordField(w, "ar"));
     // The field takes 12 characters: enough for any amount the column holds in plain digits.
@@ -92,7 +92,7 @@ TEST_F(InputLimitsTest, APriceIsAFiniteAmountTheColumnHolds) {
     for (const char *bad : {"1e300", "1e17", "inf", "nan", "-inf", "12,5,0", "0x1p60"}) {
         dialogs.clear();
         price->setText(QString::fromLatin1(bad));
-        press(w, "saveRecord");
+        press(w, "saveRecordButton");
         EXPECT_EQ(dialogs.texts(),
                   QStringList({QStringLiteral("Hibás összeg: %1").arg(QLatin1String(bad))}))
             << bad;
@@ -100,13 +100,13 @@ TEST_F(InputLimitsTest, APriceIsAFiniteAmountTheColumnHolds) {
     }
     dialogs.clear();
     price->setText(QStringLiteral("123456789,99"));
-    press(w, "saveRecord");
+    press(w, "saveRecordButton");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("select cast(ar as varchar(30)) from konyv")).toString(),
               QStringLiteral("123456789.99"));
     // Shown again in its shortest form.
     test::searchBox(w)->setText(QStringLiteral("drága"));
-    press(w, "find");
+    press(w, "findButton");
     EXPECT_EQ(price->text(), QStringLiteral("123456789,99"));
 }
 

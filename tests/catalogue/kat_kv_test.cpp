@@ -42,9 +42,9 @@ protected:
     // A new book with only its title typed, saved, and its copies page shown.
     Tkatkv *savedBookOnCopiesPage(const QString &title) {
         Tkatkv *w = openType(cmd::CatBook);
-        press(w, "newRecord");
+        press(w, "newRecordButton");
         type(test::recordField(w, "fc"), title);
-        press(w, "saveRecord");
+        press(w, "saveRecordButton");
         test::pages(w)->setCurrentIndex(Tkatkv::Copies);
         settle();
         return w;
@@ -94,7 +94,7 @@ TEST_F(KatkvTest, EachCommandOpensItsVariant) {
         EXPECT_EQ(test::pages(w)->isTabVisible(Tkatkv::Analytic), c.analyticVisible);
         EXPECT_FALSE(test::pages(w)->isTabVisible(Tkatkv::ExportImport));
         EXPECT_EQ(test::pages(w)->count(), 6);
-        EXPECT_FALSE(test::command(w, "importRecord")->isEnabled());
+        EXPECT_FALSE(test::command(w, "importRecordButton")->isEnabled());
     }
     Tkatkv *av = openWindows<Tkatkv>().at(1);
     EXPECT_FALSE(test::recordField(av, "nyomda")->isEnabled());
@@ -114,10 +114,10 @@ TEST_F(KatkvTest, EachCommandOpensItsVariant) {
 
 TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
     Tkatkv *w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     EXPECT_EQ(static_cast<QLineEdit *>(w->findChild<QLineEdit *>("id"))->text(),
               QStringLiteral("1"));
-    press(w, "saveRecord");
+    press(w, "saveRecordButton");
     EXPECT_EQ(dialogs.texts(), QStringList({"Főcím megadása kötelező!"}));
     dialogs.clear();
     type(test::recordField(w, "raktj"), QStringLiteral("m 45"));
@@ -128,10 +128,10 @@ TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
     type(test::recordField(w, "ar"), QStringLiteral("2490,5"));
     type(test::recordField(w, "tartmeg"), QStringLiteral("Első#Második"));
     type(test::recordField(w, "utalo"), QStringLiteral("Móricz Zs."));
-    press(w, "appendReference");
+    press(w, "appendReferenceButton");
     EXPECT_EQ(static_cast<QPlainTextEdit *>(test::recordField(w, "utalo"))->toPlainText(),
               QStringLiteral("Móricz Zs.-->Móricz Zsigmond"));
-    press(w, "saveRecord");
+    press(w, "saveRecordButton");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
     const auto row = db.selectFirst(QStringLiteral("select * from konyv"));
     ASSERT_TRUE(row);
@@ -147,12 +147,12 @@ TEST_F(KatkvTest, NewRecordTypedAndSavedWithItsIndexEntries) {
             .toString(),
         QStringLiteral("Móricz Zsigmond|Móricz Zs."));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kcim")).toInt(), 3);
-    EXPECT_FALSE(test::command(w, "saveRecord")->isEnabled());
+    EXPECT_FALSE(test::command(w, "saveRecordButton")->isEnabled());
     EXPECT_FALSE(w->property("newRecord").toBool());
 
     // Found again by title, Hungarian capitals and all.
     test::searchBox(w)->setText(QStringLiteral("LÉGY"));
-    press(w, "find");
+    press(w, "findButton");
     EXPECT_EQ(test::recordCount(w)->text(), QStringLiteral("1 db"));
     EXPECT_EQ(static_cast<QLineEdit *>(test::recordField(w, "fc"))->text(),
               QStringLiteral("Légy jó mindhalálig"));
@@ -166,7 +166,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
               QStringLiteral("PSAI"));
     EXPECT_EQ(static_cast<QLineEdit *>(test::copyField(w, "beszdatum"))->text(),
               QStringLiteral("2024"));
-    press(w, "copyNextNumber");
+    press(w, "nextNumberButton");
     EXPECT_EQ(static_cast<QLineEdit *>(test::copyField(w, "lszam"))->text(), QStringLiteral("1"));
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
     auto *place = static_cast<QComboBox *>(test::copyField(w, "lhely"));
@@ -175,9 +175,9 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     EXPECT_EQ(static_cast<QComboBox *>(test::copyField(w, "kat"))->currentText(),
               QStringLiteral("Ifjúsági"));
     // No price on the record: the library's own copy cannot be stored.
-    press(w, "copySave");
+    press(w, "saveCopyButton");
     EXPECT_EQ(dialogs.texts(), QStringList({msg::kNeedsPrice}));
-    EXPECT_FALSE(test::command(w, "copySave")->isEnabled());
+    EXPECT_FALSE(test::command(w, "saveCopyButton")->isEnabled());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 0);
 
     dialogs.clear();
@@ -197,7 +197,7 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
     EXPECT_EQ(test::rowCount(test::grid(w, "titleIndexGrid")), 1);
 
     // Duplicate for a second copy; its barcode is then reported when left.
-    press(w, "copyDuplicate");
+    press(w, "duplicateCopyButton");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 2);
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000123"));
     w->findChild<KatkvCopiesPage *>()->leaveBarcode();
@@ -206,10 +206,10 @@ TEST_F(KatkvTest, CopiesPageCreatesTheFirstCopyAndNumbersIt) {
 
 TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     Tkatkv *w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     type(test::recordField(w, "fc"), QStringLiteral("Egri csillagok"));
     type(test::recordField(w, "ar"), QStringLiteral("100"));
-    press(w, "saveRecord");
+    press(w, "saveRecordButton");
     test::pages(w)->setCurrentIndex(Tkatkv::Copies);
     settle();
     press(w, "authorNew");
@@ -220,7 +220,7 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kszerzo")).toString(),
               QStringLiteral("Könyv"));
 
-    QPushButton *remove = test::command(w, "deleteRecord");
+    QPushButton *remove = test::command(w, "deleteRecordButton");
     EXPECT_TRUE(remove->isHidden());
     auto *code = w->findChild<QLineEdit *>("hozzaferes");
     code->setText(QStringLiteral("qorbelt"));
@@ -243,14 +243,14 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
 
 TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
     QPointer<Tkatkv> w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     w->close(); // nothing typed yet: no question
     settle();
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     type(test::recordField(w, "fc"), QStringLiteral("Abigél"));
     closeAnswering(w, Dialogs::Answer::Cancel);
     ASSERT_FALSE(w.isNull());
@@ -261,7 +261,7 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
               QStringLiteral("Abigél"));
 
     w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     type(test::recordField(w, "fc"), QStringLiteral("Eltűnő"));
     closeAnswering(w, Dialogs::Answer::No);
     EXPECT_TRUE(w.isNull());
@@ -274,9 +274,9 @@ TEST_F(KatkvTest, ClosingWithATypedRecordAsksToSaveLeaveOrStay) {
 TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
     Tkatkv *w = openType(cmd::CatBook);
     for (const QString &title : {QStringLiteral("Bábel"), QStringLiteral("Bagoly")}) {
-        press(w, "newRecord");
+        press(w, "newRecordButton");
         type(test::recordField(w, "fc"), title);
-        press(w, "saveRecord");
+        press(w, "saveRecordButton");
     }
     const auto shownTitle = [&] {
         return static_cast<QLineEdit *>(test::recordField(w, "fc"))->text();
@@ -286,20 +286,20 @@ TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
                          {{"fc", QString::fromUtf8(title)}});
     };
     test::searchBox(w)->setText(QStringLiteral("b"));
-    press(w, "find");
+    press(w, "findButton");
     ASSERT_EQ(test::recordCount(w)->text(), QStringLiteral("2 db"));
     EXPECT_EQ(shownTitle(), QStringLiteral("Bábel"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     type(test::recordField(w, "kotes"), QStringLiteral("kötve"));
     dialogs.answers = {Dialogs::Answer::Cancel};
-    press(w, "find");
+    press(w, "findButton");
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kLeaveQuestion}));
     EXPECT_EQ(test::recordField(w, "kotes")->property("text").toString(), QStringLiteral("kötve"));
 
     dialogs.clear();
     dialogs.answers = {Dialogs::Answer::No};
-    press(w, "nextRecord");
+    press(w, "nextRecordButton");
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kLeaveQuestion}));
     EXPECT_EQ(shownTitle(), QStringLiteral("Bagoly"));
     EXPECT_TRUE(binding("Bábel").toString().isEmpty());
@@ -307,11 +307,11 @@ TEST_F(KatkvTest, SearchingOrPagingWithATypedRecordAsksFirst) {
     // At the end of the list ">>" goes nowhere: nothing to ask.
     type(test::recordField(w, "kotes"), QStringLiteral("puha"));
     dialogs.clear();
-    press(w, "nextRecord");
+    press(w, "nextRecordButton");
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     dialogs.answers = {Dialogs::Answer::Yes};
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList({msg::kLeaveQuestion}));
     EXPECT_EQ(binding("Bagoly").toString(), QStringLiteral("puha"));
     EXPECT_TRUE(shownTitle().isEmpty());
@@ -326,28 +326,28 @@ TEST_F(KatkvTest, StampsAndTheLoginFieldFollowWhoIsLoggedIn) {
     window->session().librarianName = QStringLiteral("Nagy Péter");
     window->showGroupsForRights(QStringLiteral("10000"));
     EXPECT_EQ(shown->text(), QStringLiteral("Nagy Péter"));
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     type(test::recordField(w, "fc"), QStringLiteral("Kincskereső kisködmön"));
-    press(w, "saveRecord");
+    press(w, "saveRecordButton");
     EXPECT_EQ(db.scalar(QStringLiteral("select kvtaros1 from konyv")).toString(),
               QStringLiteral("Nagy Péter"));
 }
 
 TEST_F(KatkvTest, TypingOnTheCopiesPageSurvivesAVisitToTheDescription) {
     Tkatkv *w = savedBookOnCopiesPage(QStringLiteral("Tüskevár"));
-    press(w, "copyNextNumber");
+    press(w, "nextNumberButton");
     type(test::copyField(w, "vonalkod"), QStringLiteral("K000777"));
-    press(w, "copySave"); // the library's own copy needs the record's price
+    press(w, "saveCopyButton"); // the library's own copy needs the record's price
     EXPECT_EQ(dialogs.texts(), QStringList({msg::kNeedsPrice}));
     test::pages(w)->setCurrentIndex(Tkatkv::Description);
     settle();
     type(test::recordField(w, "ar"), QStringLiteral("1200"));
-    press(w, "saveRecord");
+    press(w, "saveRecordButton");
     test::pages(w)->setCurrentIndex(Tkatkv::Copies);
     settle();
     EXPECT_EQ(static_cast<QLineEdit *>(test::copyField(w, "vonalkod"))->text(),
               QStringLiteral("K000777"));
-    press(w, "copySave");
+    press(w, "saveCopyButton");
     EXPECT_EQ(db.scalar(QStringLiteral("select vonalkod from kpld")).toString(),
               QStringLiteral("K000777"));
 }
@@ -361,7 +361,7 @@ TEST_F(KatkvTest, FunctionKeysOfKodrixIniAppendToTheFocusedField) {
     ini.write("Budapest : M\xF3ra\r\n"); // Windows-1250
     ini.close();
     Tkatkv *w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     auto *field = static_cast<QLineEdit *>(test::recordField(w, "kiadas"));
     field->setText(QStringLiteral("["));
     QTest::keyClick(field, Qt::Key_F2);
@@ -370,10 +370,10 @@ TEST_F(KatkvTest, FunctionKeysOfKodrixIniAppendToTheFocusedField) {
 
 TEST_F(KatkvTest, CutterFillsTheShelfMarkAndLeavingTheAuthorRunsIt) {
     Tkatkv *w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     auto *mark = static_cast<QLineEdit *>(test::recordField(w, "raktj"));
     type(test::recordField(w, "fc"), QStringLiteral("Peterson"));
-    press(w, "cutter");
+    press(w, "shelfMarkButton");
     EXPECT_EQ(mark->text(), QStringLiteral("P485"));
     mark->clear();
     test::recordField(w, "szerzo")->setFocus();
@@ -381,12 +381,12 @@ TEST_F(KatkvTest, CutterFillsTheShelfMarkAndLeavingTheAuthorRunsIt) {
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(test::recordField(w, "szerzo"), &leave);
     EXPECT_EQ(mark->text(), QStringLiteral("P485"));
-    EXPECT_TRUE(test::command(w, "saveRecord")->isEnabled());
+    EXPECT_TRUE(test::command(w, "saveRecordButton")->isEnabled());
 }
 
 TEST_F(KatkvTest, ScrollingTheFormDoesNotChangeTheListsItPasses) {
     Tkatkv *w = openType(cmd::CatBook);
-    press(w, "newRecord");
+    press(w, "newRecordButton");
     auto *language = static_cast<QComboBox *>(test::recordField(w, "nyelv"));
     const QString before = language->currentText();
     QWheelEvent wheel(QPointF(5, 5), language->mapToGlobal(QPointF(5, 5)), QPoint(),
@@ -398,12 +398,12 @@ TEST_F(KatkvTest, ScrollingTheFormDoesNotChangeTheListsItPasses) {
 TEST_F(KatkvTest, WindowsOfTwoTypesKeepTheirOwnType) {
     Tkatkv *book = openType(cmd::CatBook);
     Tkatkv *av = openType(cmd::CatAv);
-    press(book, "newRecord");
+    press(book, "newRecordButton");
     type(test::recordField(book, "fc"), QStringLiteral("Könyvcím"));
-    press(book, "saveRecord");
-    press(av, "newRecord");
+    press(book, "saveRecordButton");
+    press(av, "newRecordButton");
     type(test::recordField(av, "fc"), QStringLiteral("Filmcím"));
-    press(av, "saveRecord");
+    press(av, "saveRecordButton");
     EXPECT_EQ(
         db.scalar(QStringLiteral("select doktipus from konyv where fc='Könyvcím'")).toString(),
         QStringLiteral("Könyv"));
@@ -413,11 +413,11 @@ TEST_F(KatkvTest, WindowsOfTwoTypesKeepTheirOwnType) {
               QStringLiteral("AV"));
     // Each window finds only its own type.
     test::searchBox(book)->setText(QStringLiteral("f"));
-    press(book, "find");
+    press(book, "findButton");
     EXPECT_EQ(test::recordCount(book)->text(), QStringLiteral("0 db"));
     test::searchMode(av)->setCurrentIndex(4); // Sorszám
     test::searchBox(av)->setText(QStringLiteral("1"));
-    press(av, "find");
+    press(av, "findButton");
     EXPECT_EQ(dialogs.texts(), QStringList({"Nincs ilyen sorszámú dokumentum"}));
 }
 

@@ -6,6 +6,7 @@
 #include "rtf.h"
 #include "shell_fixture.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -22,11 +23,11 @@ protected:
         window->session().librarianName = QStringLiteral("Kiss Anna");
         window->showGroupsForRights(QStringLiteral("10000"));
         Tkatkv *w = open<Tkatkv>(cmd::CatBook);
-        test::command(w, "newRecord")->click();
+        test::command(w, "newRecordButton")->click();
         static_cast<QLineEdit *>(test::recordField(w, "fc"))->setText(QStringLiteral("A kert"));
         static_cast<QLineEdit *>(test::recordField(w, "szerad"))
             ->setText(QStringLiteral("Kiss Anna"));
-        test::command(w, "printCard")->click();
+        test::command(w, "printCardButton")->click();
         settle();
         return qobject_cast<Tkatced *>(
             window->session().windows.value(QStringLiteral("katced")).data());
@@ -45,8 +46,8 @@ TEST_F(KatcedTest, ACardOpensUnmodifiedAndNewReplacesItWithoutAQuestion) {
     EXPECT_FALSE(card->isModified());
     EXPECT_EQ(card->windowTitle(),
               QStringLiteral("Katalógus cédula szerkesztése, nyomtatása - [Untitled]"));
-    EXPECT_EQ(card->sizeField()->value(), 10);
-    card->command("Új dokumentum")->trigger();
+    EXPECT_EQ(test::namedChild<QSpinBox>(card, "fontSize")->value(), 10);
+    test::namedChild<QAction>(card, "newAction")->trigger();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(card->editor()->toPlainText().isEmpty());
 }
@@ -56,7 +57,7 @@ TEST_F(KatcedTest, SavingAnUntitledCardAsksForItsNameEvenUnchanged) {
     ASSERT_FALSE(card->isModified());
     const QString path = test::scratchDir() + QStringLiteral("/uj-cedula.rtf");
     dialogs.files = {path};
-    card->command("Mentés")->trigger();
+    test::namedChild<QAction>(card, "saveAction")->trigger();
     EXPECT_EQ(card->fileName(), path);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -220,7 +220,7 @@ TEST_F(LibrarianAccountsTest, SearchFindsByCaseSensitivePrefixAndEnterRunsIt) {
     typeText(field(w, "kereses"), QStringLiteral("C"));
     QTest::keyClick(field(w, "kereses"), Qt::Key_Return);
     EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
-    EXPECT_EQ(w->accounts().count(), 2);
+    EXPECT_EQ(w->desk().count(), 2);
     QTest::mouseClick(pushButton(w, "nextButton"), Qt::LeftButton);
     EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Csaba Dóra"));
     EXPECT_FALSE(pushButton(w, "nextButton")->isEnabled());
@@ -228,7 +228,7 @@ TEST_F(LibrarianAccountsTest, SearchFindsByCaseSensitivePrefixAndEnterRunsIt) {
     retype(field(w, "kereses"), QStringLiteral("cukor"));
     click(w, "searchButton");
     EXPECT_EQ(dialogs.texts(), QStringList({msg::kLibrarianNotFound}));
-    EXPECT_EQ(w->accounts().count(), 2);
+    EXPECT_EQ(w->desk().count(), 2);
     dialogs.clear();
     retype(field(w, "kereses"), QStringLiteral("O'Brien"));
     click(w, "searchButton");
