@@ -228,7 +228,7 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
     CURL *c = curl.get();
     // Port 465 speaks TLS from the first byte; the others start plain and turn to TLS with
     // STARTTLS when the server offers it (always, when the settings require it).
-    const QByteArray scheme = settings.port == 465 ? "smtps://" : "smtp://";
+    const QByteArray scheme = settings.port == 465 || settings.implicitTls ? "smtps://" : "smtp://";
     const QByteArray url =
         scheme + settings.host.toUtf8() + ":" + QByteArray::number(settings.port);
     const QByteArray from = "<" + settings.sender.toUtf8() + ">";
