@@ -103,8 +103,11 @@ TEST_F(ReservationMailTest, NoticeDeliveredByARealServer) {
                  QString(50, QChar(0x0171)) + QStringLiteral("\n\nvége");
     ASSERT_TRUE(mail::send(notice.settings, other).sent);
 
-    const QList<QJsonObject> got = sink.messages();
+    QList<QJsonObject> got = sink.messages();
     ASSERT_EQ(got.size(), 2);
+    // Two messages in the same second may come back in either order.
+    if (got.at(0).value("rcpt").toString() != QStringLiteral("anna@example.hu"))
+        got.swapItemsAt(0, 1);
     const QJsonObject first = got.at(0);
     EXPECT_EQ(first.value("rcpt").toString(), QStringLiteral("anna@example.hu"));
     EXPECT_EQ(first.value("mailfrom").toString(), QStringLiteral("konyvtar@varosi.example"));
