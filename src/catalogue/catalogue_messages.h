@@ -36,3 +36,29 @@ inline const QString kCardChangedQuestion =
 inline const QString kCharacterCount = QStringLiteral("A szöveg %1 karaktert tartalmaz.");
 
 } // namespace kodrix::msg
+
+// The catalogue exports (MARC and text): what comes, how they ended. %1 is a count, a file or a
+// folder, %2 the reason or the files kept.
+namespace kodrix::msg {
+inline const QString kExportRecordCount = QStringLiteral("Feldolgozandó rekordok száma: %1");
+inline const QString kBookExportDone = QStringLiteral("%1 db\n\nA rekordok helye: %2");
+inline const QString kMarcExportDone = QStringLiteral("Kész, a rekord a %1 fájlban található!");
+inline const QString kExportShortened =
+    QStringLiteral("\n\nA formátumba nem fért rekordok, rövidítve (sorszám és mezők): %1");
+inline const QString kTextExportStart = QStringLiteral(
+    "Az exportálás indul, nyomja meg az OK gombot, majd várja meg a következő üzenetet!");
+inline const QString kTextExportDone =
+    QStringLiteral("Az exportálás a \"konyv.txt\",\"kpld.txt\",\"kszerzo.txt\",\"kcim.txt\" "
+                   "fájlokba befejeződött!\n\nA fájlok helye: %1");
+inline const QString kOneLineExportDone =
+    QStringLiteral("Az exportálás a \"%1\" file-ba befejeződött!");
+inline const QString kPleaseWait = QStringLiteral("Kérem várjon!");
+inline const QString kExportCancelled =
+    QStringLiteral("Az exportálás megszakítva. A korábbi fájl változatlan maradt:\n%1");
+inline const QString kExportFailed =
+    QStringLiteral("Az exportálás nem sikerült:\n%1\n\nA korábbi fájl változatlan maradt:\n%2");
+inline const QString kExportFileFailed = QStringLiteral("A(z) %1 fájl nem írható: %2");
+inline const QString kBadRecordNumber = QStringLiteral("A sorszám csak pozitív egész szám lehet!");
+inline const QString kReversedRange =
+    QStringLiteral("A „- ig:” sorszám nem lehet kisebb a „tól:” sorszámnál!");
+} // namespace kodrix::msg

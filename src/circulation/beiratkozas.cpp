@@ -1,9 +1,9 @@
 #include "beiratkozas.h"
 
 #include "circulation_context.h"
+#include "circulation_messages.h"
 #include "command_guard.h"
 #include "dates.h"
-#include "dialogs.h"
 #include "history_page.h"
 #include "internet_page.h"
 #include "lending_page.h"
@@ -33,15 +33,15 @@ Tbeiratk::Tbeiratk(AppContext &context, QWidget *parent)
 
     // Today's date stays as it was when the window opened; the librarian follows each login,
     // so what the window stores names the one logged in at that moment.
-    auto *today = new QLabel(QStringLiteral("Dátum: %1").arg(ctx_->todayText()), this);
+    auto *today = new QLabel(msg::kCirculationDate.arg(ctx_->todayText()), this);
     today->setObjectName(QStringLiteral("datum"));
-    auto *librarian = new QLabel(QStringLiteral("Könyvtáros: %1").arg(ctx_->librarian), this);
+    auto *librarian = new QLabel(msg::kCirculationLibrarian.arg(ctx_->librarian), this);
     librarian->setObjectName(QStringLiteral("konyvtaros"));
     connect(context.session.events.get(), &SessionEvents::loginChanged, librarian,
             [this, librarian, &context] {
                 ctx_->librarian = context.session.librarianName;
                 librarian->setText(
-                    QStringLiteral("Könyvtáros: %1").arg(context.session.shownLibrarian()));
+                    msg::kCirculationLibrarian.arg(context.session.shownLibrarian()));
             });
     auto *top = new QHBoxLayout;
     top->addWidget(today);
@@ -50,23 +50,21 @@ Tbeiratk::Tbeiratk(AppContext &context, QWidget *parent)
     top->addStretch();
 
     // Every page is built on the same context and shown reader, in the order of the tabs.
-    const auto add = [&]<typename Page>(Page *&page, const QString &caption) {
+    const auto add = [&]<typename Page>(Page *&page, Tbeiratk::Page at) {
         page = new Page(context, *ctx_, *reader_, pages_);
-        pages_->addTab(page, caption);
+        pages_->addTab(page, msg::kCirculationPages.at(at));
     };
-    add(registration_, QStringLiteral("&Beiratkozás"));
-    add(lending_, QStringLiteral("K&ölcsönzés"));
-    add(history_, QStringLiteral("&Olvasott dok."));
-    add(reservations_, QStringLiteral("&Előjegyzés"));
-    add(internet_, QStringLiteral("&Internet"));
-    add(postal_, QStringLiteral("&Postakönyv"));
-    add(overdue_, QStringLiteral("Lej&árt kölcsönzés"));
+    add(registration_, Registration);
+    add(lending_, Lending);
+    add(history_, History);
+    add(reservations_, Reservations);
+    add(internet_, Internet);
+    add(postal_, PostalBook);
+    add(overdue_, Overdue);
     // A reminder counted on the reader shown: his row takes the new count, so a save of the
     // registration form does not put back the old one.
-    connect(&overdue_->sender(), &circulation::OverdueSender::counted, this,
-            [this](qint64 id, const QVariantMap &stored) {
-                if (reader_->isStored() && reader_->id() == id) reader_->takeStored(stored);
-            });
+    connect(&overdue_->sender(), &circulation::OverdueSender::counted, reader_,
+            &circulation::ShownReader::takeCounted);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -33,11 +33,18 @@ public:
 protected:
     CirculationPage(AppContext &app, CirculationContext &ctx, ShownReader &reader, QWidget *parent);
 
-    // Runs a command inside the guard, then shows the page again.
+    // Runs a command inside the guard, the desk given what is typed first, then shows the
+    // page again.
     template <typename F> void run(F &&command) {
-        guarded(ctx_.dialogs, std::forward<F>(command));
+        guarded(ctx_.dialogs, [&] {
+            take();
+            command();
+        });
         render();
     }
+    // Hands the desk what is typed on the page.
+    virtual void take() {}
+    // Shows what the desk says.
     virtual void render() {}
     void closeWindow();
     // The module window the page sits in.

@@ -11,11 +11,12 @@ class HistoryPage;
 
 namespace kodrix::circulation {
 
-class LoanHistory;
+class HistoryDesk;
+struct HistoryView;
 
 // The "&Olvasott dok." page: the loan history of a reader, of a document, of a month or a
 // year, the most borrowed titles and the most active readers, printed or saved as text.
-// The work is done by LoanHistory; the page shows the list it gives.
+// The work is done by HistoryDesk; the page shows its view.
 class HistoryPage : public CirculationPage {
     Q_OBJECT
 public:
@@ -25,9 +26,6 @@ public:
 
     // The shown reader's loans are listed.
     void enter() override;
-
-    LoanHistory &logic() const { return *logic_; }
-    const TextTable &list() const { return list_; }
 
 public Q_SLOTS:
     void searchReader();
@@ -43,12 +41,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showList(TextTable list);
+    void take() override;
+    void render() override;
+    void render(const HistoryView &view);
 
     std::unique_ptr<Ui::HistoryPage> ui;
-    std::unique_ptr<LoanHistory> logic_;
-    TextTable list_;
+    std::unique_ptr<HistoryDesk> desk_;
     TextRowModel *model_ = nullptr;
+    int shownList_ = -1;
 };
 
 } // namespace kodrix::circulation

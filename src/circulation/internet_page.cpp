@@ -1,34 +1,26 @@
 #include "internet_page.h"
 
-#include "circulation_messages.h"
-#include "dates.h"
-#include "internet_log.h"
+#include "field_text.h"
+#include "internet_desk.h"
 #include "list_model.h"
-#include "shown_reader.h"
 #include "ui_internet_page.h"
-
-#include <QHeaderView>
-#include <QTime>
 
 namespace kodrix::circulation {
 
 InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                            QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::InternetPage>()),
-      logic_(
-          std::make_unique<InternetLog>(ctx.db, ctx.dialogs, [] { return QTime::currentTime(); })) {
+      desk_(std::make_unique<InternetDesk>(ctx, reader)) {
     ui->setupUi(this);
     ui->computer->addItems(InternetLog::computers());
     ui->duration->addItems(InternetLog::durations());
     ui->calendar->setSelectedDate(ctx_.today);
     // The reader and the time of a use stay as recorded; the computer, the duration and the
     // category can be corrected.
-    model_ = new ListModel(logic_->list(), this);
+    model_ = new ListModel(desk_->rows(), this);
     model_->setEditableColumns(
         {QStringLiteral("olvkat"), QStringLiteral("gepszam"), QStringLiteral("idotartam")});
     ui->internetGrid->setModel(model_);
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(false);
 
     connect(ui->barcodeSearchButton, &QPushButton::clicked, this, &InternetPage::findByBarcode);
     connect(ui->barcode, &QLineEdit::returnPressed, this, &InternetPage::recordUse);
@@ -40,96 +32,100 @@ InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader
     connect(ui->dayListButton, &QPushButton::clicked, this, &InternetPage::dayList);
     connect(ui->monthListButton, &QPushButton::clicked, this, &InternetPage::monthList);
     connect(ui->deleteButton, &QPushButton::clicked, this, &InternetPage::removeLine);
-    // A line chosen may be corrected in the grid and stored.
-    connect(ui->internetGrid, &QTableView::clicked, this, [this] {
-        logic_->lineChosen();
-        ui->saveButton->setEnabled(true);
-    });
+    // A line is chosen by the mouse or by moving the current row with the keyboard.
+    connect(ui->internetGrid, &QTableView::clicked, this, &InternetPage::lineChosen);
+    connect(ui->internetGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &index) {
+                if (!rendering_ && index.isValid()) lineChosen();
+            });
     ui->saveButton->setEnabled(false);
 }
 
 InternetPage::~InternetPage() = default;
 
+void InternetPage::take() {
+    InternetInput in;
+    in.barcode = ui->barcode->text();
+    in.name = ui->name->text();
+    in.computer = ui->computer->currentText();
+    in.duration = ui->duration->currentText();
+    in.day = ui->calendar->selectedDate();
+    in.row = ui->internetGrid->currentIndex().row();
+    desk_->take(in);
+}
+
 void InternetPage::render() {
-    const int current = ui->internetGrid->currentIndex().row();
-    model_->reload();
-    if (current >= 0 && current < model_->rowCount()) ui->internetGrid->selectRow(current);
-    ui->birth->setText(logic_->readerBirth());
-    ui->address->setText(logic_->readerAddress());
+    render(desk_->view());
+}
+
+void InternetPage::render(const InternetView &v) {
+    rendering_ = true;
+    if (v.rowsRevision != shownRows_) {
+        shownRows_ = v.rowsRevision;
+        const int current = ui->internetGrid->currentIndex().row();
+        model_->reload();
+        const int row = v.selectRow >= 0 ? v.selectRow : current;
+        if (row >= 0 && row < model_->rowCount()) ui->internetGrid->selectRow(row);
+    }
+    showText(ui->barcode, v.barcode);
+    showText(ui->name, v.name);
+    ui->birth->setText(v.birth);
+    ui->address->setText(v.address);
     ui->address->setCursorPosition(0);
-    ui->saveButton->setEnabled(logic_->canSave());
-    ui->nextButton->setEnabled(logic_->reader().has_value());
+    ui->saveButton->setEnabled(v.commands.save);
+    ui->nextButton->setEnabled(v.commands.next);
+    if (ui->statusBar->currentMessage() != v.status) {
+        if (v.status.isEmpty())
+            ui->statusBar->clearMessage();
+        else
+            ui->statusBar->showMessage(v.status);
+    }
+    if (v.focus == InternetDesk::Focus::Barcode) ui->barcode->setFocus();
+    rendering_ = false;
 }
 
 void InternetPage::enter() {
-    if (reader_.isLoaded()) reader_.clear();
-    ui->statusBar->clearMessage();
-    run([&] { logic_->enter(ui->calendar->selectedDate()); });
-    ui->barcode->clear();
-    ui->name->clear();
-    ui->barcode->setFocus();
+    run([&] { desk_->enter(); });
 }
 
 void InternetPage::findByBarcode() {
-    run([&] { logic_->findByBarcode(ui->barcode->text()); });
+    run([&] { desk_->findByBarcode(); });
 }
 
 void InternetPage::findByName() {
-    run([&] {
-        logic_->findByName(ui->name->text());
-        ui->barcode->setText(logic_->readerBarcode());
-    });
-    // The reader found is recorded by Enter in "Vonalkód:".
-    if (logic_->reader()) ui->barcode->setFocus();
+    run([&] { desk_->findByName(); });
 }
 
 void InternetPage::nextReader() {
-    run([&] {
-        if (logic_->nextByName()) ui->barcode->setText(logic_->readerBarcode());
-    });
-    if (logic_->reader()) ui->barcode->setFocus();
-}
-
-void InternetPage::store(StoreUse command) {
-    run([&] {
-        if (!((*logic_).*command)(ui->barcode->text(), ui->computer->currentText(),
-                                  ui->duration->currentText(), ui->calendar->selectedDate()))
-            return;
-        ui->statusBar->showMessage(msg::kInternetUseSaved);
-        ui->barcode->clear();
-        ui->name->clear();
-    });
+    run([&] { desk_->nextReader(); });
 }
 
 void InternetPage::recordUse() {
-    store(&InternetLog::record);
-    ui->barcode->setFocus();
+    run([&] { desk_->recordUse(); });
 }
 
 void InternetPage::newUse() {
-    int row = -1;
-    run([&] {
-        row = logic_->newUse(ui->calendar->selectedDate());
-        ui->statusBar->clearMessage();
-    });
-    if (row >= 0) ui->internetGrid->selectRow(row);
-    ui->barcode->setFocus();
+    run([&] { desk_->newUse(); });
 }
 
 void InternetPage::save() {
-    store(&InternetLog::save);
+    run([&] { desk_->save(); });
 }
 
 void InternetPage::dayList() {
-    run([&] { logic_->dayList(ui->calendar->selectedDate()); });
+    run([&] { desk_->dayList(); });
 }
 
 void InternetPage::monthList() {
-    run([&] { logic_->monthList(ui->calendar->selectedDate()); });
+    run([&] { desk_->monthList(); });
 }
 
 void InternetPage::removeLine() {
-    run([&] { logic_->remove(ui->internetGrid->currentIndex().row()); });
+    run([&] { desk_->removeLine(); });
+}
+
+void InternetPage::lineChosen() {
+    run([&] { desk_->lineChosen(); });
 }
 
 } // namespace kodrix::circulation

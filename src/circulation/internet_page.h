@@ -14,10 +14,11 @@ class ListModel;
 
 namespace kodrix::circulation {
 
-class InternetLog;
+class InternetDesk;
+struct InternetView;
 
 // The "&Internet" page: recording who uses a public computer, and the uses of a day or a
-// month for editing. The work is done by InternetLog.
+// month for editing. The work is done by InternetDesk; the page shows its view.
 class InternetPage : public CirculationPage {
     Q_OBJECT
 public:
@@ -25,10 +26,8 @@ public:
                  QWidget *parent = nullptr);
     ~InternetPage() override;
 
-    // The shown reader is let go, the day's uses listed and the cursor waits in "Vonalkód:".
+    // The day's uses listed and the cursor waits in "Vonalkód:".
     void enter() override;
-
-    InternetLog &logic() const { return *logic_; }
 
 public Q_SLOTS:
     void findByBarcode();
@@ -40,18 +39,18 @@ public Q_SLOTS:
     void dayList();
     void monthList();
     void removeLine();
+    void lineChosen();
 
 private:
-    // Recording a use and saving both store what the fields hold: a stored use is said in
-    // the status bar and the reader fields are emptied.
-    using StoreUse = bool (InternetLog::*)(const QString &barcode, const QString &computer,
-                                           const QString &duration, const QDate &day);
-    void store(StoreUse command);
+    void take() override;
     void render() override;
+    void render(const InternetView &view);
 
     std::unique_ptr<Ui::InternetPage> ui;
-    std::unique_ptr<InternetLog> logic_;
+    std::unique_ptr<InternetDesk> desk_;
     ListModel *model_ = nullptr;
+    int shownRows_ = -1;
+    bool rendering_ = false;
 };
 
 } // namespace kodrix::circulation

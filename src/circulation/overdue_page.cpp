@@ -1,21 +1,14 @@
 #include "overdue_page.h"
 
-#include "circulation_context.h"
 #include "circulation_messages.h"
-#include "command_guard.h"
+#include "dialogs.h"
 #include "module_window.h"
-#include "overdue_notices.h"
-#include "platform_messages.h"
-#include "reader_lists.h"
+#include "overdue_desk.h"
 #include "report_preview.h"
-#include "shell_messages.h"
-#include "text_file.h"
-#include "text_print.h"
 #include "ui_overdue_page.h"
 
 #include <QAccessible>
-#include <QCloseEvent>
-#include <QDir>
+#include <QEvent>
 #include <QTimer>
 
 namespace kodrix::circulation {
@@ -23,8 +16,8 @@ namespace kodrix::circulation {
 OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                          QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::OverduePage>()),
-      notices_(std::make_unique<OverdueNotices>(ctx.db, ctx.today)),
-      sender_(new OverdueSender(ctx.db, ctx.today, this)) {
+      sender_(new OverdueSender(ctx.db, ctx.today, this)),
+      desk_(std::make_unique<OverdueDesk>(ctx, *sender_)) {
     ui->setupUi(this);
     ui->progress->hide();
     ui->progress->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 / 000")) * 3);
@@ -35,129 +28,87 @@ OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &
     connect(ui->printButton, &QPushButton::clicked, this, &OverduePage::print);
     connect(sender_, &OverdueSender::sending, this,
             [this](int number, int total, const QString &address) {
-                ui->progress->setRange(0, total);
-                ui->progress->setValue(number);
-                setStatus(OverdueSender::progressText(number, address));
+                run([&] { desk_->sending(number, total, address); });
             });
     connect(sender_, &OverdueSender::finished, this, &OverduePage::runFinished);
 }
 
 OverduePage::~OverduePage() = default;
 
+void OverduePage::render() {
+    render(desk_->view());
+}
+
+void OverduePage::render(const OverdueView &v) {
+    if (ui->overdueText->toPlainText() != v.text) ui->overdueText->setPlainText(v.text);
+    ui->prepareButton->setEnabled(v.commands.prepare);
+    ui->sendButton->setEnabled(v.commands.send);
+    ui->stopButton->setEnabled(v.commands.stop);
+    ui->progress->setVisible(v.running);
+    if (v.running) {
+        ui->progress->setRange(0, v.progressTotal);
+        ui->progress->setValue(v.progress);
+    }
+    if (v.running != shownRunning_) {
+        shownRunning_ = v.running;
+        // While a run is on, closing the window asks first.
+        if (QWidget *window = moduleWindow()) {
+            if (v.running)
+                window->installEventFilter(this);
+            else
+                window->removeEventFilter(this);
+        }
+    }
+    if (ui->statusLabel->text() != v.status) {
+        ui->statusLabel->setText(v.status);
+        QAccessibleEvent event(ui->statusLabel, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    switch (v.focus) {
+    case OverdueDesk::Focus::None:
+        break;
+    case OverdueDesk::Focus::Prepare:
+        ui->prepareButton->setFocus();
+        break;
+    case OverdueDesk::Focus::Send:
+        ui->sendButton->setFocus();
+        break;
+    case OverdueDesk::Focus::Stop:
+        ui->stopButton->setFocus();
+        break;
+    }
+}
+
 void OverduePage::enter() {
-    if (sender_->isRunning()) return;
-    guarded(ctx_.dialogs, [&] {
-        const OverdueNotices::Queue queue = notices_->queue();
-        showLines(queue.lines);
-        setStatus(OverdueNotices::queuedText(queue.waiting));
-    });
-    ui->prepareButton->setFocus();
+    run([&] { desk_->enter(); });
 }
 
 void OverduePage::prepare() {
-    if (sender_->isRunning()) return;
-    if (OverdueSender::anyRunning()) {
-        ctx_.dialogs.message(msg::kAnotherRun);
-        return;
-    }
-    guarded(ctx_.dialogs, [&] {
-        const OverdueNotices::Prepared prepared = notices_->prepare();
-        showLines(prepared.lines);
-        if (prepared.overdueLoans == 0) {
-            setStatus(OverdueNotices::queuedText(0));
-            ctx_.dialogs.message(msg::kNoOverdue);
-            return;
-        }
-        setStatus(OverdueNotices::overdueText(prepared.overdueLoans) + QStringLiteral(" – ") +
-                  OverdueNotices::queuedText(prepared.queued));
-        ctx_.dialogs.message(msg::kDone);
-    });
+    run([&] { desk_->prepare(); });
 }
 
 void OverduePage::send() {
-    if (sender_->isRunning()) return;
-    guarded(ctx_.dialogs, [&] {
-        if (sender_->start())
-            setRunning(true);
-        else
-            ctx_.dialogs.message(msg::kAnotherRun);
-    });
+    closeAfterRun_ = false;
+    run([&] { desk_->send(); });
 }
 
 void OverduePage::stop() {
-    guarded(ctx_.dialogs, [&] {
-        sender_->stop();
-        if (!sender_->isStopping()) return;
-        // The message on its way is waited for.
-        ui->stopButton->setEnabled(false);
-        setStatus(msg::kStopping);
-    });
-}
-
-void OverduePage::runFinished(const OverdueRunSummary &summary) {
-    setRunning(false);
-    setStatus(msg::kSentAndLeft.arg(summary.sent).arg(summary.left()));
-    if (summary.error())
-        ctx_.dialogs.error(summary.text());
-    else
-        ctx_.dialogs.message(summary.text());
-    if (closeAfterRun_) {
-        closeAfterRun_ = false;
-        QTimer::singleShot(0, this, &OverduePage::closeWindow);
-    }
+    run([&] { desk_->stop(); });
 }
 
 void OverduePage::saveToFile() {
-    guarded(ctx_.dialogs, [&] { writeFile(); });
-}
-
-void OverduePage::writeFile() {
-    const QString chosen = ctx_.dialogs.saveFileName(QStringLiteral("Mentés fájlba"), ctx_.workDir,
-                                                     QStringLiteral("RTF dokumentum (*.rtf)"));
-    if (chosen.isEmpty()) return;
-    QString path = chosen;
-    if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) path += QStringLiteral(".rtf");
-    QString error;
-    if (!writeWholeFile(path, listRtf(lines_), &error)) {
-        ctx_.dialogs.error(msg::kFileNotWritable.arg(QDir::toNativeSeparators(path), error));
-        return;
-    }
-    setStatus(msg::kSavedTo.arg(QDir::toNativeSeparators(path)));
+    run([&] { desk_->saveToFile(); });
 }
 
 void OverduePage::print() {
-    guarded(ctx_.dialogs, [&] {
-        report::TextPrint text;
-        text.title = QStringLiteral("Felszólítók");
-        text.lines = lines_;
-        report::previewReport(report::textReport(text), ctx_.dialogs, ctx_.workDir, this);
-    });
+    run([&] { report::previewReport(desk_->printout(), ctx_.dialogs, ctx_.workDir, this); });
 }
 
-void OverduePage::showLines(const QStringList &lines) {
-    lines_ = lines;
-    ui->overdueText->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-void OverduePage::setStatus(const QString &text) {
-    ui->statusLabel->setText(text);
-    QAccessibleEvent event(ui->statusLabel, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-void OverduePage::setRunning(bool running) {
-    ui->prepareButton->setEnabled(!running);
-    ui->sendButton->setEnabled(!running);
-    ui->stopButton->setEnabled(running);
-    ui->progress->setVisible(running);
-    if (running) {
+void OverduePage::runFinished(const OverdueRunSummary &summary) {
+    run([&] { desk_->finished(summary); });
+    if (closeAfterRun_) {
         closeAfterRun_ = false;
-        ui->progress->setRange(0, 0);
-        if (QWidget *window = moduleWindow()) window->installEventFilter(this);
-        ui->stopButton->setFocus();
-    } else {
-        if (QWidget *window = moduleWindow()) window->removeEventFilter(this);
-        ui->sendButton->setFocus();
+        QTimer::singleShot(0, this, &OverduePage::closeWindow);
     }
 }
 

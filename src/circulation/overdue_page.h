@@ -10,13 +10,14 @@ class OverduePage;
 
 namespace kodrix::circulation {
 
-class OverdueNotices;
+class OverdueDesk;
 class OverdueSender;
 struct OverdueRunSummary;
+struct OverdueView;
 
 // The "Lejárt kölcsönzés" page: the overdue reminders prepared into the send queue, shown,
-// saved, printed and sent by e-mail. The work is done by OverdueNotices and OverdueSender;
-// sending runs in the background with its progress shown, and the window waits for it.
+// saved, printed and sent by e-mail. The work is done by OverdueDesk; sending runs in the
+// background with its progress shown, and the window waits for it.
 class OverduePage : public CirculationPage {
     Q_OBJECT
 public:
@@ -37,16 +38,14 @@ public Q_SLOTS:
     void print();
 
 private:
-    void writeFile();
-    void showLines(const QStringList &lines);
-    void setStatus(const QString &text);
-    void setRunning(bool running);
+    void render() override;
+    void render(const OverdueView &view);
     void runFinished(const OverdueRunSummary &summary);
 
     std::unique_ptr<Ui::OverduePage> ui;
-    std::unique_ptr<OverdueNotices> notices_;
     OverdueSender *sender_;
-    QStringList lines_;
+    std::unique_ptr<OverdueDesk> desk_;
+    bool shownRunning_ = false;
     bool closeAfterRun_ = false;
 
 protected:

@@ -1,21 +1,17 @@
 #include "postal_page.h"
 
-#include "circulation_context.h"
-#include "command_guard.h"
 #include "list_model.h"
-#include "postal_book.h"
+#include "postal_desk.h"
 #include "ui_postal_page.h"
-
-#include <QHeaderView>
 
 namespace kodrix::circulation {
 
 PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &reader,
                        QWidget *parent)
     : CirculationPage(app, ctx, reader, parent), ui(std::make_unique<Ui::PostalPage>()),
-      logic_(std::make_unique<PostalBook>(ctx.db, ctx.dialogs)) {
+      desk_(std::make_unique<PostalDesk>(ctx.db, ctx.dialogs)) {
     ui->setupUi(this);
-    model_ = new ListModel(logic_->list(), this);
+    model_ = new ListModel(desk_->rows(), this);
     ui->postalGrid->setModel(model_);
     ui->postalGrid->setColumnWidth(1, 260);
     ui->postalGrid->setColumnWidth(2, 180);
@@ -25,21 +21,29 @@ PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &re
 
 PostalPage::~PostalPage() = default;
 
+void PostalPage::render() {
+    render(desk_->view());
+}
+
+void PostalPage::render(const PostalView &v) {
+    if (v.rowsRevision != shownRows_) {
+        shownRows_ = v.rowsRevision;
+        model_->reload();
+    }
+    ui->saveButton->setEnabled(v.commands.save);
+    ui->clearButton->setEnabled(v.commands.clear);
+}
+
 void PostalPage::enter() {
-    // Edits not saved yet stay on the page; saving reads the book again.
-    if (logic_->list().hasPendingRows()) return;
-    guarded(ctx_.dialogs, [&] { logic_->load(); });
-    model_->reload();
+    run([&] { desk_->enter(); });
 }
 
 void PostalPage::save() {
-    guarded(ctx_.dialogs, [&] { logic_->save(); });
-    model_->reload();
+    run([&] { desk_->save(); });
 }
 
 void PostalPage::clearBook() {
-    guarded(ctx_.dialogs, [&] { logic_->clear(); });
-    model_->reload();
+    run([&] { desk_->clearBook(); });
 }
 
 } // namespace kodrix::circulation

@@ -14,10 +14,11 @@ class ListModel;
 
 namespace kodrix::circulation {
 
-class PostalBook;
+class PostalDesk;
+struct PostalView;
 
 // The "&Postakönyv" page: the postal book for editing, saving and emptying. The work is done
-// by PostalBook.
+// by PostalDesk; the page shows its view.
 class PostalPage : public CirculationPage {
     Q_OBJECT
 public:
@@ -28,16 +29,18 @@ public:
     // The page became the current one: the book is read again.
     void enter() override;
 
-    PostalBook &logic() const { return *logic_; }
-
 public Q_SLOTS:
     void save();
     void clearBook();
 
 private:
+    void render() override;
+    void render(const PostalView &view);
+
     std::unique_ptr<Ui::PostalPage> ui;
-    std::unique_ptr<PostalBook> logic_;
+    std::unique_ptr<PostalDesk> desk_;
     ListModel *model_ = nullptr;
+    int shownRows_ = -1;
 };
 
 } // namespace kodrix::circulation

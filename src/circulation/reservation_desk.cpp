@@ -4,50 +4,12 @@
 #include "vocabulary.h"
 
 #include "dialogs.h"
-#include "schema_tables.h"
 #include "search_text.h"
 #include "text_cut.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace kodrix::circulation {
 
 namespace {
-
-// How the list is read in an order: the column the typed letters filter (none where the order
-// takes no letters), and the end of the statement.
-struct ListShape {
-    const char *letters;
-    const char *rest;
-};
-
-const ListShape &shapeOf(ReservationOrder order) {
-    static const ListShape shapes[] = {
-        {nullptr, " order by elojegyz.datum desc, elojegyz.id desc"},
-        {"elojegyz.szerzo",
-         " order by elojegyz.szerzo collate HU_HU_ICU, elojegyz.cim collate HU_HU_ICU"},
-        {"elojegyz.cim", " order by elojegyz.cim collate HU_HU_ICU"},
-        {"olvaso.nev", " order by olvaso.nev collate HU_HU_ICU, elojegyz.szerzo collate HU_HU_ICU"},
-        {nullptr, " and elojegyz.vissza='1' order by elojegyz.cim collate HU_HU_ICU"},
-        {nullptr, " order by elojegyz.id desc"}};
-    return shapes[std::clamp(int(order), 0, int(std::size(shapes)) - 1)];
-}
-
-QString listQuery(ReservationOrder order, bool withLetters) {
-    QString sql = QStringLiteral(
-        "select olvaso.nev, olvaso.vonalkod, elojegyz.szerzo, elojegyz.cim, elojegyz.doktipus, "
-        "elojegyz.kotet, elojegyz.datum, elojegyz.vissza, elojegyz.id from elojegyz, olvaso "
-        "where olvaso.id=elojegyz.olvid");
-    const ListShape &shape = shapeOf(order);
-    if (withLetters && shape.letters)
-        sql += QStringLiteral(" and lower(%1) like :p").arg(QLatin1String(shape.letters));
-    return sql + QLatin1String(shape.rest);
-}
-
-bool takesLetters(ReservationOrder order) {
-    return shapeOf(order).letters != nullptr;
-}
 
 QVariant orNull(const QString &text, int width) {
     const QString t = db::cutText(text.trimmed(), width);
@@ -75,10 +37,9 @@ QString ReservationDesk::initialPattern(const QString &letters) {
 void ReservationDesk::list(ReservationOrder order, const QString &letters) {
     order_ = order;
     letters_ = letters;
-    const QString pattern = takesLetters(order) ? initialPattern(letters) : QString();
-    db::Params params;
-    if (!pattern.isEmpty()) params.insert(QStringLiteral("p"), pattern);
-    rows_ = ctx_.db.select(listQuery(order, !pattern.isEmpty()), params);
+    rows_ = store_.list(order, ReservationStore::takesLetters(order) ? initialPattern(letters)
+                                                                     : QString());
+    ++rowsRevision_;
 }
 
 std::optional<ReservationReader> ReservationDesk::readerOf(const db::Row &row) const {
@@ -98,10 +59,7 @@ std::optional<ReservationReader> ReservationDesk::readerOf(const db::Row &row) c
 }
 
 std::optional<db::Row> ReservationDesk::readerByBarcode(const QString &barcode) {
-    if (!db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed()))
-        return std::nullopt;
-    const db::Rows rows = ctx_.db.select(QStringLiteral("Select * from olvaso where vonalkod=:v;"),
-                                         {{QStringLiteral("v"), barcode.trimmed()}});
+    const db::Rows rows = store_.readersByBarcode(barcode.trimmed());
     if (rows.size() != 1) return std::nullopt;
     return rows.front();
 }
@@ -110,15 +68,10 @@ std::optional<ReservationReader> ReservationDesk::findReader(const QString &barc
                                                              const QString &name) {
     db::Rows rows;
     // A text longer than its column is nobody's barcode or name.
-    if (!barcode.trimmed().isEmpty()) {
-        if (db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("vonalkod"), barcode.trimmed()))
-            rows = ctx_.db.select(QStringLiteral("Select * from olvaso where vonalkod=:v;"),
-                                  {{QStringLiteral("v"), barcode.trimmed()}});
-    } else if (!name.trimmed().isEmpty() &&
-               db::fitsColumn(QStringLiteral("olvaso"), QStringLiteral("nev"), name.trimmed())) {
-        rows = ctx_.db.select(QStringLiteral("Select * from olvaso where nev=:n;"),
-                              {{QStringLiteral("n"), name.trimmed()}});
-    }
+    if (!barcode.trimmed().isEmpty())
+        rows = store_.readersByBarcode(barcode.trimmed());
+    else if (!name.trimmed().isEmpty())
+        rows = store_.readersByName(name.trimmed());
     reader_.reset();
     if (barcode.trimmed().isEmpty() && name.trimmed().isEmpty()) return std::nullopt;
     if (rows.empty()) {
@@ -144,10 +97,7 @@ ReservationForm ReservationDesk::startNew() {
 
 bool ReservationDesk::fillFromCopy(const QString &barcode, ReservationForm &form) {
     if (barcode.trimmed().isEmpty()) return false;
-    const auto row = ctx_.db.selectFirst(
-        QStringLiteral("select szerzo,fc,ac,kotszam from konyv,kpld where kpld.vonalkod=:v and "
-                       "konyv.id=kpld.id;"),
-        {{QStringLiteral("v"), barcode.trimmed()}});
+    const auto row = store_.copyRecord(barcode.trimmed());
     if (!row) {
         ctx_.dialogs.message(msg::kDocumentNotFound);
         return false;
@@ -165,8 +115,7 @@ bool ReservationDesk::fillFromCopy(const QString &barcode, ReservationForm &form
 
 bool ReservationDesk::fillFromTitle(ReservationForm &form) {
     if (form.cim.trimmed().isEmpty()) return false;
-    const auto row = ctx_.db.selectFirst(QStringLiteral("select szerzo,ac from konyv where fc=:f;"),
-                                         {{QStringLiteral("f"), form.cim.trimmed()}});
+    const auto row = store_.titleRecord(form.cim.trimmed());
     if (!row) return false;
     if (const QString a = row->text(QStringLiteral("szerzo")).trimmed(); !a.isEmpty())
         form.szerzo = a;
@@ -179,10 +128,8 @@ QString ReservationDesk::titleEntered(const QString &title) {
     QString start = db::cutText(title.trimmed(), 63);
     const int apostrophe = start.indexOf(QLatin1Char('\''));
     if (apostrophe >= 0) start.replace(apostrophe, 1, QLatin1Char('%'));
-    const auto loan =
-        ctx_.db.selectFirst(QStringLiteral("select first 1 id from kolcson where cim like :p;"),
-                            {{QStringLiteral("p"), start + QLatin1Char('%')}});
-    mark_ = loan ? QStringLiteral("0") : QStringLiteral("1");
+    mark_ =
+        store_.titleOnLoan(start + QLatin1Char('%')) ? QStringLiteral("0") : QStringLiteral("1");
     markTitle_ = title.trimmed();
     marked_ = true;
     return mark_;
@@ -204,7 +151,7 @@ bool ReservationDesk::save(const ReservationForm &form, const QString &readerBar
     if (!marked_ || markTitle_ != form.cim.trimmed()) titleEntered(form.cim);
 
     const bool insert = newMode_ || loadedId_ <= 0;
-    const qint64 id = insert ? ctx_.db.nextId(QStringLiteral("elojegyz")) : loadedId_;
+    const qint64 id = insert ? store_.nextId() : loadedId_;
     db::Params p = {{QStringLiteral("id"), id},
                     {QStringLiteral("olvid"), reader_->id},
                     {QStringLiteral("szerzo"), orNull(form.szerzo, 200)},
@@ -218,18 +165,9 @@ bool ReservationDesk::save(const ReservationForm &form, const QString &readerBar
         // The date of recording places the reservation in the queue of its title; editing
         // it later keeps its place.
         p.insert(QStringLiteral("datum"), ctx_.today);
-        ctx_.db.exec(
-            QStringLiteral(
-                "insert into elojegyz (id,olvid,szerzo,cim,alcim,kotet,doktipus,megj,datum,"
-                "vissza) values (:id,:olvid,:szerzo,:cim,:alcim,:kotet,:doktipus,:megj,"
-                ":datum,:vissza)"),
-            p);
+        store_.insert(p);
     } else {
-        ctx_.db.exec(
-            QStringLiteral(
-                "update elojegyz set olvid=:olvid, szerzo=:szerzo, cim=:cim, alcim=:alcim, "
-                "kotet=:kotet, doktipus=:doktipus, megj=:megj, vissza=:vissza where id=:id"),
-            p);
+        store_.update(p);
     }
     newMode_ = false;
     loadedId_ = id;
@@ -240,9 +178,7 @@ bool ReservationDesk::save(const ReservationForm &form, const QString &readerBar
 std::optional<ReservationDesk::Loaded> ReservationDesk::select(int row) {
     if (row < 0 || row >= int(rows_.size())) return std::nullopt;
     const db::Row &listed = rows_[size_t(row)];
-    const auto r =
-        ctx_.db.selectFirst(QStringLiteral("select * from elojegyz where id=:id;"),
-                            {{QStringLiteral("id"), listed.value(QStringLiteral("id"))}});
+    const auto r = store_.byId(listed.toLongLong(QStringLiteral("id")));
     if (!r) return std::nullopt;
     Loaded loaded;
     loaded.form.szerzo = r->text(QStringLiteral("szerzo"));
@@ -266,12 +202,127 @@ std::optional<ReservationDesk::Loaded> ReservationDesk::select(int row) {
 
 bool ReservationDesk::remove() {
     if (loadedId_ <= 0) return false;
-    ctx_.db.exec(QStringLiteral("delete from elojegyz where id=:id"),
-                 {{QStringLiteral("id"), loadedId_}});
+    store_.remove(loadedId_);
     loadedId_ = 0;
     newMode_ = false;
     list(order_, letters_);
     return true;
+}
+
+// ---- the page's commands ----------------------------------------------------------------
+
+void ReservationDesk::take(const ReservationInput &typed) {
+    input_ = typed;
+}
+
+ReservationView ReservationDesk::view() const {
+    ReservationView v;
+    v.typed = input_;
+    if (reader_) {
+        v.reader = *reader_;
+        v.readerId = QString::number(reader_->id);
+    }
+    v.status = status_;
+    v.rows = rows_;
+    v.rowsRevision = rowsRevision_;
+    v.clearSelection = clearSelection_;
+    v.commands.save = !savePaused_;
+    v.focus = focus_;
+    return v;
+}
+
+void ReservationDesk::begin() {
+    focus_ = Focus::None;
+    clearSelection_ = false;
+}
+
+void ReservationDesk::enter(const QString &shownBarcode) {
+    begin();
+    list(order_ == ReservationOrder::Newest ? ReservationOrder::Date : order_, input_.letters);
+    input_.form.doktipus = reservationTypes().value(0);
+    if (shownBarcode > QLatin1String("0")) {
+        input_.readerBarcode = shownBarcode;
+        input_.readerName.clear();
+        findReader(shownBarcode, QString());
+    }
+}
+
+void ReservationDesk::newReservation() {
+    begin();
+    input_.copyBarcode.clear();
+    input_.readerBarcode.clear();
+    input_.readerName.clear();
+    status_.clear();
+    input_.form = startNew();
+    clearSelection_ = true;
+    focus_ = Focus::Author;
+}
+
+void ReservationDesk::findReader() {
+    begin();
+    const QString barcode = input_.readerBarcode.trimmed();
+    const auto found = findReader(barcode, input_.readerName);
+    if (!found) return;
+    if (barcode.isEmpty())
+        input_.readerBarcode = found->vonalkod;
+    else
+        input_.readerName.clear();
+}
+
+void ReservationDesk::fillFromCopy() {
+    begin();
+    if (!fillFromCopy(input_.copyBarcode, input_.form)) return;
+    titleLeft();
+}
+
+void ReservationDesk::fillFromTitle() {
+    begin();
+    fillFromTitle(input_.form);
+}
+
+void ReservationDesk::titleLeft() {
+    if (input_.form.cim.trimmed().isEmpty()) return;
+    status_ = titleEntered(input_.form.cim) == QLatin1String("0") ? msg::kDocumentLent
+                                                                  : msg::kDocumentNotLent;
+}
+
+// A second press within the pause would not store it twice, but it stays off a while as on
+// the other pages. The focus goes to "Új", not on to "Törlés", which deletes at once.
+void ReservationDesk::save() {
+    begin();
+    if (!save(input_.form, input_.readerBarcode)) return;
+    input_.readerBarcode.clear();
+    status_ = msg::kReservationSaved;
+    focus_ = Focus::NewButton;
+    savePaused_ = true;
+}
+
+void ReservationDesk::endSavePause() {
+    begin();
+    savePaused_ = false;
+}
+
+void ReservationDesk::deleteChosen() {
+    begin();
+    if (!remove()) return;
+    input_.form = ReservationForm{};
+    status_.clear();
+}
+
+void ReservationDesk::orderChosen() {
+    begin();
+    list(input_.order, input_.letters);
+    focus_ = Focus::Letters;
+}
+
+void ReservationDesk::rowChosen() {
+    begin();
+    const auto loaded = select(input_.row);
+    if (!loaded) return;
+    input_.form = loaded->form;
+    input_.readerBarcode = loaded->readerBarcode;
+    input_.readerName.clear();
+    status_.clear();
 }
 
 } // namespace kodrix::circulation

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "circulation_context.h"
+#include "reservation_store.h"
 
 #include <QStringList>
 #include <optional>
 
 namespace kodrix::circulation {
 
-// The orders of "Előjegyzés lista sorrend (kattints!):", in the order of the choices, and the
-// order a save lists in (newest first).
-enum class ReservationOrder { Date, Author, Title, Reader, InLibrary, Newest };
 const QStringList &reservationOrderChoices();
 
 // The document types a reservation can be for ("Dokumentum típus:").
@@ -35,14 +33,53 @@ struct ReservationReader {
     QString email;
 };
 
+// What the librarian has typed and chosen on the "&Előjegyzés" page.
+struct ReservationInput {
+    QString copyBarcode;   // "Vonalkód:" of the document
+    QString readerBarcode; // "Vonalkód:" of the reader
+    QString readerName;    // "Név:" of the reader
+    ReservationForm form;
+    ReservationOrder order = ReservationOrder::Date;
+    QString letters; // the initial letters of the list
+    int row = -1;    // the row of the list chosen
+};
+
+struct ReservationView;
+
 // The work of the "&Előjegyzés" page: the list of reservations in its five orders, finding
 // the reserving reader, filling a reservation from a copy or from a title, whether the title
-// is on loan, and saving, loading and deleting reservations.
+// is on loan, and saving, loading and deleting reservations. The page hands it what is typed
+// (take) and shows view() after each command; the commands with their own arguments are the
+// same steps for a caller without a page.
 class ReservationDesk {
 public:
     static inline const QString kNoAddress = QStringLiteral("Az olvasónak hiányzik a lakcíme!");
 
-    explicit ReservationDesk(CirculationContext &ctx) : ctx_(ctx) {}
+    enum class Focus { None, Author, NewButton, Letters };
+    struct Commands {
+        bool save = true;
+    };
+
+    explicit ReservationDesk(CirculationContext &ctx) : ctx_(ctx), store_(ctx.db) {}
+
+    // What is typed on the page now; every command of the page starts from it.
+    void take(const ReservationInput &typed);
+    ReservationView view() const;
+
+    // The page's commands, on what was taken.
+    // Entering the page: the list is read again, the document type is "Könyv", and the shown
+    // reader (his barcode) is looked up.
+    void enter(const QString &shownBarcode);
+    void newReservation(); // "Ú&j előjegyzés"
+    void findReader();     // "&Keres" of the reader
+    void fillFromCopy();   // "Keres" of the document
+    void fillFromTitle();  // the button beside "Főcím :"
+    void titleLeft();      // the cursor left "Főcím :"
+    void save();           // "&Mentés"; its button rests a while after a save
+    void endSavePause();
+    void deleteChosen(); // "&Törlés"
+    void orderChosen();  // an order chosen, or initial letters typed
+    void rowChosen();    // a row of the list chosen
 
     // The pattern of the initial-letter field: at most its first two letters, lower case,
     // then "%"; empty when nothing is typed.
@@ -91,10 +128,19 @@ public:
     bool remove();
 
 private:
+    void begin();
     std::optional<ReservationReader> readerOf(const db::Row &row) const;
     std::optional<db::Row> readerByBarcode(const QString &barcode);
+    void relist();
 
     CirculationContext &ctx_;
+    ReservationStore store_;
+    ReservationInput input_;
+    int rowsRevision_ = 0;
+    bool clearSelection_ = false;
+    bool savePaused_ = false;
+    QString status_;
+    Focus focus_ = Focus::None;
     db::Rows rows_;
     ReservationOrder order_ = ReservationOrder::Date;
     QString letters_;
@@ -104,6 +150,21 @@ private:
     QString mark_ = QStringLiteral("0");
     QString markTitle_;
     bool marked_ = false;
+};
+
+// What the "&Előjegyzés" page shows.
+struct ReservationView {
+    ReservationInput typed;
+    // The reader panel "Az olvasó adatai:"; empty without a reader.
+    ReservationReader reader;
+    QString readerId;
+    QString status;
+    // The list, filled again into the grid whenever rowsRevision grew.
+    db::Rows rows;
+    int rowsRevision = 0;
+    bool clearSelection = false;
+    ReservationDesk::Commands commands;
+    ReservationDesk::Focus focus = ReservationDesk::Focus::None;
 };
 
 } // namespace kodrix::circulation

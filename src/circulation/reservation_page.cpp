@@ -1,15 +1,11 @@
 #include "reservation_page.h"
 
-#include "circulation_messages.h"
-#include "dialogs.h"
 #include "field_text.h"
 #include "reservation_desk.h"
-#include "reservation_model.h"
 #include "shown_reader.h"
 #include "ui_reservation_page.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QTimer>
 
 namespace kodrix::circulation {
@@ -44,9 +40,15 @@ ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, Shown
     for (QRadioButton *choice :
          {ui->byDate, ui->byAuthor, ui->byTitle, ui->byReader, ui->inLibrary})
         connect(choice, &QRadioButton::clicked, this, &ReservationPage::orderChosen);
-    connect(ui->letters, &QLineEdit::textEdited, this, &ReservationPage::lettersTyped);
+    connect(ui->letters, &QLineEdit::textEdited, this, &ReservationPage::orderChosen);
     connect(ui->reservationGrid, &QTableView::clicked, this, &ReservationPage::rowChosen);
     connect(ui->reservationGrid, &QTableView::activated, this, &ReservationPage::rowChosen);
+    // The arrow keys choose a row as the mouse does; the row the grid makes current as it
+    // takes the focus does not replace what is typed.
+    connect(ui->reservationGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &index, const QModelIndex &previous) {
+                if (!rendering_ && index.isValid() && previous.isValid()) rowChosen();
+            });
     // Leaving the title field checks whether the title is on loan.
     ui->cim->installEventFilter(this);
 }
@@ -54,19 +56,29 @@ ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, Shown
 ReservationPage::~ReservationPage() = default;
 
 bool ReservationPage::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ui->cim && event->type() == QEvent::FocusOut) titleLeft();
+    if (watched == ui->cim && event->type() == QEvent::FocusOut && !rendering_) titleLeft();
     return QWidget::eventFilter(watched, event);
 }
 
-ReservationForm ReservationPage::form() const {
-    ReservationForm f;
-    f.szerzo = ui->szerzo->text();
-    f.cim = ui->cim->text();
-    f.alcim = ui->alcim->text();
-    f.kotet = ui->kotet->text();
-    f.doktipus = ui->doktipus->currentText();
-    f.megj = ui->megj->text();
-    return f;
+void ReservationPage::take() {
+    ReservationInput in;
+    in.copyBarcode = ui->copyBarcode->text();
+    in.readerBarcode = ui->readerBarcode->text();
+    in.readerName = ui->readerName->text();
+    in.form.szerzo = ui->szerzo->text();
+    in.form.cim = ui->cim->text();
+    in.form.alcim = ui->alcim->text();
+    in.form.kotet = ui->kotet->text();
+    in.form.doktipus = ui->doktipus->currentText();
+    in.form.megj = ui->megj->text();
+    in.order = ReservationOrder::Date;
+    if (ui->byAuthor->isChecked()) in.order = ReservationOrder::Author;
+    if (ui->byTitle->isChecked()) in.order = ReservationOrder::Title;
+    if (ui->byReader->isChecked()) in.order = ReservationOrder::Reader;
+    if (ui->inLibrary->isChecked()) in.order = ReservationOrder::InLibrary;
+    in.letters = ui->letters->text();
+    in.row = ui->reservationGrid->currentIndex().row();
+    desk_->take(in);
 }
 
 void ReservationPage::showForm(const ReservationForm &f) {
@@ -85,140 +97,87 @@ void ReservationPage::showForm(const ReservationForm &f) {
     showValue(ui->megj, f.megj);
 }
 
-void ReservationPage::showReader(const ReservationReader *r) {
-    showValue(ui->nev, r ? r->nev : QString());
-    showValue(ui->lakcim, r ? r->lakcim : QString());
-    showValue(ui->readerNote, r ? r->megj : QString());
-    showValue(ui->email, r ? r->email : QString());
-    showValue(ui->readerId, r ? QString::number(r->id) : QString());
+void ReservationPage::render() {
+    render(desk_->view());
 }
 
-void ReservationPage::showList() {
-    model_->setRows(desk_->rows());
+void ReservationPage::render(const ReservationView &v) {
+    rendering_ = true;
+    showText(ui->copyBarcode, v.typed.copyBarcode);
+    showText(ui->readerBarcode, v.typed.readerBarcode);
+    showText(ui->readerName, v.typed.readerName);
+    showForm(v.typed.form);
+    showValue(ui->nev, v.reader.nev);
+    showValue(ui->lakcim, v.reader.lakcim);
+    showValue(ui->readerNote, v.reader.megj);
+    showValue(ui->email, v.reader.email);
+    showValue(ui->readerId, v.readerId);
+    ui->statusText->setText(v.status);
+    if (v.rowsRevision != shownRows_) {
+        shownRows_ = v.rowsRevision;
+        model_->setRows(v.rows);
+    }
+    if (v.clearSelection) ui->reservationGrid->clearSelection();
+    ui->saveButton->setEnabled(v.commands.save);
+    switch (v.focus) {
+    case ReservationDesk::Focus::None:
+        break;
+    case ReservationDesk::Focus::Author:
+        ui->szerzo->setFocus();
+        break;
+    case ReservationDesk::Focus::NewButton:
+        ui->newButton->setFocus();
+        break;
+    case ReservationDesk::Focus::Letters:
+        ui->letters->setFocus();
+        break;
+    }
+    rendering_ = false;
 }
 
 void ReservationPage::enter() {
-    guarded(ctx_.dialogs, [&] {
-        desk_->list(desk_->order() == ReservationOrder::Newest ? ReservationOrder::Date
-                                                               : desk_->order(),
-                    ui->letters->text());
-        showList();
-        ui->doktipus->setCurrentIndex(0);
-        const QString barcode = reader_.barcode();
-        if (barcode > QLatin1String("0")) {
-            ui->readerBarcode->setText(barcode);
-            ui->readerName->clear();
-            const auto found = desk_->findReader(barcode, QString());
-            showReader(found ? &*found : nullptr);
-        }
-    });
+    run([&] { desk_->enter(reader_.barcode()); });
 }
 
 void ReservationPage::newReservation() {
-    guarded(ctx_.dialogs, [&] {
-        ui->copyBarcode->clear();
-        ui->readerBarcode->clear();
-        ui->readerName->clear();
-        ui->statusText->clear();
-        showForm(desk_->startNew());
-        ui->reservationGrid->clearSelection();
-        ui->szerzo->setFocus();
-    });
+    run([&] { desk_->newReservation(); });
 }
 
 void ReservationPage::findReader() {
-    guarded(ctx_.dialogs, [&] {
-        const QString barcode = ui->readerBarcode->text().trimmed();
-        const auto found = desk_->findReader(barcode, ui->readerName->text());
-        showReader(found ? &*found : nullptr);
-        if (!found) return;
-        if (barcode.isEmpty())
-            ui->readerBarcode->setText(found->vonalkod);
-        else
-            ui->readerName->clear();
-    });
+    run([&] { desk_->findReader(); });
 }
 
 void ReservationPage::fillFromCopy() {
-    guarded(ctx_.dialogs, [&] {
-        ReservationForm f = form();
-        if (!desk_->fillFromCopy(ui->copyBarcode->text(), f)) return;
-        showForm(f);
-        titleLeft();
-    });
+    run([&] { desk_->fillFromCopy(); });
 }
 
 void ReservationPage::fillFromTitle() {
-    guarded(ctx_.dialogs, [&] {
-        ReservationForm f = form();
-        if (desk_->fillFromTitle(f)) showForm(f);
-    });
+    run([&] { desk_->fillFromTitle(); });
 }
 
 void ReservationPage::titleLeft() {
-    if (ui->cim->text().trimmed().isEmpty()) return;
-    guarded(ctx_.dialogs, [&] {
-        const QString mark = desk_->titleEntered(ui->cim->text());
-        ui->statusText->setText(mark == QLatin1String("0") ? msg::kDocumentLent
-                                                           : msg::kDocumentNotLent);
-    });
+    run([&] { desk_->titleLeft(); });
 }
 
 void ReservationPage::save() {
-    bool saved = false;
-    guarded(ctx_.dialogs, [&] { saved = desk_->save(form(), ui->readerBarcode->text()); });
-    if (!saved) return;
-    showList();
-    showReader(desk_->reader() ? &*desk_->reader() : nullptr);
-    ui->readerBarcode->clear();
-    ui->statusText->setText(msg::kReservationSaved);
-    // A second press within the pause would not store it twice, but it stays off a while
-    // as on the other pages. The focus goes to "Új", not on to "Törlés", which deletes at once.
-    ui->newButton->setFocus();
-    ui->saveButton->setEnabled(false);
+    run([&] { desk_->save(); });
+    if (ui->saveButton->isEnabled()) return;
     const int pause = ++savePause_;
     QTimer::singleShot(kSavePauseMs, this, [this, pause] {
-        if (pause == savePause_) ui->saveButton->setEnabled(true);
+        if (pause == savePause_) run([&] { desk_->endSavePause(); });
     });
 }
 
 void ReservationPage::remove() {
-    guarded(ctx_.dialogs, [&] {
-        if (!desk_->remove()) return;
-        showList();
-        showForm(ReservationForm{});
-        ui->statusText->clear();
-    });
+    run([&] { desk_->deleteChosen(); });
 }
 
 void ReservationPage::orderChosen() {
-    guarded(ctx_.dialogs, [&] {
-        ReservationOrder order = ReservationOrder::Date;
-        if (ui->byAuthor->isChecked()) order = ReservationOrder::Author;
-        if (ui->byTitle->isChecked()) order = ReservationOrder::Title;
-        if (ui->byReader->isChecked()) order = ReservationOrder::Reader;
-        if (ui->inLibrary->isChecked()) order = ReservationOrder::InLibrary;
-        desk_->list(order, ui->letters->text());
-        showList();
-    });
-    ui->letters->setFocus();
+    run([&] { desk_->orderChosen(); });
 }
 
-void ReservationPage::lettersTyped() {
-    orderChosen();
-}
-
-void ReservationPage::rowChosen(const QModelIndex &index) {
-    if (!index.isValid()) return;
-    guarded(ctx_.dialogs, [&] {
-        const auto loaded = desk_->select(index.row());
-        if (!loaded) return;
-        showForm(loaded->form);
-        ui->readerBarcode->setText(loaded->readerBarcode);
-        ui->readerName->clear();
-        showReader(desk_->reader() ? &*desk_->reader() : nullptr);
-        ui->statusText->clear();
-    });
+void ReservationPage::rowChosen() {
+    run([&] { desk_->rowChosen(); });
 }
 
 } // namespace kodrix::circulation

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QModelIndex;
-
 namespace Ui {
 class ReservationPage;
 }
@@ -14,11 +12,11 @@ class ReservationPage;
 namespace kodrix::circulation {
 
 struct ReservationForm;
-struct ReservationReader;
+struct ReservationView;
 class ReservationDesk;
 
 // The "&Előjegyzés" page: a reservation's document and reader, the commands, and the list of
-// reservations. The work is done by ReservationDesk; the page shows what it gives back.
+// reservations. The work is done by ReservationDesk; the page shows its view.
 class ReservationPage : public CirculationPage {
     Q_OBJECT
 public:
@@ -41,20 +39,21 @@ public Q_SLOTS:
     void fillFromTitle();
     void titleLeft();
     void orderChosen();
-    void lettersTyped();
+    void rowChosen();
 
 private:
-    ReservationForm form() const;
+    void take() override;
+    void render() override;
+    void render(const ReservationView &view);
     void showForm(const ReservationForm &form);
-    void showReader(const ReservationReader *reader);
-    void showList();
-    void rowChosen(const QModelIndex &index);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<Ui::ReservationPage> ui;
     std::unique_ptr<ReservationDesk> desk_;
     ReservationModel *model_ = nullptr;
+    int shownRows_ = -1;
     int savePause_ = 0;
+    bool rendering_ = false;
 };
 
 } // namespace kodrix::circulation

@@ -27,6 +27,10 @@ void ShownReader::takeStored(const Record &values) {
         row_.insert(it.key(), it.value());
 }
 
+void ShownReader::takeCounted(qint64 id, const Record &values) {
+    if (isStored() && this->id() == id) takeStored(values);
+}
+
 void ShownReader::clear() {
     row_.clear();
     loaded_ = false;

@@ -37,6 +37,8 @@ public:
     // counted while the reader is shown): taken into the row quietly, so that typing on the
     // pages goes on and a later save keeps them.
     void takeStored(const Record &values);
+    // The same for a reader's row changed by his key: taken only when he is the one shown.
+    void takeCounted(qint64 id, const Record &values);
     void clear();
     // Called once the reader's checks have run: the pages add their own part of showing him.
     void announceShown();

@@ -1,8 +1,8 @@
 #include "fbill.h"
 
-#include "dialogs.h"
+#include "command_guard.h"
+#include "field_text.h"
 #include "function_keys.h"
-#include "platform_messages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,7 +12,9 @@
 
 namespace kodrix {
 
-Tfbill::Tfbill(AppContext &context, QWidget *parent) : ModuleWindow(parent), ctx_(context) {
+Tfbill::Tfbill(AppContext &context, QWidget *parent)
+    : ModuleWindow(parent), ctx_(context),
+      desk_(std::make_unique<FunctionKeysDesk>(context.session, context.dialogs, context.workDir)) {
     setWindowTitle(QStringLiteral("Funkcióbillentyűk"));
     setObjectName(QStringLiteral("Tfbill"));
     auto *form = new QFormLayout;
@@ -42,25 +44,33 @@ Tfbill::Tfbill(AppContext &context, QWidget *parent) : ModuleWindow(parent), ctx
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     setFocusProxy(fields_.first());
 
-    if (const auto texts = function_keys::read(function_keys::filePath(ctx_.workDir))) {
-        ctx_.session.functionKeys = *texts;
-        for (int i = 0; i < function_keys::kCount; ++i)
-            fields_.at(i)->setText(texts->at(i));
-    }
+    guarded(ctx_.dialogs, [&] { desk_->start(); });
+    render(desk_->view());
 }
 
-void Tfbill::save() {
+template <typename F> void Tfbill::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
+}
+
+QStringList Tfbill::typed() const {
     QStringList texts;
     for (QLineEdit *f : fields_)
         texts.append(f->text());
-    ctx_.session.functionKeys = texts;
-    const QString path = function_keys::filePath(ctx_.workDir);
-    QString error;
-    if (!function_keys::write(path, texts, &error)) {
-        ctx_.dialogs.error(msg::kFileNotWritable.arg(path, error));
-        return;
-    }
-    close();
+    return texts;
+}
+
+void Tfbill::render(const FunctionKeysView &v) {
+    for (int i = 0; i < fields_.size(); ++i)
+        showText(fields_.at(i), v.texts.value(i));
+    if (v.close) close();
+}
+
+void Tfbill::save() {
+    run([&] { desk_->save(); });
 }
 
 } // namespace kodrix

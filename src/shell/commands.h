@@ -20,6 +20,7 @@ inline const QString CatAudio = QStringLiteral("cat.audio");
 inline const QString CatThesis = QStringLiteral("cat.thesis");
 inline const QString CatEbook = QStringLiteral("cat.ebook");
 inline const QString CatPeriodical = QStringLiteral("cat.periodical");
+inline const QString CatExport = QStringLiteral("cat.export");
 inline const QString CatOldBook = QStringLiteral("cat.oldbook");
 inline const QString Anniversaries = QStringLiteral("cat.anniversaries");
 inline const QString Expenses = QStringLiteral("cat.expenses");

@@ -1,33 +1,29 @@
 #include "konyvtar.h"
-#include "shell_messages.h"
 #include "ui_konyvtar.h"
 
 #include "backup_page.h"
 #include "command_guard.h"
-#include "dates.h"
-#include "dialogs.h"
+#include "field_text.h"
 #include "library_lists.h"
-#include "library_settings.h"
 #include "list_grid.h"
 #include "list_panel.h"
-#include "money.h"
-#include "reader_lists.h"
 #include "schema_tables.h"
 #include "wheel_guard.h"
-#include "year_end.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace kodrix {
 
 Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context),
+      desk_(std::make_unique<LibraryDataDesk>(context.db, context.dialogs, context.clock,
+                                              context.workDir)),
       codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
     ui->setupUi(this);
     // The text fields take no more than their columns hold.
-    for (QLineEdit *text : {ui->kvtnev, ui->kvtkod, ui->email, ui->pnem, ui->alell})
+    for (QLineEdit *text : {ui->kvtnev, ui->kvtkod, ui->email, ui->pnem, ui->alell, ui->smtphost,
+                            ui->felhaszn, ui->jelszo})
         if (const int width = db::columnWidth(QStringLiteral("konyvtar"), text->objectName());
             width > 0)
             text->setMaxLength(width);
@@ -37,7 +33,7 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
         QLineEdit *field;
         int letters;
     } widths[] = {{ui->kvtnev, 60}, {ui->kvtkod, 14}, {ui->email, 40}, {ui->kolcsdatum, 12},
-                  {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8}};
+                  {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8},  {ui->smtpport, 7}};
     for (const auto &w : widths)
         w.field->setMaximumWidth(letter * w.letters + 12);
 
@@ -66,33 +62,41 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     connect(ui->writeYearListButton, &QPushButton::clicked, this, &Tkonyvtar::writeYearList);
     connect(ui->writeLapsedListButton, &QPushButton::clicked, this, &Tkonyvtar::writeLapsedList);
     connect(ui->startNewYearButton, &QPushButton::clicked, this, &Tkonyvtar::startNewYear);
+    ui->titkositas->addItems(LibraryDataDesk::encryptionNames());
+    connect(ui->testMailButton, &QPushButton::clicked, this, &Tkonyvtar::sendTestMail);
     for (QPushButton *b : {ui->saveEmailsButton, ui->raiseClassesButton, ui->writeYearListButton,
                            ui->writeLapsedListButton, ui->startNewYearButton})
         b->setEnabled(true);
     // The backup page: the backup with its progress, and the restore.
     ui->backupLayout->insertWidget(0, new BackupPage(ctx_, ui->backupPage));
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    saveLock_.setSingleShot(true);
+    saveLock_.setInterval(kSaveLockMs);
+    connect(&saveLock_, &QTimer::timeout, this, &Tkonyvtar::unlockSave);
 
     guarded(ctx_.dialogs, [&] {
         codes_->load();
         locations_->load();
         codesGrid_->refresh();
         locationsGrid_->refresh();
-        loadSettings();
+        desk_->start();
     });
-    ui->ev->setValue(ctx_.clock.today().year());
+    render(desk_->view());
     guardWheel(this);
     // Closing with typed settings or grid rows asks first.
     for (QLineEdit *field :
          {ui->kvtnev, ui->kvtkod, ui->email, ui->kolcsdatum, ui->kesdij, ui->pnem, ui->alell})
-        connect(field, &QLineEdit::textEdited, this, [this] { settingsEdited_ = true; });
+        connect(field, &QLineEdit::textEdited, this, &Tkonyvtar::settingsEdited);
     for (QRadioButton *mode : {ui->kesNap, ui->kesFelszolito})
-        connect(mode, &QRadioButton::clicked, this, [this] { settingsEdited_ = true; });
+        connect(mode, &QRadioButton::clicked, this, &Tkonyvtar::settingsEdited);
+    for (QLineEdit *field : {ui->smtphost, ui->smtpport, ui->felhaszn, ui->jelszo})
+        connect(field, &QLineEdit::textEdited, this, &Tkonyvtar::mailEdited);
+    connect(ui->titkositas, &QComboBox::activated, this, &Tkonyvtar::mailEdited);
     guardClose(
-        ctx_.dialogs, [this] { return settingsEdited_; },
+        ctx_.dialogs, [this] { return desk_->hasUnsavedSettings(); },
         [this] {
-            if (settingsEdited_) saveSettings();
-            return !settingsEdited_;
+            if (desk_->hasUnsavedSettings()) saveSettings();
+            return !desk_->hasUnsavedSettings();
         });
 }
 
@@ -111,80 +115,116 @@ ListPanel *Tkonyvtar::addGrid(db::ListEditor &list, const QString &name, const Q
     return panel;
 }
 
-void Tkonyvtar::loadSettings() {
-    const auto s = LibrarySettings(ctx_.db).load();
-    if (!s) return;
-    ui->kvtnev->setText(s->kvtnev);
-    ui->kvtkod->setText(s->kvtkod);
-    ui->email->setText(s->email);
-    ui->kolcsdatum->setText(db::dateText(s->kolcsdatum));
-    (s->kes == QLatin1String("f") ? ui->kesFelszolito : ui->kesNap)->setChecked(true);
-    ui->kesdij->setText(db::amountText(s->kesdij));
-    ui->pnem->setText(s->pnem);
-    ui->alell->setText(s->alell);
+template <typename F> void Tkonyvtar::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
+}
+
+LibraryDataInput Tkonyvtar::typed() const {
+    LibraryDataInput in;
+    in.kvtnev = ui->kvtnev->text();
+    in.kvtkod = ui->kvtkod->text();
+    in.email = ui->email->text();
+    in.kolcsdatum = ui->kolcsdatum->text();
+    in.feePerNotice = ui->kesFelszolito->isChecked();
+    in.kesdij = ui->kesdij->text();
+    in.pnem = ui->pnem->text();
+    in.alell = ui->alell->text();
+    in.year = ui->ev->value();
+    in.smtphost = ui->smtphost->text();
+    in.smtpport = ui->smtpport->text();
+    in.felhaszn = ui->felhaszn->text();
+    in.jelszo = ui->jelszo->text();
+    in.encryption = MailEncryption(std::max(0, ui->titkositas->currentIndex()));
+    return in;
+}
+
+void Tkonyvtar::render(const LibraryDataView &v) {
+    showText(ui->kvtnev, v.fields.kvtnev);
+    showText(ui->kvtkod, v.fields.kvtkod);
+    showText(ui->email, v.fields.email);
+    showText(ui->kolcsdatum, v.fields.kolcsdatum);
+    (v.fields.feePerNotice ? ui->kesFelszolito : ui->kesNap)->setChecked(true);
+    showText(ui->kesdij, v.fields.kesdij);
+    showText(ui->pnem, v.fields.pnem);
+    showText(ui->alell, v.fields.alell);
+    if (ui->ev->value() != v.fields.year) ui->ev->setValue(v.fields.year);
+    showText(ui->smtphost, v.fields.smtphost);
+    showText(ui->smtpport, v.fields.smtpport);
+    showText(ui->felhaszn, v.fields.felhaszn);
+    showText(ui->jelszo, v.fields.jelszo);
+    ui->titkositas->setCurrentIndex(int(v.fields.encryption));
+    ui->mailStatus->setText(v.mailStatus);
+    ui->testMailButton->setEnabled(v.commands.testMail);
+    ui->emailDarab->setText(v.emailCount);
+    ui->saveSettingsButton->setEnabled(v.commands.saveSettings);
+    if (v.saveLocked && !saveLock_.isActive()) saveLock_.start();
+    switch (v.focus) {
+    case LibraryDataDesk::Focus::None:
+        break;
+    case LibraryDataDesk::Focus::Kolcsdatum:
+        ui->kolcsdatum->setFocus();
+        break;
+    case LibraryDataDesk::Focus::Kesdij:
+        ui->kesdij->setFocus();
+        break;
+    case LibraryDataDesk::Focus::Smtpport:
+        ui->smtpport->setFocus();
+        break;
+    }
+}
+
+void Tkonyvtar::settingsEdited() {
+    desk_->settingsEdited();
+}
+
+void Tkonyvtar::mailEdited() {
+    desk_->mailEdited();
+}
+
+void Tkonyvtar::unlockSave() {
+    run([&] { desk_->unlockSave(); });
 }
 
 void Tkonyvtar::saveSettings() {
-    LibrarySettingsValues v;
-    v.kvtnev = ui->kvtnev->text();
-    v.kvtkod = ui->kvtkod->text();
-    v.email = ui->email->text();
-    const QString date = ui->kolcsdatum->text().trimmed();
-    v.kolcsdatum = db::parseDateText(date);
-    if (!date.isEmpty() && !v.kolcsdatum.isValid()) {
-        ctx_.dialogs.message(msg::kBadDate.arg(date));
-        ui->kolcsdatum->setFocus();
-        return;
-    }
-    v.kes = ui->kesFelszolito->isChecked() ? QStringLiteral("f") : QStringLiteral("n");
-    const QString fee = ui->kesdij->text().trimmed();
-    if (!fee.isEmpty()) {
-        const auto amount = db::parseAmount(fee);
-        if (!amount) {
-            ctx_.dialogs.message(msg::kBadAmount.arg(fee));
-            ui->kesdij->setFocus();
-            return;
-        }
-        v.kesdij = *amount;
-    }
-    v.pnem = ui->pnem->text();
-    v.alell = ui->alell->text();
-    if (!guarded(ctx_.dialogs, [&] { LibrarySettings(ctx_.db).save(v); })) return;
-    settingsEdited_ = false;
-    // A second click within three seconds must not save again.
-    ui->saveSettingsButton->setEnabled(false);
-    QTimer::singleShot(kSaveLockMs, ui->saveSettingsButton,
-                       [button = ui->saveSettingsButton] { button->setEnabled(true); });
+    run([&] { desk_->saveSettings(); });
 }
 
 void Tkonyvtar::saveAdultEmails() {
-    guarded(ctx_.dialogs, [&] {
-        ReaderLists lists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today());
-        const QStringList emails = lists.adultEmails();
-        ui->emailDarab->setText(QStringLiteral("%1 db").arg(emails.size()));
-        lists.writeEmailFile(emails);
-    });
+    run([&] { desk_->saveAdultEmails(); });
 }
 
 void Tkonyvtar::raiseClasses() {
-    guarded(ctx_.dialogs, [&] { YearEnd(ctx_.db, ctx_.dialogs).raiseClasses(); });
+    run([&] { desk_->raiseClasses(); });
 }
 
 void Tkonyvtar::writeYearList() {
-    guarded(ctx_.dialogs, [&] {
-        ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today())
-            .writeYearList(ui->ev->value());
-    });
+    run([&] { desk_->writeYearList(); });
 }
 
 void Tkonyvtar::writeLapsedList() {
-    guarded(ctx_.dialogs, [&] {
-        ReaderLists(ctx_.db, ctx_.dialogs, ctx_.workDir, ctx_.clock.today()).writeLapsedList();
-    });
+    run([&] { desk_->writeLapsedList(); });
 }
 
 void Tkonyvtar::startNewYear() {
-    guarded(ctx_.dialogs, [&] { YearEnd(ctx_.db, ctx_.dialogs).startNewYear(); });
+    run([&] { desk_->startNewYear(); });
+}
+
+void Tkonyvtar::sendTestMail() {
+    run([&] { send(desk_->testMail()); });
+}
+
+void Tkonyvtar::send(const std::optional<TestMail> &mail) {
+    if (!mail) return;
+    // The server is spoken to on a worker thread: the window keeps working meanwhile.
+    auto *job = new mail::SendJob(mail->settings, mail->message, this);
+    connect(job, &mail::SendJob::finished, this, [this](const mail::Outcome &outcome) {
+        run([&] { desk_->testMailAnswered(outcome); });
+    });
+    job->start();
 }
 
 } // namespace kodrix

@@ -1,8 +1,8 @@
 #include "konyvtaros.h"
-#include "shell_messages.h"
 #include "ui_konyvtaros.h"
 
 #include "command_guard.h"
+#include "field_text.h"
 #include "schema_tables.h"
 
 #include <QFocusEvent>
@@ -12,7 +12,7 @@ namespace kodrix {
 
 Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtaros>()), ctx_(context),
-      accounts_(context) {
+      desk_(std::make_unique<LibrarianDesk>(context)) {
     ui->setupUi(this);
     rights_ = {ui->katalogizalas, ui->folyoirat, ui->olvasoszolgalat, ui->leltarkonyv,
                ui->karbantartas};
@@ -33,17 +33,11 @@ Tkonyvtaros::Tkonyvtaros(AppContext &context, QWidget *parent)
     connect(ui->searchButton, &QPushButton::clicked, this, &Tkonyvtaros::searchRows);
     connect(ui->kereses, &QLineEdit::returnPressed, this, &Tkonyvtaros::searchRows);
     connect(ui->kod, &QLineEdit::textEdited, this, &Tkonyvtaros::loginIdEdited);
-    connect(ui->osszes, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            for (QCheckBox *b : rights_)
-                b->setChecked(true);
-    });
+    connect(ui->osszes, &QCheckBox::toggled, this, &Tkonyvtaros::allRightsToggled);
     setFocusProxy(ui->nev);
 
-    guarded(ctx_.dialogs, [&] {
-        accounts_.load();
-        showRow();
-    });
+    guarded(ctx_.dialogs, [&] { desk_->start(); });
+    render(desk_->view());
 }
 
 Tkonyvtaros::~Tkonyvtaros() = default;
@@ -57,121 +51,90 @@ bool Tkonyvtaros::eventFilter(QObject *watched, QEvent *event) {
     return ModuleWindow::eventFilter(watched, event);
 }
 
-void Tkonyvtaros::blockSave(bool blocked) {
-    duplicateId_ = blocked;
-    ui->saveButton->setEnabled(!blocked);
+template <typename F> void Tkonyvtaros::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        desk_->take(typed());
+        command();
+    });
+    render(desk_->view());
 }
 
-void Tkonyvtaros::showRow() {
-    const QVariantMap row = accounts_.current();
-    ui->nev->setText(row.value(QStringLiteral("nev")).toString());
-    ui->kod->setText(row.value(QStringLiteral("kod")).toString());
-    if (const auto rights = accounts_.currentRights())
-        for (int i = 0; i < LibrarianAccounts::kRightsCount; ++i)
-            rights_[i]->setChecked((*rights)[i]);
-    // The password entries belong to the row they were typed for.
-    ui->jelszo->clear();
-    ui->jelszo2->clear();
-    ui->previousButton->setEnabled(!accounts_.atStart());
-    ui->nextButton->setEnabled(!accounts_.atEnd());
-    blockSave(false);
-}
-
-LibrarianAccounts::Form Tkonyvtaros::form() const {
-    LibrarianAccounts::Form f;
-    f.name = ui->nev->text();
-    f.loginId = ui->kod->text();
-    f.password = ui->jelszo->text();
-    f.repeated = ui->jelszo2->text();
+LibrarianInput Tkonyvtaros::typed() const {
+    LibrarianInput in;
+    in.form.name = ui->nev->text();
+    in.form.loginId = ui->kod->text();
+    in.form.password = ui->jelszo->text();
+    in.form.repeated = ui->jelszo2->text();
     for (int i = 0; i < LibrarianAccounts::kRightsCount; ++i)
-        f.rights[i] = rights_[i]->isChecked();
-    return f;
+        in.form.rights[i] = rights_[i]->isChecked();
+    in.allRights = ui->osszes->isChecked();
+    in.search = ui->kereses->text();
+    return in;
+}
+
+void Tkonyvtaros::render(const LibrarianView &v) {
+    showText(ui->nev, v.name);
+    showText(ui->kod, v.loginId);
+    showText(ui->jelszo, v.password);
+    showText(ui->jelszo2, v.repeated);
+    for (int i = 0; i < LibrarianAccounts::kRightsCount; ++i)
+        rights_[i]->setChecked(v.rights[i]);
+    {
+        const QSignalBlocker quiet(ui->osszes);
+        ui->osszes->setChecked(v.allRights);
+    }
+    ui->previousButton->setEnabled(v.commands.previous);
+    ui->nextButton->setEnabled(v.commands.next);
+    ui->saveButton->setEnabled(v.commands.save);
+    switch (v.focus) {
+    case LibrarianDesk::Focus::None:
+        break;
+    case LibrarianDesk::Focus::Name:
+        ui->nev->setFocus();
+        break;
+    case LibrarianDesk::Focus::LoginId:
+        ui->kod->setFocus();
+        break;
+    case LibrarianDesk::Focus::Password:
+        ui->jelszo->setFocus();
+        break;
+    }
 }
 
 void Tkonyvtaros::newRow() {
-    accounts_.startNew();
-    ui->nev->clear();
-    ui->kod->clear();
-    ui->jelszo->clear();
-    ui->jelszo2->clear();
-    for (QCheckBox *b : rights_)
-        b->setChecked(false);
-    ui->osszes->setChecked(false);
-    ui->previousButton->setEnabled(false);
-    ui->nextButton->setEnabled(false);
-    blockSave(false);
-    ui->nev->setFocus();
+    run([&] { desk_->newRow(); });
 }
 
 void Tkonyvtaros::saveRow() {
-    guarded(ctx_.dialogs, [&] {
-        switch (accounts_.save(form())) {
-        case LibrarianAccounts::SaveResult::Saved:
-            showRow();
-            ui->saveButton->setEnabled(false);
-            break;
-        case LibrarianAccounts::SaveResult::DuplicateId:
-            blockSave(true);
-            ui->kod->setFocus();
-            break;
-        case LibrarianAccounts::SaveResult::PasswordRequired:
-        case LibrarianAccounts::SaveResult::PasswordsDiffer:
-        case LibrarianAccounts::SaveResult::PasswordCharacters:
-            ui->jelszo->setFocus();
-            break;
-        case LibrarianAccounts::SaveResult::MissingField:
-            (ui->nev->text().trimmed().isEmpty() ? ui->nev : ui->kod)->setFocus();
-            break;
-        }
-    });
+    run([&] { desk_->saveRow(); });
 }
 
 void Tkonyvtaros::deleteRow() {
-    guarded(ctx_.dialogs, [&] {
-        if (!accounts_.remove()) return;
-        if (accounts_.isNew())
-            newRow();
-        else
-            showRow();
-    });
+    run([&] { desk_->deleteRow(); });
 }
 
 void Tkonyvtaros::searchRows() {
-    guarded(ctx_.dialogs, [&] {
-        if (accounts_.search(ui->kereses->text())) showRow();
-    });
+    run([&] { desk_->searchRows(); });
 }
 
 void Tkonyvtaros::previousRow() {
-    accounts_.move(-1);
-    showRow();
+    run([&] { desk_->previousRow(); });
 }
 
 void Tkonyvtaros::nextRow() {
-    accounts_.move(1);
-    showRow();
+    run([&] { desk_->nextRow(); });
 }
 
 void Tkonyvtaros::checkLoginId() {
-    guarded(ctx_.dialogs, [&] {
-        if (accounts_.isDuplicateId(ui->kod->text())) {
-            ctx_.dialogs.message(msg::kDuplicateLibrarianId);
-            blockSave(true);
-            ui->kod->setFocus();
-        } else {
-            blockSave(false);
-        }
-    });
+    run([&] { desk_->checkLoginId(); });
 }
 
-// After the duplicate-ID warning the save comes back as soon as the field holds a free ID,
-// without waiting for the field to be left: the warning's message box may have taken the
-// window's focus, and then leaving the field tells the window nothing.
 void Tkonyvtaros::loginIdEdited() {
-    if (!duplicateId_) return;
-    guarded(ctx_.dialogs, [&] {
-        if (!accounts_.isDuplicateId(ui->kod->text())) blockSave(false);
-    });
+    run([&] { desk_->loginIdEdited(); });
+}
+
+void Tkonyvtaros::allRightsToggled() {
+    run([&] { desk_->allRightsToggled(); });
 }
 
 } // namespace kodrix

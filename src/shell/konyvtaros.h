@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "librarian_accounts.h"
+#include "librarian_desk.h"
 #include "module_window.h"
 
 #include <array>
@@ -15,14 +15,15 @@ class Tkonyvtaros;
 
 namespace kodrix {
 
-// The librarian accounts window "Könyvtárosok adatai".
+// The librarian accounts window "Könyvtárosok adatai": one account at a time, with its rights.
+// The window shows what LibrarianDesk says and hands it what is typed and pressed.
 class Tkonyvtaros : public ModuleWindow {
     Q_OBJECT
 public:
     explicit Tkonyvtaros(AppContext &context, QWidget *parent = nullptr);
     ~Tkonyvtaros() override;
 
-    const LibrarianAccounts &accounts() const { return accounts_; }
+    const LibrarianDesk &desk() const { return *desk_; }
 
 public Q_SLOTS:
     void newRow();
@@ -33,21 +34,22 @@ public Q_SLOTS:
     void nextRow();
     // Leaving the login ID field: another librarian with the same ID blocks the save.
     void checkLoginId();
+    void loginIdEdited();
+    void allRightsToggled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showRow();
-    void loginIdEdited();
-    void blockSave(bool blocked);
-    LibrarianAccounts::Form form() const;
+    // Hands the desk what is typed, runs the command inside the guard and shows the result.
+    template <typename F> void run(F &&command);
+    LibrarianInput typed() const;
+    void render(const LibrarianView &view);
 
     std::unique_ptr<Ui::Tkonyvtaros> ui;
     AppContext &ctx_;
-    LibrarianAccounts accounts_;
+    std::unique_ptr<LibrarianDesk> desk_;
     std::array<QCheckBox *, LibrarianAccounts::kRightsCount> rights_{};
-    bool duplicateId_ = false; // the save waits for a free login ID
 };
 
 } // namespace kodrix

@@ -1,0 +1,222 @@
+#include "marc_export.h"
+
+#include "database.h"
+#include "value_text.h"
+#include "vocabulary.h"
+
+#include <QDir>
+#include <QHash>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace kodrix {
+
+namespace {
+
+using marc::Variant;
+
+// The location of the record's first copy, for 850.
+const QString kFirstLocation = QStringLiteral(
+    "(select first 1 p.lhely from kpld p where p.id=k.id order by p.sorszam) as first_lhely");
+
+// The authority list in memory: the names sorted, so that the first entry beginning with a
+// name is found by a binary search instead of a LIKE over the whole table for each record.
+class AuthorityIndex {
+public:
+    explicit AuthorityIndex(db::Database &db) {
+        db.forEachRow(QStringLiteral("select id, szerzo, testuleti from szerzok"), {},
+                      [&](const db::Row &r) {
+                          entries_.push_back(
+                              {r.text(QStringLiteral("szerzo")), r.toLongLong(QStringLiteral("id")),
+                               r.text(QStringLiteral("testuleti")) == QLatin1String("i")});
+                      });
+        std::sort(entries_.begin(), entries_.end(),
+                  [](const Entry &a, const Entry &b) { return a.name < b.name; });
+    }
+
+    // The lowest-keyed entry beginning with the name decides.
+    bool corporate(const QString &name) {
+        const auto known = cache_.constFind(name);
+        if (known != cache_.constEnd()) return *known;
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), name,
+                                   [](const Entry &e, const QString &n) { return e.name < n; });
+        const Entry *first = nullptr;
+        for (; it != entries_.end() && it->name.startsWith(name); ++it)
+            if (!first || it->id < first->id) first = &*it;
+        const bool result = first && first->corporate;
+        cache_.insert(name, result);
+        return result;
+    }
+
+private:
+    struct Entry {
+        QString name;
+        qint64 id;
+        bool corporate;
+    };
+    std::vector<Entry> entries_;
+    QHash<QString, bool> cache_;
+};
+
+} // namespace
+
+MarcExport::MarcExport(db::Database &db, Variant variant, QString workDir)
+    : db_(db), variant_(variant), workDir_(std::move(workDir)) {}
+
+QString MarcExport::fileName() const {
+    return variant_ == Variant::AlephAv ? QStringLiteral("kodrix_av.mrc")
+                                        : QStringLiteral("kodrix.mrc");
+}
+
+QString MarcExport::path() const {
+    return QDir(workDir_).absoluteFilePath(fileName());
+}
+
+QString MarcExport::selection() const {
+    switch (variant_) {
+    case Variant::AlephBook:
+        // Records with a copy of type "Könyv" that is not discarded.
+        return QStringLiteral("select k.*, ") + kFirstLocation +
+               QStringLiteral(" from konyv k where exists (select 1 from kpld c where c.id=k.id "
+                              "and c.doktipus=:type and coalesce(c.statusz,'')<>:discarded) "
+                              "order by k.id");
+    case Variant::AlephAv:
+        return QStringLiteral("select k.*, ") + kFirstLocation +
+               QStringLiteral(" from konyv k where k.doktipus=:type and k.ter like '%DVD%' "
+                              "order by k.id");
+    case Variant::AlephAudio:
+        return QStringLiteral("select k.*, ") + kFirstLocation +
+               QStringLiteral(" from konyv k where k.doktipus=:type and k.ter like '%CD%' "
+                              "and coalesce(k.isbn,'')<>'' order by k.id");
+    case Variant::Hunmarc:
+        // One record per copy numbered 200000 or above.
+        return QStringLiteral("select k.*, p.lszam as copy_lszam from kpld p join konyv k on "
+                              "k.id=p.id where p.lszam>=:from and p.doktipus=:type "
+                              "order by p.lszam");
+    }
+    return {};
+}
+
+static db::Params selectionParams(Variant variant) {
+    switch (variant) {
+    case Variant::AlephBook:
+        return {{"type", vocab::kBook}, {"discarded", vocab::kDiscarded}};
+    case Variant::AlephAv:
+        return {{"type", vocab::kAv}};
+    case Variant::AlephAudio:
+        return {{"type", vocab::kAudio}};
+    case Variant::Hunmarc:
+        return {{"type", vocab::kBook}, {"from", 200000}};
+    }
+    return {};
+}
+
+qint64 MarcExport::count() {
+    QString sql = selection();
+    // The same selection, counted.
+    const qsizetype from = sql.indexOf(QLatin1String(" from konyv k"));
+    const qsizetype join = sql.indexOf(QLatin1String(" from kpld p"));
+    sql = QStringLiteral("select count(*)") + sql.mid(from >= 0 ? from : join);
+    sql.truncate(sql.indexOf(QLatin1String(" order by")));
+    return db_.scalar(sql, selectionParams(variant_)).toLongLong();
+}
+
+marc::CatalogueRecord MarcExport::recordOf(const db::Row &r) {
+    marc::CatalogueRecord c;
+    const auto t = [&](const char *column) { return r.text(QLatin1String(column)).trimmed(); };
+    c.id = r.toLongLong(QStringLiteral("id"));
+    c.doktipus = t("doktipus");
+    c.szakj = t("szakj");
+    c.raktj = t("raktj");
+    c.szerzo = t("szerzo");
+    c.kiegadat = t("kiegadat");
+    c.fc = t("fc");
+    c.ac = t("ac");
+    c.pc = t("pc");
+    c.pac = t("pac");
+    c.szerad = t("szerad");
+    c.kiadjel = t("kiadjel");
+    c.kiadas = t("kiadas");
+    c.kiadev = t("kiadev");
+    c.nyomda = t("nyomda");
+    c.ter = t("ter");
+    c.sc1 = t("sc1");
+    c.issn = t("issn");
+    c.sc2 = t("sc2");
+    c.sorszam = t("sorszam");
+    c.megj = t("megj");
+    c.tartmeg = t("tartmeg");
+    c.isbn = t("isbn");
+    c.kotes = t("kotes");
+    c.ar = db::priceText(r.value(QStringLiteral("ar")));
+    c.tmt = t("tmt");
+    c.eto = t("eto");
+    c.tft = t("tft");
+    c.tszo = t("tszo");
+    c.nyelv = t("nyelv");
+    c.mt = t("mt");
+    c.kvtaros2 = t("kvtaros2");
+    c.rdatum = r.date(QStringLiteral("rdatum"));
+    c.mdatum = r.date(QStringLiteral("mdatum"));
+    c.firstLocation = t("first_lhely");
+    return c;
+}
+
+marc::Lookups MarcExport::loadLookups() {
+    auto countries = std::make_shared<QHash<QString, QString>>();
+    db_.forEachRow(QStringLiteral("select helyseg, orszag from irszam order by id"), {},
+                   [&](const db::Row &r) {
+                       const QString place = r.text(QStringLiteral("helyseg"));
+                       if (!countries->contains(place))
+                           countries->insert(place, r.text(QStringLiteral("orszag")));
+                   });
+    marc::Lookups lookups;
+    lookups.country = [countries](const QString &place) { return countries->value(place); };
+    if (variant_ != Variant::Hunmarc) {
+        auto authorities = std::make_shared<AuthorityIndex>(db_);
+        lookups.corporate = [authorities](const QString &name) {
+            return authorities->corporate(name);
+        };
+    }
+    return lookups;
+}
+
+ExportOutcome MarcExport::run(const ExportProgress &progress) {
+    return runExport([&](ExportOutcome &out) {
+        const qint64 total = count();
+        const marc::Lookups lookups = loadLookups();
+        ExportFile file(path());
+        file.open();
+        out.files = {path()};
+        qint64 done = 0;
+        if (progress && !progress(0, total)) throw ExportCancelled();
+        db_.forEachRow(selection(), selectionParams(variant_), [&](const db::Row &row) {
+            const marc::CatalogueRecord r = recordOf(row);
+            ++done;
+            bool write = true;
+            if (variant_ == Variant::AlephBook) write = !r.isbn.isEmpty() && !r.kotes.isEmpty();
+            const marc::Record record = marc::marcRecord(r, variant_, lookups);
+            if (variant_ == Variant::Hunmarc) {
+                // A record with nothing for 020 is left out.
+                write = marc::isbnField(r).has_value();
+                if (write) {
+                    const marc::iso2709::Written w = marc::iso2709::write(record);
+                    // Records follow one another with nothing between them: a reader takes
+                    // anything else for a damaged record.
+                    file.write(w.bytes);
+                    if (!w.cut.isEmpty())
+                        out.shortened.append(QStringLiteral("%1 (%2)").arg(r.id).arg(
+                            w.cut.join(QStringLiteral(", "))));
+                }
+            } else if (write) {
+                file.write(marc::sequential::write(marc::systemNumber(r.id), record));
+            }
+            if (write) ++out.written;
+            if (progress && !progress(done, total)) throw ExportCancelled();
+        });
+        file.commit();
+    });
+}
+
+} // namespace kodrix

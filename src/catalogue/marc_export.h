@@ -1,0 +1,40 @@
+#pragma once
+
+#include "marc_mapping.h"
+#include "text_export_file.h"
+
+namespace kodrix {
+
+namespace db {
+class Database;
+class Row;
+} // namespace db
+
+// The four MARC exports of the catalogue: "Export Aleph Könyv" (kodrix.mrc), "Export Aleph AV"
+// (kodrix_av.mrc), "Export hangzó" (kodrix.mrc) in the sequential layout, and "Export HUNMARC"
+// (kodrix.mrc) as ISO 2709 exchange records. The records are read through one cursor, so a
+// library of any size is written without holding it in memory.
+class MarcExport {
+public:
+    MarcExport(db::Database &db, marc::Variant variant, QString workDir);
+
+    QString fileName() const;
+    QString path() const;
+    // How many records (for HUNMARC: copies) the export is going to go through.
+    qint64 count();
+    // Writes the file; `progress` may stop it. The file is replaced only when all is written.
+    ExportOutcome run(const ExportProgress &progress);
+
+    // A record as the exports read it from a row of the selection.
+    static marc::CatalogueRecord recordOf(const db::Row &row);
+
+private:
+    QString selection() const;
+    marc::Lookups loadLookups();
+
+    db::Database &db_;
+    marc::Variant variant_;
+    QString workDir_;
+};
+
+} // namespace kodrix

@@ -1,0 +1,156 @@
+#include "text_export.h"
+
+#include "database.h"
+#include "library_settings.h"
+#include "text_file.h"
+#include "value_text.h"
+
+#include <QDir>
+#include <memory>
+#include <vector>
+
+namespace kodrix {
+
+namespace {
+
+QByteArray lineBytes(const QString &line) {
+    return toWin1250(line + QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+TextExport::TextExport(db::Database &db, QString workDir, QDate today)
+    : db_(db), workDir_(std::move(workDir)), today_(today) {}
+
+const QStringList &TextExport::catalogueFiles() {
+    static const QStringList files = {QStringLiteral("konyv.txt"), QStringLiteral("kpld.txt"),
+                                      QStringLiteral("kszerzo.txt"), QStringLiteral("kcim.txt")};
+    return files;
+}
+
+QString TextExport::oneLineFile() {
+    return QStringLiteral("konyv.txt");
+}
+
+QString TextExport::path(const QString &name) const {
+    return QDir(workDir_).absoluteFilePath(name);
+}
+
+qint64 TextExport::highestId() {
+    return db_.scalar(QStringLiteral("select max(id) from konyv")).toLongLong();
+}
+
+text_export::Record TextExport::recordOf(const db::Row &r) {
+    text_export::Record c;
+    const auto t = [&](const char *column) { return r.text(QLatin1String(column)); };
+    c.id = r.toLongLong(QStringLiteral("id"));
+    c.doktipus = t("doktipus");
+    c.szakj = t("szakj");
+    c.raktj = t("raktj");
+    c.szerzo = t("szerzo");
+    c.kiegadat = t("kiegadat");
+    c.fc = t("fc");
+    c.ac = t("ac");
+    c.pc = t("pc");
+    c.pac = t("pac");
+    c.szerad = t("szerad");
+    c.kiadjel = t("kiadjel");
+    c.kiadas = t("kiadas");
+    c.kiadev = t("kiadev");
+    c.nyomda = t("nyomda");
+    c.ter = t("ter");
+    c.sc1 = t("sc1");
+    c.issn = t("issn");
+    c.sorszam = t("sorszam");
+    c.megj = t("megj");
+    c.isbn = t("isbn");
+    c.kotes = t("kotes");
+    c.ar = db::priceText(r.value(QStringLiteral("ar")));
+    c.pnem = t("pnem");
+    c.tmt = t("tmt");
+    c.kotet = t("kotet");
+    c.eto = t("eto");
+    c.tft = t("tft");
+    c.tszo = t("tszo");
+    c.mt = t("mt");
+    c.utalo = t("utalo");
+    c.nyelv = t("nyelv");
+    return c;
+}
+
+ExportOutcome TextExport::catalogue(qint64 first, std::optional<qint64> last,
+                                    const ExportProgress &progress) {
+    return runExport([&](ExportOutcome &out) {
+        const qint64 end = last ? *last : highestId();
+        const qint64 span = std::max<qint64>(0, end - first + 1);
+        // Twice through the range: the records, then their copies.
+        const qint64 total = 2 * span;
+        const auto step = [&](qint64 done) {
+            if (progress && !progress(std::min(done, total), total)) throw ExportCancelled();
+        };
+        std::vector<std::unique_ptr<ExportFile>> files;
+        for (const QString &name : catalogueFiles()) {
+            files.push_back(std::make_unique<ExportFile>(path(name)));
+            files.back()->open();
+            out.files.append(path(name));
+        }
+        ExportFile &records = *files[0];
+        ExportFile &copies = *files[1];
+        ExportFile &authors = *files[2];
+        ExportFile &titles = *files[3];
+        const QString code = LibrarySettings(db_).load().value_or(LibrarySettingsValues{}).kvtkod;
+        records.write(lineBytes(text_export::catalogueHeader(code, today_)));
+        records.write(lineBytes(text_export::kColumnHeader));
+        const db::Params range = {{"first", first}, {"last", end}};
+        step(0);
+        db_.forEachRow(
+            QStringLiteral("select * from konyv where id between :first and :last order by id"),
+            range, [&](const db::Row &row) {
+                const text_export::Record r = recordOf(row);
+                records.write(lineBytes(text_export::catalogueLine(r)));
+                authors.write(lineBytes(text_export::authorLine(r)));
+                titles.write(lineBytes(text_export::titleLine(r)));
+                ++out.written;
+                step(r.id - first + 1);
+            });
+        step(span);
+        db_.forEachRow(
+            QStringLiteral("select * from kpld where id between :first and :last order by id"),
+            range, [&](const db::Row &row) {
+                text_export::Copy c;
+                c.id = db::numberText(row.value(QStringLiteral("id")));
+                c.vonalkod = row.text(QStringLiteral("vonalkod"));
+                c.lbetu = row.text(QStringLiteral("lbetu"));
+                c.lszam = db::numberText(row.value(QStringLiteral("lszam")));
+                c.lszam2 = db::numberText(row.value(QStringLiteral("lszam2")));
+                c.kotszam = row.text(QStringLiteral("kotszam"));
+                c.lhely = row.text(QStringLiteral("lhely"));
+                c.statusz = row.text(QStringLiteral("statusz"));
+                copies.write(lineBytes(text_export::copyLine(c)));
+                step(span + row.toLongLong(QStringLiteral("id")) - first + 1);
+            });
+        for (auto &f : files)
+            f->commit();
+    });
+}
+
+ExportOutcome TextExport::oneLine(const ExportProgress &progress) {
+    return runExport([&](ExportOutcome &out) {
+        const qint64 end = highestId();
+        ExportFile file(path(oneLineFile()));
+        file.open();
+        out.files = {path(oneLineFile())};
+        if (progress && !progress(0, end)) throw ExportCancelled();
+        db_.forEachRow(QStringLiteral("select id, szerzo, fc, kiadev, tszo from konyv "
+                                      "where id between 1 and :last order by id"),
+                       {{"last", end}}, [&](const db::Row &row) {
+                           const text_export::Record r = recordOf(row);
+                           file.write(lineBytes(text_export::oneLine(r)));
+                           ++out.written;
+                           if (progress && !progress(r.id, end)) throw ExportCancelled();
+                       });
+        file.commit();
+    });
+}
+
+} // namespace kodrix
