@@ -102,6 +102,10 @@ inline const QString kReservedTitlesIn =
 inline const QString kFieldTooLong =
     QStringLiteral("Túl hosszú szöveg: a(z) „%1” mezőbe legfeljebb %2 "
                    "karakter írható, most %3 van benne.");
+inline const QString kClassBelowOne =
+    QStringLiteral("Az osztály (Hányadik osztályos) legalább 1 legyen: %1");
+inline const QString kBirthDateOutOfRange =
+    QStringLiteral("A születési idő nem lehet 1900 előtti vagy jövőbeli dátum: %1");
 inline const QString kBadNumberField =
     QStringLiteral("Hibás szám: %1\nA(z) „%2” mezőbe csak számot írjon!");
 
