@@ -110,6 +110,7 @@ void Tkatexport::run(ExportCommand command) {
 
 void Tkatexport::finished(const ExportOutcome &outcome) {
     ui->progressBar->setValue(outcome.end == ExportOutcome::End::Done ? 100 : 0);
+    ui->cancelButton->setEnabled(false);
     guarded(ctx_.dialogs, [&] { desk_->finished(outcome); });
     render(desk_->view());
     ui->alephBookButton->setFocus();

@@ -106,6 +106,10 @@ inline const QString kListSaved =
 inline const QString kBackingUp = QStringLiteral("Az adatbázis mentése: %1");
 inline const QString kCopyingBackup = QStringLiteral("A mentés másolása: %1");
 inline const QString kCheckingBackup = QStringLiteral("A mentés ellenőrzése: %1");
+inline const QString kBackupDone = QStringLiteral("A mentés elkészült: %1, %2 MB");
+inline const QString kBackupCopyCancelled =
+    QStringLiteral("A mentés másolása elmaradt (a mentés helyét nem adta meg).\n"
+                   "A mentés elkészült: %1, %2 MB");
 inline const QString kCloseOthersBeforeRestore =
     QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!");
 inline const QString kRestoreQuestion =
@@ -124,6 +128,11 @@ inline const QString kBackupNotLocked =
 inline const QString kBackupOnServer =
     QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1");
 inline const QString kFileMissing = QStringLiteral("Nincs meg a fájl!\n%1");
+inline const QString kBackupNotWritten = QStringLiteral("A mentés nem készíthető el:\n%1");
+inline const QString kBackupNeedsSettings =
+    QStringLiteral("A mentés előtt adja meg és mentse el a könyvtár adatait (\"A könyvtár "
+                   "adatai\" lap, \"Mentés\"): egy könyvtár adatai nélküli mentés nem "
+                   "tölthető vissza.");
 inline const QString kBackupLockFailed =
     QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1");
 inline const QString kBackupCheckFailed = QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1");
@@ -147,5 +156,8 @@ inline const QString kBackedUpDatabaseDamaged =
 inline const QString kBackedUpDatabaseNotOpened =
     QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2");
 inline const QString kRestoreFailed = QStringLiteral("A mentés nem tölthető vissza:\n%1");
+inline const QString kDeltaLeft =
+    QStringLiteral("az adatbázis mentési zárolása nem szűnt meg, a változásai még a(z) %1 "
+                   "fájlban vannak");
 
 } // namespace kodrix::msg
