@@ -62,3 +62,17 @@ inline const QString kBadRecordNumber = QStringLiteral("A sorszám csak pozitív
 inline const QString kReversedRange =
     QStringLiteral("A „- ig:” sorszám nem lehet kisebb a „tól:” sorszámnál!");
 } // namespace kodrix::msg
+
+// Reading a MARC exchange file: what was skipped in a record. %1 is a tag or a number.
+namespace kodrix::msg {
+inline const QString kMarcNoDirectoryEnd = QStringLiteral("a rekord mezőjegyzéke nem ér véget");
+inline const QString kMarcBadEntry = QStringLiteral("a(z) %1. mezőjegyzék-bejegyzés hibás");
+inline const QString kMarcFieldOutside =
+    QStringLiteral("a(z) %1 mező a rekordon kívülre mutat");
+inline const QString kMarcNoRecordEnd = QStringLiteral("a rekord végjele hiányzik");
+inline const QString kMarcLengthMismatch =
+    QStringLiteral("a rekord hossza (%1 bájt) eltér a fejrészben megadottól (%2)");
+inline const QString kMarcBadUtf8 = QStringLiteral("a(z) %1 mező hibás UTF-8 betűket tartalmaz");
+inline const QString kMarcUnconverted =
+    QStringLiteral("a(z) %1 mezőben %2 át nem alakítható MARC-8 jel");
+} // namespace kodrix::msg

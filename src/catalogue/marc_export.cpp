@@ -90,10 +90,11 @@ QString MarcExport::selection() const {
                QStringLiteral(" from konyv k where k.doktipus=:type and k.ter like '%CD%' "
                               "and coalesce(k.isbn,'')<>'' order by k.id");
     case Variant::Hunmarc:
-        // One record per copy numbered 200000 or above.
+        // One record per copy numbered 200000 or above, in record order: the copies are read
+        // along their index on the record number, so nothing is sorted.
         return QStringLiteral("select k.*, p.lszam as copy_lszam from kpld p join konyv k on "
                               "k.id=p.id where p.lszam>=:from and p.doktipus=:type "
-                              "order by p.lszam");
+                              "order by p.id");
     }
     return {};
 }
@@ -182,9 +183,9 @@ marc::Lookups MarcExport::loadLookups() {
     return lookups;
 }
 
-ExportOutcome MarcExport::run(const ExportProgress &progress) {
+ExportOutcome MarcExport::run(const ExportProgress &progress, std::optional<qint64> known) {
     return runExport([&](ExportOutcome &out) {
-        const qint64 total = count();
+        const qint64 total = known ? *known : count();
         const marc::Lookups lookups = loadLookups();
         ExportFile file(path());
         file.open();
