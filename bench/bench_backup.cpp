@@ -3,6 +3,7 @@
 //   bench_backup [data-folder] [megabytes]
 // The database is generated into the folder once (300 MB by default) and reused.
 #include "database_backup.h"
+#include "file_validation.h"
 #include "library_builder.h"
 #include "main_database.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char **argv) {
     connection.database = db::mainDatabasePath(folder);
     db::Database db;
     db::openMainDatabase(db, connection, true);
+    // A backup needs the library's settings row.
+    test::LibraryBuilder(db).settings({{QStringLiteral("kvtnev"), QStringLiteral("Mérés")}});
 
     // Readers with long remarks of random letters, which the engine cannot compress.
     int id = db.scalar(QStringLiteral("select coalesce(max(id), 0) from olvaso")).toInt();
@@ -90,10 +93,26 @@ int main(int argc, char **argv) {
     }
     const double unpackMs = total.nsecsElapsed() / 1e6;
 
+    // The two checks of a restored file on their own: the engine's full validation, and
+    // every table read once.
+    db.close();
+    total.restart();
+    const QString errors = db::validateDatabaseFile(connection.database);
+    const double validateMs = total.nsecsElapsed() / 1e6;
+    total.restart();
+    {
+        db::Database reader(QStringLiteral("bench-read"));
+        reader.open(connection);
+        db::readEveryTable(reader);
+    }
+    const double readMs = total.nsecsElapsed() / 1e6;
+
     std::printf("| database | archive | backup | progress updates | writes during | slowest write "
-                "| copy | restore unpack+check |\n");
-    std::printf("| %.0f MB | %.0f MB | %.1f s | %d | %d | %.1f ms | %.1f s | %.1f s |\n", dbMb,
-                zipMb, backupMs / 1000, percentUpdates.load(), writes, slowestWrite, copyMs / 1000,
-                unpackMs / 1000);
+                "| copy | restore unpack+check | of which validation | of which reading |\n");
+    std::printf("| %.0f MB | %.0f MB | %.1f s | %d | %d | %.1f ms | %.1f s | %.1f s | %.1f s | "
+                "%.1f s |\n",
+                dbMb, zipMb, backupMs / 1000, percentUpdates.load(), writes, slowestWrite,
+                copyMs / 1000, unpackMs / 1000, validateMs / 1000, readMs / 1000);
+    if (!errors.isEmpty()) std::printf("validation: %s\n", errors.toLocal8Bit().constData());
     return 0;
 }

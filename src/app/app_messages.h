@@ -28,4 +28,22 @@ inline const QString kDatabaseInUse =
 inline const QString kDatabaseNotOpened =
     QStringLiteral("Az adatbázis nem nyitható meg:\n%1\n\n%2");
 
+// What the start mended before the program opened (the status line), and what it asks first.
+inline const QString kStalledBackupEnded = QStringLiteral(
+    "Egy félbeszakadt mentés zárolása alatt állt az adatbázis: a zárolás megszűnt, a közben "
+    "rögzített adatok megmaradtak.");
+inline const QString kStalledBackupOnServer = QStringLiteral(
+    "A kiszolgálón lévő adatbázis egy félbeszakadt mentés zárolása alatt áll:\n%1\n\n"
+    "A zárolást a kiszolgáló gazdája tudja megszüntetni (ALTER DATABASE END BACKUP); addig "
+    "minden változás a mentés melletti delta fájlba kerül.");
+inline const QString kRestoreFinished =
+    QStringLiteral("A félbeszakadt visszatöltés befejeződött: a mentésből visszatöltött "
+                   "adatbázis került használatba.");
+inline const QString kMainDatabaseMissing = QStringLiteral(
+    "Az adatbázis nincs meg:\n%1\n\nA mappában korábbi adatbázisok vannak:\n%2\n\n"
+    "Új, üres könyvtárat hoz létre? (Egy korábbi adatbázis használatához zárja be a programot, "
+    "és nevezze át a kívánt fájlt %3 névre.)");
+inline const QString kEmptyLibraryNotCreated =
+    QStringLiteral("A program nem hozott létre új adatbázist.");
+
 } // namespace kodrix::msg

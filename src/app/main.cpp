@@ -57,13 +57,15 @@ int main(int argc, char **argv) {
     if (terminationRequested()) return 0;
 
     db::Database database;
-    if (!openDatabase(database, options, folders, dialogs)) return 1;
+    QString startNote;
+    if (!openDatabase(database, options, folders, dialogs, &startNote)) return 1;
     if (terminationRequested()) return 0;
 
     db::SystemClock clock;
     Tfomenu mainWindow(database, dialogs, clock, folders.data, folders.work);
     dialogs.setParent(&mainWindow);
     registerModules(mainWindow);
+    if (!startNote.isEmpty()) mainWindow.setStatusText(startNote);
     mainWindow.showMaximized();
     if (terminationRequested()) return 0;
     return app.exec();

@@ -55,7 +55,8 @@ bool prepareFolders(const Options &options, Dialogs &dialogs, Folders &folders) 
 }
 
 bool openDatabase(db::Database &db, const Options &options, const Folders &folders,
-                  Dialogs &dialogs) {
+                  Dialogs &dialogs, QString *note) {
+    QStringList mended;
     db::ConnectionSpec connection;
     connection.database =
         options.database.isEmpty() ? db::mainDatabasePath(folders.data) : options.database;
@@ -67,6 +68,20 @@ bool openDatabase(db::Database &db, const Options &options, const Folders &folde
         return false;
     }
     try {
+        const bool isMain = options.database.isEmpty();
+        if (isMain && db::finishInterruptedRestore(connection.database))
+            mended.append(msg::kRestoreFinished);
+        if (isMain && !QFileInfo::exists(connection.database)) {
+            const QStringList kept = db::keptDatabases(connection.database);
+            if (!kept.isEmpty() &&
+                !dialogs.confirmWith(
+                    msg::kMainDatabaseMissing.arg(connection.database, kept.join(QLatin1Char('\n')),
+                                                  QFileInfo(connection.database).fileName()),
+                    QStringLiteral("Igen"), QStringLiteral("Nem"))) {
+                dialogs.message(msg::kEmptyLibraryNotCreated);
+                return false;
+            }
+        }
         // Only the main database of the data folder is created by the program itself; the
         // sample library goes into the new file before it takes its name.
         std::function<void(db::Database &)> fillNew;
@@ -76,7 +91,14 @@ bool openDatabase(db::Database &db, const Options &options, const Folders &folde
                 circulation::SampleReaders().fill(d);
                 circulation::SampleLoans().fill(d);
             };
-        db::openMainDatabase(db, connection, options.database.isEmpty(), fillNew);
+        db::openMainDatabase(db, connection, isMain, fillNew);
+        if (connection.isServer()) {
+            if (db::isUnderBackupLock(db))
+                dialogs.message(msg::kStalledBackupOnServer.arg(connection.database));
+        } else if (db::endStalledBackup(db)) {
+            mended.append(msg::kStalledBackupEnded);
+        }
+        if (note) *note = mended.join(QLatin1Char(' '));
         return true;
     } catch (const db::RefusedDatabase &e) {
         if (e.reason() == db::RefusedDatabase::Reason::NewerVersion)

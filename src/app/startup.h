@@ -24,9 +24,13 @@ bool prepareFolders(const Options &options, Dialogs &dialogs, Folders &folders);
 
 // Opens the main database (creating it with its reference data on the first start) or the
 // one named on the command line. On failure shows a Hungarian message with the driver's text
-// and returns false.
+// and returns false. Before anything else it finishes a restore that was stopped before the
+// main file was in place, asks before an empty library takes the place of a missing main
+// file that has kept databases beside it, and ends a backup lock a stopped backup left on
+// the file (a database on a server is left to its administrator, with a warning). What it
+// mended goes to `note`, for the status line.
 bool openDatabase(db::Database &db, const Options &options, const Folders &folders,
-                  Dialogs &dialogs);
+                  Dialogs &dialogs, QString *note = nullptr);
 
 // Kodrix's own icon, for its windows and the desktop's task list.
 QIcon applicationIcon();

@@ -48,7 +48,27 @@ inline const QString kNoNoticeAddress =
     QStringLiteral("Az olvasónak nincs e-mail címe, az értesítés nem ment el.");
 // A returned copy whose title another reader reserved: the reserved document, his barcode.
 inline const QString kReservedReturnQuestion =
-    QStringLiteral("A(z) %1\ndokumentumot előjegyezte: \n vonalkód: %2Ez az a dokumentum?");
+    QStringLiteral("A(z) %1\ndokumentumot előjegyezte: \n vonalkód: %2\nEz az a dokumentum?");
+inline const QString kRenewalChangesNothing =
+    QStringLiteral("A határidő nem változna, a hosszabbítás nem szükséges.");
+inline const QString kCopyCodeInReaderField =
+    QStringLiteral("Ez egy dokumentum vonalkódja; előbb az olvasót keresse meg.");
+// A return: the document taken back ("author: title"), and a reservation waiting for it.
+inline const QString kReturned = QStringLiteral("Visszavéve: %1");
+inline const QString kReturnedReserved = QStringLiteral(" Előjegyezték, tegye félre!");
+// A late return: the days late and the fee of the documents; unpaid, it becomes a debt.
+inline const QString kLateReturnQuestion =
+    QStringLiteral("Késés: %1 nap, késedelmi díj: %2 Ft\nKifizette az olvasó?");
+// "Fizet" with a debt: the late fee and the debt, then what was paid.
+inline const QString kSettleQuestion =
+    QStringLiteral("Késedelmi díj: %1 Ft, tartozás: %2 Ft.\nKifizette az olvasó?");
+inline const QString kPaid = QStringLiteral("Befizetve: %1 Ft.");
+// A loan the librarian may want to think over: beyond the category's limit, or a title the
+// reader holds already.
+inline const QString kOverLoanLimit = QStringLiteral(
+    "Az olvasónál már %1 dokumentum van, a kategóriájában %2 kölcsönözhető.\nMégis kölcsönzi?");
+inline const QString kTitleHeld =
+    QStringLiteral("Az olvasónál már van egy példány ebből: %1.\nMégis kölcsönzi?");
 
 // The registration page ("Beiratkozás"): a new reader like one stored (his name or barcode
 // followed by the stored readers' lines), the form's checks, deleting a reader.
@@ -82,6 +102,10 @@ inline const QString kReservedTitlesIn =
 inline const QString kFieldTooLong =
     QStringLiteral("Túl hosszú szöveg: a(z) „%1” mezőbe legfeljebb %2 "
                    "karakter írható, most %3 van benne.");
+inline const QString kClassBelowOne =
+    QStringLiteral("Az osztály (Hányadik osztályos) legalább 1 legyen: %1");
+inline const QString kBirthDateOutOfRange =
+    QStringLiteral("A születési idő nem lehet 1900 előtti vagy jövőbeli dátum: %1");
 inline const QString kBadNumberField =
     QStringLiteral("Hibás szám: %1\nA(z) „%2” mezőbe csak számot írjon!");
 

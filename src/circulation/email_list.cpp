@@ -23,7 +23,8 @@ QStringList EmailList::addresses() {
                  "Select email from olvaso where regdatum>:start and email is not null;"),
              {{QStringLiteral("start"), startDate()}})) {
         const QString email = r.text(QStringLiteral("email")).trimmed();
-        if (email.contains(QLatin1Char('@'))) out.append(email.left(50));
+        // Whole: a cut address is another mailbox.
+        if (email.contains(QLatin1Char('@'))) out.append(email);
     }
     return out;
 }

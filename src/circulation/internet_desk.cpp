@@ -38,7 +38,6 @@ void InternetDesk::begin() {
 void InternetDesk::enter() {
     begin();
     listed();
-    if (reader_.isLoaded()) reader_.clear();
     status_.clear();
     focus_ = Focus::Barcode;
     input_.barcode.clear();

@@ -38,8 +38,8 @@ public:
     void take(const InternetInput &typed);
     InternetView view() const;
 
-    // Entering the page: the shown reader is let go, the day's uses listed and the cursor
-    // waits in "Vonalkód:".
+    // Entering the page: the day's uses listed and the cursor waits in "Vonalkód:". The
+    // window's shown reader stays for the other pages.
     void enter();
     void findByBarcode(); // the button beside "Vonalkód:"
     void findByName();    // Enter in "Név:" or its button

@@ -21,8 +21,6 @@ InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader
     model_->setEditableColumns(
         {QStringLiteral("olvkat"), QStringLiteral("gepszam"), QStringLiteral("idotartam")});
     ui->internetGrid->setModel(model_);
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(false);
 
     connect(ui->barcodeSearchButton, &QPushButton::clicked, this, &InternetPage::findByBarcode);
     connect(ui->barcode, &QLineEdit::returnPressed, this, &InternetPage::recordUse);
@@ -34,7 +32,12 @@ InternetPage::InternetPage(AppContext &app, CirculationContext &ctx, ShownReader
     connect(ui->dayListButton, &QPushButton::clicked, this, &InternetPage::dayList);
     connect(ui->monthListButton, &QPushButton::clicked, this, &InternetPage::monthList);
     connect(ui->deleteButton, &QPushButton::clicked, this, &InternetPage::removeLine);
+    // A line is chosen by the mouse or by moving the current row with the keyboard.
     connect(ui->internetGrid, &QTableView::clicked, this, &InternetPage::lineChosen);
+    connect(ui->internetGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &index) {
+                if (!rendering_ && index.isValid()) lineChosen();
+            });
     ui->saveButton->setEnabled(false);
 }
 
@@ -56,6 +59,7 @@ void InternetPage::render() {
 }
 
 void InternetPage::render(const InternetView &v) {
+    rendering_ = true;
     if (v.rowsRevision != shownRows_) {
         shownRows_ = v.rowsRevision;
         const int current = ui->internetGrid->currentIndex().row();
@@ -77,6 +81,7 @@ void InternetPage::render(const InternetView &v) {
             ui->statusBar->showMessage(v.status);
     }
     if (v.focus == InternetDesk::Focus::Barcode) ui->barcode->setFocus();
+    rendering_ = false;
 }
 
 void InternetPage::enter() {

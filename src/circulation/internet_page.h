@@ -26,7 +26,7 @@ public:
                  QWidget *parent = nullptr);
     ~InternetPage() override;
 
-    // The shown reader is let go, the day's uses listed and the cursor waits in "Vonalkód:".
+    // The day's uses listed and the cursor waits in "Vonalkód:".
     void enter() override;
 
 public Q_SLOTS:
@@ -50,6 +50,7 @@ private:
     std::unique_ptr<InternetDesk> desk_;
     ListModel *model_ = nullptr;
     int shownRows_ = -1;
+    bool rendering_ = false;
 };
 
 } // namespace kodrix::circulation

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "lending_texts.h"
 #include "library_settings.h"
+#include "value_text.h"
 #include "visit_log.h"
 
 namespace kodrix::circulation {
@@ -22,6 +23,9 @@ void LendingDesk::readSettings() {
 LendingView LendingDesk::view() const {
     LendingView v;
     v.reader = readerPanel(reader_);
+    v.readerField = readerField_;
+    v.readerBy = readerBy_;
+    if (const double debt = work_.debt(); debt > 0) v.debt = db::amountText(debt);
     v.can = commands_;
     v.can.readerWork = reader_.isStored();
     document_.show(v);
@@ -38,6 +42,8 @@ void LendingDesk::begin() {
     focus_ = Focus::None;
     status_.reset();
     notice_.reset();
+    readerField_.reset();
+    readerBy_.reset();
 }
 
 void LendingDesk::showHelp() {
@@ -57,20 +63,31 @@ void LendingDesk::loanCommands(bool lend, bool loans) {
 
 // ---- the reader -------------------------------------------------------------------------
 
-void LendingDesk::showReader(const Record &row) {
+void LendingDesk::showReader(const Record &row, bool keepDocument) {
+    const bool another =
+        !reader_.isStored() || reader_.id() != row.value(QStringLiteral("id")).toLongLong();
     display_.show(row);
     loadLoans();
+    // A name search is a deliberate act each time: the next card is scanned.
+    readerBy_ = SearchBy::Barcode;
+    if (!another || keepDocument) return;
+    document_.clear();
+    document_.setText(QString());
+    commands_.browse = commands_.saveNote = false;
+    warning_ = false;
 }
 
 void LendingDesk::loadLoans() {
     loans_.refresh(LoanOrder::ByLoanDate);
     document_.readerChanged();
-    loanCommands(loans_.empty(), !loans_.empty());
+    // Lending waits for a copy found for this reader.
+    loanCommands(false, !loans_.empty());
 }
 
 bool LendingDesk::findReader(SearchBy by, const QString &text) {
     begin();
     const auto row = search_.run(by, text) > 0 ? search_.current() : std::nullopt;
+    if (!row && by == SearchBy::Barcode && copyCodeAsReader(text)) return false;
     if (!row) {
         reader_.clear();
         loans_.clear();
@@ -83,6 +100,23 @@ bool LendingDesk::findReader(SearchBy by, const QString &text) {
         ctx_.dialogs.message(msg::kMayNotBorrow);
     else
         focus_ = Focus::DocumentField;
+    return true;
+}
+
+bool LendingDesk::copyCodeAsReader(const QString &text) {
+    const QString code = text.trimmed();
+    if (code.isEmpty() ||
+        (!work_.copies().byBarcode(code) && !work_.loans().find(DocumentBy::Barcode, code)))
+        return false;
+    if (!reader_.isStored()) {
+        ctx_.dialogs.message(msg::kCopyCodeInReaderField);
+        readerField_ = QString();
+        focus_ = Focus::ReaderField;
+        return true;
+    }
+    // Scanned into the wrong field with a reader shown: the scan is the document's.
+    findDocument(DocumentBy::Barcode, code, reader_.barcode());
+    readerField_ = reader_.barcode();
     return true;
 }
 
@@ -121,7 +155,9 @@ void LendingDesk::enterPage() {
 
 void LendingDesk::settle() {
     begin();
-    work_.settleReminders();
+    focus_ = Focus::DocumentField;
+    if (const auto paid = work_.settle(loans_.fee()))
+        status_ = msg::kPaid.arg(db::amountText(*paid));
     loans_.computeFee();
 }
 
@@ -133,8 +169,8 @@ void LendingDesk::showBorrowerOf(const Loan &loan) {
         ctx_.dialogs.message(msg::kBorrowerMissing);
         return;
     }
+    showReader(*borrower, true);
     document_.setText(loan.vonalkod);
-    showReader(*borrower);
     for (size_t i = 0; i < loans_.loans().size(); ++i)
         if (loans_.loans()[i].id == loan.id) chooseLoan(int(i));
     loanCommands(false, true);
@@ -147,6 +183,7 @@ void LendingDesk::findDocument(DocumentBy by, const QString &text, const QString
     status_ = QString();
     const QString typed = text.trimmed();
     if (typed.isEmpty()) return;
+    focus_ = Focus::DocumentField;
     if (reader_.isLoaded() && !allowsLoans(reader_.loanLimitText)) {
         ctx_.dialogs.message(msg::kMayNotBorrow);
         return;
@@ -317,22 +354,29 @@ void LendingDesk::renewAll() {
     commands_.renewAll = false;
 }
 
-void LendingDesk::takeBack(const std::vector<Loan> &loans) {
-    work_.takeBack(loans, document_.copy());
+bool LendingDesk::takeBack(const std::vector<Loan> &loans) {
+    const bool reserved = work_.takeBack(loans, document_.copy());
     document_.returned();
     loans_.refresh(LoanOrder::ByLoanDate);
     if (loans_.empty()) loanCommands(false, false);
+    return reserved;
 }
 
 void LendingDesk::giveBack() {
     begin();
+    // The cursor waits for the next scan: left on a button, the scan's Enter would press it.
+    focus_ = Focus::DocumentField;
     const std::optional<Loan> chosen = loanToWorkOn();
     if (!chosen) return;
-    takeBack({*chosen});
+    const bool reserved = takeBack({*chosen});
+    status_ = msg::kReturned.arg(chosen->szerzo.trimmed().isEmpty()
+                                     ? chosen->cim.trimmed()
+                                     : chosen->szerzo.trimmed() + QStringLiteral(": ") +
+                                           chosen->cim.trimmed()) +
+              (reserved ? msg::kReturnedReserved : QString());
     // A second press must not take back the next loan of the list at once.
     commands_.giveBack = false;
     returnPaused_ = true;
-    focus_ = Focus::RenewButton;
 }
 
 void LendingDesk::endReturnPause() {
@@ -343,6 +387,7 @@ void LendingDesk::endReturnPause() {
 
 void LendingDesk::returnAll() {
     begin();
+    focus_ = Focus::DocumentField;
     warning_ = false;
     const size_t count = loans_.loans().size();
     if (count >= 1 && count < 10 &&
@@ -357,6 +402,7 @@ void LendingDesk::returnAll() {
 
 void LendingDesk::setAside(bool on) {
     begin();
+    focus_ = Focus::DocumentField;
     const Loan *current = loans_.current();
     if (!current || current->elteve == on) return;
     if (on) {

@@ -84,7 +84,12 @@ private:
 
     // Every command starts with no focus, status or notice of its own.
     void begin();
-    void showReader(const Record &row);
+    // A reader other than the one shown clears the document panel: nothing found for the
+    // previous reader can be lent to him. `keepDocument` keeps it for the borrower of the
+    // copy found.
+    void showReader(const Record &row, bool keepDocument = false);
+    // A code typed into the reader field that is no reader's but a copy's.
+    bool copyCodeAsReader(const QString &text);
     // The reader's loans as he is shown.
     void loadLoans();
     void showCopyAt(int position);
@@ -98,7 +103,8 @@ private:
     // told so. Either way the overdue warning stops.
     std::optional<Loan> loanToWorkOn();
     std::vector<std::optional<QDate>> renewLoans(const std::vector<Loan> &loans);
-    void takeBack(const std::vector<Loan> &loans);
+    // True when a reservation waits for one of them.
+    bool takeBack(const std::vector<Loan> &loans);
     // "  K&ölcsönzés", and the commands on the loans.
     void loanCommands(bool lend, bool loans);
 
@@ -117,6 +123,8 @@ private:
     bool returnPaused_ = false;
     Focus focus_ = Focus::None;
     std::optional<QString> status_;
+    std::optional<QString> readerField_;
+    std::optional<SearchBy> readerBy_;
     std::optional<ReservationNotice::Notice> notice_;
 };
 

@@ -33,9 +33,6 @@ LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         box->setFocusPolicy(Qt::NoFocus);
     }
-    // On this page Enter presses the button that has the cursor: a return is scan, Enter.
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(true);
     ui->lateLabel->setVisible(false);
     QSizePolicy keep = ui->warningLabel->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -66,7 +63,10 @@ LendingPage::LendingPage(AppContext &app, CirculationContext &ctx, ShownReader &
     connect(ui->returnButton, &QPushButton::clicked, this, &LendingPage::giveBack);
     connect(ui->returnAllButton, &QPushButton::clicked, this, &LendingPage::returnAll);
     connect(ui->renewAllButton, &QPushButton::clicked, this, &LendingPage::renewAll);
-    connect(ui->setAside, &QCheckBox::clicked, this, &LendingPage::setAsideClicked);
+    // The box acts on its state, however it was changed: mouse, Space or assistive technology.
+    connect(ui->setAside, &QCheckBox::toggled, this, [this](bool on) {
+        if (!rendering_) setAsideClicked(on);
+    });
     connect(ui->postalButton, &QPushButton::clicked, this, &LendingPage::addToPostalBook);
     connect(ui->parcelButton, &QPushButton::clicked, this, &LendingPage::printParcelLabel);
     connect(ui->loanGrid, &QTableView::clicked, this, &LendingPage::loanChosen);
@@ -120,6 +120,9 @@ void LendingPage::render(const LendingView &v) {
     rendering_ = true;
     renderReader(v);
     showValue(ui->lateFee, v.lateFee);
+    showValue(ui->tartozas, v.debt);
+    if (v.readerField) showText(ui->readerSearchText, *v.readerField);
+    if (v.readerBy) ui->readerSearchBy->setCurrentIndex(int(*v.readerBy));
     ui->lateLabel->setVisible(v.late);
 
     if (v.documentRevision != shownRevision_) {
@@ -186,9 +189,6 @@ void LendingPage::render(const LendingView &v) {
         break;
     case LendingView::Focus::ReturnButton:
         ui->returnButton->setFocus();
-        break;
-    case LendingView::Focus::RenewButton:
-        (can.renew ? static_cast<QWidget *>(ui->renewButton) : ui->documentText)->setFocus();
         break;
     }
     rendering_ = false;

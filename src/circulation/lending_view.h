@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loan_record.h"
+#include "reader_search.h"
 #include "reservation_notice.h"
 
 #include <optional>
@@ -13,7 +14,7 @@ class ShownReader;
 // What the "K&ölcsönzés" page shows after a command of its desk.
 struct LendingView {
     // Where the cursor goes after the command.
-    enum class Focus { None, ReaderField, DocumentField, ReturnButton, RenewButton };
+    enum class Focus { None, ReaderField, DocumentField, ReturnButton };
     // The commands that can be used.
     struct Commands {
         bool lend = false;
@@ -42,7 +43,11 @@ struct LendingView {
     };
 
     Reader reader;
+    // The reader field and its search choice take these after the command, when given.
+    std::optional<QString> readerField;
+    std::optional<SearchBy> readerBy;
     QString lateFee;
+    QString debt; // unpaid late fees of earlier returns
     bool late = false;
 
     // The document panel. The document field and the copy's note take these only when

@@ -27,6 +27,7 @@ void LoanList::clear() {
     ++revision_;
     current_ = -1;
     fee_.clear();
+    feeAmount_ = 0;
     late_ = false;
 }
 
@@ -48,6 +49,7 @@ void LoanList::mark(qint64 id) {
 
 void LoanList::computeFee() {
     fee_.clear();
+    feeAmount_ = 0;
     late_ = false;
     std::vector<QDate> due;
     due.reserve(loans_.size());
@@ -55,7 +57,8 @@ void LoanList::computeFee() {
         due.push_back(l.lejardatum);
     if (!anyOverdue(due, today_)) return;
     const int reminders = reader_.value(QStringLiteral("keskod")).toInt();
-    fee_ = db::amountText(lateFee(work_.terms().fee, due, reminders, today_));
+    feeAmount_ = lateFee(work_.terms().fee, due, reminders, today_);
+    fee_ = db::amountText(feeAmount_);
     late_ = true;
 }
 

@@ -32,6 +32,8 @@ public:
     void mark(qint64 id);
     // The fee is shown once a loan is overdue.
     void computeFee();
+    // The late fee shown; 0 when none.
+    double fee() const { return feeAmount_; }
 
 private:
     LoanWork &work_;
@@ -41,6 +43,7 @@ private:
     std::vector<Loan> loans_;
     int revision_ = 0; // grows whenever the loans were read again
     int current_ = -1;
+    double feeAmount_ = 0;
     QString fee_;
     bool late_ = false;
 };

@@ -24,10 +24,22 @@ bool anyOverdue(const std::vector<QDate> &dueDates, const QDate &today) {
 double lateFee(const LateFeeRule &rule, const std::vector<QDate> &dueDates, int reminders,
                const QDate &today) {
     if (rule.mode != QLatin1String("n")) return rule.unit * reminders;
+    return rule.unit * double(daysLate(dueDates, today));
+}
+
+qint64 daysLate(const std::vector<QDate> &dueDates, const QDate &today) {
     qint64 days = 0;
     for (const QDate &due : dueDates)
         if (due.isValid() && due < today) days += due.daysTo(today);
-    return rule.unit * double(days);
+    return days;
+}
+
+QString lendingQuestion(int held, const QString &loanLimitText, const QString &titleHeld) {
+    bool numeric = false;
+    const int limit = loanLimitText.trimmed().toInt(&numeric);
+    if (numeric && limit > 0 && held >= limit) return msg::kOverLoanLimit.arg(held).arg(limit);
+    if (!titleHeld.isEmpty()) return msg::kTitleHeld.arg(titleHeld);
+    return QString();
 }
 
 bool mayBorrow(const QString &readerCategory) {
@@ -62,12 +74,16 @@ QString issueLendingRefusal(bool readerReady, const QString &issueBarcode) {
 }
 
 Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QDate &today,
-                const QDate &schoolYearEnd) {
+                const QDate &schoolYearEnd, const QDate &currentDue) {
     if (renewals >= kMaxRenewals) return {std::nullopt, msg::kNoMoreRenewals};
-    if (!copyStatus) return {today.addDays(kUncataloguedRenewalDays), QString()};
     // A copy whose status no longer allows lending (on order, discarded) keeps its date.
-    const auto due = dueDate(*copyStatus, today, schoolYearEnd);
-    return {due, due ? QString() : msg::kNotLendable};
+    const auto due = copyStatus ? dueDate(*copyStatus, today, schoolYearEnd)
+                                : std::optional(today.addDays(kUncataloguedRenewalDays));
+    if (!due) return {std::nullopt, msg::kNotLendable};
+    // Renewed on the day of lending, the loan would use up a renewal for nothing.
+    if (currentDue.isValid() && *due <= currentDue)
+        return {std::nullopt, msg::kRenewalChangesNothing};
+    return {due, QString()};
 }
 
 QString issueDesignation(const QString &year, int number, const QString &numberText) {

@@ -74,8 +74,17 @@ struct Renewal {
     std::optional<QDate> due;
     QString refusal;
 };
+// A renewal that would not move the current due date later is refused.
 Renewal renewal(int renewals, const std::optional<QString> &copyStatus, const QDate &today,
-                const QDate &schoolYearEnd);
+                const QDate &schoolYearEnd, const QDate &currentDue = QDate());
+
+// The days the loans are late today, summed (0 for none).
+qint64 daysLate(const std::vector<QDate> &dueDates, const QDate &today);
+
+// What the librarian is asked before lending one more document to a reader who holds `held`
+// (with `titleHeld` the same title already), when his category's loan limit (its text, as
+// shown) is reached; empty when nothing needs asking. The librarian decides.
+QString lendingQuestion(int held, const QString &loanLimitText, const QString &titleHeld);
 
 // The designation of an issue in its loan row: "2024 év. 12. szám", "2024 év.  3-4. szám".
 QString issueDesignation(const QString &year, int number, const QString &numberText);

@@ -1,8 +1,11 @@
 #include "loan_work.h"
 
+#include "circulation_messages.h"
 #include "dialogs.h"
 #include "library_settings.h"
+#include "money.h"
 #include "reader_dates.h"
+#include "value_text.h"
 #include "visit_log.h"
 
 namespace kodrix::circulation {
@@ -73,6 +76,9 @@ std::optional<LoanWork::Lent> LoanWork::lendCopy(const std::optional<CopyView> &
         ctx_.dialogs.message(refusal);
         return std::nullopt;
     }
+    if (const QString question = lendingQuestion(copy);
+        !question.isEmpty() && ctx_.dialogs.ask(question) != Dialogs::Answer::Yes)
+        return std::nullopt;
     Loan loan = newLoan();
     loan.vonalkod = copy->vonalkod;
     loan.lejardatum = *due;
@@ -128,7 +134,7 @@ std::vector<std::optional<QDate>> LoanWork::renew(const std::vector<Loan> &loans
             reservations_.checkOnReturn(titleOf(loan, shown), loan.doktipus, reader_.barcode()));
         const auto copy = copies_.byBarcode(loan.vonalkod);
         const Renewal r = renewal(loan.statusz, copy ? std::optional(copy->statusz) : std::nullopt,
-                                  ctx_.today, terms_.schoolYearEnd);
+                                  ctx_.today, terms_.schoolYearEnd, loan.lejardatum);
         if (!r.refusal.isEmpty()) ctx_.dialogs.message(r.refusal);
         dues.push_back(r.due);
     }
@@ -149,11 +155,27 @@ std::vector<std::optional<QDate>> LoanWork::renew(const std::vector<Loan> &loans
     return dues;
 }
 
-void LoanWork::takeBack(const std::vector<Loan> &loans, const std::optional<CopyView> &shown) {
+bool LoanWork::takeBack(const std::vector<Loan> &loans, const std::optional<CopyView> &shown) {
     std::vector<LoanReservations::Decision> decisions;
-    for (const Loan &loan : loans)
+    bool reserved = false;
+    std::vector<QDate> dues;
+    for (const Loan &loan : loans) {
         decisions.push_back(
             reservations_.checkOnReturn(titleOf(loan, shown), loan.doktipus, reader_.barcode()));
+        reserved =
+            reserved || decisions.back().action == LoanReservations::Decision::Action::MarkBack;
+        dues.push_back(loan.lejardatum);
+    }
+    // A fee by the day is owed for the late documents themselves: it does not vanish with them.
+    double unpaid = 0;
+    const qint64 days = daysLate(dues, ctx_.today);
+    if (terms_.fee.mode == QLatin1String("n") && terms_.fee.unit > 0 && days > 0 &&
+        reader_.isStored()) {
+        const double fee = terms_.fee.unit * double(days);
+        if (ctx_.dialogs.ask(msg::kLateReturnQuestion.arg(days).arg(db::amountText(fee))) !=
+            Dialogs::Answer::Yes)
+            unpaid = fee;
+    }
 
     db::Transaction tx(ctx_.db);
     for (size_t i = 0; i < loans.size(); ++i) {
@@ -163,8 +185,50 @@ void LoanWork::takeBack(const std::vector<Loan> &loans, const std::optional<Copy
     }
     VisitLog(ctx_.db).record(reader_.row(), ctx_.today);
     const bool cleared = clearReminders();
+    if (unpaid > 0) readers_.storeDebt(reader_.id(), db::amountText(debt() + unpaid));
     tx.commit();
+    if (unpaid > 0) storeDebt(debt() + unpaid);
     remindersCleared(cleared);
+    return reserved;
+}
+
+double LoanWork::debt() const {
+    return db::parseAmount(reader_.value(QStringLiteral("tartozas")).toString()).value_or(0);
+}
+
+void LoanWork::storeDebt(double amount) {
+    Record row = reader_.row();
+    row.insert(QStringLiteral("tartozas"),
+               amount > 0 ? QVariant(db::amountText(amount)) : QVariant());
+    reader_.update(row);
+}
+
+std::optional<double> LoanWork::settle(double fee) {
+    const double owed = debt();
+    if (owed <= 0) {
+        settleReminders();
+        return std::nullopt;
+    }
+    if (ctx_.dialogs.ask(msg::kSettleQuestion.arg(db::amountText(fee), db::amountText(owed))) !=
+        Dialogs::Answer::Yes)
+        return std::nullopt;
+    db::Transaction tx(ctx_.db);
+    const bool cleared = clearReminders();
+    readers_.storeDebt(reader_.id(), QString());
+    tx.commit();
+    storeDebt(0);
+    remindersCleared(cleared);
+    return fee + owed;
+}
+
+QString LoanWork::lendingQuestion(const std::optional<CopyView> &copy) {
+    if (!reader_.isStored() || !copy) return QString();
+    const std::vector<Loan> held = loans_.loansOf(reader_.id(), LoanStore::Order::ByLoanDate);
+    const QString title = withoutFirstApostrophe(copy->fc).trimmed();
+    QString titleHeld;
+    for (const Loan &loan : held)
+        if (!title.isEmpty() && loan.cim.trimmed() == title) titleHeld = title;
+    return circulation::lendingQuestion(int(held.size()), reader_.loanLimitText, titleHeld);
 }
 
 std::optional<ReservationNotice::Notice> LoanWork::setAside(const Loan &loan) {

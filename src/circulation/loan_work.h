@@ -51,8 +51,18 @@ public:
     std::vector<std::optional<QDate>> renew(const std::vector<Loan> &loans,
                                             const std::optional<CopyView> &shown);
     // Takes each loan back with its reservation decision; the reader's visit is recorded and
-    // his reminders settled.
-    void takeBack(const std::vector<Loan> &loans, const std::optional<CopyView> &shown);
+    // his reminders settled. With the fee counted by the day, the fee of late loans is asked
+    // about: unpaid, it is added to the reader's debt. True when a reservation waits for one
+    // of them (it is to be set aside).
+    bool takeBack(const std::vector<Loan> &loans, const std::optional<CopyView> &shown);
+    // The shown reader's debt of unpaid late fees.
+    double debt() const;
+    // "Fizet": the reminders counted for the late fee are settled; a debt is settled with the
+    // late fee shown (`fee`) after the librarian's question. What was paid; nothing when not.
+    std::optional<double> settle(double fee);
+    // What the librarian is asked before lending the reader one more document; empty for
+    // nothing.
+    QString lendingQuestion(const std::optional<CopyView> &copy);
 
     // Sets the loan aside; the reservation notice to send its reader, nothing when he has no
     // e-mail address.
@@ -68,6 +78,8 @@ private:
     // transaction is stored, remindersCleared updates the shown reader.
     bool clearReminders();
     void remindersCleared(bool cleared);
+    // The reader's debt as stored now, also in the shown reader's row.
+    void storeDebt(double amount);
     // The history row of a lending or a renewal, unless the reader has one of this barcode
     // today.
     void writeHistory(const Loan &loan, const QString &author, const QString &category,

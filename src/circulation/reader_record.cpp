@@ -2,8 +2,10 @@
 
 #include "circulation_messages.h"
 #include "dates.h"
+#include "mail.h"
 #include "schema_tables.h"
 #include "shell_messages.h"
+#include "text_cut.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -127,20 +129,23 @@ ReaderForm formOf(const Record &row) {
     return form;
 }
 
-std::variant<Record, FieldProblem> readForm(const ReaderForm &form) {
+std::variant<Record, FieldProblem> readForm(const ReaderForm &form, const QDate &today) {
     Record out;
     for (const FormColumn &c : columns()) {
         const QString name = QString::fromLatin1(c.name);
         const QString text = form.value(name).trimmed();
         const int width = columnWidth(name);
-        if (width > 0 && text.size() > width)
-            return FieldProblem{
-                name, msg::kFieldTooLong.arg(fieldCaption(name)).arg(width).arg(text.size())};
+        // Characters, as the column counts them: a character beyond U+FFFF is one, not two.
+        if (const int length = db::charCount(text); width > 0 && length > width)
+            return FieldProblem{name,
+                                msg::kFieldTooLong.arg(fieldCaption(name)).arg(width).arg(length)};
         switch (c.kind) {
         case Kind::Text:
             out.insert(name, text.isEmpty() ? QVariant() : QVariant(text));
             break;
         case Kind::Email:
+            if (!text.isEmpty() && !mail::isWellFormedAddress(text))
+                return FieldProblem{name, msg::kBadEmail};
             out.insert(name, text.isEmpty() ? QVariant() : QVariant(text.toLower()));
             break;
         case Kind::Date: {
@@ -150,6 +155,9 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm &form) {
             }
             const QDate day = db::parseDateText(text);
             if (!day.isValid()) return FieldProblem{name, badDateMessage(text)};
+            if (name == QLatin1String("szulido") &&
+                (day.year() < 1900 || (today.isValid() && day > today)))
+                return FieldProblem{name, msg::kBirthDateOutOfRange.arg(text)};
             // The AV registration date is kept as a date text.
             if (name == QLatin1String("avbeir"))
                 out.insert(name, db::dateText(day));
@@ -165,6 +173,8 @@ std::variant<Record, FieldProblem> readForm(const ReaderForm &form) {
             bool ok = false;
             const int n = text.toInt(&ok);
             if (!ok) return FieldProblem{name, msg::kBadNumberField.arg(text, fieldCaption(name))};
+            if (name == QLatin1String("oszt1") && n < 1)
+                return FieldProblem{name, msg::kClassBelowOne.arg(text)};
             out.insert(name, n);
             break;
         }

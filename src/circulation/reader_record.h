@@ -38,8 +38,11 @@ struct FieldProblem {
 };
 
 // The typed values as column values: dates and numbers read, texts trimmed (empty ones become
-// NULL), the e-mail lower-cased. The first value that cannot be stored gives its problem.
-std::variant<Record, FieldProblem> readForm(const ReaderForm &form);
+// NULL), the e-mail lower-cased. The first value that cannot be stored gives its problem:
+// a text longer (in characters) than its column, a date or number that does not read, an
+// e-mail address that is not one whole address, a class below 1, a birth date before 1900
+// or after `today` (when given).
+std::variant<Record, FieldProblem> readForm(const ReaderForm &form, const QDate &today = {});
 
 // msg::kBadDate, as the settings window words it.
 QString badDateMessage(const QString &text);

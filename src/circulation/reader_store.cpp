@@ -17,6 +17,12 @@ bool ReaderStore::barcodeKnown(const QString &barcode) {
                            {{QStringLiteral("v"), barcode}});
 }
 
+void ReaderStore::storeDebt(qint64 id, const QString &amount) {
+    db_.exec(QStringLiteral("update olvaso set tartozas=:t where id=:id"),
+             {{QStringLiteral("t"), amount.isEmpty() ? QVariant() : QVariant(amount)},
+              {QStringLiteral("id"), id}});
+}
+
 void ReaderStore::clearReminders(qint64 id) {
     db_.exec(QStringLiteral("update olvaso set keskod=0 where id=:id"),
              {{QStringLiteral("id"), id}});

@@ -16,6 +16,8 @@ public:
     bool barcodeKnown(const QString &barcode);
     // The reminders counted for the late fee are settled: the count goes to 0.
     void clearReminders(qint64 id);
+    // The reader's unpaid late fees (tartozas), stored as an amount text; empty for none.
+    void storeDebt(qint64 id, const QString &amount);
 
 private:
     db::Database &db_;

@@ -4,6 +4,7 @@
 #include "dates.h"
 #include "dialogs.h"
 #include "editable_table.h"
+#include "mail.h"
 #include "reader_dates.h"
 #include "schema.h"
 #include "schema_tables.h"
@@ -151,7 +152,7 @@ void Registration::warnSameBarcode(const QString &barcode) {
 }
 
 bool Registration::checkEmail(const QString &email) {
-    if (email.trimmed().isEmpty() || email.contains(QLatin1Char('@'))) return true;
+    if (email.trimmed().isEmpty() || mail::isWellFormedAddress(email.trimmed())) return true;
     ctx_.dialogs.message(msg::kBadEmail);
     return false;
 }
@@ -259,7 +260,7 @@ bool Registration::registerForAv(ReaderForm &form, QString *refused) {
 }
 
 bool Registration::store(const ReaderForm &form, QString *refused, bool isRegistration) {
-    const auto typed = readForm(form);
+    const auto typed = readForm(form, ctx_.today);
     if (const auto *problem = std::get_if<FieldProblem>(&typed)) {
         ctx_.dialogs.message(problem->message);
         if (refused) *refused = problem->column;

@@ -81,7 +81,8 @@ void RegistrationDesk::fieldLeft(const QString &column) {
     } else if (column == QLatin1String("vonalkod")) {
         logic_.warnSameBarcode(form.value(column));
     } else if (column == QLatin1String("email")) {
-        if (!logic_.checkEmail(form.value(column))) form.insert(column, QString());
+        // What was typed stays, and the cursor goes back to it.
+        if (!logic_.checkEmail(form.value(column))) refused(column);
     } else if (column == QLatin1String("allvaros") || column == QLatin1String("idvaros")) {
         const bool first = column == QLatin1String("allvaros");
         const QString codeColumn = first ? QStringLiteral("allirsz") : QStringLiteral("idirsz");

@@ -13,7 +13,8 @@ ReservationNotice::compose(qint64 reader, const QString &loanAuthor, const QStri
     const auto who = db_.selectFirst(QStringLiteral("select nev, email from olvaso where id=:id"),
                                      {{QStringLiteral("id"), reader}});
     if (!who) return std::nullopt;
-    const QString address = db::cutText(who->text(QStringLiteral("email")).trimmed(), 50);
+    // An address is used whole: a cut one is another mailbox.
+    const QString address = who->text(QStringLiteral("email")).trimmed();
     if (address.isEmpty()) return std::nullopt;
 
     // The reader's reservation of the title, compared as the lending page compares titles.

@@ -43,6 +43,12 @@ ReservationPage::ReservationPage(AppContext &app, CirculationContext &ctx, Shown
     connect(ui->letters, &QLineEdit::textEdited, this, &ReservationPage::orderChosen);
     connect(ui->reservationGrid, &QTableView::clicked, this, &ReservationPage::rowChosen);
     connect(ui->reservationGrid, &QTableView::activated, this, &ReservationPage::rowChosen);
+    // The arrow keys choose a row as the mouse does; the row the grid makes current as it
+    // takes the focus does not replace what is typed.
+    connect(ui->reservationGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &index, const QModelIndex &previous) {
+                if (!rendering_ && index.isValid() && previous.isValid()) rowChosen();
+            });
     // Leaving the title field checks whether the title is on loan.
     ui->cim->installEventFilter(this);
 }

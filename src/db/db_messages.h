@@ -31,6 +31,10 @@ inline const QString kForeignTables =
 inline const QString kSchemaTooNew = QStringLiteral(
     "Az adatbázis sémaváltozata %1, ez a program legfeljebb a %2. változatot ismeri.");
 inline const QString kDatabaseFileMissing = QStringLiteral("Az adatbázisfájl nem létezik: %1");
+inline const QString kNoLibrarySchema =
+    QStringLiteral("Az adatbázisban nincsenek meg a Kodrix táblái.");
+inline const QString kNoLibrarySettings =
+    QStringLiteral("Az adatbázisban nincsenek meg a könyvtár adatai (a beállítások sora).");
 inline const QString kMadeByNewerVersion =
     QStringLiteral("Az adatbázist a program újabb változata hozta létre (%1. változat).");
 

@@ -139,6 +139,84 @@ bool openMainDatabase(Database &db, const ConnectionSpec &connection, bool creat
     return created;
 }
 
+QString deltaPath(const QString &path) {
+    return path + QStringLiteral(".delta");
+}
+
+QString restoredPath(const QString &path) {
+    return path + QStringLiteral(".restore");
+}
+
+QString unpackingPath(const QString &path) {
+    return path + QStringLiteral(".restore.part");
+}
+
+QString keptDatabasePath(const QString &path, const QDateTime &when) {
+    const QFileInfo info(path);
+    const QString stamp = when.toString(QStringLiteral("yyyy.MM.dd-HH.mm.ss"));
+    for (int n = 1;; ++n) {
+        const QString kept = info.dir().filePath(
+            QStringLiteral("%1-%2%3.%4")
+                .arg(info.completeBaseName(), stamp,
+                     n > 1 ? QStringLiteral("-%1").arg(n) : QString(), info.suffix()));
+        if (!QFileInfo::exists(kept)) return kept;
+    }
+}
+
+QStringList keptDatabases(const QString &path) {
+    const QFileInfo info(path);
+    QStringList out;
+    const QString pattern = QStringLiteral("%1-[0-9][0-9][0-9][0-9].[0-9]*.%2")
+                                .arg(info.completeBaseName(), info.suffix());
+    for (const QFileInfo &f : info.dir().entryInfoList({pattern}, QDir::Files, QDir::Name))
+        out.prepend(f.absoluteFilePath());
+    return out;
+}
+
+bool isUnderBackupLock(Database &db) {
+    return db.scalar(QStringLiteral("select mon$backup_state from mon$database")).toInt() != 0;
+}
+
+bool endStalledBackup(Database &db) {
+    if (!isUnderBackupLock(db)) return false;
+    db.exec(QStringLiteral("alter database end backup"));
+    return true;
+}
+
+bool finishInterruptedRestore(const QString &path) {
+    if (QFileInfo::exists(path) || !QFileInfo::exists(restoredPath(path))) return false;
+    moveIntoPlace(restoredPath(path), path);
+    return true;
+}
+
+void checkLibraryDatabase(Database &db) {
+    const auto refuse = [](const QString &why) {
+        return RefusedDatabase(RefusedDatabase::Reason::Damaged, why);
+    };
+    if (schemaVersion(db) <= 0) throw refuse(msg::kNoLibrarySchema);
+    if (db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = "
+                                 "'KONYVTAR'"))
+            .toInt() == 0)
+        throw refuse(msg::kNoLibrarySchema);
+    if (db.scalar(QStringLiteral("select count(*) from konyvtar where id = 1")).toInt() == 0)
+        throw refuse(msg::kNoLibrarySettings);
+}
+
+void readEveryTable(Database &db) {
+    QStringList tables;
+    for (const Row &r : db.select(QStringLiteral("select trim(rdb$relation_name) as n from "
+                                                 "rdb$relations where rdb$system_flag = 0 and "
+                                                 "rdb$view_blr is null order by 1")))
+        tables.append(r.text(QStringLiteral("n")));
+    for (const QString &table : tables) {
+        // The names come from the engine's own catalogue, quoted as identifiers.
+        QSqlQuery rows = db.cursor(QStringLiteral("select * from \"%1\"").arg(table));
+        while (rows.next()) {
+        }
+        Database::throwIfFailed(rows);
+    }
+}
+
 bool isDatabaseInUse(const DbError &error) {
     return error.text().contains(QLatin1String("already opened"), Qt::CaseInsensitive) ||
            error.text().contains(QLatin1String("lock\" operation"), Qt::CaseInsensitive);

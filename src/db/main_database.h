@@ -2,6 +2,9 @@
 
 #include "database.h"
 
+#include <QDateTime>
+#include <QStringList>
+
 #include <functional>
 
 namespace kodrix::db {
@@ -46,5 +49,35 @@ bool openMainDatabase(Database &db, const ConnectionSpec &connection, bool creat
 
 // The engine's answer when another process holds the embedded file open.
 bool isDatabaseInUse(const DbError &error);
+
+// Files beside an embedded database `path`:
+// the engine's delta file, which holds the changes made while a backup lock was set;
+QString deltaPath(const QString &path);
+// a restored database unpacked and checked, waiting to take the main file's place;
+QString restoredPath(const QString &path);
+// the same while it is still being unpacked or checked;
+QString unpackingPath(const QString &path);
+// an earlier database kept by a restore under its date ("KODRIXFB3-2024.03.15-10.20.30.FDB"),
+// a name not yet taken;
+QString keptDatabasePath(const QString &path, const QDateTime &when);
+// the databases kept so far, newest first.
+QStringList keptDatabases(const QString &path);
+
+// True while the engine's backup lock (ALTER DATABASE BEGIN BACKUP) is set on the database.
+bool isUnderBackupLock(Database &db);
+// Ends a backup lock that a stopped backup left set: the changes written to the delta file
+// since are merged into the database. True when there was one to end.
+bool endStalledBackup(Database &db);
+
+// A restore stopped after its database was checked but before the main file was in place:
+// moves the restored file to the main file's name. True when it did.
+bool finishInterruptedRestore(const QString &path);
+
+// Checks that an open database is a library of this program: its schema and its settings
+// row. Throws RefusedDatabase (Damaged) otherwise.
+void checkLibraryDatabase(Database &db);
+
+// Reads every row of every table of the program once; a damaged record throws DbError.
+void readEveryTable(Database &db);
 
 } // namespace kodrix::db

@@ -139,6 +139,12 @@ void fillReaderSearchTable(Database &db) {
                            "delete from olvnev where id = old.id; end"));
 }
 
+// The day the classes were last raised and the day the last new year was started, so that
+// neither runs twice in a year unasked; and whether mail is encrypted from the first byte.
+void addYearEndDatesAndMailEncryption(Database &db) {
+    addColumnsOf(db, 11);
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -151,6 +157,8 @@ const std::vector<UpgradeStep> kSteps = {
     {8, "reader of each queued overdue reminder", addReminderReader},
     {9, "narrow table of the readers' names and addresses for searching", addReaderSearchTable},
     {10, "the readers' names and addresses copied, and kept by triggers", fillReaderSearchTable},
+    {11, "days the year-end work last ran, mail encrypted from the start",
+     addYearEndDatesAndMailEncryption},
 };
 
 } // namespace

@@ -315,6 +315,9 @@ const std::vector<AddedColumn> kAddedColumns = {
     {6, "konyvtar", "smtptls boolean"},
     {8, "felszolito", "olvid integer"},
     {8, "felszolito", "probak integer"},
+    {11, "konyvtar", "osztnovdat date"},
+    {11, "konyvtar", "ujevdat date"},
+    {11, "konyvtar", "smtpssl boolean"},
 };
 // clang-format on
 

@@ -52,6 +52,29 @@ QString centsText(qint64 cents) {
     return cents < 0 ? QLatin1Char('-') + text : text;
 }
 
+QString groupThousands(const QString &amount) {
+    const qsizetype sign = amount.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype end = amount.indexOf(QLatin1Char(','));
+    if (end < 0) end = amount.size();
+    if (end - sign < 5) return amount;
+    QString grouped = amount;
+    for (qsizetype i = end - 3; i > sign; i -= 3)
+        grouped.insert(i, QChar(0x00A0));
+    return grouped;
+}
+
+QString listAmountText(double amount) {
+    return groupThousands(amountText(amount));
+}
+
+QString listAmountText(const QVariant &amount) {
+    return groupThousands(amountText(amount));
+}
+
+QString listCentsText(qint64 cents) {
+    return groupThousands(centsText(cents));
+}
+
 QString numberText(const QVariant &value) {
     return value.isNull() || !value.isValid() ? QString() : value.toString();
 }

@@ -26,6 +26,15 @@ QString priceText(const QVariant &price);
 // An amount kept in whole cents (the registers' sums): "12500", "1234,5", "-0,15".
 QString centsText(qint64 cents);
 
+// Amounts as lists and printouts show them: like amountText and centsText, the thousands of a
+// whole part of five or more digits set apart by a no-break space ("1 658 100", "12 500,5");
+// four digits stay together ("1500").
+QString listAmountText(double amount);
+QString listAmountText(const QVariant &amount);
+QString listCentsText(qint64 cents);
+// An amount text with its thousands set apart as above.
+QString groupThousands(const QString &amount);
+
 // A stored number (a key, an inventory number, a count): empty for a missing one.
 QString numberText(const QVariant &value);
 

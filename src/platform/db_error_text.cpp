@@ -24,6 +24,8 @@ const QList<Failure> &failures() {
         {{QStringLiteral("conversion error from string")}, msg::kNotNumberOrDate},
         {{QStringLiteral("numeric value is out of range"), QStringLiteral("numeric overflow")},
          msg::kValueTooLarge},
+        {{QStringLiteral("No space left on device"), QStringLiteral("Disk quota exceeded")},
+         msg::kDiskFullSaving},
     };
     return list;
 }

@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform_messages.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +28,27 @@ void syncFolderOf(const QString &path) {
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+}
+
+QString fileErrorText(int error, const QString &path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return msg::kDiskFull.arg(shown);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return msg::kNoWriteRight.arg(shown);
+    case EISDIR:
+        return msg::kTargetIsFolder.arg(shown);
+    case ENOENT:
+    case ENOTDIR:
+        return msg::kNoSuchFolder.arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    default:
+        return msg::kFileWriteFailed.arg(shown, QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 

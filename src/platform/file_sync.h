@@ -10,4 +10,8 @@ bool syncFile(const QString &path);
 // that cannot be opened is passed over.
 void syncFolderOf(const QString &path);
 
+// Why a file could not be written, for the librarian: the system's error number `error`
+// (errno) on `path` as a Hungarian sentence naming the path ("Betelt a lemez: …").
+QString fileErrorText(int error, const QString &path);
+
 } // namespace kodrix

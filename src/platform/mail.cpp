@@ -97,6 +97,24 @@ struct CurlList {
 
 } // namespace
 
+bool isWellFormedAddress(const QString &address) {
+    if (address.count(QLatin1Char('@')) != 1) return false;
+    for (const QChar c : address)
+        if (c.isSpace() || c.unicode() < 0x20 || QStringLiteral(",;<>()[]\\\"").contains(c))
+            return false;
+    const QString local = address.section(QLatin1Char('@'), 0, 0);
+    const QString domain = address.section(QLatin1Char('@'), 1);
+    if (local.isEmpty() || local.startsWith(QLatin1Char('.')) || local.endsWith(QLatin1Char('.')))
+        return false;
+    const QStringList labels = domain.split(QLatin1Char('.'));
+    if (labels.size() < 2) return false;
+    for (const QString &label : labels)
+        if (label.isEmpty() || label.startsWith(QLatin1Char('-')) ||
+            label.endsWith(QLatin1Char('-')))
+            return false;
+    return true;
+}
+
 QByteArray encodedWords(const QString &text) {
     if (isPlainAscii(text)) return text.toUtf8();
     // Words are cut between characters, never inside one character's bytes.
@@ -197,7 +215,7 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
         outcome.error = missing;
         return outcome;
     }
-    if (!message.to.contains(QLatin1Char('@'))) {
+    if (!isWellFormedAddress(message.to.trimmed())) {
         outcome.error = msg::kMailBadRecipient.arg(message.to);
         return outcome;
     }
@@ -210,7 +228,7 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
     CURL *c = curl.get();
     // Port 465 speaks TLS from the first byte; the others start plain and turn to TLS with
     // STARTTLS when the server offers it (always, when the settings require it).
-    const QByteArray scheme = settings.port == 465 ? "smtps://" : "smtp://";
+    const QByteArray scheme = settings.port == 465 || settings.implicitTls ? "smtps://" : "smtp://";
     const QByteArray url =
         scheme + settings.host.toUtf8() + ":" + QByteArray::number(settings.port);
     const QByteArray from = "<" + settings.sender.toUtf8() + ">";
@@ -221,7 +239,6 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
     recipients.list = curl_slist_append(nullptr, to.constData());
     Upload upload{compose(settings, message, QDateTime::currentDateTime()), 0};
     QStringList replies;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_USE_SSL,
@@ -238,9 +255,9 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT,
                      long(std::min(kConnectTimeoutSeconds, settings.timeoutSeconds)));
+    // The time-out is the whole exchange, not the silence of one step.
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(settings.timeoutSeconds));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, keepReplies);
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
@@ -264,12 +281,11 @@ Outcome send(const db::MailSettings &settings, const Message &message) {
     default:
         break;
     }
+    // The server's own line below the Hungarian sentence; curl's English account is not for
+    // the librarian.
     const QString refused = refusal(replies);
     if (!refused.isEmpty())
         outcome.error += QStringLiteral("\nA levelezőszerver válasza: ") + refused;
-    else if (errorBuffer[0])
-        outcome.error +=
-            QStringLiteral("\n(") + QString::fromUtf8(errorBuffer).trimmed() + QLatin1Char(')');
     return outcome;
 }
 

@@ -27,6 +27,10 @@ struct Outcome {
     QString error;
 };
 
+// An e-mail address as a whole: one "@" with something before it, a domain of at least two
+// non-empty dotted labels after it, and no space, comma, semicolon or angle bracket.
+bool isWellFormedAddress(const QString &address);
+
 // A header text as RFC 2047 encoded words (UTF-8, base64) when it holds anything but
 // printable ASCII; as it is otherwise.
 QByteArray encodedWords(const QString &text);

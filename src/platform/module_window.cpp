@@ -6,11 +6,18 @@
 #include "platform_messages.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 namespace kodrix {
 
 ModuleWindow::ModuleWindow(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ModuleWindow::showEvent(QShowEvent *event) {
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+    QWidget::showEvent(event);
 }
 
 ModuleWindow *ModuleWindow::enclosing(QWidget *widget) {

@@ -37,6 +37,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // As in a dialog, Enter presses the button that has the cursor (Space already does).
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refuseClose(QCloseEvent *event);

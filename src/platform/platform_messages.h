@@ -17,6 +17,13 @@ inline const QString kUnknownError = QStringLiteral("Ismeretlen hiba történt."
 // Files a window reads or writes: the path, then the system's reason.
 inline const QString kFileNotWritable = QStringLiteral("A fájl nem írható: %1\n%2");
 inline const QString kFileNotReadable = QStringLiteral("A fájl nem nyitható meg: %1\n%2");
+// Why a file or folder could not be written, in the librarian's words: the path, then (for
+// the rest) the system's reason.
+inline const QString kDiskFull = QStringLiteral("Betelt a lemez: %1");
+inline const QString kNoWriteRight = QStringLiteral("Nincs írási jog: %1");
+inline const QString kTargetIsFolder = QStringLiteral("A megadott hely egy mappa, nem fájl: %1");
+inline const QString kNoSuchFolder = QStringLiteral("Nincs ilyen mappa: %1");
+inline const QString kFileWriteFailed = QStringLiteral("A fájl nem írható: %1 (%2)");
 // A PDF of a report that came out empty: the path.
 inline const QString kPdfNotWritable = QStringLiteral("A fájl nem írható: %1");
 // An entry of a ZIP archive cut short: the archive, the entry.
@@ -46,6 +53,9 @@ inline const QString kNotNumberOrDate =
     QStringLiteral("A beírt érték nem szám vagy nem dátum, pedig a mezőbe az való.");
 inline const QString kValueTooLarge =
     QStringLiteral("A beírt érték túl hosszú vagy túl nagy a mezőhöz.");
+inline const QString kDiskFullSaving =
+    QStringLiteral("Betelt a lemez: az adatbázis nem írható, az adat nem került mentésre. "
+                   "Szabadítson fel helyet a lemezen, majd mentse újra!");
 
 // Why a letter was not sent: the server's name, or its name and port.
 inline const QString kMailHostUnknown = QStringLiteral("A levelezőszerver neve (%1) nem ismert.");

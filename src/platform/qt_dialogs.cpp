@@ -25,12 +25,25 @@ QString filterSuffix(const QString &filter) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+namespace {
+
+// A notice with its one "OK" button, whatever language Qt's own buttons speak.
+void notice(QWidget *parent, QMessageBox::Icon icon, const QString &text) {
+    QMessageBox box(icon, title(), text, QMessageBox::NoButton, parent);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+} // namespace
+
 void QtDialogs::message(const QString &text) {
-    QMessageBox::information(parent_, title(), text);
+    notice(parent_, QMessageBox::Information, text);
 }
 
 void QtDialogs::error(const QString &text) {
-    QMessageBox::critical(parent_, title(), text);
+    notice(parent_, QMessageBox::Critical, text);
 }
 
 bool QtDialogs::confirmDelete(const QString &question) {

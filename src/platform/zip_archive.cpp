@@ -3,6 +3,7 @@
 #include "file_sync.h"
 #include "platform_messages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -140,18 +142,29 @@ zip_uint64_t locate(zip_t *z, const QString &archive, const QString &entryName, 
 
 } // namespace
 
+void removeLeftovers(const QString &archive) {
+    const QFileInfo info(archive);
+    for (const QString &name : info.dir().entryList({info.fileName() + QStringLiteral(".part"),
+                                                     info.fileName() + QStringLiteral(".part.*")},
+                                                    QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(info.dir().filePath(name));
+}
+
 void writeZip(const QString &archive, const ZipEntry &entry, const ZipProgress &progress) {
     const QString building = archive + QStringLiteral(".part");
-    QFile::remove(building);
+    removeLeftovers(archive);
     int code = 0;
     zip_t *z = zip_open(QFile::encodeName(building).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     const auto fail = [&](zip_error_t *error) {
-        const QString text = zipErrorText(error);
+        // A failure of the system (a full disk, no right to write) is said in its own words.
+        const int system =
+            zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+        const QString text = system ? fileErrorText(system, archive)
+                                    : QStringLiteral("%1: %2").arg(archive, zipErrorText(error));
         const ZipError::Kind kind = kindOf(zip_error_code_zip(error));
         if (z) zip_discard(z);
-        QFile::remove(building);
-        throw ZipError(kind == ZipError::Kind::NotZip ? ZipError::Kind::Io : kind,
-                       QStringLiteral("%1: %2").arg(archive, text));
+        removeLeftovers(archive);
+        throw ZipError(kind == ZipError::Kind::NotZip ? ZipError::Kind::Io : kind, text);
     };
     if (!z) {
         zip_error_t error;
@@ -178,16 +191,15 @@ void writeZip(const QString &archive, const ZipEntry &entry, const ZipProgress &
     if (zip_close(z) != 0) fail(zip_get_error(z));
     z = nullptr;
     if (!syncFile(building)) {
-        QFile::remove(building);
-        throw ZipError(
-            ZipError::Kind::Io,
-            QStringLiteral("%1: %2").arg(building, QString::fromLocal8Bit(std::strerror(errno))));
+        const int error = errno;
+        removeLeftovers(archive);
+        throw ZipError(ZipError::Kind::Io, fileErrorText(error, archive));
     }
     if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(archive).constData()) !=
         0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(building);
-        throw ZipError(ZipError::Kind::Io, QStringLiteral("%1: %2").arg(archive, reason));
+        const int error = errno;
+        removeLeftovers(archive);
+        throw ZipError(ZipError::Kind::Io, fileErrorText(error, archive));
     }
     syncFolderOf(archive);
 }
@@ -211,9 +223,14 @@ void extractZipEntry(const QString &archive, const QString &entryName, const QSt
         throw ZipError(kindOf(code),
                        QStringLiteral("%1: %2").arg(archive, zipErrorText(zip_get_error(z.get()))));
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ZipError(ZipError::Kind::Io, QStringLiteral("%1: %2").arg(target, out.errorString()));
+    const int out = ::open(QFile::encodeName(target).constData(),
+                           O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0640);
+    if (out < 0) throw ZipError(ZipError::Kind::Io, fileErrorText(errno, target));
+    const auto failWriting = [&](int error) {
+        ::close(out);
+        QFile::remove(target);
+        return ZipError(ZipError::Kind::Io, fileErrorText(error, target));
+    };
     QByteArray buffer(kChunk, Qt::Uninitialized);
     qint64 done = 0;
     for (;;) {
@@ -222,28 +239,27 @@ void extractZipEntry(const QString &archive, const QString &entryName, const QSt
             zip_error_t *error = zip_file_get_error(in.get());
             const ZipError::Kind kind = kindOf(zip_error_code_zip(error));
             const QString text = zipErrorText(error);
-            out.close();
+            ::close(out);
             QFile::remove(target);
             throw ZipError(kind == ZipError::Kind::Io ? ZipError::Kind::Damaged : kind,
                            QStringLiteral("%1: %2").arg(archive, text));
         }
         if (got == 0) break;
-        if (out.write(buffer.constData(), got) != got) {
-            const QString reason = out.errorString();
-            out.close();
-            QFile::remove(target);
-            throw ZipError(ZipError::Kind::Io, QStringLiteral("%1: %2").arg(target, reason));
+        for (zip_int64_t written = 0; written < got;) {
+            const ssize_t n = ::write(out, buffer.constData() + written, size_t(got - written));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw failWriting(n < 0 ? errno : ENOSPC);
+            written += n;
         }
         done += got;
         if (progress && st.size > 0) progress(double(done) / double(st.size));
     }
-    if (!out.flush() || ::fsync(out.handle()) != 0) {
-        const QString reason = out.errorString();
-        out.close();
+    if (::fsync(out) != 0) throw failWriting(errno);
+    if (::close(out) != 0) {
+        const int error = errno;
         QFile::remove(target);
-        throw ZipError(ZipError::Kind::Io, QStringLiteral("%1: %2").arg(target, reason));
+        throw ZipError(ZipError::Kind::Io, fileErrorText(error, target));
     }
-    out.close();
     if (done != qint64(st.size)) {
         QFile::remove(target);
         throw ZipError(ZipError::Kind::Damaged, msg::kZipEntryShort.arg(archive, entryName));

@@ -43,8 +43,13 @@ struct ZipEntry {
 
 // Writes an archive of one entry with the fastest compression. It is built under a temporary
 // name beside `archive` and renamed over it only when complete, so a failure leaves an older
-// archive as it was. Throws ZipError.
+// archive as it was; what a stopped earlier run left under such names is removed first.
+// Throws ZipError; a failure of the system (a full disk, no right to write) in the words of
+// fileErrorText().
 void writeZip(const QString &archive, const ZipEntry &entry, const ZipProgress &progress = {});
+
+// Removes the temporary files of writeZip() beside `archive` ("<archive>.part*").
+void removeLeftovers(const QString &archive);
 
 // Checks an archive's structure and finds an entry: its uncompressed size. Throws ZipError.
 qint64 zipEntrySize(const QString &archive, const QString &entryName);

@@ -184,13 +184,14 @@ void RecordDisplay::addCopies(const db::Row &record, DisplayLines &out) {
             const QString code = row.text(QStringLiteral("olvkod"));
             return code.isEmpty() ? row.text(QStringLiteral("olvid")) : code;
         };
+        const bool librarian = viewer_ == Viewer::Librarian;
         if (!loan) {
             out.append({QStringLiteral("A dokumentum bent van.")});
         } else {
-            const QString state = db::isFlagSet(loan->value(QStringLiteral("elteve")))
-                                      ? QStringLiteral("Félretéve. Az olvasó vonalkódja: ")
-                                      : QStringLiteral("Kikölcsönözve. Az olvasó vonalkódja: ");
-            out.append({state + readerCode(*loan) + QStringLiteral("  Lejárati idő: ") +
+            const bool aside = db::isFlagSet(loan->value(QStringLiteral("elteve")));
+            QString state = aside ? QStringLiteral("Félretéve.") : QStringLiteral("Kikölcsönözve.");
+            if (librarian) state += QStringLiteral(" Az olvasó vonalkódja: ") + readerCode(*loan);
+            out.append({state + QStringLiteral("  Lejárati idő: ") +
                         db::dateText(loan->date(QStringLiteral("lejardatum")))});
         }
         // The reservations go by the record's title: looked up once for all its copies.
@@ -204,7 +205,8 @@ void RecordDisplay::addCopies(const db::Row &record, DisplayLines &out) {
             reservedBy = reservation ? readerCode(*reservation) : QString();
         }
         if (!reservedBy->isEmpty())
-            out.append({QStringLiteral("A dokumentumot előjegyezte:") + *reservedBy});
+            out.append({librarian ? QStringLiteral("A dokumentumot előjegyezte:") + *reservedBy
+                                  : QStringLiteral("A dokumentum előjegyezve.")});
     }
     out.append({QString()});
 }

@@ -29,7 +29,12 @@ public:
     // Called after each record of a long run with the number done and the total; false stops.
     using Progress = std::function<bool(int done, int total)>;
 
-    explicit RecordDisplay(db::Database &db) : db_(db) {}
+    // Who reads the display: a borrower or a reserving reader is named only to a librarian
+    // logged in; the catalogue is open to readers.
+    enum class Viewer { Reader, Librarian };
+
+    explicit RecordDisplay(db::Database &db, Viewer viewer = Viewer::Reader)
+        : db_(db), viewer_(viewer) {}
 
     // The record listing; empty for a key that names no record.
     DisplayLines listing(qint64 id);
@@ -45,6 +50,7 @@ private:
     void addCard(const db::Row &record, DisplayLines &out);
 
     db::Database &db_;
+    Viewer viewer_;
 };
 
 } // namespace kodrix

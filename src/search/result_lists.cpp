@@ -2,6 +2,7 @@
 
 #include "character_report.h"
 #include "money.h"
+#include "value_text.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -106,7 +107,7 @@ report::BandReport ResultLists::printout(const CatalogueSearch::Result &result) 
         v[Inventory] = c.text(row, QStringLiteral("lbetu"));
         part(v[Inventory], v[Inventory].isEmpty() ? QString() : QStringLiteral(" "),
              c.text(row, QStringLiteral("lszam")));
-        v[Price] = c.positive(row, QStringLiteral("ar"));
+        v[Price] = db::groupThousands(c.positive(row, QStringLiteral("ar")));
         part(v[Price], QStringLiteral(" "),
              v[Price].isEmpty() ? QString() : c.text(row, QStringLiteral("pnem")));
         r.rows.push_back(v);

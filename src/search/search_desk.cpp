@@ -94,9 +94,15 @@ void SearchDesk::chooseRow() {
     chosen_ = true;
 }
 
+// The borrowers and reservers are named only while a librarian is logged in.
+RecordDisplay SearchDesk::display() const {
+    return RecordDisplay(db_, input_.librarian ? RecordDisplay::Viewer::Librarian
+                                               : RecordDisplay::Viewer::Reader);
+}
+
 std::optional<SearchCard> SearchDesk::listing() {
     if (!chosen_) return std::nullopt;
-    return SearchCard{RecordDisplay(db_).listing(selection_), QString()};
+    return SearchCard{display().listing(selection_), QString()};
 }
 
 std::optional<SearchCard> SearchDesk::cards(const RecordDisplay::Progress &progress) {
@@ -104,7 +110,7 @@ std::optional<SearchCard> SearchDesk::cards(const RecordDisplay::Progress &progr
     std::sort(rows.begin(), rows.end());
     QList<qint64> keys = keysOf(rows);
     if (keys.isEmpty() && selection_ > 0 && chosen_) keys = {selection_};
-    const DisplayLines lines = RecordDisplay(db_).cards(keys, [&](int done, int total) {
+    const DisplayLines lines = display().cards(keys, [&](int done, int total) {
         selection_ = keys.at(done - 1);
         return !progress || progress(done, total);
     });
@@ -115,8 +121,7 @@ std::optional<SearchCard> SearchDesk::bibliography(const RecordDisplay::Progress
     QList<int> rows;
     for (int r = 0; r < int(result_.rows.size()); ++r)
         rows.append(r);
-    return SearchCard{RecordDisplay(db_).bibliography(keysOf(rows), progress),
-                      RecordDisplay::kCardCaption};
+    return SearchCard{display().bibliography(keysOf(rows), progress), RecordDisplay::kCardCaption};
 }
 
 report::BandReport SearchDesk::printout() const {

@@ -65,6 +65,7 @@ public:
 private:
     void show(CatalogueSearch::Result result, const CatalogueSearch::Columns &columns);
     QList<qint64> keysOf(const QList<int> &rows) const;
+    RecordDisplay display() const;
     // Asks for a file name starting from `name`, appends ".txt" and writes the lines; false
     // when the librarian cancels or the file cannot be written.
     bool saveLines(const QString &name, const QStringList &lines);

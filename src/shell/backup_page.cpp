@@ -1,54 +1,26 @@
 #include "backup_page.h"
 
-#include "command_guard.h"
-#include "dialogs.h"
 #include "module_window.h"
 #include "platform_messages.h"
-#include "shell_messages.h"
+#include "ui_backup_page.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
+#include <QEvent>
 #include <QMdiArea>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QThread>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace kodrix {
 
 BackupPage::BackupPage(AppContext &context, QWidget *parent)
-    : QWidget(parent), ctx_(context), backup_(new QPushButton(QStringLiteral("Mentés"), this)),
-      restore_(new QPushButton(QStringLiteral("&Visszatöltés mentésből…"), this)),
-      progress_(new QProgressBar(this)), state_(new QLabel(this)), poll_(new QTimer(this)) {
-    setObjectName(QStringLiteral("backupPanel"));
-    backup_->setObjectName(QStringLiteral("backupButton"));
-    backup_->setToolTip(
-        QStringLiteral("Az adatbázis mentése a(z) %1 fájlba, majd másolása a választott helyre")
-            .arg(DatabaseBackup::kArchiveName));
-    restore_->setObjectName(QStringLiteral("restoreButton"));
-    restore_->setToolTip(QStringLiteral("Az adatbázis visszatöltése egy korábbi mentésből"));
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    progress_->setAccessibleName(QStringLiteral("A mentés állapota"));
-    progress_->setMaximumWidth(500);
-    connect(backup_, &QPushButton::clicked, this, &BackupPage::backup);
-    connect(restore_, &QPushButton::clicked, this, &BackupPage::restore);
-    connect(poll_, &QTimer::timeout, this, [this] { progress_->setValue(percent_.load()); });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("A mentésre javaslunk vagy pendrive-ot, vagy hálózati meghajtót használni!"),
-        this));
-    layout->addWidget(backup_, 0, Qt::AlignLeft);
-    layout->addWidget(progress_);
-    layout->addWidget(state_);
-    layout->addSpacing(24);
-    layout->addWidget(restore_, 0, Qt::AlignLeft);
-    layout->addStretch();
+    : QWidget(parent), ui(std::make_unique<Ui::BackupPage>()), ctx_(context),
+      desk_(context.dialogs, context.db, context.dataDir, [this] { return otherWindowsOpen(); }),
+      poll_(new QTimer(this)) {
+    ui->setupUi(this);
+    ui->progress->setRange(0, 100);
+    connect(ui->backupButton, &QPushButton::clicked, this, &BackupPage::backup);
+    connect(ui->restoreButton, &QPushButton::clicked, this, &BackupPage::restore);
+    connect(poll_, &QTimer::timeout, this, [this] { ui->progress->setValue(percent_.load()); });
 }
 
 BackupPage::~BackupPage() {
@@ -61,12 +33,16 @@ BackupPage::~BackupPage() {
     }
 }
 
-ModuleWindow *BackupPage::moduleWindow() const {
-    return ModuleWindow::enclosing(parentWidget());
+void BackupPage::backup() {
+    follow(desk_.backup());
 }
 
-void BackupPage::closeWindow() {
-    if (QWidget *w = moduleWindow()) w->close();
+void BackupPage::restore() {
+    follow(desk_.restore());
+}
+
+ModuleWindow *BackupPage::moduleWindow() const {
+    return ModuleWindow::enclosing(parentWidget());
 }
 
 bool BackupPage::otherWindowsOpen() const {
@@ -84,26 +60,27 @@ bool BackupPage::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BackupPage::setBusy(bool busy, const QString &what) {
-    backup_->setEnabled(!busy);
-    restore_->setEnabled(!busy);
-    state_->setText(what);
-    if (busy) {
-        if (QWidget *w = moduleWindow()) w->installEventFilter(this);
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+void BackupPage::render(const BackupView &view) {
+    ui->backupButton->setEnabled(view.canBackup);
+    ui->restoreButton->setEnabled(view.canRestore);
+    ui->state->setText(view.state);
 }
 
-void BackupPage::runInBackground(const QString &what, Work work,
-                                 std::function<void(const QString &)> done) {
+void BackupPage::follow(std::optional<BackupWork> work) {
+    render(desk_.view());
+    if (!work) {
+        if (desk_.view().closeWindow) {
+            QApplication::beep();
+            if (QWidget *w = moduleWindow()) w->close();
+        }
+        return;
+    }
     percent_ = 0;
-    progress_->setValue(0);
+    ui->progress->setValue(0);
     auto failure = std::make_shared<QString>();
-    worker_ = QThread::create([this, work = std::move(work), failure] {
+    worker_ = QThread::create([this, run = std::move(work->run), failure] {
         try {
-            work([this](int percent) { percent_.store(percent); });
+            run([this](int percent) { percent_.store(percent); });
         } catch (const BackupError &e) {
             *failure = e.text();
         } catch (const std::exception &e) {
@@ -112,89 +89,19 @@ void BackupPage::runInBackground(const QString &what, Work work,
             *failure = msg::kUnknownError;
         }
     });
-    connect(worker_, &QThread::finished, this, [this, done = std::move(done), failure] {
+    connect(worker_, &QThread::finished, this, [this, failure] {
         poll_->stop();
         // A failed run does not leave its bar standing as if nearly done.
-        progress_->setValue(failure->isEmpty() ? percent_.load() : 0);
+        ui->progress->setValue(failure->isEmpty() ? percent_.load() : 0);
         worker_->deleteLater();
         worker_ = nullptr;
-        setBusy(false);
-        done(*failure);
+        QApplication::restoreOverrideCursor();
+        follow(desk_.finished(*failure));
     });
-    setBusy(true, what);
+    if (QWidget *w = moduleWindow()) w->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     poll_->start(100);
     worker_->start();
-}
-
-void BackupPage::backup() {
-    if (isBusy()) return;
-    auto job = std::make_shared<DatabaseBackup>(ctx_.db.connectionSpec(), ctx_.dataDir);
-    runInBackground(
-        msg::kBackingUp.arg(QDir::toNativeSeparators(job->archivePath())),
-        [job](const BackupProgress &progress) { job->makeArchive(progress); },
-        [this, job](const QString &failure) {
-            if (!failure.isEmpty()) {
-                ctx_.dialogs.error(failure);
-                return;
-            }
-            QString target = ctx_.dialogs.saveFileName(
-                QStringLiteral("A mentés helye"),
-                QDir::home().filePath(DatabaseBackup::kArchiveName), QStringLiteral("zip (*.zip)"));
-            if (target.isEmpty()) {
-                QApplication::beep();
-                closeWindow();
-                return;
-            }
-            if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".zip");
-            runInBackground(
-                msg::kCopyingBackup.arg(QDir::toNativeSeparators(target)),
-                [job, target](const BackupProgress &progress) {
-                    job->copyArchive(target, progress);
-                },
-                [this](const QString &failure) {
-                    if (!failure.isEmpty()) {
-                        ctx_.dialogs.error(failure);
-                        return;
-                    }
-                    QApplication::beep();
-                    closeWindow();
-                });
-        });
-}
-
-void BackupPage::restore() {
-    if (isBusy()) return;
-    if (otherWindowsOpen()) {
-        ctx_.dialogs.message(msg::kCloseOthersBeforeRestore);
-        return;
-    }
-    const QString archive = ctx_.dialogs.openFileName(
-        QStringLiteral("Visszatöltés mentésből"), QDir::homePath(), QStringLiteral("zip (*.zip)"));
-    if (archive.isEmpty()) return;
-    auto job = std::make_shared<DatabaseRestore>(ctx_.db.connectionSpec());
-    runInBackground(
-        msg::kCheckingBackup.arg(QDir::toNativeSeparators(archive)),
-        [job, archive](const BackupProgress &progress) { job->unpack(archive, progress); },
-        [this, job](const QString &failure) {
-            if (!failure.isEmpty()) {
-                ctx_.dialogs.error(failure);
-                return;
-            }
-            // Replacing the database is not the default answer.
-            if (!ctx_.dialogs.confirmWith(msg::kRestoreQuestion, QStringLiteral("Igen"),
-                                          QStringLiteral("Nem")))
-                return;
-            if (otherWindowsOpen()) {
-                ctx_.dialogs.message(msg::kCloseOthersBeforeRestore);
-                return;
-            }
-            QString kept;
-            if (!guarded(ctx_.dialogs,
-                         [&] { kept = job->install(ctx_.db, QDateTime::currentDateTime()); }))
-                return;
-            ctx_.dialogs.message(msg::kRestored.arg(QDir::toNativeSeparators(kept)));
-            closeWindow();
-        });
 }
 
 } // namespace kodrix

@@ -1,27 +1,27 @@
 #pragma once
 
 #include "app_context.h"
-#include "database_backup.h"
+#include "backup_desk.h"
 
 #include <QWidget>
 
 #include <atomic>
-#include <functional>
+#include <memory>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QThread;
 class QTimer;
+
+namespace Ui {
+class BackupPage;
+}
 
 namespace kodrix {
 
 class ModuleWindow;
 
-// The page "Mentés" of the library data window: the backup of the database into a ZIP archive
-// and its copy where the librarian wants it, and the restore from such an archive. The file
-// work runs on a worker thread while the page shows its progress; the program stays usable,
-// only the window holding the page cannot be closed until the work ends.
+// The page "Mentés" of the library data window; BackupDesk decides what it does. The work
+// runs on a worker thread while the page shows its progress; the program stays usable, only
+// the window holding the page cannot be closed until the work ends.
 class BackupPage : public QWidget {
     Q_OBJECT
 public:
@@ -38,20 +38,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using Work = std::function<void(const BackupProgress &)>;
-    // Runs `work` on a worker thread; `done` gets the failure text (empty on success) back on
-    // this page's thread.
-    void runInBackground(const QString &what, Work work, std::function<void(const QString &)> done);
-    void setBusy(bool busy, const QString &what = QString());
+    // Shows the view; runs the work the command gave, handing its outcome back to the desk.
+    void follow(std::optional<BackupWork> work);
+    void render(const BackupView &view);
     bool otherWindowsOpen() const;
     ModuleWindow *moduleWindow() const;
-    void closeWindow();
 
+    std::unique_ptr<Ui::BackupPage> ui;
     AppContext &ctx_;
-    QPushButton *backup_;
-    QPushButton *restore_;
-    QProgressBar *progress_;
-    QLabel *state_;
+    BackupDesk desk_;
     QTimer *poll_;
     QThread *worker_ = nullptr;
     std::atomic<int> percent_{0};

@@ -22,7 +22,8 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
       codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
     ui->setupUi(this);
     // The text fields take no more than their columns hold.
-    for (QLineEdit *text : {ui->kvtnev, ui->kvtkod, ui->email, ui->pnem, ui->alell})
+    for (QLineEdit *text : {ui->kvtnev, ui->kvtkod, ui->email, ui->pnem, ui->alell, ui->smtphost,
+                            ui->felhaszn, ui->jelszo})
         if (const int width = db::columnWidth(QStringLiteral("konyvtar"), text->objectName());
             width > 0)
             text->setMaxLength(width);
@@ -32,7 +33,7 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
         QLineEdit *field;
         int letters;
     } widths[] = {{ui->kvtnev, 60}, {ui->kvtkod, 14}, {ui->email, 40}, {ui->kolcsdatum, 12},
-                  {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8}};
+                  {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8},  {ui->smtpport, 7}};
     for (const auto &w : widths)
         w.field->setMaximumWidth(letter * w.letters + 12);
 
@@ -61,6 +62,8 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     connect(ui->writeYearListButton, &QPushButton::clicked, this, &Tkonyvtar::writeYearList);
     connect(ui->writeLapsedListButton, &QPushButton::clicked, this, &Tkonyvtar::writeLapsedList);
     connect(ui->startNewYearButton, &QPushButton::clicked, this, &Tkonyvtar::startNewYear);
+    ui->titkositas->addItems(LibraryDataDesk::encryptionNames());
+    connect(ui->testMailButton, &QPushButton::clicked, this, &Tkonyvtar::sendTestMail);
     for (QPushButton *b : {ui->saveEmailsButton, ui->raiseClassesButton, ui->writeYearListButton,
                            ui->writeLapsedListButton, ui->startNewYearButton})
         b->setEnabled(true);
@@ -86,6 +89,9 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
         connect(field, &QLineEdit::textEdited, this, &Tkonyvtar::settingsEdited);
     for (QRadioButton *mode : {ui->kesNap, ui->kesFelszolito})
         connect(mode, &QRadioButton::clicked, this, &Tkonyvtar::settingsEdited);
+    for (QLineEdit *field : {ui->smtphost, ui->smtpport, ui->felhaszn, ui->jelszo})
+        connect(field, &QLineEdit::textEdited, this, &Tkonyvtar::mailEdited);
+    connect(ui->titkositas, &QComboBox::activated, this, &Tkonyvtar::mailEdited);
     guardClose(
         ctx_.dialogs, [this] { return desk_->hasUnsavedSettings(); },
         [this] {
@@ -128,6 +134,11 @@ LibraryDataInput Tkonyvtar::typed() const {
     in.pnem = ui->pnem->text();
     in.alell = ui->alell->text();
     in.year = ui->ev->value();
+    in.smtphost = ui->smtphost->text();
+    in.smtpport = ui->smtpport->text();
+    in.felhaszn = ui->felhaszn->text();
+    in.jelszo = ui->jelszo->text();
+    in.encryption = MailEncryption(std::max(0, ui->titkositas->currentIndex()));
     return in;
 }
 
@@ -141,6 +152,13 @@ void Tkonyvtar::render(const LibraryDataView &v) {
     showText(ui->pnem, v.fields.pnem);
     showText(ui->alell, v.fields.alell);
     if (ui->ev->value() != v.fields.year) ui->ev->setValue(v.fields.year);
+    showText(ui->smtphost, v.fields.smtphost);
+    showText(ui->smtpport, v.fields.smtpport);
+    showText(ui->felhaszn, v.fields.felhaszn);
+    showText(ui->jelszo, v.fields.jelszo);
+    ui->titkositas->setCurrentIndex(int(v.fields.encryption));
+    ui->mailStatus->setText(v.mailStatus);
+    ui->testMailButton->setEnabled(v.commands.testMail);
     ui->emailDarab->setText(v.emailCount);
     ui->saveSettingsButton->setEnabled(v.commands.saveSettings);
     if (v.saveLocked && !saveLock_.isActive()) saveLock_.start();
@@ -153,11 +171,18 @@ void Tkonyvtar::render(const LibraryDataView &v) {
     case LibraryDataDesk::Focus::Kesdij:
         ui->kesdij->setFocus();
         break;
+    case LibraryDataDesk::Focus::Smtpport:
+        ui->smtpport->setFocus();
+        break;
     }
 }
 
 void Tkonyvtar::settingsEdited() {
     desk_->settingsEdited();
+}
+
+void Tkonyvtar::mailEdited() {
+    desk_->mailEdited();
 }
 
 void Tkonyvtar::unlockSave() {
@@ -186,6 +211,20 @@ void Tkonyvtar::writeLapsedList() {
 
 void Tkonyvtar::startNewYear() {
     run([&] { desk_->startNewYear(); });
+}
+
+void Tkonyvtar::sendTestMail() {
+    run([&] { send(desk_->testMail()); });
+}
+
+void Tkonyvtar::send(const std::optional<TestMail> &mail) {
+    if (!mail) return;
+    // The server is spoken to on a worker thread: the window keeps working meanwhile.
+    auto *job = new mail::SendJob(mail->settings, mail->message, this);
+    connect(job, &mail::SendJob::finished, this, [this](const mail::Outcome &outcome) {
+        run([&] { desk_->testMailAnswered(outcome); });
+    });
+    job->start();
 }
 
 } // namespace kodrix

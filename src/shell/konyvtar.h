@@ -35,8 +35,10 @@ public Q_SLOTS:
     void writeYearList();
     void writeLapsedList();
     void startNewYear();
+    void sendTestMail();
 
     void settingsEdited();
+    void mailEdited();
     void unlockSave();
 
 private:
@@ -44,6 +46,8 @@ private:
     template <typename F> void run(F &&command);
     LibraryDataInput typed() const;
     void render(const LibraryDataView &view);
+    // Sends the desk's test message and hands it the server's answer.
+    void send(const std::optional<TestMail> &mail);
     ListPanel *addGrid(db::ListEditor &list, const QString &name, const QString &caption,
                        QLayout *holder, bool confirmDelete);
 

@@ -138,8 +138,36 @@ LibrarianAccounts::SaveResult LibrarianAccounts::save(const Form &form) {
     return SaveResult::Saved;
 }
 
+std::optional<QString> LibrarianAccounts::removalRefusal() const {
+    const QVariantMap row = current();
+    const QVariant id = row.value(QStringLiteral("id"));
+    if (ctx_.session.loggedIn &&
+        row.value(QStringLiteral("kod")).toString() == ctx_.session.librarianId)
+        return msg::kCannotDeleteSelf;
+    const db::Params others = {{QStringLiteral("id"), id}};
+    if (ctx_.db.scalar(QStringLiteral("select count(*) from kvtaros where id <> :id"), others)
+            .toInt() == 0)
+        return msg::kCannotDeleteLastLibrarian;
+    // The maintenance right is the fifth; whoever holds it can give every other right back.
+    const auto maintains = [](const QString &rights) {
+        return rights.size() >= kRightsCount && rights.at(kRightsCount - 1) == QLatin1Char('1');
+    };
+    if (maintains(row.value(QStringLiteral("jogkod")).toString())) {
+        bool another = false;
+        for (const db::Row &r :
+             ctx_.db.select(QStringLiteral("select jogkod from kvtaros where id <> :id"), others))
+            another = another || maintains(r.text(QStringLiteral("jogkod")));
+        if (!another) return msg::kCannotDeleteLastMaintainer;
+    }
+    return std::nullopt;
+}
+
 bool LibrarianAccounts::remove() {
     if (isNew()) return false;
+    if (const auto refusal = removalRefusal()) {
+        ctx_.dialogs.message(*refusal);
+        return false;
+    }
     if (!ctx_.dialogs.confirmDelete()) return false;
     const int at = position_;
     db::EditableTable(ctx_.db, QStringLiteral("kvtaros"))

@@ -56,13 +56,17 @@ public:
     // Another librarian already has this login ID.
     bool isDuplicateId(const QString &loginId) const;
     SaveResult save(const Form &form);
-    // Asks the deletion question; true when the row was deleted.
+    // Asks the deletion question; true when the row was deleted. The logged-in librarian's own
+    // account, the last account and the last one with the maintenance right are not deleted:
+    // the library would be locked out.
     bool remove();
 
     static QString rightsString(const Rights &rights);
 
 private:
     void reload(const QVariant &showId);
+    // Why the shown row may not be deleted, or nothing.
+    std::optional<QString> removalRefusal() const;
     AppContext &ctx_;
     std::vector<QVariantMap> rows_;
     int position_ = -1;

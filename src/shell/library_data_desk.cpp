@@ -27,6 +27,19 @@ void LibraryDataDesk::start() {
     input_.kesdij = db::amountText(s->kesdij);
     input_.pnem = s->pnem;
     input_.alell = s->alell;
+    const db::MailSettings mail = LibrarySettings(db_).mail();
+    input_.smtphost = mail.host;
+    input_.smtpport = mail.port > 0 ? QString::number(mail.port) : QString();
+    input_.felhaszn = mail.user;
+    input_.jelszo = mail.password;
+    input_.encryption = mail.implicitTls  ? MailEncryption::FromStart
+                        : mail.requireTls ? MailEncryption::Required
+                                          : MailEncryption::Offered;
+}
+
+QStringList LibraryDataDesk::encryptionNames() {
+    return {QStringLiteral("STARTTLS, ha a kiszolgáló felajánlja"),
+            QStringLiteral("STARTTLS, kötelező"), QStringLiteral("TLS a kapcsolat elejétől")};
 }
 
 void LibraryDataDesk::take(const LibraryDataInput &typed) {
@@ -38,7 +51,9 @@ LibraryDataView LibraryDataDesk::view() const {
     LibraryDataView v;
     v.fields = input_;
     v.emailCount = emailCount_;
+    v.mailStatus = mailStatus_;
     v.commands.saveSettings = !saveLocked_;
+    v.commands.testMail = !sending_;
     v.saveLocked = saveLocked_;
     v.focus = focus_;
     return v;
@@ -70,9 +85,67 @@ void LibraryDataDesk::saveSettings() {
     }
     v.pnem = input_.pnem;
     v.alell = input_.alell;
-    LibrarySettings(db_).save(v);
-    edited_ = false;
+    const auto port = typedPort();
+    if (!port) return;
+    LibrarySettings settings(db_);
+    // The mail settings are written only when they were typed: what nobody touched stays.
+    if (mailEdited_) settings.saveMail(typedMail(*port));
+    settings.save(v);
+    edited_ = mailEdited_ = false;
     saveLocked_ = true;
+}
+
+std::optional<int> LibraryDataDesk::typedPort() {
+    const QString text = input_.smtpport.trimmed();
+    if (text.isEmpty()) return 0;
+    bool number = false;
+    const int port = text.toInt(&number);
+    if (!number || port < 1 || port > 65535) {
+        dialogs_.message(msg::kBadPort.arg(text));
+        focus_ = Focus::Smtpport;
+        return std::nullopt;
+    }
+    return port;
+}
+
+db::MailSettings LibraryDataDesk::typedMail(int port) const {
+    db::MailSettings s;
+    s.host = input_.smtphost.trimmed();
+    s.port = port;
+    s.user = input_.felhaszn.trimmed();
+    s.password = input_.jelszo;
+    s.sender = input_.email.trimmed();
+    s.senderName = input_.kvtnev.trimmed();
+    s.requireTls = input_.encryption != MailEncryption::Offered;
+    s.implicitTls = input_.encryption == MailEncryption::FromStart;
+    return s;
+}
+
+std::optional<TestMail> LibraryDataDesk::testMail() {
+    if (sending_) return std::nullopt;
+    const auto port = typedPort();
+    if (!port) return std::nullopt;
+    TestMail t;
+    t.settings = typedMail(*port);
+    if (const QString missing = t.settings.missing(); !missing.isEmpty()) {
+        dialogs_.message(missing);
+        return std::nullopt;
+    }
+    t.message.to = t.settings.sender;
+    t.message.toName = t.settings.senderName;
+    t.message.subject = msg::kTestMailSubject;
+    t.message.body = msg::kTestMailBody;
+    sending_ = true;
+    mailStatus_ = msg::kTestMailSending.arg(t.settings.host).arg(t.settings.port);
+    return t;
+}
+
+void LibraryDataDesk::testMailAnswered(const mail::Outcome &outcome) {
+    sending_ = false;
+    const db::MailSettings s = typedMail(input_.smtpport.trimmed().toInt());
+    mailStatus_ = outcome.sent ? msg::kTestMailSent.arg(s.host).arg(s.port).arg(s.sender)
+                               : msg::kTestMailFailed.arg(outcome.error);
+    (outcome.sent ? dialogs_.message(mailStatus_) : dialogs_.error(mailStatus_));
 }
 
 void LibraryDataDesk::saveAdultEmails() {
@@ -83,7 +156,7 @@ void LibraryDataDesk::saveAdultEmails() {
 }
 
 void LibraryDataDesk::raiseClasses() {
-    YearEnd(db_, dialogs_).raiseClasses();
+    YearEnd(db_, dialogs_, clock_.today()).raiseClasses();
 }
 
 void LibraryDataDesk::writeYearList() {
@@ -95,7 +168,7 @@ void LibraryDataDesk::writeLapsedList() {
 }
 
 void LibraryDataDesk::startNewYear() {
-    YearEnd(db_, dialogs_).startNewYear();
+    YearEnd(db_, dialogs_, clock_.today()).startNewYear();
 }
 
 } // namespace kodrix

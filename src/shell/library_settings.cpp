@@ -99,7 +99,27 @@ db::MailSettings LibrarySettings::mail() {
     s.sender = row->text(QStringLiteral("email")).trimmed();
     s.senderName = row->text(QStringLiteral("kvtnev")).trimmed();
     s.requireTls = row->toBool(QStringLiteral("smtptls"));
+    s.implicitTls = row->toBool(QStringLiteral("smtpssl"));
     return s;
+}
+
+void LibrarySettings::saveMail(const db::MailSettings &mail) {
+    const db::Params params = {
+        {QStringLiteral("host"), mail.host},
+        {QStringLiteral("port"), mail.port > 0 ? QVariant(mail.port) : QVariant()},
+        {QStringLiteral("user"), mail.user},
+        {QStringLiteral("password"), mail.password},
+        {QStringLiteral("tls"), mail.requireTls},
+        {QStringLiteral("ssl"), mail.implicitTls},
+    };
+    if (db_.exec(QStringLiteral("update konyvtar set smtphost=:host, smtpport=:port, "
+                                "felhaszn=:user, jelszo=:password, smtptls=:tls, smtpssl=:ssl "
+                                "where id=1"),
+                 params) == 0)
+        db_.exec(QStringLiteral("insert into konyvtar (id, smtphost, smtpport, felhaszn, jelszo, "
+                                "smtptls, smtpssl) values (1, :host, :port, :user, :password, "
+                                ":tls, :ssl)"),
+                 params);
 }
 
 QDate LibrarySettings::readerMailDate() {
@@ -108,9 +128,32 @@ QDate LibrarySettings::readerMailDate() {
 }
 
 void LibrarySettings::setReaderMailDate(const QDate &day) {
-    if (db_.exec(QStringLiteral("update konyvtar set olvemail=:d where id=1"),
+    setDate(QStringLiteral("olvemail"), day);
+}
+
+QDate LibrarySettings::classRaiseDate() {
+    const auto row = this->row();
+    return row ? row->date(QStringLiteral("osztnovdat")) : QDate();
+}
+
+void LibrarySettings::setClassRaiseDate(const QDate &day) {
+    setDate(QStringLiteral("osztnovdat"), day);
+}
+
+QDate LibrarySettings::newYearDate() {
+    const auto row = this->row();
+    return row ? row->date(QStringLiteral("ujevdat")) : QDate();
+}
+
+void LibrarySettings::setNewYearDate(const QDate &day) {
+    setDate(QStringLiteral("ujevdat"), day);
+}
+
+void LibrarySettings::setDate(const QString &column, const QDate &day) {
+    // The column is one of this class's own names, never typed text.
+    if (db_.exec(QStringLiteral("update konyvtar set %1=:d where id=1").arg(column),
                  {{QStringLiteral("d"), day}}) == 0)
-        db_.exec(QStringLiteral("insert into konyvtar (id, olvemail) values (1, :d)"),
+        db_.exec(QStringLiteral("insert into konyvtar (id, %1) values (1, :d)").arg(column),
                  {{QStringLiteral("d"), day}});
 }
 

@@ -60,10 +60,19 @@ public:
     QString currency();
     // The outgoing mail server, the account and the library's address as the sender.
     db::MailSettings mail();
+    // Writes the server, port (0: none), account and encryption of `mail` into row 1,
+    // creating the row when there is none; the sender stays the library's address.
+    void saveMail(const db::MailSettings &mail);
 
     // The day the last list of new readers' e-mail addresses was made (olvemail).
     QDate readerMailDate();
     void setReaderMailDate(const QDate &day);
+    // The days the classes were last raised (osztnovdat) and the last new year was started
+    // (ujevdat); invalid when never.
+    QDate classRaiseDate();
+    void setClassRaiseDate(const QDate &day);
+    QDate newYearDate();
+    void setNewYearDate(const QDate &day);
     // The year of the stock audit under way (alell).
     void setAuditYear(const QString &year);
     // The sample library's reminder texts, where the row has none yet.
@@ -71,6 +80,8 @@ public:
 
 private:
     std::optional<db::Row> row();
+    // Sets one date column of row 1, creating the row when there is none.
+    void setDate(const QString &column, const QDate &day);
 
     db::Database &db_;
 };

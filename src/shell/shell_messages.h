@@ -53,6 +53,14 @@ inline const QString kLibrarianNameRequired = QStringLiteral("A könyvtáros nev
 inline const QString kLoginIdRequired = QStringLiteral("A felhasználónevet meg kell adni!");
 inline const QString kPasswordRequired = QStringLiteral("Kötelező jelszót adni!");
 inline const QString kPasswordsDiffer = QStringLiteral("A két jelszó nem egyezik!");
+// Deleting an account that would lock the library out is refused.
+inline const QString kCannotDeleteSelf =
+    QStringLiteral("A bejelentkezett könyvtáros a saját fiókját nem törölheti!");
+inline const QString kCannotDeleteLastLibrarian =
+    QStringLiteral("Az utolsó könyvtárosi fiók nem törölhető!");
+inline const QString kCannotDeleteLastMaintainer = QStringLiteral(
+    "Ez az egyetlen fiók Karbantartás joggal: nélküle senki sem kezelhetné a fiókokat, "
+    "ezért nem törölhető!");
 
 // Year-end work: the warning before a new year starts.
 inline const QString kNewYearWarning = QStringLiteral(
@@ -60,6 +68,35 @@ inline const QString kNewYearWarning = QStringLiteral(
     "Az idén beiratkozottak sorszáma lenullázódik,\nakik tavaly óta nem voltak, azoké -1 lesz,\n"
     "a tavaly előttieké -2, a két éve beiratkozottaké -3,\n"
     "a három éve beiratkozottaké -4, és a 4 éve nem voltaké törlődik.");
+
+// Year-end work: what each command will change, and the question before running it again in
+// the year it ran.
+inline const QString kRaiseClassesQuestion =
+    QStringLiteral("Osztályok növelése: %1 tanuló osztálya eggyel nő.\n"
+                   "Tanévenként egyszer kell elvégezni. Elvégzi?");
+inline const QString kClassesRaisedAlready =
+    QStringLiteral("Az osztályokat idén már növelte: %1.\n"
+                   "Ha most újra növeli, %2 tanuló még egy osztállyal feljebb kerül.\n"
+                   "Mégis növeli?");
+inline const QString kNewYearChanges =
+    QStringLiteral("Most %1 olvasó törlődik; %2 öt éve nem járt olvasó marad, mert kölcsönzése "
+                   "vagy tartozása van.");
+inline const QString kNewYearStartedAlready =
+    QStringLiteral("Az új évet idén már elkezdte: %1.\n"
+                   "Ha most újra elkezdi, minden sorszám még egyszer csökken, és a csak négy éve "
+                   "nem járt olvasók is törlődnek.\nMégis elkezdi?");
+
+// The mail settings of the library data window and its test message.
+inline const QString kBadPort =
+    QStringLiteral("Hibás portszám: %1\nA port 1 és 65535 közötti egész szám.");
+inline const QString kTestMailSubject = QStringLiteral("Kodrix próbalevél");
+inline const QString kTestMailBody =
+    QStringLiteral("Ez a levél a Kodrix könyvtári program levelezési beállításait próbálja ki.\n"
+                   "Ha megérkezett, a beállítások jók.");
+inline const QString kTestMailSending = QStringLiteral("Próbalevél küldése: %1:%2 …");
+inline const QString kTestMailSent =
+    QStringLiteral("A kiszolgáló (%1:%2) átvette a próbalevelet a(z) %3 címre.");
+inline const QString kTestMailFailed = QStringLiteral("A próbalevél nem ment el.\n%1");
 
 // The reader lists of the year-end work: the file's name and the working folder.
 inline const QString kListSaved =
@@ -69,6 +106,10 @@ inline const QString kListSaved =
 inline const QString kBackingUp = QStringLiteral("Az adatbázis mentése: %1");
 inline const QString kCopyingBackup = QStringLiteral("A mentés másolása: %1");
 inline const QString kCheckingBackup = QStringLiteral("A mentés ellenőrzése: %1");
+inline const QString kBackupDone = QStringLiteral("A mentés elkészült: %1, %2 MB");
+inline const QString kBackupCopyCancelled =
+    QStringLiteral("A mentés másolása elmaradt (a mentés helyét nem adta meg).\n"
+                   "A mentés elkészült: %1, %2 MB");
 inline const QString kCloseOthersBeforeRestore =
     QStringLiteral("A visszatöltés előtt zárja be a többi ablakot!");
 inline const QString kRestoreQuestion =
@@ -87,6 +128,11 @@ inline const QString kBackupNotLocked =
 inline const QString kBackupOnServer =
     QStringLiteral("A kiszolgálón lévő adatbázist a kiszolgálón kell menteni:\n%1");
 inline const QString kFileMissing = QStringLiteral("Nincs meg a fájl!\n%1");
+inline const QString kBackupNotWritten = QStringLiteral("A mentés nem készíthető el:\n%1");
+inline const QString kBackupNeedsSettings =
+    QStringLiteral("A mentés előtt adja meg és mentse el a könyvtár adatait (\"A könyvtár "
+                   "adatai\" lap, \"Mentés\"): egy könyvtár adatai nélküli mentés nem "
+                   "tölthető vissza.");
 inline const QString kBackupLockFailed =
     QStringLiteral("Az adatbázis nem zárolható a mentéshez:\n%1");
 inline const QString kBackupCheckFailed = QStringLiteral("A mentés ellenőrzése nem sikerült:\n%1");
@@ -110,5 +156,8 @@ inline const QString kBackedUpDatabaseDamaged =
 inline const QString kBackedUpDatabaseNotOpened =
     QStringLiteral("A mentésben lévő adatbázis nem nyitható meg:\n%1\n\n%2");
 inline const QString kRestoreFailed = QStringLiteral("A mentés nem tölthető vissza:\n%1");
+inline const QString kDeltaLeft =
+    QStringLiteral("az adatbázis mentési zárolása nem szűnt meg, a változásai még a(z) %1 "
+                   "fájlban vannak");
 
 } // namespace kodrix::msg

@@ -1,14 +1,24 @@
 #include "year_end.h"
 
 #include "dialogs.h"
+#include "library_settings.h"
 #include "shell_messages.h"
+#include "value_text.h"
 
 namespace kodrix {
 
-int YearEnd::raiseClasses() {
+std::optional<int> YearEnd::raiseClasses() {
+    const int pupils =
+        db_.scalar(QStringLiteral("select count(*) from olvaso where oszt1 > 0")).toInt();
+    const QDate last = LibrarySettings(db_).classRaiseDate();
+    const QString question = last.isValid() && last.year() == today_.year()
+                                 ? msg::kClassesRaisedAlready.arg(db::dateText(last)).arg(pupils)
+                                 : msg::kRaiseClassesQuestion.arg(pupils);
+    if (dialogs_.ask(question) != Dialogs::Answer::Yes) return std::nullopt;
     db::Transaction tx(db_);
     const int raised =
         db_.exec(QStringLiteral("update olvaso set oszt1 = oszt1 + 1 where oszt1 > 0"));
+    LibrarySettings(db_).setClassRaiseDate(today_);
     tx.commit();
     dialogs_.message(msg::kDone);
     return raised;
@@ -17,13 +27,25 @@ int YearEnd::raiseClasses() {
 namespace {
 
 // The readers of the fifth lapsed year that nothing holds back: no loan, no overdue level.
-const char *const kDeletable = "nyilvszam = -4 and coalesce(keskod, 0) = 0 "
-                               "and not exists (select 1 from kolcson k where k.olvid = olvaso.id)";
+const QLatin1String
+    kDeletable("nyilvszam = -4 and coalesce(keskod, 0) = 0 "
+               "and not exists (select 1 from kolcson k where k.olvid = olvaso.id)");
 
 } // namespace
 
 std::optional<YearEnd::NewYear> YearEnd::startNewYear() {
-    if (!dialogs_.confirmWith(msg::kNewYearWarning, QStringLiteral("OK"), QStringLiteral("&No")))
+    const QDate last = LibrarySettings(db_).newYearDate();
+    if (last.isValid() && last.year() == today_.year() &&
+        dialogs_.ask(msg::kNewYearStartedAlready.arg(db::dateText(last))) != Dialogs::Answer::Yes)
+        return std::nullopt;
+    const int going =
+        db_.scalar(QStringLiteral("select count(*) from olvaso where %1").arg(kDeletable)).toInt();
+    const int staying =
+        db_.scalar(QStringLiteral("select count(*) from olvaso where nyilvszam = -4")).toInt() -
+        going;
+    if (!dialogs_.confirmWith(msg::kNewYearWarning + QStringLiteral("\n\n") +
+                                  msg::kNewYearChanges.arg(going).arg(staying),
+                              QStringLiteral("OK"), QStringLiteral("&Nem")))
         return std::nullopt;
     NewYear result;
     db::Transaction tx(db_);
@@ -40,12 +62,12 @@ std::optional<YearEnd::NewYear> YearEnd::startNewYear() {
     // Their reservations go with them: nobody could see them any more, yet they would still
     // hold back the returned copies.
     db_.exec(QStringLiteral("delete from elojegyz where olvid in (select id from olvaso where %1)")
-                 .arg(QLatin1String(kDeletable)));
-    result.deleted =
-        db_.exec(QStringLiteral("delete from olvaso where %1").arg(QLatin1String(kDeletable)));
+                 .arg(kDeletable));
+    result.deleted = db_.exec(QStringLiteral("delete from olvaso where %1").arg(kDeletable));
     db_.exec(QStringLiteral(
         "update olvaso set nyilvszam = case when nyilvszam > 0 then 0 else nyilvszam - 1 end "
         "where nyilvszam > -4"));
+    LibrarySettings(db_).setNewYearDate(today_);
     tx.commit();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "database.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -17,27 +18,33 @@ class Dialogs;
 // year's, -1 to -4 for two to five years ago.
 class YearEnd {
 public:
-    YearEnd(db::Database &db, Dialogs &dialogs) : db_(db), dialogs_(dialogs) {}
+    YearEnd(db::Database &db, Dialogs &dialogs, QDate today)
+        : db_(db), dialogs_(dialogs), today_(today) {}
 
-    // "Osztályok növelése": every pupil (class number above 0) one class higher, all together
-    // or none; then "Kész". Gives the number of pupils raised.
-    int raiseClasses();
+    // "Osztályok növelése", after the question naming how many pupils it raises (and, in the
+    // year the classes were raised already, when that was): every pupil (class number above 0)
+    // one class higher, all together or none, the day kept; then "Kész". Gives the number of
+    // pupils raised; nothing when the librarian answers "Nem".
+    std::optional<int> raiseClasses();
 
     struct NewYear {
         int deleted = 0;
         int keptWithLoans = 0;     // five years lapsed, still holding a loan
         int keptWithReminders = 0; // five years lapsed, with an unsettled overdue notice
     };
-    // "Az 5 évnél régebbi olvasók törlése", after the warning: in one transaction the readers
+    // "Az 5 évnél régebbi olvasók törlése", after the warning naming how many readers go (and,
+    // in the year a new year was started already, the question naming when): in one
+    // transaction the readers
     // five years lapsed (-4) without a loan and without an overdue level are deleted with their
     // reservations (loan history and visits stay), this year's registrations become 0 and every
     // number at or below 0 one lower; the readers kept stay at -4. Nothing when the librarian
-    // does not answer "OK".
+    // does not answer "OK". The day is kept.
     std::optional<NewYear> startNewYear();
 
 private:
     db::Database &db_;
     Dialogs &dialogs_;
+    QDate today_;
 };
 
 } // namespace kodrix

@@ -35,7 +35,7 @@ QString accessionLine(const AccessionEntry &e) {
     part(QStringLiteral(", "), e.kiadev);
     part(QStringLiteral(". - "), e.ter);
     part(QStringLiteral("    "), e.kotes);
-    if (e.ar > 0) line += QLatin1Char(' ') + db::amountText(e.ar);
+    if (e.ar > 0) line += QLatin1Char(' ') + db::listAmountText(e.ar);
     part(QStringLiteral(" "), e.pnem);
     line += QStringLiteral(" Leltári szám:");
     part({}, e.lbetu, QStringLiteral(" "));
@@ -95,7 +95,8 @@ QString AccessionList::countText(qint64 count) {
 }
 
 QString AccessionList::valueText(const Result &result) {
-    return QStringLiteral("Érték összesen: ") + db::amountText(result.value) + result.lastCurrency;
+    return QStringLiteral("Érték összesen: ") + db::listAmountText(result.value) +
+           result.lastCurrency;
 }
 
 bool AccessionList::save(const QString &workDir, const QString &text, QString *error) {

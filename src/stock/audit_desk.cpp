@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "inventory_book.h"
+#include "stock_messages.h"
 
 namespace kodrix {
 
@@ -49,8 +50,11 @@ AuditView AuditDesk::view() const {
     return v;
 }
 
+// Barcodes of no copy are counted apart: they are no copy found on the shelf.
 void AuditDesk::showCount() {
-    if (scanned_ > 0) scannedText_ = QString::number(scanned_);
+    if (scanned_ == 0 && unknown_ == 0) return;
+    scannedText_ = unknown_ > 0 ? msg::kScannedWithUnknown.arg(scanned_).arg(unknown_)
+                                : QString::number(scanned_);
 }
 
 void AuditDesk::showPage(bool scanning) {
@@ -60,7 +64,8 @@ void AuditDesk::showPage(bool scanning) {
     }
     focus_ = Focus::Barcode;
     // The count is read once when the page is shown; each stored scan adds to it.
-    scanned_ = audit_.scannedBy(input_.librarian);
+    unknown_ = audit_.unknownScannedBy(input_.librarian);
+    scanned_ = audit_.scannedBy(input_.librarian) - unknown_;
     showCount();
 }
 
@@ -72,7 +77,7 @@ void AuditDesk::saveScan() {
     focus_ = Focus::Barcode;
     if (scan.outcome == AuditScan::Outcome::Empty) return;
     if (scan.outcome == AuditScan::Outcome::Stored) {
-        ++scanned_;
+        ++(scan.copies == 0 ? unknown_ : scanned_);
         showCount();
     }
     mark_ = scan.mark();
@@ -106,6 +111,7 @@ void AuditDesk::startNewAudit() {
     focus_ = Focus::Barcode;
     if (!audit_.startNewAudit()) return;
     scanned_ = 0;
+    unknown_ = 0;
     scannedText_ = QStringLiteral("0");
     mark_.clear();
     attention_ = false;

@@ -60,7 +60,8 @@ private:
     AuditInput input_;
     StockAudit::Library library_;
     QStringList locations_;
-    qint64 scanned_ = 0; // barcodes scanned by the librarian
+    qint64 scanned_ = 0; // barcodes of copies scanned by the librarian
+    qint64 unknown_ = 0; // barcodes of no copy scanned by the librarian
     QString scannedText_;
     QString mark_;
     bool attention_ = false;

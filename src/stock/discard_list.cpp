@@ -179,7 +179,7 @@ QString DiscardList::piecesText(qint64 pieces) {
 }
 
 QString DiscardList::valueText(double value) {
-    return (value > 0 ? db::amountText(value) : QStringLiteral("0")) + QStringLiteral(" Ft");
+    return (value > 0 ? db::listAmountText(value) : QStringLiteral("0")) + QStringLiteral(" Ft");
 }
 
 int DiscardList::find(const QString &documentType, const QString &inventoryNumber,
@@ -283,6 +283,10 @@ bool DiscardList::add(const DiscardItemInput &input) {
                                 QStringLiteral(" order by id"),
                             same))
         dialogs_.message(msg::kAlreadyDiscardedAdded.arg(listed->text(QStringLiteral("jegyzek"))));
+    // A lent copy goes on a list only when the librarian says so; the discard run leaves it.
+    if (const auto reader = DiscardRun(db_).borrowerOf(copy->copyKey);
+        reader && dialogs_.ask(msg::kCopyOnLoanQuestion.arg(*reader)) != Dialogs::Answer::Yes)
+        return false;
 
     db::Transaction tx(db_);
     const qint64 id = db_.nextId(QStringLiteral("selejtj"));

@@ -60,7 +60,7 @@ QStringList discardTextLines(const DiscardItems &items, const QString &listNumbe
         if (whole(item, "db") > 0)
             line += QStringLiteral("  ") + QString::number(whole(item, "db"));
         if (amount(item, "ar") > 0)
-            line += QStringLiteral("  ") + db::amountText(amount(item, "ar"));
+            line += QStringLiteral("  ") + db::listAmountText(amount(item, "ar"));
         line += text(item, "pnem");
         lines.append(line);
     }
@@ -118,7 +118,7 @@ report::BandReport discardPrintout(const DiscardItems &items, const DiscardPrint
         v[Pieces] = count ? QString::number(count) : QString();
         const double price = amount(item, "ar");
         if (price > 0) {
-            v[Price] = db::amountText(price);
+            v[Price] = db::listAmountText(price);
             if (const QString currency = text(item, "pnem"); !currency.isEmpty())
                 v[Price] += QLatin1Char(' ') + currency;
             value += price;
@@ -136,7 +136,7 @@ report::BandReport discardPrintout(const DiscardItems &items, const DiscardPrint
     r.summary.fields = {
         boldLabel(120, 0.5, QStringLiteral("Összesen:")),
         boldLabel(146, 0.5, QString::number(pieces), 12),
-        boldLabel(159, 0.5, db::amountText(value) + QStringLiteral(" Ft"), 11),
+        boldLabel(159, 0.5, db::listAmountText(value) + QStringLiteral(" Ft"), 11),
         Field::label(9, 2.5, QStringLiteral("Szakirodalom:")),
         Field::label(24, 2.5, QString::number(nonFiction) + QStringLiteral(" db"), 12),
         Field::label(9, 3.5, QStringLiteral("Szépirodalom:")),

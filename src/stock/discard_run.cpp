@@ -65,8 +65,22 @@ DiscardRun::Match DiscardRun::copyOf(const db::Row &item) {
         m.copyKey = copies.front().toLongLong(QStringLiteral("sorszam"));
         m.recordId = copies.front().toLongLong(QStringLiteral("id"));
         m.status = copies.front().text(QStringLiteral("statusz"));
+        m.lent = m.count == 1 && borrowerOf(m.copyKey).has_value();
     }
     return m;
+}
+
+std::optional<QString> DiscardRun::borrowerOf(qint64 copyKey) {
+    // A loan names its copy by the copy's barcode.
+    const auto loan = db_.selectFirst(
+        QStringLiteral("select first 1 k.olvid, o.nev from kolcson k join kpld p on "
+                       "p.vonalkod=k.vonalkod left join olvaso o on o.id=k.olvid where "
+                       "p.sorszam=:sorszam and trim(p.vonalkod)<>'' order by k.id"),
+        {{QStringLiteral("sorszam"), copyKey}});
+    if (!loan) return std::nullopt;
+    const QString name = loan->text(QStringLiteral("nev")).trimmed();
+    return name.isEmpty() ? msg::kReaderNumber.arg(loan->toLongLong(QStringLiteral("olvid")))
+                          : name;
 }
 
 QString DiscardRun::itemText(const db::Row &item) {
@@ -85,6 +99,10 @@ DiscardRun::Result DiscardRun::run(const QString &listNumber) {
         if (m.count != 1) {
             result.problems.append(
                 (m.count == 0 ? msg::kItemNoCopy : msg::kItemSeveralCopies).arg(itemText(item)));
+            continue;
+        }
+        if (m.lent) {
+            result.problems.append(msg::kItemOnLoan.arg(itemText(item)));
             continue;
         }
         db_.exec(

@@ -57,6 +57,27 @@ std::optional<qint64> wholeNumber(const QString &text) {
 }
 
 // The inventory number as the register prints it: prefix, number and "/" suffix.
+// The text broken into lines of at most `width` characters at its blanks; a word longer than
+// a line is broken with a hyphen. Nothing is cut off.
+QString fitToColumn(const QString &text, int width) {
+    QStringList lines;
+    QString line;
+    for (QString word : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() <= width) {
+            line += QLatin1Char(' ') + word;
+            continue;
+        }
+        if (!line.isEmpty()) lines.append(line);
+        while (word.size() > width) {
+            lines.append(word.left(width - 1) + QLatin1Char('-'));
+            word = word.mid(width - 1);
+        }
+        line = word;
+    }
+    if (!line.isEmpty()) lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString inventoryNumber(const db::Row &row) {
     QString out = row.text(QStringLiteral("lbetu")).trimmed();
     if (!row.isNull(QStringLiteral("lszam"))) {
@@ -237,7 +258,7 @@ QString InventoryBook::hitText(qint64 count) {
 }
 
 QString InventoryBook::valueText(double value) {
-    return QStringLiteral("Érték: ") + db::amountText(value) + QStringLiteral(" Ft");
+    return QStringLiteral("Érték: ") + db::listAmountText(value) + QStringLiteral(" Ft");
 }
 
 report::BandReport InventoryBook::printout(const Result &result) {
@@ -267,6 +288,8 @@ report::BandReport InventoryBook::printout(const db::Rows &rows) {
                                     "          Raktári j."))};
     r.pageHeader.ruleBelow = true;
 
+    // The location takes the room up to the audit date, on as many lines as it needs.
+    constexpr int kPlaceWidth = 10;
     enum Value {
         Number,
         Date,
@@ -282,12 +305,16 @@ report::BandReport InventoryBook::printout(const db::Rows &rows) {
         Place,
         Audit
     };
-    r.detail.fields = {
-        Field::value(4, 0.3, Number, 19),       Field::value(24, 0.3, Date, 18),
-        Field::value(43, 0.3, Title, 70, true), Field::value(114, 0.3, Volume, 17),
-        Field::value(132, 0.3, Subject, 7),     Field::value(140, 0.3, Price, 15),
-        Field::value(156, 0.3, Accession, 10),  Field::value(167, 0.3, Withdrawal, 10),
-        Field::value(191, 0.3, Place, 9),       Field::value(201, 0.3, Audit, 10)};
+    r.detail.fields = {Field::value(4, 0.3, Number, 19),
+                       Field::value(24, 0.3, Date, 18),
+                       Field::value(43, 0.3, Title, 70, true),
+                       Field::value(114, 0.3, Volume, 17),
+                       Field::value(132, 0.3, Subject, 7),
+                       Field::value(140, 0.3, Price, 15),
+                       Field::value(156, 0.3, Accession, 10),
+                       Field::value(167, 0.3, Withdrawal, 10),
+                       Field::value(191, 0.3, Place, kPlaceWidth, true),
+                       Field::value(201, 0.3, Audit, 10)};
     // The author, the year and the shelf mark go on the line below the (wrapped) title.
     for (const auto &[x, value, width] :
          {std::tuple{0.0, Author, 70.0}, {71.0, Year, 22.0}, {94.0, Shelf, 19.0}}) {
@@ -309,10 +336,11 @@ report::BandReport InventoryBook::printout(const db::Rows &rows) {
         v[Shelf] = row.text(QStringLiteral("raktj"));
         const double price = row.toDouble(QStringLiteral("ar"));
         if (price > 0)
-            v[Price] = db::amountText(price) + QLatin1Char(' ') + row.text(QStringLiteral("pnem"));
+            v[Price] =
+                db::listAmountText(price) + QLatin1Char(' ') + row.text(QStringLiteral("pnem"));
         v[Accession] = row.text(QStringLiteral("gynyt"));
         v[Withdrawal] = row.text(QStringLiteral("tnyt"));
-        v[Place] = row.text(QStringLiteral("lhely"));
+        v[Place] = fitToColumn(row.text(QStringLiteral("lhely")), kPlaceWidth - 1);
         v[Audit] = row.text(QStringLiteral("alldatum"));
         r.rows.push_back(v);
     }

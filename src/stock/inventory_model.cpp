@@ -74,7 +74,7 @@ QVariant InventoryModel::data(const QModelIndex &index, int role) const {
     const QVariant v = row.value(index.column());
     if (v.isNull()) return QString();
     if (InventoryBook::columns().value(index.column()) == QLatin1String("ar"))
-        return db::amountText(v.toDouble());
+        return db::listAmountText(v.toDouble());
     return v.toString();
 }
 

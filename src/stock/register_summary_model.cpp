@@ -13,8 +13,8 @@ std::vector<RegisterSummaryModel::Column> summaryColumns(const QStringList &capt
                                Qt::AlignLeft | Qt::AlignVCenter, 90});
         else if (c == captions.size() - 1)
             columns.push_back({captions[c],
-                               [](const SummaryLine &l) { return db::centsText(l.value); }, right,
-                               72});
+                               [](const SummaryLine &l) { return db::listCentsText(l.value); },
+                               right, 72});
         else
             columns.push_back({captions[c],
                                [i = size_t(c - 1)](const SummaryLine &l) {

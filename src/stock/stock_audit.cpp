@@ -56,7 +56,7 @@ QString AuditList::countText() const {
 }
 
 QString AuditList::sumText() const {
-    return QStringLiteral("Összeg: ") + db::amountText(sum) + QStringLiteral(",-Ft");
+    return QStringLiteral("Összeg: ") + db::listAmountText(sum) + QStringLiteral(",-Ft");
 }
 
 bool AuditScan::needsAttention() const {
@@ -157,6 +157,15 @@ AuditScan StockAudit::scan(const QString &barcode, const QString &librarian) {
 qint64 StockAudit::scannedBy(const QString &librarian) {
     return db_
         .scalar(QStringLiteral("select count(*) from alell where kvtaros=:kvtaros"),
+                {{QStringLiteral("kvtaros"),
+                  db::cutToColumn(QStringLiteral("alell"), QStringLiteral("kvtaros"), librarian)}})
+        .toLongLong();
+}
+
+qint64 StockAudit::unknownScannedBy(const QString &librarian) {
+    return db_
+        .scalar(QStringLiteral("select count(*) from alell a where a.kvtaros=:kvtaros and not "
+                               "exists (select 1 from kpld p where p.vonalkod=a.vonalkod)"),
                 {{QStringLiteral("kvtaros"),
                   db::cutToColumn(QStringLiteral("alell"), QStringLiteral("kvtaros"), librarian)}})
         .toLongLong();
@@ -428,8 +437,25 @@ bool StockAudit::makeDiscardList(const AuditList &missing, const QString &number
         return false;
     }
     if (missing.rows.empty()) {
-        dialogs_.message(msg::kMissingListEmpty);
-        return false;
+        // An earlier run's items would stay on the list and could be discarded later, though
+        // nothing is missing now.
+        const qint64 earlier =
+            db_.scalar(QStringLiteral("select count(*) from selejtj where jegyzek=:jegyzek and "
+                                      "doktipus=:doktipus"),
+                       list)
+                .toLongLong();
+        if (earlier == 0) {
+            dialogs_.message(msg::kMissingListEmpty);
+            return false;
+        }
+        if (dialogs_.ask(msg::kMissingListEmptyQuestion.arg(jegyzek).arg(earlier)) !=
+            Dialogs::Answer::Yes)
+            return false;
+        db_.exec(
+            QStringLiteral("delete from selejtj where doktipus=:doktipus and jegyzek=:jegyzek"),
+            list);
+        dialogs_.message(msg::kDiscardListEmptied.arg(jegyzek));
+        return true;
     }
     // Items put on the list by hand would be lost with the earlier run's: ask first.
     const qint64 typed =
@@ -533,7 +559,7 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
         v[Shelf] = row.raktj;
         v[Author] = row.szerzo;
         v[Title] = row.fc;
-        v[Price] = db::amountText(std::max(0.0, row.ar)) + QStringLiteral(",-Ft");
+        v[Price] = db::listAmountText(std::max(0.0, row.ar)) + QStringLiteral(",-Ft");
         v[Record] = QString::number(row.recordId);
         r.rows.push_back(v);
     }
@@ -541,7 +567,7 @@ report::BandReport StockAudit::printout(const AuditList &list, const QString &li
     r.summary.fields = {
         boldLabel(at("Főcím"), 0.5, QStringLiteral("Összesen:")),
         rightAligned(
-            boldLabel(price - 14, 0.5, db::amountText(list.sum) + QStringLiteral(",-Ft"), 16)),
+            boldLabel(price - 14, 0.5, db::listAmountText(list.sum) + QStringLiteral(",-Ft"), 16)),
         boldLabel(at("Főcím"), 1.6, list.countText())};
     r.summary.minHeight = 3;
     return r;

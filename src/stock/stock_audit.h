@@ -82,6 +82,8 @@ public:
     AuditScan scan(const QString &barcode, const QString &librarian);
     // The number of barcodes the librarian has scanned.
     qint64 scannedBy(const QString &librarian);
+    // Of those, the barcodes of no copy.
+    qint64 unknownScannedBy(const QString &librarian);
     qint64 scannedCount();
     // Asks, then empties the scan table for a new audit; false when the librarian says no.
     bool startNewAudit();

@@ -286,7 +286,7 @@ report::BandReport StockBalance::printout(int year) const {
         const QVariant amount = editor_.value(row, QStringLiteral("ar"));
         v[Ar] = amount.isNull() || amount.toString().trimmed().isEmpty()
                     ? QString()
-                    : db::centsText(amountCents(amount));
+                    : db::listCentsText(amountCents(amount));
         v[Pnem] = text(row, "pnem");
         r.rows.push_back(v);
     }

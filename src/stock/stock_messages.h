@@ -68,6 +68,12 @@ inline const QString kDiscardListUsed = QStringLiteral(
     "A(z) %1 selejtjegyzék példányait már selejtezték, a jegyzék nem készíthető el újra.");
 inline const QString kMissingListEmpty =
     QStringLiteral("A hiánylista üres: nincs mit selejtjegyzékre tenni.");
+// An empty missing list over an earlier run's list: the list number, its items.
+inline const QString kMissingListEmptyQuestion =
+    QStringLiteral("A hiánylista üres: nincs mit selejtjegyzékre tenni.\nA(z) %1 "
+                   "selejtjegyzéken még %2 tétel van egy korábbi futtatásból, ezek már nem "
+                   "hiányoznak.\nTörli a jegyzék tételeit?");
+inline const QString kDiscardListEmptied = QStringLiteral("A(z) %1 selejtjegyzék tételei törölve.");
 inline const QString kTypedItemsQuestion =
     QStringLiteral("A(z) %1 selejtjegyzéken %2 kézzel felvett tétel van, ezek "
                    "is törlődnek.\nFolytatja?");
@@ -101,6 +107,12 @@ inline const QString kItemText = QStringLiteral("%1. tétel (leltári szám: %2)
 inline const QString kItemNoCopy = QStringLiteral("%1: nincs ilyen példány");
 inline const QString kItemSeveralCopies = QStringLiteral("%1: több példány felel meg");
 inline const QString kItemNotDiscarded = QStringLiteral("%1: a példány még nincs selejtezve");
+inline const QString kItemOnLoan = QStringLiteral("%1: a példány ki van kölcsönözve");
+
+// Adding a copy on loan to a discard list: the reader; a reader known only by his number.
+inline const QString kCopyOnLoanQuestion =
+    QStringLiteral("A példány ki van kölcsönözve: %1. Mégis felveszi?");
+inline const QString kReaderNumber = QStringLiteral("%1. számú olvasó");
 
 // The audit's scan line after each barcode: the barcode.
 inline const QString kScanDuplicate = QStringLiteral("Már beolvasott vonalkód: %1");
@@ -113,6 +125,9 @@ inline const QString kScanOnLoan =
     QStringLiteral("Mentve: %1 – kölcsönzöttként nyilvántartott példány");
 inline const QString kScanDiscarded = QStringLiteral("Mentve: %1 – selejtezett példány");
 inline const QString kScanStored = QStringLiteral("Mentve: %1");
+
+// The count of scanned copies beside the scan field, with the barcodes of no copy apart.
+inline const QString kScannedWithUnknown = QStringLiteral("%1 (ismeretlen: %2)");
 
 // The audit's list of barcodes a recording could not use: the barcode, the number of copies.
 inline const QString kScannedNoCopy = QStringLiteral("%1: nincs ilyen vonalkódú példány");

@@ -123,7 +123,8 @@ TEST_F(CirculationPagesTest, InternetPageRecordsAScannedCard) {
     scanReader(QStringLiteral("A1"));
     showPage(Tbeiratk::Internet);
     QWidget *page = this->page("InternetPage");
-    EXPECT_FALSE(w->shownReader().isLoaded());
+    // The window's reader stays for the other pages.
+    EXPECT_TRUE(w->shownReader().isLoaded());
     auto *barcode = child<QLineEdit>(page, "barcode");
     EXPECT_TRUE(barcode->hasFocus());
     auto *save = child<QPushButton>(page, "saveButton");

@@ -1,5 +1,6 @@
 // The lending page of the circulation window used from the keyboard, as at the desk: a card
 // and a pile of books scanned, a book brought back scanned.
+#include "circulation_messages.h"
 #include "desk_fixture.h"
 #include "lending_page.h"
 
@@ -83,7 +84,8 @@ TEST_F(LendingPageTest, ScanCardThenBooksLendsThemAndScanningOneBackReturnsIt) {
     EXPECT_EQ(loans(), 1);
     EXPECT_FALSE(db.selectFirst(QStringLiteral("select id from kolcson where vonalkod='K1'")));
     EXPECT_FALSE(giveBack->isEnabled());
-    EXPECT_TRUE(page->command(QStringLiteral("Hosszabbítás"))->hasFocus());
+    // The cursor waits for the next scan, the field's text selected to be typed over.
+    EXPECT_TRUE(documentField->hasFocus());
     EXPECT_EQ(text("loanCount"), QStringLiteral("1 db"));
 
     // A renewal leaves the cursor in the document field, so the next scan is looked up and
@@ -93,8 +95,10 @@ TEST_F(LendingPageTest, ScanCardThenBooksLendsThemAndScanningOneBackReturnsIt) {
     renew->setFocus();
     QTest::keyClick(renew, Qt::Key_Return);
     settle();
+    // Lent today, its due date would not move: the renewal is refused and not counted.
     EXPECT_EQ(db.scalar(QStringLiteral("select statusz from kolcson where vonalkod='K2'")).toInt(),
-              1);
+              0);
+    EXPECT_EQ(dialogs.texts().last(), msg::kRenewalChangesNothing);
     EXPECT_TRUE(documentField->hasFocus());
     // The scanner types over whatever the field still holds.
     typeText(documentField, QStringLiteral("K3"));

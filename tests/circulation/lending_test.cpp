@@ -1,6 +1,7 @@
 // The lending page's work: due dates, late fees, lending by scanning, renewals and returns
 // with the rows they store, issue lending, set-aside, reservations touched by loans and the
 // loan receipt.
+#include "circulation_messages.h"
 #include "dates.h"
 #include "lending_fixture.h"
 #include "pdf_text.h"
@@ -92,11 +93,13 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
     EXPECT_EQ(desk->view().loanCount, QStringLiteral("1 db"));
     EXPECT_EQ(desk->view().focus, Focus::DocumentField);
 
-    // Renewed on the same day: the history keeps the lending only.
+    // Renewed on the same day: the due date would not move, so the renewal is refused and
+    // not counted; the history keeps the lending only.
     desk->selectLoan(0);
     EXPECT_TRUE(desk->view().lentBefore);
     desk->renew();
-    EXPECT_EQ(loanOf(QStringLiteral("K1"))->text("statusz"), QStringLiteral("1"));
+    EXPECT_EQ(loanOf(QStringLiteral("K1"))->text("statusz"), QStringLiteral("0"));
+    EXPECT_EQ(dialogs.texts().last(), msg::kRenewalChangesNothing);
     const db::Rows first = db.select(QStringLiteral("select * from kolcsdok"));
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].text("kh"), QStringLiteral("k"));
@@ -112,7 +115,7 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
     desk->renew();
     loan = loanOf(QStringLiteral("K1"));
     EXPECT_EQ(loan->date("lejardatum"), day("2024.04.08"));
-    EXPECT_EQ(loan->text("statusz"), QStringLiteral("2"));
+    EXPECT_EQ(loan->text("statusz"), QStringLiteral("1"));
     EXPECT_EQ(desk->view().newDue, QStringLiteral("2024.04.08"));
     EXPECT_EQ(
         count(QStringLiteral("select count(*) from kolcsdok where kh='h' and datum='2024.03.25'")),
@@ -339,7 +342,7 @@ TEST_F(LendingDeskTest, ReturnStoresEverythingAndPauses) {
     EXPECT_TRUE(desk->view().returnPaused);
     EXPECT_FALSE(desk->view().can.giveBack);
     EXPECT_TRUE(desk->view().can.renew);
-    EXPECT_EQ(desk->view().focus, Focus::RenewButton);
+    EXPECT_EQ(desk->view().focus, Focus::DocumentField);
     desk->endReturnPause();
     EXPECT_TRUE(desk->view().can.giveBack);
 }
@@ -397,7 +400,7 @@ TEST_F(LendingDeskTest, ReservationsOfTheReturnedAndTheLentTitle) {
     EXPECT_EQ(
         dialogs.texts("ask"),
         QStringList{QStringLiteral(
-            "A(z) Szerző: Cím 1\ndokumentumot előjegyezte: \n vonalkód: B2Ez az a dokumentum?")});
+            "A(z) Szerző: Cím 1\ndokumentumot előjegyezte: \n vonalkód: B2\nEz az a dokumentum?")});
     EXPECT_EQ(
         db.selectFirst(QStringLiteral("select vissza from elojegyz where id=2"))->text("vissza"),
         "1");

@@ -213,9 +213,13 @@ TEST_F(RegistrationDeskTest, TheFormHoldsTheTypingUntilItIsSaved) {
     page([&] { desk->fieldLeft(QStringLiteral("allvaros")); });
     EXPECT_EQ(desk->view().form.value("allirsz"), QStringLiteral("6200"));
     EXPECT_TRUE(desk->hasUnsavedEdits());
-    typed.form.insert("email", "nincs-kukac");
+    // A wrong address stays as typed, and the cursor goes back to it.
+    typed.form.insert("email", "kovari.zsofia@example,hu");
     page([&] { desk->fieldLeft(QStringLiteral("email")); });
-    EXPECT_EQ(desk->view().form.value("email"), QString());
+    EXPECT_EQ(desk->view().form.value("email"), QStringLiteral("kovari.zsofia@example,hu"));
+    EXPECT_EQ(desk->view().focus, Focus::Field);
+    EXPECT_EQ(desk->view().focusColumn, QStringLiteral("email"));
+    typed.form.insert("email", "kovari.zsofia@example.hu");
     typed.form.insert("kat", "Diák");
     typed.form.insert("av", "i");
     page([&] { desk->fieldLeft(QStringLiteral("kat")); });
@@ -245,6 +249,60 @@ TEST_F(RegistrationDeskTest, TheFormHoldsTheTypingUntilItIsSaved) {
     find("2");
     EXPECT_FALSE(desk->hasUnsavedEdits());
     EXPECT_EQ(desk->view().form.value("nev"), QStringLiteral("Tag Tamás"));
+}
+
+TEST_F(RegistrationDeskTest, ASaveRefusesWhatCannotBeStoredAndKeepsTheTyping) {
+    const QString emoji = QStringLiteral("\U0001F4DA");
+    const struct {
+        const char *column;
+        QString text;
+        QString message; // empty: stored
+    } cases[] = {
+        {"email", QStringLiteral("nincs-kukac"), QStringLiteral("Érvénytelen email cím!")},
+        {"email", QStringLiteral("kovari.zsofia@example,hu"),
+         QStringLiteral("Érvénytelen email cím!")},
+        {"email", QStringLiteral("kovari zsofia@example.hu"),
+         QStringLiteral("Érvénytelen email cím!")},
+        {"email", QStringLiteral("kovari@zsofia@example.hu"),
+         QStringLiteral("Érvénytelen email cím!")},
+        {"email", QStringLiteral("kovari.zsofia@examplehu"),
+         QStringLiteral("Érvénytelen email cím!")},
+        {"email", QStringLiteral("kovari.zsofia@example..hu"),
+         QStringLiteral("Érvénytelen email cím!")},
+        {"email", QStringLiteral("Kovari.Zsofia@Example.hu"), QString()},
+        {"oszt1", QStringLiteral("0"),
+         QStringLiteral("Az osztály (Hányadik osztályos) legalább 1 legyen: 0")},
+        {"oszt1", QStringLiteral("-3"),
+         QStringLiteral("Az osztály (Hányadik osztályos) legalább 1 legyen: -3")},
+        {"oszt1", QStringLiteral("1"), QString()},
+        {"szulido", QStringLiteral("2024.03.16"),
+         QStringLiteral("A születési idő nem lehet 1900 előtti vagy jövőbeli dátum: 2024.03.16")},
+        {"szulido", QStringLiteral("1899.12.31"),
+         QStringLiteral("A születési idő nem lehet 1900 előtti vagy jövőbeli dátum: 1899.12.31")},
+        {"szulido", QStringLiteral("1900.01.01"), QString()},
+        // Characters, not UTF-16 units: 60 emoji fit 100 characters.
+        {"anev", emoji.repeated(60), QString()},
+        {"anev", emoji.repeated(101),
+         QStringLiteral("Túl hosszú szöveg: a(z) „Anyja neve” mezőbe legfeljebb 100 karakter "
+                        "írható, most 101 van benne.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        reset();
+        find("1");
+        dialogs.clear();
+        typed.form.insert(QString::fromLatin1(c.column), c.text);
+        run(&RegistrationDesk::save);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(' ').toStdString();
+            EXPECT_FALSE(desk->hasUnsavedEdits());
+            continue;
+        }
+        EXPECT_EQ(dialogs.texts(), QStringList{c.message});
+        EXPECT_EQ(desk->view().focusColumn, QString::fromLatin1(c.column));
+        EXPECT_EQ(desk->view().form.value(QString::fromLatin1(c.column)), c.text);
+    }
+    EXPECT_EQ(reader(1)->text(QStringLiteral("anev")), emoji.repeated(60));
 }
 
 } // namespace

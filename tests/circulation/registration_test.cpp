@@ -479,9 +479,14 @@ TEST_F(RegistrationTest, EmailListStoresItsDateOnlyAfterTheFileIsWritten) {
               {{"regdatum", QDate(2024, 2, 1)}, {"email", "regi@example.org"}});
     addReader(3, QStringLiteral("Hibás"),
               {{"regdatum", QDate(2024, 3, 2)}, {"email", "nincs-kukac"}});
+    // Longer than 50 characters: its first 50 would be another mailbox.
+    const QString longAddress =
+        QStringLiteral("kovacs.anna.maria.olvaso@konyvtar.varosi.example.hu");
+    addReader(4, QStringLiteral("Hosszú"),
+              {{"regdatum", QDate(2024, 3, 3)}, {"email", longAddress}});
     EmailList list(*ctx);
     EXPECT_EQ(list.startDate(), QDate(2024, 2, 14));
-    EXPECT_EQ(list.addresses(), QStringList{QStringLiteral("uj@example.org")});
+    EXPECT_EQ(list.addresses(), (QStringList{QStringLiteral("uj@example.org"), longAddress}));
 
     EXPECT_FALSE(list.generate()); // the save dialog cancelled
     dialogs.files = {test::scratchDir() + QStringLiteral("/nincs/ilyen/mappa/olvemail.txt")};
@@ -492,7 +497,7 @@ TEST_F(RegistrationTest, EmailListStoresItsDateOnlyAfterTheFileIsWritten) {
     const QString path = test::scratchDir() + QStringLiteral("/olvemail.txt");
     dialogs.files = {path};
     ASSERT_TRUE(list.generate());
-    EXPECT_EQ(readWin1250File(path), QStringList{QStringLiteral("uj@example.org")});
+    EXPECT_EQ(readWin1250File(path), (QStringList{QStringLiteral("uj@example.org"), longAddress}));
     EXPECT_EQ(db.scalar(QStringLiteral("select olvemail from konyvtar")).toDate(), clock.today());
     EXPECT_EQ(list.startDate(), clock.today());
 }

@@ -122,6 +122,40 @@ TEST_F(ReservationMailTest, NoticeDeliveredByARealServer) {
     EXPECT_EQ(second.value("body").toString(), other.body + QLatin1Char('\n'));
 }
 
+TEST_F(ReservationMailTest, ALongAddressIsDeliveredWhole) {
+    test::SmtpSink sink;
+    ASSERT_TRUE(sink.isRunning());
+    useServer(sink.port());
+    // 53 characters: its first 50 are another mailbox's address.
+    const QString address = QStringLiteral("kovacs.anna.maria.olvaso@konyvtar.varosi.example.hu");
+    ASSERT_GT(address.size(), 50);
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", address}});
+    const auto notice = noticeFor(1, QStringLiteral("Egri csillagok"));
+    EXPECT_EQ(notice.message.to, address);
+    const mail::Outcome sent = mail::send(notice.settings, notice.message);
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    const QList<QJsonObject> got = sink.messages();
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got.first().value("rcpt").toString(), address);
+    EXPECT_EQ(got.first().value("to").toString(), QStringLiteral("Kovács Anna <%1>").arg(address));
+}
+
+TEST_F(ReservationMailTest, TheTimeOutIsTheWholeExchangeAndIsSaidInHungarian) {
+    // A server that answers each step within the time-out, the whole exchange taking longer.
+    test::SmtpSink sink(2);
+    ASSERT_TRUE(sink.isRunning());
+    useServer(sink.port());
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", QStringLiteral("anna@example.hu")}});
+    auto notice = noticeFor(1, QStringLiteral("Egri csillagok"));
+    notice.settings.timeoutSeconds = 3;
+    const mail::Outcome outcome = mail::send(notice.settings, notice.message);
+    EXPECT_FALSE(outcome.sent);
+    EXPECT_TRUE(outcome.serverUnavailable);
+    EXPECT_EQ(
+        outcome.error.section(QLatin1Char('\n'), 0, 0),
+        QStringLiteral("A levelezőszerver (127.0.0.1:%1) nem válaszolt időben.").arg(sink.port()));
+}
+
 TEST_F(ReservationMailTest, NothingSentSaysWhy) {
     test::SmtpSink sink;
     ASSERT_TRUE(sink.isRunning());
@@ -156,6 +190,11 @@ TEST_F(ReservationMailTest, NothingSentSaysWhy) {
         EXPECT_FALSE(outcome.sent) << c.what;
         EXPECT_TRUE(outcome.error.contains(c.says))
             << c.what << ": " << outcome.error.toStdString();
+        // Hungarian, with at most the server's own line below: not curl's English account.
+        EXPECT_LE(outcome.error.count(QLatin1Char('\n')), 1) << outcome.error.toStdString();
+        EXPECT_FALSE(outcome.error.contains(QLatin1String("curl"), Qt::CaseInsensitive) ||
+                     outcome.error.contains(QLatin1String("Failed"), Qt::CaseInsensitive))
+            << outcome.error.toStdString();
     }
     EXPECT_TRUE(sink.messages().isEmpty());
 }

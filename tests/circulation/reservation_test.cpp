@@ -322,7 +322,7 @@ TEST_F(ReservationTest, ReturnOfAScannedCopyAsksAboutItsReservation) {
     desk->giveBack();
     EXPECT_EQ(dialogs.texts("ask"),
               QStringList{QStringLiteral("A(z) Gárdonyi Géza: Egri csillagok\ndokumentumot "
-                                         "előjegyezte: \n vonalkód: B2Ez az a dokumentum?")});
+                                         "előjegyezte: \n vonalkód: B2\nEz az a dokumentum?")});
     EXPECT_EQ(reservation(1)->text("vissza"), QStringLiteral("1"));
     EXPECT_FALSE(loanOf(QStringLiteral("K1")));
 }

@@ -37,6 +37,15 @@ TEST(ValueText, DatesAmountsAndFlags) {
     for (const auto &[value, text] : cents)
         EXPECT_EQ(centsText(value), QString::fromUtf8(text)) << text;
 
+    // Lists and printouts set the thousands apart from five digits on, with a no-break space.
+    const std::pair<double, const char *> listed[] = {{1658100, "1 658 100"}, {12500.5, "12 500,5"},
+                                                      {1500, "1500"},         {-250000, "-250 000"},
+                                                      {0.5, "0,5"},           {100000, "100 000"}};
+    for (const auto &[value, text] : listed)
+        EXPECT_EQ(listAmountText(value), QString::fromUtf8(text)) << text;
+    EXPECT_EQ(listCentsText(165810000), QStringLiteral("1 658 100"));
+    EXPECT_EQ(listAmountText(QVariant()), QString());
+
     EXPECT_EQ(flagText(true) + flagText(false), QStringLiteral("in"));
     EXPECT_EQ(markText(true) + markText(false), QStringLiteral("i"));
     EXPECT_TRUE(isFlagSet(QStringLiteral("i")));

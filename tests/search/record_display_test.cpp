@@ -201,8 +201,31 @@ protected:
     }
 };
 
+// At the public catalogue a reader learns that a copy is out, until when, and that it is
+// reserved, but not who has it or reserved it.
+TEST_F(DisplayTest, AReaderIsNotToldWhoBorrowedOrReserved) {
+    const DisplayLines librarian = RecordDisplay(db, RecordDisplay::Viewer::Librarian).listing(1);
+    const DisplayLines reader = RecordDisplay(db).listing(1);
+    ASSERT_EQ(reader.size(), librarian.size());
+    const std::pair<const char *, const char *> changed[] = {
+        {"Kikölcsönözve. Az olvasó vonalkódja: R007  Lejárati idő: 2026.12.20",
+         "Kikölcsönözve.  Lejárati idő: 2026.12.20"},
+        {"Félretéve. Az olvasó vonalkódja: R007  Lejárati idő: 2026.12.22",
+         "Félretéve.  Lejárati idő: 2026.12.22"},
+        {"A dokumentumot előjegyezte:R008", "A dokumentum előjegyezve."}};
+    for (qsizetype i = 0; i < reader.size(); ++i) {
+        QString expected = librarian.at(i).text;
+        for (const auto &[shown, hidden] : changed)
+            if (expected == QString::fromUtf8(shown)) expected = QString::fromUtf8(hidden);
+        EXPECT_EQ(reader.at(i).text, expected) << i;
+        EXPECT_FALSE(reader.at(i).text.contains(QStringLiteral("R00"))) << i;
+    }
+    for (const DisplayLine &line : RecordDisplay(db).cards({1}))
+        EXPECT_FALSE(line.text.contains(QStringLiteral("R00"))) << line.text.toStdString();
+}
+
 TEST_F(DisplayTest, ListingCardsAndBibliographyLineByLine) {
-    RecordDisplay display(db);
+    RecordDisplay display(db, RecordDisplay::Viewer::Librarian);
     const DisplayLines listing = display.listing(1);
     EXPECT_LINES(texts(listing), listingOfFirst());
     EXPECT_EQ(bold(listing), QStringList({"Analitika:", "Példányadatok:"}));
@@ -323,6 +346,9 @@ protected:
 };
 
 TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
+    // A librarian logged in: the displays name the borrowers.
+    window->session().librarianName = QStringLiteral("Kiss Anna");
+    window->showGroupsForRights(QStringLiteral("11111"));
     Tkereskv *w = openSearch();
     namedChild<QComboBox>(w, "modeList")->setCurrentIndex(CatalogueSearch::Year);
     namedChild<QLineEdit>(w, "secondTerm")->setText(QStringLiteral("1995"));
@@ -358,7 +384,7 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
     card = newestCard();
     EXPECT_EQ(card->windowTitle(), RecordDisplay::kCardCaption);
     EXPECT_LINES(editorOf(card)->toPlainText().split(QLatin1Char('\n')),
-                 texts(RecordDisplay(db).cards({3, 2})));
+                 texts(RecordDisplay(db, RecordDisplay::Viewer::Librarian).cards({3, 2})));
     EXPECT_EQ(QApplication::focusWidget(), grid);
     const int before = int(openWindows<Tkatced>().size());
     clickRow(1);

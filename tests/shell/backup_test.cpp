@@ -2,6 +2,7 @@
 // and the restore from such an archive.
 #include "backup_page.h"
 #include "database_backup.h"
+#include "db_error_text.h"
 #include "konyvtar.h"
 #include "library_builder.h"
 #include "main_database.h"
@@ -12,8 +13,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -47,6 +50,10 @@ QByteArray fileHash(const QString &path) {
 
 class BackupTest : public test::DbTest {
 protected:
+    void SetUp() override {
+        test::DbTest::SetUp();
+        test::LibraryBuilder(db).settings({{QStringLiteral("kvtnev"), QStringLiteral("Próba")}});
+    }
     void addReaders(int from, int count) {
         db::Transaction tx(db);
         test::LibraryBuilder lib(db, test::LibraryBuilder::Bulk);
@@ -169,13 +176,14 @@ TEST_F(BackupTest, NewArchiveReplacesTheOldOneOnlyWhenComplete) {
     }
     EXPECT_EQ(fileHash(archive()), first);
     EXPECT_FALSE(QFile::exists(archive() + QStringLiteral(".part")));
-    // An archive that cannot be written: reported, the old one kept, the lock ended.
+    // An archive that cannot be written: the real cause reported, the old one kept, the
+    // lock ended.
     ASSERT_TRUE(QDir().mkdir(archive() + QStringLiteral(".part")));
     try {
         backup.makeArchive();
         ADD_FAILURE() << "no error";
     } catch (const BackupError &e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Nincs meg a fájl!")))
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("A mentés nem készíthető el:")))
             << e.text().toStdString();
     }
     QDir().rmdir(archive() + QStringLiteral(".part"));
@@ -264,10 +272,47 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
                  {DatabaseBackup::kEntryName, newer, QFileInfo(newer).size(), {}});
     }
 
+    // Databases packed into archives that are themselves whole.
+    const auto packed = [&](const QString &name, const QString &file) {
+        writeZip(dir + name, {DatabaseBackup::kEntryName, file, QFileInfo(file).size(), {}});
+    };
+    {
+        // Readers' pages overwritten: the records on them read as rubbish.
+        const QString file = dir + QStringLiteral("/pages.fdb");
+        QFile::copy(dbFile, file);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        constexpr int kPage = 8192;
+        int overwritten = 0;
+        for (qsizetype page = 0; page + kPage <= bytes.size(); page += kPage)
+            if (bytes.at(page) == 5) { // a data page: its records lie at its end
+                bytes.replace(page + kPage - 300, 200, QByteArray(200, char(0xab)));
+                ++overwritten;
+            }
+        ASSERT_GT(overwritten, 0);
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        packed(QStringLiteral("/pages.zip"), file);
+    }
+    {
+        const QString empty = dir + QStringLiteral("/empty.fdb");
+        db::Database::createFile(empty);
+        packed(QStringLiteral("/empty.zip"), empty);
+        // The program's tables, but no library: the settings were never saved.
+        const QString bare = dir + QStringLiteral("/bare.fdb");
+        QFile::copy(test::freshDatabaseFile(), bare);
+        packed(QStringLiteral("/bare.zip"), bare);
+    }
+
     const struct {
         const char *file;
         const char *message;
     } cases[] = {
+        {"/pages.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
+        {"/empty.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
+        {"/bare.zip", "A mentésben lévő adatbázis sérült, vagy nem Kodrix-adatbázis:"},
         {"/text.zip", "A kiválasztott fájl nem Kodrix-mentés (nem ZIP-fájl, vagy sérült):"},
         {"/other.zip", "A kiválasztott fájl nem Kodrix-mentés, nincs benne KODRIXFB3.FDB:"},
         {"/damaged.zip", "A mentés sérült, nem tölthető vissza:"},
@@ -294,9 +339,134 @@ TEST_F(BackupTest, ArchivesThatAreNoGoodBackupAreRefusedAndNothingChanges) {
     }
 }
 
+TEST_F(BackupTest, WhatAStoppedBackupOrRestoreLeftIsRemovedByTheNext) {
+    const QString restoreLeft = db::restoredPath(dbFile);
+    const QStringList leftovers = {archive() + QStringLiteral(".part"),
+                                   archive() + QStringLiteral(".part.Xy12Ab"), restoreLeft,
+                                   db::unpackingPath(dbFile)};
+    const auto leave = [&] {
+        for (const QString &f : leftovers) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+    };
+    leave();
+    DatabaseBackup(connection(), data.path()).makeArchive();
+    for (const QString &f : leftovers)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    // A restore clears what a restore left beside the database.
+    leave();
+    {
+        DatabaseRestore restore(connection());
+        restore.unpack(archive());
+        // The ready file is the one just checked, not what was left.
+        EXPECT_EQ(readersIn(restore.unpackedPath()), readers());
+    }
+    EXPECT_FALSE(QFile::exists(restoreLeft));
+    EXPECT_FALSE(QFile::exists(db::unpackingPath(dbFile)));
+}
+
+// A small file system of its own, mounted for the test (a full disk, a read-only one).
+class SmallDisk {
+public:
+    SmallDisk(const QString &dir, const QString &options) : dir_(dir) {
+        QDir().mkpath(dir);
+        QProcess mount;
+        mount.setProcessChannelMode(QProcess::MergedChannels);
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                     QStringLiteral("kodrix-test"), dir});
+        mounted_ = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                   mount.exitCode() == 0;
+        why_ = QString::fromLocal8Bit(mount.readAll()).trimmed();
+    }
+    ~SmallDisk() {
+        if (mounted_) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_});
+    }
+    bool mounted() const { return mounted_; }
+    std::string why() const { return why_.toStdString(); }
+
+private:
+    QString dir_;
+    bool mounted_ = false;
+    QString why_;
+};
+
+TEST_F(BackupTest, AFullDiskOrAFolderThatCannotBeWrittenIsSaidInWords) {
+    addReaders(1, 200);
+    const QString full = unpacked.filePath(QStringLiteral("full"));
+    SmallDisk disk(full, QStringLiteral("size=64k"));
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system could be mounted: " << disk.why();
+    const QString readOnly = unpacked.filePath(QStringLiteral("readonly"));
+    SmallDisk locked(readOnly, QStringLiteral("size=64k,ro"));
+    ASSERT_TRUE(locked.mounted()) << locked.why();
+
+    const auto failure = [](const std::function<void()> &work) {
+        try {
+            work();
+        } catch (const BackupError &e) {
+            return e.text();
+        }
+        return QStringLiteral("no error");
+    };
+    // The archive of a data folder on a full disk.
+    const QString made = failure([&] { DatabaseBackup(connection(), full).makeArchive(); });
+    EXPECT_TRUE(made.startsWith(QStringLiteral("A mentés nem készíthető el:\nBetelt a lemez: ")))
+        << made.toStdString();
+    EXPECT_TRUE(QDir(full).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(db::isUnderBackupLock(db));
+
+    DatabaseBackup backup(connection(), data.path());
+    backup.makeArchive();
+    const struct {
+        QString target;
+        QString reason;
+    } copies[] = {
+        {full + QStringLiteral("/mentes.zip"), QStringLiteral("Betelt a lemez: ")},
+        {readOnly + QStringLiteral("/mentes.zip"), QStringLiteral("Nincs írási jog: ")},
+        {unpacked.path(), QStringLiteral("A megadott hely egy mappa, nem fájl: ")},
+    };
+    for (const auto &c : copies) {
+        const QString text = failure([&] { backup.copyArchive(c.target); });
+        EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("A mentés nem másolható ide: %1").arg(c.target));
+        EXPECT_TRUE(text.section(QLatin1Char('\n'), 1).startsWith(c.reason)) << text.toStdString();
+    }
+    EXPECT_TRUE(QDir(full).entryList(QDir::Files).isEmpty());
+
+    // A save into a database whose disk is full.
+    const QString small = unpacked.filePath(QStringLiteral("small"));
+    SmallDisk dbDisk(small, QStringLiteral("size=%1").arg(QFileInfo(dbFile).size() + 96 * 1024));
+    ASSERT_TRUE(dbDisk.mounted()) << dbDisk.why();
+    const QString file = small + QStringLiteral("/KODRIXFB3.FDB");
+    ASSERT_TRUE(QFile::copy(test::freshDatabaseFile(), file));
+    db::Database onFull(QStringLiteral("full-disk"));
+    db::ConnectionSpec spec;
+    spec.database = file;
+    onFull.open(spec);
+    // Random letters, which the engine cannot pack.
+    QString said;
+    for (int id = 1; id < 2000 && said.isEmpty(); ++id) {
+        QString remark(400, Qt::Uninitialized);
+        for (QChar &c : remark)
+            c = QChar(u'a' + QRandomGenerator::global()->bounded(26));
+        try {
+            test::LibraryBuilder(onFull).reader({.id = id,
+                                                 .name = QStringLiteral("Olvasó %1").arg(id),
+                                                 .more = {{"megj", remark}}});
+        } catch (const db::DbError &e) {
+            said = errorBoxText(e.text());
+        }
+    }
+    onFull.close();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Betelt a lemez: "))) << said.toStdString();
+}
+
 class BackupWindowTest : public test::ShellTest {
 protected:
     BackupPage *openPage() {
+        test::LibraryBuilder(db).settings({{QStringLiteral("kvtnev"), QStringLiteral("Próba")}});
         window->showGroupsForRights(QStringLiteral("11111"));
         auto *w = open<Tkonyvtar>(cmd::LibraryData);
         if (!w) return nullptr;
@@ -336,7 +506,14 @@ TEST_F(BackupWindowTest, BackupShowsProgressCopiesAndClosesTheWindow) {
     dialogs.files = {target.filePath(QStringLiteral("mentes"))};
     QTest::mouseClick(backupButton(page), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("A mentés helye")});
+    // It says where the backup went and how big it is.
+    const QString copy = target.filePath(QStringLiteral("mentes.zip"));
+    EXPECT_EQ(
+        dialogs.texts(),
+        (QStringList{QStringLiteral("A mentés helye"),
+                     QStringLiteral("A mentés elkészült: %1, %2 MB")
+                         .arg(copy, QLocale(QLocale::Hungarian)
+                                        .toString(QFileInfo(copy).size() / 1048576.0, 'f', 1))}));
     int code = 0;
     const QString tested =
         runTool(QStringLiteral("unzip"),
@@ -348,9 +525,17 @@ TEST_F(BackupWindowTest, RestoreFromTheWindowReopensTheRestoredDatabase) {
     test::LibraryBuilder(db).reader({.id = 1, .name = QStringLiteral("Mentett Margit")});
     BackupPage *page = openPage();
     ASSERT_TRUE(page);
+    // No place chosen for the copy: said so, with where the backup is.
     dialogs.files = {QString()};
     QTest::mouseClick(backupButton(page), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows<Tkonyvtar>().isEmpty(); }, 120000));
+    const QString archive = QDir(test::scratchDir()).filePath(DatabaseBackup::kArchiveName);
+    EXPECT_EQ(dialogs.texts(QStringLiteral("message")),
+              QStringList{
+                  QStringLiteral("A mentés másolása elmaradt (a mentés helyét nem adta "
+                                 "meg).\nA mentés elkészült: %1, %2 MB")
+                      .arg(archive, QLocale(QLocale::Hungarian)
+                                        .toString(QFileInfo(archive).size() / 1048576.0, 'f', 1))});
     db.exec(QStringLiteral("delete from olvaso"));
 
     // Not while another window works on the database.

@@ -250,6 +250,53 @@ TEST_F(LibrarianAccountsTest, DeleteAsksFirstAndRemovesOnlyOnIgen) {
     EXPECT_EQ(db.nextId(QStringLiteral("kvtaros")), 4);
 }
 
+// Deleting the logged-in librarian's own account, the last account or the last one with the
+// maintenance right would lock the library out: refused before the deletion question.
+TEST_F(LibrarianAccountsTest, AnAccountWhoseLossWouldLockTheLibraryOutIsNotDeleted) {
+    Session &session = window->session();
+    Tkonyvtaros *w = open<Tkonyvtaros>(cmd::Librarians); // Ábel Anna
+    QTest::mouseClick(pushButton(w, "nextButton"), Qt::LeftButton);
+    ASSERT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
+    const struct {
+        bool loggedIn;
+        const char *loginId;
+        QString refusal;
+    } refused[] = {
+        {true, "cukore", msg::kCannotDeleteSelf},
+        {true, "abela", msg::kCannotDeleteLastMaintainer},
+        {false, "", msg::kCannotDeleteLastMaintainer},
+    };
+    for (const auto &r : refused) {
+        session.loggedIn = r.loggedIn;
+        session.librarianId = QString::fromLatin1(r.loginId);
+        dialogs.clear();
+        click(w, "deleteButton");
+        EXPECT_EQ(dialogs.texts(), QStringList{r.refusal}) << r.loginId;
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt(), 3);
+        EXPECT_EQ(field(w, "nev")->text(), QStringLiteral("Cukor Ede"));
+    }
+
+    // The others go; the last account stays.
+    session.loggedIn = false;
+    for (const char *other : {"Ábel Anna", "Csaba Dóra"}) {
+        w->close();
+        settle();
+        w = open<Tkonyvtaros>(cmd::Librarians);
+        while (field(w, "nev")->text() != QString::fromUtf8(other))
+            QTest::mouseClick(pushButton(w, "nextButton"), Qt::LeftButton);
+        click(w, "deleteButton");
+    }
+    ASSERT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt(), 1);
+    db.exec(QStringLiteral("update kvtaros set jogkod = '11110'"));
+    w->close();
+    settle();
+    w = open<Tkonyvtaros>(cmd::Librarians);
+    dialogs.clear();
+    click(w, "deleteButton");
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kCannotDeleteLastLibrarian});
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kvtaros")).toInt(), 1);
+}
+
 // The window's captions share letters with the main menu ("&Kodrix", "&Névjegy"): inside the
 // window its own caption wins, and an Alt+letter nothing claims types nothing.
 TEST_F(LibrarianAccountsTest, AltLettersOfTheWindowWinOverTheMainMenu) {

@@ -3,10 +3,15 @@
 #include "grid_cells.h"
 #include "konyvtar.h"
 #include "library_builder.h"
+#include "library_settings.h"
 #include "list_grid.h"
 #include "platform_messages.h"
 #include "shell_fixture.h"
+#include "shell_messages.h"
+#include "smtp_sink.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -195,6 +200,75 @@ TEST_F(LibraryDataTest, ClosingWithTypedSettingsOrRowsAsksFirst) {
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")).size(), 1);
     EXPECT_EQ(rows("lhely"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// "Levelezés": the mail server typed in the window, tried with a test message to the library's
+// own address through a real SMTP server, and stored with "Mentés".
+TEST_F(LibraryDataTest, MailSettingsAreTriedWithATestMessageAndSaved) {
+    test::SmtpSink sink;
+    ASSERT_TRUE(sink.isRunning());
+    Tkonyvtar *w = openWindow();
+    auto *encryption = namedChild<QComboBox>(w, "titkositas");
+    ASSERT_EQ(encryption->count(), 3);
+    typeText(field(w, "kvtnev"), QStringLiteral("Városi Könyvtár"));
+    typeText(field(w, "email"), QStringLiteral("konyvtar@example.org"));
+    const QString port = QString::number(sink.port());
+    const struct {
+        const char *host;
+        QString port;
+        int encryption;
+        QString said;  // the start of what the librarian reads
+        int delivered; // messages the server holds afterwards
+    } cases[] = {
+        {"", port, 0, msg::kNoMailServer, 0},
+        {"127.0.0.1", QStringLiteral("25x"), 0, msg::kBadPort.arg("25x"), 0},
+        // The local server offers no encryption: a required one is never skipped.
+        {"127.0.0.1", port, 1, msg::kTestMailFailed.arg(QString()), 0},
+        {"127.0.0.1", port, 0, msg::kTestMailSent.arg("127.0.0.1", port, "konyvtar@example.org"),
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.host + (" " + c.port.toStdString()));
+        dialogs.clear();
+        field(w, "smtphost")->clear();
+        typeText(field(w, "smtphost"), QString::fromLatin1(c.host));
+        field(w, "smtpport")->clear();
+        typeText(field(w, "smtpport"), c.port);
+        encryption->setCurrentIndex(c.encryption);
+        QTest::mouseClick(namedChild<QPushButton>(w, "testMailButton"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.isEmpty(); }, 20000));
+        ASSERT_EQ(dialogs.texts().size(), 1);
+        EXPECT_TRUE(dialogs.texts().first().startsWith(c.said))
+            << dialogs.texts().first().toStdString();
+        EXPECT_EQ(sink.count(), c.delivered);
+        EXPECT_TRUE(namedChild<QPushButton>(w, "testMailButton")->isEnabled());
+    }
+    const QJsonObject received = sink.messages().value(0);
+    EXPECT_EQ(received.value("rcpt").toString(), QStringLiteral("konyvtar@example.org"));
+    EXPECT_EQ(received.value("subject").toString(), msg::kTestMailSubject);
+    EXPECT_EQ(namedChild<QLabel>(w, "mailStatus")->text(), dialogs.texts().first());
+
+    typeText(field(w, "felhaszn"), QStringLiteral("kolcsonzes"));
+    typeText(field(w, "jelszo"), QStringLiteral("titok"));
+    encryption->setCurrentIndex(2);
+    Q_EMIT encryption->activated(2);
+    QTest::mouseClick(saveButton(w), Qt::LeftButton);
+    const db::MailSettings stored = LibrarySettings(db).mail();
+    EXPECT_EQ(stored.host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(stored.port, sink.port());
+    EXPECT_EQ(stored.user, QStringLiteral("kolcsonzes"));
+    EXPECT_EQ(stored.password, QStringLiteral("titok"));
+    EXPECT_TRUE(stored.requireTls);
+    EXPECT_TRUE(stored.implicitTls);
+    // A fresh window shows them.
+    Tkonyvtar *again = openWindow();
+    EXPECT_EQ(field(again, "smtpport")->text(), port);
+    EXPECT_EQ(namedChild<QComboBox>(again, "titkositas")->currentIndex(), 2);
+    EXPECT_EQ(field(again, "jelszo")->echoMode(), QLineEdit::Password);
 }
 
 } // namespace

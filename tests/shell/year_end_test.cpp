@@ -80,19 +80,69 @@ TEST_F(YearEndTest, ClassRaiseMovesEveryPupilUpAndOnlyPupils) {
     const int eighth = addReader(QStringLiteral("Nagy Éva"), {{QStringLiteral("oszt1"), 8}});
     const int zero = addReader(QStringLiteral("Tanár Tibor"), {{QStringLiteral("oszt1"), 0}});
     const int none = addReader(QStringLiteral("Felnőtt Ferenc"));
-    EXPECT_EQ(YearEnd(db, dialogs).raiseClasses(), 2);
+    EXPECT_EQ(YearEnd(db, dialogs, clock.today()).raiseClasses(), 2);
     EXPECT_EQ(column(first, "oszt1").toInt(), 2);
     EXPECT_EQ(column(eighth, "oszt1").toInt(), 9);
     EXPECT_EQ(column(zero, "oszt1").toInt(), 0);
     EXPECT_TRUE(column(none, "oszt1").isNull());
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Kész")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({msg::kRaiseClassesQuestion.arg(2), QStringLiteral("Kész")}));
 }
 
 TEST_F(YearEndTest, ClassRaiseWithoutPupilsChangesNothingAndSaysDone) {
     const int reader = addReader(QStringLiteral("Felnőtt Ferenc"));
-    EXPECT_EQ(YearEnd(db, dialogs).raiseClasses(), 0);
+    EXPECT_EQ(YearEnd(db, dialogs, clock.today()).raiseClasses(), 0);
     EXPECT_TRUE(column(reader, "oszt1").isNull());
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Kész")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({msg::kRaiseClassesQuestion.arg(0), QStringLiteral("Kész")}));
+}
+
+// Raising the classes twice in a year puts a pupil two classes up: the second run names the
+// day of the first and waits for "Igen"; in a new year the plain question comes back.
+TEST_F(YearEndTest, ASecondClassRaiseInTheYearNamesTheFirstAndNemKeepsTheClasses) {
+    const int pupil = addReader(QStringLiteral("Kis Pál"), {{QStringLiteral("oszt1"), 8}});
+    ASSERT_EQ(YearEnd(db, dialogs, QDate(2024, 9, 2)).raiseClasses(), 1);
+    const struct {
+        QDate day;
+        Dialogs::Answer answer;
+        QString asked;
+        int classAfter;
+    } runs[] = {
+        {QDate(2024, 9, 3), Dialogs::Answer::No,
+         msg::kClassesRaisedAlready.arg("2024.09.02").arg(1), 9},
+        {QDate(2024, 12, 31), Dialogs::Answer::Yes,
+         msg::kClassesRaisedAlready.arg("2024.09.02").arg(1), 10},
+        {QDate(2025, 9, 1), Dialogs::Answer::No, msg::kRaiseClassesQuestion.arg(1), 10},
+    };
+    for (const auto &r : runs) {
+        SCOPED_TRACE(r.day.toString(Qt::ISODate).toStdString());
+        dialogs.clear();
+        dialogs.answers = {r.answer};
+        YearEnd(db, dialogs, r.day).raiseClasses();
+        EXPECT_EQ(dialogs.texts(QStringLiteral("ask")), QStringList{r.asked});
+        EXPECT_EQ(column(pupil, "oszt1").toInt(), r.classAfter);
+    }
+}
+
+TEST_F(YearEndTest, ASecondNewYearInTheYearNamesTheFirstAndNemChangesNothing) {
+    const int fourYears =
+        addReader(QStringLiteral("Négyéves Nóra"), {{QStringLiteral("nyilvszam"), -3}});
+    ASSERT_TRUE(YearEnd(db, dialogs, QDate(2024, 9, 2)).startNewYear());
+    ASSERT_EQ(column(fourYears, "nyilvszam").toInt(), -4);
+
+    dialogs.clear();
+    dialogs.answers = {Dialogs::Answer::No};
+    EXPECT_FALSE(YearEnd(db, dialogs, QDate(2024, 9, 3)).startNewYear());
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNewYearStartedAlready.arg("2024.09.02")});
+    EXPECT_TRUE(exists(fourYears));
+
+    // A year later it is the yearly warning again, with its Hungarian buttons.
+    dialogs.clear();
+    EXPECT_TRUE(YearEnd(db, dialogs, QDate(2025, 9, 1)).startNewYear());
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{msg::kNewYearWarning + "\n\n" + msg::kNewYearChanges.arg(1).arg(0)});
+    EXPECT_EQ(dialogs.buttons, QList<QStringList>({{"OK", "&Nem"}}));
+    EXPECT_FALSE(exists(fourYears));
 }
 
 TEST_F(YearEndTest, YearListNumbersEveryRegistrationFromTheFirstOfJanuary) {
@@ -183,12 +233,13 @@ TEST_F(YearEndTest, NewYearDeletesTheFreeFiveYearLapsedAndShiftsEveryNumber) {
 
     // "&No" first: nothing changes.
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
-    EXPECT_FALSE(YearEnd(db, dialogs).startNewYear());
-    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNewYearWarning});
+    EXPECT_FALSE(YearEnd(db, dialogs, clock.today()).startNewYear());
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{msg::kNewYearWarning + "\n\n" + msg::kNewYearChanges.arg(2).arg(2)});
     EXPECT_TRUE(exists(free));
     EXPECT_EQ(column(current, "nyilvszam").toInt(), 12);
 
-    const auto done = YearEnd(db, dialogs).startNewYear();
+    const auto done = YearEnd(db, dialogs, clock.today()).startNewYear();
     ASSERT_TRUE(done);
     EXPECT_EQ(done->deleted, 2);
     EXPECT_EQ(done->keptWithLoans, 1);
@@ -292,7 +343,8 @@ TEST_F(YearEndWindowTest, CommandsRunFromTheWindow) {
     dialogs.clear();
     dialogs.answers = {Dialogs::Answer::Yes};
     QTest::mouseClick(namedChild<QPushButton>(w, "startNewYearButton"), Qt::LeftButton);
-    EXPECT_EQ(dialogs.texts(), QStringList{msg::kNewYearWarning});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{msg::kNewYearWarning + "\n\n" + msg::kNewYearChanges.arg(1).arg(0)});
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from olvaso")).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select max(nyilvszam) from olvaso")).toInt(), 0);
 }

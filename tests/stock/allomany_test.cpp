@@ -97,7 +97,12 @@ TEST_F(AllomanyTest, ScansFromTheKeyboardClearTheFieldAndMarkRepeatsAndUnknownBa
     EXPECT_EQ(label("scanMark"),
               QStringLiteral("Ismeretlen vonalkód, nincs ilyen példány: X1 (mentve)"));
     EXPECT_EQ(scanned(), QStringList({"B101", "B102", "X1"}));
-    EXPECT_EQ(label("scannedCount"), QStringLiteral("3"));
+    // The barcode of no copy is counted apart from the copies found.
+    EXPECT_EQ(label("scannedCount"), QStringLiteral("2 (ismeretlen: 1)"));
+    // Read again from the scans when the page is shown again.
+    field<QTabWidget>("pages")->setCurrentIndex(0);
+    field<QTabWidget>("pages")->setCurrentWidget(field<QWidget>("scanPage"));
+    EXPECT_EQ(label("scannedCount"), QStringLiteral("2 (ismeretlen: 1)"));
 
     press("scanListButton");
     QTableView *scans = grid("scanGrid");

@@ -314,6 +314,35 @@ TEST_F(DiscardListTest, DiscardRunTakesEveryItemOfALongList) {
     EXPECT_EQ(count(QStringLiteral("select count(*) from kpld where statusz='Selejtezve'")), 152);
 }
 
+TEST_F(DiscardListTest, ALentCopyGoesOnAListOnlyWhenConfirmedAndTheRunLeavesIt) {
+    test::LibraryBuilder(db)
+        .reader({.id = 7, .name = QStringLiteral("Kovács Éva")})
+        .loan({.id = 1, .reader = 7, .barcode = QStringLiteral("B100")});
+    ASSERT_TRUE(list.list(QStringLiteral("L1"), Order::Number));
+    const QString question =
+        QStringLiteral("A példány ki van kölcsönözve: Kovács Éva. Mégis felveszi?");
+    dialogs.answers = {Dialogs::Answer::No};
+    EXPECT_FALSE(addBook(QStringLiteral("100")));
+    EXPECT_EQ(dialogs.texts("ask"), QStringList{question});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from selejtj")), 0);
+
+    dialogs.clear();
+    dialogs.answers = {Dialogs::Answer::Yes};
+    ASSERT_TRUE(addBook(QStringLiteral("100")));
+    EXPECT_EQ(dialogs.texts("ask"), QStringList{question});
+    dialogs.clear();
+    ASSERT_TRUE(addBook(QStringLiteral("200"))); // in the library: no question
+    EXPECT_TRUE(dialogs.texts("ask").isEmpty());
+
+    dialogs.clear();
+    const DiscardRun::Result r = list.discard();
+    EXPECT_EQ(r.marked, 1);
+    EXPECT_EQ(r.problems,
+              QStringList{"1. tétel (leltári szám: 100): a példány ki van kölcsönözve"});
+    EXPECT_TRUE(copy(1).isNull("statusz"));
+    EXPECT_EQ(copy(3).text("statusz"), QStringLiteral("Selejtezve"));
+}
+
 TEST_F(DiscardListTest, ClosingAsksWhileACopyIsInStockAndThenLocksTheList) {
     ASSERT_TRUE(list.list(QStringLiteral("Z1"), Order::Number));
     ASSERT_TRUE(addBook(QStringLiteral("100")));

@@ -133,6 +133,7 @@ TEST_F(InventoryBookTest, RegisterConditionsAndOrders) {
     EXPECT_EQ(InventoryBook::hitText(3), QStringLiteral("Találatok száma: 3 db"));
     EXPECT_EQ(InventoryBook::valueText(3000), QStringLiteral("Érték: 3000 Ft"));
     EXPECT_EQ(InventoryBook::valueText(1234.5), QStringLiteral("Érték: 1234,5 Ft"));
+    EXPECT_EQ(InventoryBook::valueText(1658100), QStringLiteral("Érték: 1\u00a0658\u00a0100 Ft"));
 }
 
 TEST_F(InventoryBookTest, RangeBoundsMustBeWholeNumbers) {
@@ -215,6 +216,9 @@ TEST_F(InventoryBookTest, PrintedRegisterReadsBackFromPdf) {
     EXPECT_TRUE(lines.value(titleLine + 1)
                     .contains(QRegularExpression(QStringLiteral("^Arany János\\s+1990\\s+A 12"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("150/2\\s.*Toldi.*T1"))));
+    // A long location wraps in its column instead of being cut off.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("T1\\s+Felnőtt\\s*\n"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\srészleg\\s*\n"))));
     EXPECT_TRUE(text.contains(QStringLiteral("Összesen: 3 db")));
     EXPECT_TRUE(text.contains(QStringLiteral("KODRIX Többnyelvű Integrált Könyvtári Rendszer")));
 }

@@ -125,6 +125,7 @@ TEST_F(StockAuditTest, ScansStoreEachBarcodeOnceAndMarkWhatNeedsALook) {
     EXPECT_EQ(rows.back().toLongLong("id"), 5);
     EXPECT_EQ(audit.scannedBy(QStringLiteral("mm")), 5);
     EXPECT_EQ(audit.scannedBy(QStringLiteral("kk")), 0);
+    EXPECT_EQ(audit.unknownScannedBy(QStringLiteral("mm")), 1); // NINCS
     EXPECT_TRUE(dialogs.texts().isEmpty());
 
     // Each scan is committed at once: another connection sees it while this one stays open.
@@ -302,6 +303,39 @@ TEST_F(StockAuditTest, MissingListBecomesADiscardListThatARepeatReplaces) {
     EXPECT_FALSE(audit.makeDiscardList(missing, QStringLiteral("2024/ZELK"), "Könyv"));
     EXPECT_EQ(dialogs.texts("ask").size(), 1);
     EXPECT_EQ(db.scalar("select count(*) from selejtj where torles='Elavulás'").toInt(), 1);
+}
+
+TEST_F(StockAuditTest, AnEmptyMissingListOffersToEmptyTheEarlierRunsList) {
+    const AuditList missing = *audit.missingList(query(QStringLiteral("2024.01.01")));
+    ASSERT_TRUE(audit.makeDiscardList(missing, QStringLiteral("2024/ZELK"), "Könyv"));
+    const auto count = [&] {
+        return db.scalar("select count(*) from selejtj where jegyzek='2024/ZELK'").toInt();
+    };
+    ASSERT_EQ(count(), 4);
+    // Every copy found since: the missing list is empty.
+    for (int copy : {1, 3, 7, 8})
+        setAudited(copy, QStringLiteral("2024"));
+    const AuditList none = *audit.missingList(query(QStringLiteral("2024.01.01")));
+    ASSERT_TRUE(none.rows.empty());
+
+    const QString question = msg::kMissingListEmptyQuestion.arg("2024/ZELK").arg(4);
+    dialogs.clear();
+    dialogs.answers = {Dialogs::Answer::No};
+    EXPECT_FALSE(audit.makeDiscardList(none, QStringLiteral("2024/ZELK"), "Könyv"));
+    EXPECT_EQ(dialogs.texts("ask"), QStringList{question});
+    EXPECT_EQ(count(), 4);
+
+    dialogs.clear();
+    dialogs.answers = {Dialogs::Answer::Yes};
+    EXPECT_TRUE(audit.makeDiscardList(none, QStringLiteral("2024/ZELK"), "Könyv"));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{question, "A(z) 2024/ZELK selejtjegyzék tételei törölve."}));
+    EXPECT_EQ(count(), 0);
+
+    // With nothing on the list the empty missing list is only said.
+    dialogs.clear();
+    EXPECT_FALSE(audit.makeDiscardList(none, QStringLiteral("2024/ZELK"), "Könyv"));
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kMissingListEmpty});
 }
 
 TEST_F(StockAuditTest, DiscardListIsRefusedOverAClosedOrDiscardedListAndOutsideTheMissingList) {

@@ -27,6 +27,12 @@ public:
         shown.append({QStringLiteral("ask"), text});
         return next();
     }
+    // Recorded as a question; its two captions go to `buttons`.
+    bool confirmWith(const QString &text, const QString &accept, const QString &reject) override {
+        shown.append({QStringLiteral("ask"), text});
+        buttons.append({accept, reject});
+        return next() == Answer::Yes;
+    }
     int choose(const QString &caption, const QString &, const QStringList &items) override {
         shown.append({QStringLiteral("choose"),
                       caption + QStringLiteral(": ") + items.join(QStringLiteral(", "))});
@@ -51,9 +57,13 @@ public:
             if (kind.isEmpty() || s.kind == kind) out.append(s.text);
         return out;
     }
-    void clear() { shown.clear(); }
+    void clear() {
+        shown.clear();
+        buttons.clear();
+    }
 
     QList<Shown> shown;
+    QList<QStringList> buttons; // the captions of each confirmWith box
     std::deque<Answer> answers;
     std::deque<QString> files;
     std::deque<int> choices; // answers of choose(); the first item when empty

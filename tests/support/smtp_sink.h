@@ -24,20 +24,30 @@ public:
     static inline const QString kRefusal =
         QStringLiteral("550 5.1.1 Recipient address rejected: User unknown");
 
-    SmtpSink() {
+    // `stepDelay`: seconds the server waits before it answers a recipient and a message's
+    // data, as a slow server does.
+    explicit SmtpSink(double stepDelay = 0) {
         port_ = freePort();
         QFile handler(dir_.filePath(QStringLiteral("kodrix_sink.py")));
         if (handler.open(QIODevice::WriteOnly))
-            handler.write("from aiosmtpd.handlers import Mailbox\n\n\n"
+            handler.write("import asyncio\nfrom aiosmtpd.handlers import Mailbox\n\n\n"
                           "class Sink(Mailbox):\n"
                           "    async def handle_RCPT(self, server, session, envelope, address,"
                           " rcpt_options):\n"
+                          "        await asyncio.sleep(" +
+                          QByteArray::number(stepDelay) +
+                          ")\n"
                           "        if address.startswith('nincs'):\n"
                           "            return '" +
                           kRefusal.toUtf8() +
                           "'\n"
                           "        envelope.rcpt_tos.append(address)\n"
-                          "        return '250 OK'\n");
+                          "        return '250 OK'\n\n"
+                          "    async def handle_DATA(self, server, session, envelope):\n"
+                          "        await asyncio.sleep(" +
+                          QByteArray::number(stepDelay) +
+                          ")\n"
+                          "        return await super().handle_DATA(server, session, envelope)\n");
         handler.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PYTHONPATH"), dir_.path());
