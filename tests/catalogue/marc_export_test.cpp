@@ -459,8 +459,8 @@ TEST_F(MarcExportTest, TooLongFieldIsCutAndNamed) {
     ASSERT_TRUE(work);
     desk.finished((*work)(db, {}));
     ASSERT_EQ(dialogs.texts().size(), 2);
-    EXPECT_TRUE(dialogs.texts().last().endsWith(QStringLiteral(
-        "A formátumba nem fért rekordok, rövidítve (sorszám és mezők): 7 (500)")));
+    EXPECT_TRUE(dialogs.texts().last().endsWith(
+        QStringLiteral("A formátumba nem fért rekordok, rövidítve (sorszám és mezők): 7 (500)")));
     const QString path = QDir(dir.path()).filePath("kodrix.mrc");
     for (const test::ReadFile &read : {test::readWithYaz(path), test::readWithPerl(path)}) {
         EXPECT_EQ(read.complaints, QStringList{});

@@ -117,7 +117,8 @@ TEST_F(MarcImportWindowTest, FilesThatAreNotHunmarcChangeNothing) {
         dialogs.clear();
         dialogs.files = {file(c.bytes)};
         press("importRecordButton");
-        EXPECT_EQ(dialogs.texts(), QStringList{"A megadott file nem HUNMARC formátumú!"}) << c.name;
+        EXPECT_EQ(dialogs.texts("message"), QStringList{"A megadott file nem HUNMARC formátumú!"})
+            << c.name;
         EXPECT_EQ(shown("fc"), QString()) << c.name;
     }
 }
