@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace kodrix;
 
@@ -35,19 +36,106 @@ int main(int argc, char **argv) {
     const qint64 total = db.scalar(QStringLiteral("select count(*) from konyv")).toLongLong();
     std::printf("library: %lld records\n\n| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n",
                 total, "export (written to a file)", "written", "median ms", "worst ms");
-    std::vector<std::pair<const char *, double>> rates;
+    if (argc > 4 && QByteArray(argv[4]) == "cursor") {
+        // Where the time goes: reading the rows alone.
+        bench::measure("rows of the HUNMARC selection, read only", 1, [&] {
+            qint64 n = 0;
+            db.forEachRow(QStringLiteral("select k.*, p.lszam as copy_lszam from kpld p join "
+                                         "konyv k on k.id=p.id where p.lszam>=200000 and "
+                                         "p.doktipus='Könyv'"),
+                          {}, [&](const db::Row &) { ++n; });
+            return n;
+        });
+        bench::measure("rows of konyv without blobs, read only", 1, [&] {
+            qint64 n = 0;
+            db.forEachRow(QStringLiteral("select id, szerzo, fc, ac, isbn, ter, kiadas from konyv"),
+                          {}, [&](const db::Row &) { ++n; });
+            return n;
+        });
+        bench::measure("needed columns, blobs cast to varchar", 1, [&] {
+            qint64 n = 0;
+            db.forEachRow(
+                QStringLiteral(
+                    "select k.id, k.doktipus, k.szakj, k.raktj, k.szerzo, k.kiegadat, k.fc, k.ac, "
+                    "k.pc, k.pac, k.szerad, k.kiadjel, k.kiadas, k.kiadev, k.nyomda, k.ter, k.sc1, "
+                    "k.issn, k.sc2, k.sorszam, k.isbn, k.kotes, k.ar, k.tmt, k.eto, k.tszo, "
+                    "k.nyelv, "
+                    "k.mt, k.kvtaros2, k.rdatum, k.mdatum, "
+                    "cast(substring(k.megj from 1 for 2000) as varchar(2000)) as megj, "
+                    "cast(substring(k.tartmeg from 1 for 2000) as varchar(2000)) as tartmeg, "
+                    "cast(substring(k.tft from 1 for 2000) as varchar(2000)) as tft, "
+                    "case when char_length(k.megj) > 2000 or char_length(k.tartmeg) > 2000 or "
+                    "char_length(k.tft) > 2000 then 1 else 0 end as long_text "
+                    "from kpld p join konyv k on k.id=p.id where p.lszam>=200000 and "
+                    "p.doktipus='Könyv'"),
+                {}, [&](const db::Row &) { ++n; });
+            return n;
+        });
+        bench::measure("one joined text column", 1, [&] {
+            qint64 n = 0;
+            db.forEachRow(
+                QStringLiteral(
+                    "select k.id, k.ar, k.rdatum, k.mdatum, coalesce(k.doktipus,'') || "
+                    "ascii_char(31) || coalesce(k.szakj,'') || ascii_char(31) || "
+                    "coalesce(k.raktj,'') || ascii_char(31) || coalesce(k.szerzo,'') || "
+                    "ascii_char(31) || coalesce(k.kiegadat,'') || ascii_char(31) || "
+                    "coalesce(k.fc,'') || ascii_char(31) || coalesce(k.ac,'') || ascii_char(31) || "
+                    "coalesce(k.pc,'') || ascii_char(31) || coalesce(k.pac,'') || ascii_char(31) "
+                    "|| coalesce(k.szerad,'') || ascii_char(31) || coalesce(k.kiadjel,'') || "
+                    "ascii_char(31) || coalesce(k.kiadas,'') || ascii_char(31) || "
+                    "coalesce(k.kiadev,'') || ascii_char(31) || coalesce(k.nyomda,'') || "
+                    "ascii_char(31) || coalesce(k.ter,'') || ascii_char(31) || coalesce(k.sc1,'') "
+                    "|| ascii_char(31) || coalesce(k.issn,'') || ascii_char(31) || "
+                    "coalesce(k.sc2,'') || ascii_char(31) || coalesce(k.sorszam,'') || "
+                    "ascii_char(31) || coalesce(k.isbn,'') || ascii_char(31) || "
+                    "coalesce(k.kotes,'') || ascii_char(31) || coalesce(k.tmt,'') || "
+                    "ascii_char(31) || coalesce(k.eto,'') || ascii_char(31) || coalesce(k.tszo,'') "
+                    "|| ascii_char(31) || coalesce(k.nyelv,'') || ascii_char(31) || "
+                    "coalesce(k.mt,'') || ascii_char(31) || coalesce(k.kvtaros2,'') || "
+                    "ascii_char(31) || coalesce(cast(substring(k.megj from 1 for 2000) as "
+                    "varchar(2000)),'') || ascii_char(31) || coalesce(cast(substring(k.tartmeg "
+                    "from 1 for 2000) as varchar(2000)),'') || ascii_char(31) || "
+                    "coalesce(cast(substring(k.tft from 1 for 2000) as varchar(2000)),'') as t "
+                    "from kpld p join konyv k on k.id=p.id where p.lszam>=200000 and "
+                    "p.doktipus='Könyv'"),
+                {}, [&](const db::Row &) { ++n; });
+            return n;
+        });
+        bench::measure("rows of konyv with blobs, read only", 1, [&] {
+            qint64 n = 0;
+            db.forEachRow(QStringLiteral("select * from konyv"), {}, [&](const db::Row &) { ++n; });
+            return n;
+        });
+        return 0;
+    }
+    // The machine is shared: besides the time on the clock, the processor time the export
+    // took (the embedded engine runs inside the process, so its work counts too).
+    struct Rate {
+        const char *name;
+        double wall, cpu;
+    };
+    std::vector<Rate> rates;
+    const auto cpuSeconds = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_utime.tv_sec + u.ru_stime.tv_sec +
+               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
     const auto rate = [&](const char *name, auto work) {
         qint64 written = 0;
         QElapsedTimer t;
+        double cpu = 0;
         bench::measure(name, runs, [&] {
             t.start();
+            const double before = cpuSeconds();
             const ExportOutcome o = work();
+            cpu = cpuSeconds() - before;
             if (o.end != ExportOutcome::End::Done)
                 std::fprintf(stderr, "%s: %s\n", name, qPrintable(o.failure));
             written = o.written;
             return o.written;
         });
-        rates.emplace_back(name, written / (t.nsecsElapsed() / 1e9));
+        rates.push_back({name, written / (t.nsecsElapsed() / 1e9), written / cpu});
     };
     rate("Export HUNMARC (ISO 2709)",
          [&] { return MarcExport(db, marc::Variant::Hunmarc, out).run({}); });
@@ -57,8 +145,9 @@ int main(int argc, char **argv) {
          [&] { return TextExport(db, out, QDate::currentDate()).catalogue(1, std::nullopt, {}); });
     rate("Export: szerző, cím, kiad. év, és tárgyszó 1 sorba",
          [&] { return TextExport(db, out, QDate::currentDate()).oneLine({}); });
-    std::printf("\n| %-52s | %14s |\n|---|---:|\n", "export (last run)", "records / s");
-    for (const auto &[name, r] : rates)
-        std::printf("| %-52s | %14.0f |\n", name, r);
+    std::printf("\n| %-52s | %14s | %18s |\n|---|---:|---:|\n", "export (last run)", "records / s",
+                "records / cpu s");
+    for (const Rate &r : rates)
+        std::printf("| %-52s | %14.0f | %18.0f |\n", r.name, r.wall, r.cpu);
     return 0;
 }

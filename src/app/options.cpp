@@ -17,10 +17,11 @@ Options parseOptions(const QStringList &arguments) {
                                      QStringLiteral("Az adatmappa (alapértelmezés: $KODRIX_DATA, "
                                                     "különben ~/.local/share/kodrix)."),
                                      QStringLiteral("DIR"));
-    const QCommandLineOption workDir(QStringLiteral("work-dir"),
-                                     QStringLiteral("A munkamappa a kimeneti fájloknak "
-                                                    "(alapértelmezés: az aktuális mappa)."),
-                                     QStringLiteral("DIR"));
+    const QCommandLineOption workDir(
+        QStringLiteral("work-dir"),
+        QStringLiteral("A munkamappa a kimeneti fájloknak "
+                       "(alapértelmezés: a dokumentumok mappa Kodrix mappája)."),
+        QStringLiteral("DIR"));
     const QCommandLineOption database(QStringLiteral("database"),
                                       QStringLiteral("Másik adatbázis: fájl, vagy "
                                                      "gép[/port]:útvonal egy Firebird szerveren."),

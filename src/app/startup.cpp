@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 // The icons are a resource of this static library: it is registered by hand, since nothing
 // else would pull it into the program.
@@ -40,10 +41,16 @@ QIcon applicationIcon() {
     return icon;
 }
 
+QString defaultWorkDir() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    return QDir(documents).filePath(QStringLiteral("Kodrix"));
+}
+
 bool prepareFolders(const Options &options, Dialogs &dialogs, Folders &folders) {
     folders.data = db::resolveDataDir(options.dataDir);
     folders.work =
-        QDir(options.workDir.isEmpty() ? QDir::currentPath() : options.workDir).absolutePath();
+        QDir(options.workDir.isEmpty() ? defaultWorkDir() : options.workDir).absolutePath();
     for (const QString &dir : {folders.data, folders.work}) {
         if (!QDir().mkpath(dir)) {
             dialogs.error(msg::kFolderNotCreated.arg(dir));

@@ -18,6 +18,9 @@ struct Folders {
     QString work;
 };
 
+// The working folder when none is named: "Kodrix" in the user's documents folder (XDG).
+QString defaultWorkDir();
+
 // Resolves and creates the data and working folders and points the embedded engine at its
 // lock folder. False (with the message shown) when a folder cannot be made.
 bool prepareFolders(const Options &options, Dialogs &dialogs, Folders &folders);

@@ -62,3 +62,37 @@ inline const QString kBadRecordNumber = QStringLiteral("A sorszám csak pozitív
 inline const QString kReversedRange =
     QStringLiteral("A „- ig:” sorszám nem lehet kisebb a „tól:” sorszámnál!");
 } // namespace kodrix::msg
+
+// Reading a MARC exchange file: what was skipped in a record. %1 is a tag or a number.
+namespace kodrix::msg {
+inline const QString kMarcNoDirectoryEnd = QStringLiteral("a rekord mezőjegyzéke nem ér véget");
+inline const QString kMarcBadEntry = QStringLiteral("a(z) %1. mezőjegyzék-bejegyzés hibás");
+inline const QString kMarcFieldOutside = QStringLiteral("a(z) %1 mező a rekordon kívülre mutat");
+inline const QString kMarcNoRecordEnd = QStringLiteral("a rekord végjele hiányzik");
+inline const QString kMarcLengthMismatch =
+    QStringLiteral("a rekord hossza (%1 bájt) eltér a fejrészben megadottól (%2)");
+inline const QString kMarcBadUtf8 = QStringLiteral("a(z) %1 mező hibás UTF-8 betűket tartalmaz");
+inline const QString kMarcUnconverted =
+    QStringLiteral("a(z) %1 mezőben %2 át nem alakítható MARC-8 jel");
+} // namespace kodrix::msg
+
+// The HUNMARC import of the description page. %1 is a file, a reason or what was skipped.
+namespace kodrix::msg {
+inline const QString kNotHunmarc = QStringLiteral("A megadott file nem HUNMARC formátumú!");
+inline const QString kImportCheck =
+    QStringLiteral("Kérem ellenőrizze az adatokat!\n\nJavítás előtt mentse el az adatokat!\n"
+                   "1.Ha szóközzel kezdődik sor: törölje a szóközt!\n"
+                   "2.Ha felesleges karaktereket lát: törölje!\n"
+                   "Az idegen nevek konvertálása is hibás lehet.");
+inline const QString kImportSkipped =
+    QStringLiteral("\n\nA rekord sérült, ezek maradtak ki belőle: %1");
+inline const QString kImportNothingRead =
+    QStringLiteral("A rekordból semmi nem olvasható, az adatok nem változtak.\n%1");
+inline const QString kImportUnreadable = QStringLiteral("A(z) %1 fájl nem olvasható: %2");
+inline const QString kImportNeedsRecord =
+    QStringLiteral("Az importálás előtt nyomja meg az „Új” gombot, vagy keressen egy "
+                   "dokumentumot!");
+inline const QString kImportChooseCaption = QStringLiteral("HUNMARC import");
+inline const QString kImportChoosePrompt =
+    QStringLiteral("A fájlban több rekord van. Melyiket tölti be?");
+} // namespace kodrix::msg

@@ -9,6 +9,7 @@
 #include "kat_kv_lists.h"
 #include "katced.h"
 #include "length_limit.h"
+#include "marc_import_command.h"
 #include "record_form.h"
 #include "schema_tables.h"
 #include "ui_kat_kv_description.h"
@@ -137,6 +138,7 @@ QWidget *Tkatkv::buildDescriptionPage() {
     connect(ui_->copyRecordButton, &QPushButton::clicked, this, &Tkatkv::copyRecord);
     connect(ui_->appendReferenceButton, &QPushButton::clicked, this, &Tkatkv::appendReference);
     connect(ui_->shelfMarkButton, &QPushButton::clicked, this, &Tkatkv::computeShelfMark);
+    connect(ui_->importRecordButton, &QPushButton::clicked, this, &Tkatkv::importRecord);
     connect(ui_->printCardButton, &QPushButton::clicked, this, &Tkatkv::printCard);
     connect(ui_->findPublisherButton, &QPushButton::clicked, this, &Tkatkv::findPublisher);
     connect(ui_->savePublisherButton, &QPushButton::clicked, this, &Tkatkv::savePublisherToList);
@@ -273,6 +275,10 @@ void Tkatkv::appendReference() {
 
 void Tkatkv::computeShelfMark() {
     run([&] { desk_->computeShelfMark(); });
+}
+
+void Tkatkv::importRecord() {
+    run([&] { importHunmarc(*desk_, ctx_.dialogs); });
 }
 
 void Tkatkv::printCard() {

@@ -44,6 +44,7 @@ public Q_SLOTS:
     void copyRecord();
     void appendReference();
     void computeShelfMark();
+    void importRecord();
     void printCard();
     void findPublisher();
     void savePublisherToList();

@@ -16,9 +16,12 @@ namespace {
 
 using marc::Variant;
 
-// The location of the record's first copy, for 850.
-const QString kFirstLocation = QStringLiteral(
-    "(select first 1 p.lhely from kpld p where p.id=k.id order by p.sorszam) as first_lhely");
+// The location of the record's first copy, for 850. The record's copies are found through the
+// index on the record number; "+ 0" keeps the engine from walking the whole key index for the
+// smallest key instead, once for every record.
+const QString kFirstLocation =
+    QStringLiteral("(select p.lhely from kpld p where p.sorszam=(select min(q.sorszam + 0) from "
+                   "kpld q where q.id=k.id)) as first_lhely");
 
 // The authority list in memory: the names sorted, so that the first entry beginning with a
 // name is found by a binary search instead of a LIKE over the whole table for each record.
@@ -76,10 +79,12 @@ QString MarcExport::path() const {
 QString MarcExport::selection() const {
     switch (variant_) {
     case Variant::AlephBook:
-        // Records with a copy of type "Könyv" that is not discarded.
+        // Records with a copy of type "Könyv" that is not discarded. The copies are found
+        // through the record number alone ("|| ''" keeps the engine from also reading the
+        // index of every book copy, once for every record).
         return QStringLiteral("select k.*, ") + kFirstLocation +
                QStringLiteral(" from konyv k where exists (select 1 from kpld c where c.id=k.id "
-                              "and c.doktipus=:type and coalesce(c.statusz,'')<>:discarded) "
+                              "and c.doktipus||''=:type and coalesce(c.statusz,'')<>:discarded) "
                               "order by k.id");
     case Variant::AlephAv:
         return QStringLiteral("select k.*, ") + kFirstLocation +
@@ -90,10 +95,11 @@ QString MarcExport::selection() const {
                QStringLiteral(" from konyv k where k.doktipus=:type and k.ter like '%CD%' "
                               "and coalesce(k.isbn,'')<>'' order by k.id");
     case Variant::Hunmarc:
-        // One record per copy numbered 200000 or above.
+        // One record per copy numbered 200000 or above, in record order: the copies are read
+        // along their index on the record number, so nothing is sorted.
         return QStringLiteral("select k.*, p.lszam as copy_lszam from kpld p join konyv k on "
                               "k.id=p.id where p.lszam>=:from and p.doktipus=:type "
-                              "order by p.lszam");
+                              "order by p.id");
     }
     return {};
 }
@@ -182,9 +188,9 @@ marc::Lookups MarcExport::loadLookups() {
     return lookups;
 }
 
-ExportOutcome MarcExport::run(const ExportProgress &progress) {
+ExportOutcome MarcExport::run(const ExportProgress &progress, std::optional<qint64> known) {
     return runExport([&](ExportOutcome &out) {
-        const qint64 total = count();
+        const qint64 total = known ? *known : count();
         const marc::Lookups lookups = loadLookups();
         ExportFile file(path());
         file.open();

@@ -3,6 +3,8 @@
 #include "marc_mapping.h"
 #include "text_export_file.h"
 
+#include <optional>
+
 namespace kodrix {
 
 namespace db {
@@ -23,7 +25,8 @@ public:
     // How many records (for HUNMARC: copies) the export is going to go through.
     qint64 count();
     // Writes the file; `progress` may stop it. The file is replaced only when all is written.
-    ExportOutcome run(const ExportProgress &progress);
+    // `known` is count() when the caller has it already.
+    ExportOutcome run(const ExportProgress &progress, std::optional<qint64> known = {});
 
     // A record as the exports read it from a row of the selection.
     static marc::CatalogueRecord recordOf(const db::Row &row);

@@ -106,10 +106,11 @@ std::optional<ExportWork> ExportDesk::start(ExportCommand command) {
     }
     default: {
         const marc::Variant variant = variantOf(command);
-        dialogs_.message(msg::kExportRecordCount.arg(MarcExport(db_, variant, dir).count()));
+        const qint64 count = MarcExport(db_, variant, dir).count();
+        dialogs_.message(msg::kExportRecordCount.arg(count));
         running_ = command;
-        return [dir, variant](db::Database &db, const ExportProgress &progress) {
-            return MarcExport(db, variant, dir).run(progress);
+        return [dir, variant, count](db::Database &db, const ExportProgress &progress) {
+            return MarcExport(db, variant, dir).run(progress, count);
         };
     }
     }

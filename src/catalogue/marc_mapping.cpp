@@ -3,7 +3,6 @@
 #include "vocabulary.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace kodrix::marc {
 
@@ -32,18 +31,21 @@ Field controlField(const QString &tag, const QString &data) {
     return f;
 }
 
-QStringList parts(const QString &text, const QRegularExpression &at) {
+// The trimmed, non-empty parts of a text cut at any of `separators`.
+QStringList parts(const QString &text, QStringView separators) {
     QStringList out;
-    for (const QString &p : text.split(at)) {
-        const QString t = p.trimmed();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !separators.contains(text.at(i))) continue;
+        const QString t = text.mid(start, i - start).trimmed();
         if (!t.isEmpty()) out.append(t);
+        start = i + 1;
     }
     return out;
 }
 
 QStringList hashParts(const QString &text) {
-    static const QRegularExpression hash(QStringLiteral("#"));
-    return parts(text, hash);
+    return parts(text, u"#");
 }
 
 // A name written as its first word ($a) and the rest ($j).
@@ -457,11 +459,10 @@ QList<Field> subjectPersonFields(const QString &tmt, Variant variant) {
 }
 
 QList<Field> subjectFields(const QString &tszo, Variant variant) {
-    static const QRegularExpression at(QStringLiteral("[#-]"));
     const QString tag =
         variant == Variant::AlephAudio ? QStringLiteral("695") : QStringLiteral("650");
     QList<Field> out;
-    for (const QString &subject : parts(tszo, at))
+    for (const QString &subject : parts(tszo, u"#-"))
         out.append(dataField(tag, QStringLiteral("14"), {{QLatin1Char('a'), subject}}));
     return out;
 }

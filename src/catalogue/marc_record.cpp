@@ -53,6 +53,8 @@ Written write(const Record &record) {
     Written out;
     QByteArray directory;
     QByteArray data;
+    directory.reserve(12 * record.fields.size() + 1);
+    data.reserve(1024);
     bool full = false; // a field was cut to what the record could still take
     for (const Field &f : record.fields) {
         if (full) {

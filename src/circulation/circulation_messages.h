@@ -152,6 +152,11 @@ inline const QString kSentAndLeft =
 inline const QString kSavedTo = QStringLiteral("Elmentve: %1");
 
 // The end of a sending run, one sentence a line: the numbers, the server's last error.
+// A queued reminder whose documents all came back before it was sent; the printed letters.
+inline const QString kRemindersReturned = QStringLiteral("Visszahozva, nem ment el: %1 db");
+inline const QString kLettersTitle = QStringLiteral("Felszólítók nyomtatása");
+inline const QString kLetterDocument = QStringLiteral("%1 – határidő: %2");
+inline const QString kNoLetters = QStringLiteral("Nincs levélben értesítendő olvasó.");
 inline const QString kRemindersSent =
     QStringLiteral("A felszólítók elküldése sikeresen megtörtént! %1 db");
 inline const QString kRunLimitReached =

@@ -44,6 +44,13 @@ int DocumentPanel::step(bool forward) const {
     return next >= 0 && next < found() ? next : -1;
 }
 
+void DocumentPanel::showLoan(const Loan &loan) {
+    setText(loan.vonalkod);
+    showCopy(loan.isIssue() ? std::nullopt : work_.copies().byBarcode(loan.vonalkod));
+    computeDue();
+    newDue_.reset();
+}
+
 void DocumentPanel::computeDue() {
     newDue_.reset();
     if (copy_) newDue_ = dueDate(copy_->statusz, today_, work_.terms().schoolYearEnd);

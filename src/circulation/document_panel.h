@@ -34,6 +34,8 @@ public:
     int step(bool forward) const;
     // Another copy shown: a loan's, or the one found again once its borrower is shown.
     void showCopy(const std::optional<CopyView> &copy) { copy_ = copy; }
+    // A loan chosen in the list: its barcode in the field, its copy shown, no new due date.
+    void showLoan(const Loan &loan);
     // The due date of the shown copy if lent today; whether the reader borrowed it before.
     void computeDue();
     void setNewDue(const std::optional<QDate> &due) { newDue_ = due; }

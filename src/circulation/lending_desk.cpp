@@ -105,9 +105,7 @@ bool LendingDesk::findReader(SearchBy by, const QString &text) {
 
 bool LendingDesk::copyCodeAsReader(const QString &text) {
     const QString code = text.trimmed();
-    if (code.isEmpty() ||
-        (!work_.copies().byBarcode(code) && !work_.loans().find(DocumentBy::Barcode, code)))
-        return false;
+    if (!work_.isDocumentCode(code)) return false;
     if (!reader_.isStored()) {
         ctx_.dialogs.message(msg::kCopyCodeInReaderField);
         readerField_ = QString();
@@ -307,10 +305,7 @@ void LendingDesk::chooseLoan(int row) {
     const Loan &loan = *loans_.current();
     commands_.renew = commands_.giveBack = commands_.renewAll = commands_.returnAll = true;
     commands_.browse = false;
-    document_.setText(loan.vonalkod);
-    document_.showCopy(loan.isIssue() ? std::nullopt : work_.copies().byBarcode(loan.vonalkod));
-    document_.computeDue();
-    document_.setNewDue(std::nullopt);
+    document_.showLoan(loan);
 }
 
 std::optional<Loan> LendingDesk::loanToWorkOn() {
@@ -369,11 +364,7 @@ void LendingDesk::giveBack() {
     const std::optional<Loan> chosen = loanToWorkOn();
     if (!chosen) return;
     const bool reserved = takeBack({*chosen});
-    status_ = msg::kReturned.arg(chosen->szerzo.trimmed().isEmpty()
-                                     ? chosen->cim.trimmed()
-                                     : chosen->szerzo.trimmed() + QStringLiteral(": ") +
-                                           chosen->cim.trimmed()) +
-              (reserved ? msg::kReturnedReserved : QString());
+    status_ = returnedText(*chosen, reserved);
     // A second press must not take back the next loan of the list at once.
     commands_.giveBack = false;
     returnPaused_ = true;
@@ -426,10 +417,7 @@ report::BandReport LendingDesk::parcelLabels() {
 }
 
 QStringList LendingDesk::receiptLines() const {
-    const ReceiptReader reader{reader_.isStored() ? QString::number(reader_.id()) : QString(),
-                               reader_.value(QStringLiteral("nev")).toString().trimmed(),
-                               reader_.barcode()};
-    return circulation::receiptLines(heading_, reader, loans_.loans());
+    return circulation::receiptLines(heading_, receiptReader(reader_), loans_.loans());
 }
 
 report::BandReport LendingDesk::receipt() const {

@@ -1,6 +1,16 @@
 #include "lending_texts.h"
 
+#include "circulation_messages.h"
+#include "loan_record.h"
+
 namespace kodrix::circulation {
+
+QString returnedText(const Loan &loan, bool reserved) {
+    const QString author = loan.szerzo.trimmed();
+    const QString document =
+        author.isEmpty() ? loan.cim.trimmed() : author + QStringLiteral(": ") + loan.cim.trimmed();
+    return msg::kReturned.arg(document) + (reserved ? msg::kReturnedReserved : QString());
+}
 
 const QString &lendingHelpText() {
     static const QString text = QStringLiteral(

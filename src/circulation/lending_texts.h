@@ -12,4 +12,9 @@ const QString &lendingHelpText();
 // A double click on the loan list.
 const QString &loanLegendText();
 
+struct Loan;
+
+// The status line after a return: "Visszavéve: author: title", and whether a reservation waits.
+QString returnedText(const Loan &loan, bool reserved);
+
 } // namespace kodrix::circulation

@@ -1,5 +1,6 @@
 #include "loan_receipt.h"
 
+#include "shown_reader.h"
 #include "text_cut.h"
 #include "text_print.h"
 #include "value_text.h"
@@ -15,6 +16,11 @@ ReceiptHeading receiptHeading(const LibraryAddress &library) {
     if (h.address.isEmpty()) h.address = library.kvtcim.trimmed();
     h.phone = library.tel.trimmed();
     return h;
+}
+
+ReceiptReader receiptReader(const ShownReader &reader) {
+    return {reader.isStored() ? QString::number(reader.id()) : QString(),
+            reader.value(QStringLiteral("nev")).toString().trimmed(), reader.barcode()};
 }
 
 QStringList receiptLines(const ReceiptHeading &heading, const ReceiptReader &reader,

@@ -26,6 +26,10 @@ struct ReceiptReader {
     QString barcode;
 };
 
+class ShownReader;
+// The shown reader as the receipt names him.
+ReceiptReader receiptReader(const ShownReader &reader);
+
 // The loan receipt: the library, the reader, each loan's title (cut to 34 characters) and
 // due date, and the line the reader signs.
 QStringList receiptLines(const ReceiptHeading &heading, const ReceiptReader &reader,

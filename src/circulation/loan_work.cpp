@@ -32,6 +32,10 @@ LoanWork::LoanWork(CirculationContext &ctx, ShownReader &reader)
     : ctx_(ctx), reader_(reader), loans_(ctx.db), copies_(ctx.db), issues_(ctx.db),
       readers_(ctx.db), reservations_(ctx.db, ctx.dialogs) {}
 
+bool LoanWork::isDocumentCode(const QString &code) {
+    return !code.isEmpty() && (copies_.byBarcode(code) || loans_.find(DocumentBy::Barcode, code));
+}
+
 void LoanWork::readTerms() {
     const LoanTermsRow row = LibrarySettings(ctx_.db).loanTerms();
     terms_ = LoanTerms();

@@ -29,6 +29,8 @@ public:
     LoanCopies &copies() { return copies_; }
     periodicals::IssueStore &issues() { return issues_; }
     ReaderStore &readers() { return readers_; }
+    // A copy or a loan has the barcode.
+    bool isDocumentCode(const QString &code);
 
     // Lends the copy of the document panel until `due` (nothing: its status allows no
     // lending) to the reader the reader field names, unless the rules refuse it; the refusal

@@ -115,6 +115,16 @@ void OverdueDesk::saveToFile() {
     status_ = msg::kSavedTo.arg(QDir::toNativeSeparators(path));
 }
 
+std::optional<report::BandReport> OverdueDesk::letters() {
+    begin();
+    const std::vector<OverdueNotices::Letter> letters = notices_.letters();
+    if (letters.empty()) {
+        ctx_.dialogs.message(msg::kNoLetters);
+        return std::nullopt;
+    }
+    return OverdueNotices::lettersReport(letters);
+}
+
 report::BandReport OverdueDesk::printout() const {
     report::TextPrint text;
     text.title = QStringLiteral("Felszólítók");

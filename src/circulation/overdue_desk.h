@@ -41,6 +41,9 @@ public:
     void saveToFile();
     // "Nyomtatás": the lines as a printed text.
     report::BandReport printout() const;
+    // "Felszólítók nyomtatása": a letter to each reader reminded who has no e-mail address;
+    // nothing, after saying so, when there is none.
+    std::optional<report::BandReport> letters();
 
 private:
     void begin();

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "library_settings.h"
 #include "text_cut.h"
+#include "value_text.h"
 
 #include <algorithm>
 
@@ -12,6 +13,8 @@ namespace kodrix::circulation {
 namespace {
 
 const QString kYes = QStringLiteral("i");
+// A queued reminder not sent because its documents came back.
+const QString kReturned = QStringLiteral("v");
 
 QString lineOf(const QString &address, const QString &documents) {
     return address + QStringLiteral("; ") + documents;
@@ -100,6 +103,84 @@ OverdueNotices::Prepared OverdueNotices::prepare() {
     return result;
 }
 
+QStringList OverdueNotices::stillOverdue(qint64 reader, const QString &queued) {
+    const QString items = QStringLiteral(", ") + queued + QStringLiteral(", ");
+    QStringList documents;
+    for (const db::Row &loan : db_.select(
+             QStringLiteral("select szerzo, cim, doktipus from kolcson where olvid=:o and "
+                            "lejardatum < :d order by lejardatum, id"),
+             {{QStringLiteral("o"), reader}, {QStringLiteral("d"), today_.addDays(-kGraceDays)}})) {
+        const QString text =
+            documentText(loan.text(QStringLiteral("szerzo")), loan.text(QStringLiteral("cim")),
+                         loan.text(QStringLiteral("doktipus")));
+        if (items.contains(QStringLiteral(", ") + text + QStringLiteral(", ")))
+            documents.append(text);
+    }
+    return documents;
+}
+
+std::vector<OverdueNotices::Letter> OverdueNotices::letters() {
+    const db::Rows loans = db_.select(
+        QStringLiteral(
+            "select k.olvid, k.lejardatum, k.szerzo, k.cim, k.doktipus, o.nev, o.allirsz, "
+            "o.allvaros, o.allcim, o.keskod from kolcson k join olvaso o on o.id = k.olvid "
+            "where k.lejardatum < :d and o.fkap = 'i' and coalesce(trim(o.email), '') = '' "
+            "order by o.nev collate HU_HU_ICU, k.olvid, k.lejardatum, k.id"),
+        {{QStringLiteral("d"), today_.addDays(-kGraceDays)}});
+    std::vector<Letter> out;
+    if (loans.empty()) return out;
+    LibrarySettings settings(db_);
+    const QStringList texts = settings.reminderTexts();
+    const LibraryAddress library = settings.address();
+    const QString street = library.kvtcim.trimmed().isEmpty() ? library.cim : library.kvtcim;
+    const QStringList libraryLines = {
+        library.kvtnev.trimmed(),
+        (library.irszam.trimmed() + QLatin1Char(' ') + library.telepules.trimmed()).trimmed(),
+        street.trimmed()};
+    qint64 current = -1;
+    for (const db::Row &loan : loans) {
+        const qint64 reader = loan.toLongLong(QStringLiteral("olvid"));
+        if (reader != current) {
+            current = reader;
+            Letter letter;
+            letter.library = libraryLines;
+            letter.reader = {loan.text(QStringLiteral("nev")).trimmed(),
+                             (loan.text(QStringLiteral("allirsz")).trimmed() + QLatin1Char(' ') +
+                              loan.text(QStringLiteral("allvaros")).trimmed())
+                                 .trimmed(),
+                             loan.text(QStringLiteral("allcim")).trimmed()};
+            // The level is the one the next reminder has; a new cycle starts as in prepare().
+            int level =
+                loan.isNull(QStringLiteral("keskod")) ? 0 : loan.toInt(QStringLiteral("keskod"));
+            if (loan.date(QStringLiteral("lejardatum")) > today_.addDays(-kCycleDays)) level = 0;
+            letter.text = texts.at(std::clamp(level, 0, 2));
+            out.push_back(letter);
+        }
+        out.back().documents.append(msg::kLetterDocument.arg(
+            documentText(loan.text(QStringLiteral("szerzo")), loan.text(QStringLiteral("cim")),
+                         loan.text(QStringLiteral("doktipus"))),
+            db::dateText(loan.date(QStringLiteral("lejardatum")))));
+    }
+    return out;
+}
+
+report::BandReport OverdueNotices::lettersReport(const std::vector<Letter> &letters) {
+    report::BandReport r;
+    r.title = msg::kLettersTitle;
+    r.pointSize = 11;
+    r.margin = 20;
+    // One letter a page: the band is as high as the page.
+    r.detail.minHeight = 297 - 2 * r.margin - 1;
+    report::Field library = report::Field::value(0, 0, 0, 0, true);
+    report::Field reader = report::Field::value(90, 30, 1, 0, true);
+    report::Field body = report::Field::value(0, 70, 2, 0, true);
+    r.detail.fields = {library, reader, body};
+    for (const Letter &l : letters)
+        r.rows.push_back({l.library.join(QLatin1Char('\n')), l.reader.join(QLatin1Char('\n')),
+                          l.text + QStringLiteral("\n\n") + l.documents.join(QLatin1Char('\n'))});
+    return r;
+}
+
 OverdueNotices::Queue OverdueNotices::queue() {
     Queue q;
     for (const db::Row &row :
@@ -113,8 +194,12 @@ OverdueNotices::Queue OverdueNotices::queue() {
 
 QString OverdueRunSummary::text() const {
     if (!missingSetting.isEmpty()) return missingSetting;
-    if (failed == 0 && left() == 0) return msg::kRemindersSent.arg(sent);
+    const QString returnedText = returned > 0 ? msg::kRemindersReturned.arg(returned) : QString();
+    if (failed == 0 && left() == 0)
+        return msg::kRemindersSent.arg(sent) +
+               (returned > 0 ? QLatin1Char('\n') + returnedText : QString());
     QStringList parts;
+    if (returned > 0) parts.append(returnedText);
     if (limitReached) parts.append(msg::kRunLimitReached);
     if (stopped) parts.append(msg::kSendingStopped);
     if (serverDown) parts.append(msg::kServerRefusedInARow.arg(failuresInARow));
@@ -178,8 +263,8 @@ bool OverdueSender::start() {
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             batch_.push_back({r.toLongLong(QStringLiteral("id")),
                               r.toLongLong(QStringLiteral("olvid")),
-                              r.text(QStringLiteral("email")).trimmed(),
-                              text + QLatin1Char('\n') + r.text(QStringLiteral("felsz2"))});
+                              r.text(QStringLiteral("email")).trimmed(), text,
+                              r.text(QStringLiteral("felsz2"))});
         }
     }
     running_ = true;
@@ -203,11 +288,24 @@ void OverdueSender::sendNext() {
         finish();
         return;
     }
+    // Each reminder is checked against the loans just before it goes: the queue may have been
+    // prepared earlier the same day.
+    QString body;
+    while (body.isEmpty() && next_ < batch_.size()) {
+        body = bodyNow(batch_[next_]);
+        if (!body.isEmpty()) break;
+        ++summary_.returned;
+        ++next_;
+    }
+    if (next_ >= batch_.size()) {
+        finish();
+        return;
+    }
     const Row &row = batch_[next_];
     mail::Message message;
     message.to = row.address;
     message.subject = kSubject;
-    message.body = row.body;
+    message.body = body;
     answer_ = std::make_shared<mail::Outcome>();
     worker_ = QThread::create([settings = settings_, message, answer = answer_] {
         *answer = mail::send(settings, message);
@@ -286,6 +384,32 @@ QVariantMap OverdueSender::markSent(const Row &row) {
     }
     tx.commit();
     return stored;
+}
+
+QString OverdueSender::bodyNow(const Row &row) {
+    QString documents = row.documents;
+    try {
+        // Rows queued without their reader are sent as they are.
+        if (row.reader > 0) {
+            documents = OverdueNotices(db_, today_)
+                            .stillOverdue(row.reader, row.documents)
+                            .join(QStringLiteral(", "));
+            if (documents.isEmpty()) {
+                markReturned(row);
+                return QString();
+            }
+        }
+    } catch (const std::exception &e) {
+        // The loans could not be read: the reminder goes as it was queued.
+        summary_.lastError = QString::fromUtf8(e.what());
+        documents = row.documents;
+    }
+    return row.level + QLatin1Char('\n') + documents;
+}
+
+void OverdueSender::markReturned(const Row &row) {
+    db_.exec(QStringLiteral("update felszolito set kuldve=:k where id=:id"),
+             {{QStringLiteral("k"), kReturned}, {QStringLiteral("id"), row.id}});
 }
 
 void OverdueSender::markFailed(const Row &row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "band_report.h"
 #include "mail.h"
 
 #include <QDate>
@@ -45,6 +46,25 @@ public:
     };
     Queue queue();
 
+    // A printed reminder to a reader without an e-mail address: the library, the reader, the
+    // text of his reminder level and his overdue documents with their due dates.
+    struct Letter {
+        QStringList library; // name, then address
+        QStringList reader;  // name, then address
+        QString text;
+        QStringList documents;
+    };
+    // One letter per reader who is reminded of overdue loans and has no e-mail address, in
+    // the order of their names.
+    std::vector<Letter> letters();
+    // "Felszólítók nyomtatása": the letters, each on a page of its own.
+    static report::BandReport lettersReport(const std::vector<Letter> &letters);
+
+    // The documents of a queued reminder still overdue now, in the order of the queue: a
+    // document returned since the queue was prepared is left out. `queued` is the documents
+    // text of the queued row.
+    QStringList stillOverdue(qint64 reader, const QString &queued);
+
     // One document of the list: "author: title (type)", each part when present.
     static QString documentText(const QString &author, const QString &title, const QString &type);
     static QString overdueText(int loans);
@@ -60,6 +80,7 @@ struct OverdueRunSummary {
     int waiting = 0; // queued rows not yet sent when the run started
     int sent = 0;
     int failed = 0;
+    int returned = 0;          // not sent: every document of the reminder came back meanwhile
     bool limitReached = false; // the run sent its limit with rows left
     bool stopped = false;      // the librarian stopped it before its end
     bool serverDown = false;   // it gave up after failures in a row
@@ -71,7 +92,7 @@ struct OverdueRunSummary {
     QString text() const;
     bool error() const { return failed > 0 || !missingSetting.isEmpty(); }
     // Still queued when the run ended.
-    int left() const { return waiting - sent; }
+    int left() const { return waiting - sent - returned; }
 };
 
 // Sends the queued reminders, one message at a time on a worker thread with a pause between
@@ -120,7 +141,8 @@ private:
         qint64 id = 0;
         qint64 reader = 0; // 0: rows queued without their reader
         QString address;
-        QString body;
+        QString level;     // the reminder text of the reader's level
+        QString documents; // the documents as queued
     };
 
     void sendNext();
@@ -129,6 +151,9 @@ private:
     // Marks the row sent and counts its reader; what the reader's row holds afterwards.
     QVariantMap markSent(const Row &row);
     void markFailed(const Row &row);
+    // The message of the row as the loans stand now; empty when every document came back.
+    QString bodyNow(const Row &row);
+    void markReturned(const Row &row);
     void finish();
 
     static inline int runs_ = 0;

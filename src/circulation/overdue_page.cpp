@@ -26,6 +26,7 @@ OverduePage::OverduePage(AppContext &app, CirculationContext &ctx, ShownReader &
     connect(ui->stopButton, &QPushButton::clicked, this, &OverduePage::stop);
     connect(ui->saveButton, &QPushButton::clicked, this, &OverduePage::saveToFile);
     connect(ui->printButton, &QPushButton::clicked, this, &OverduePage::print);
+    connect(ui->printLettersButton, &QPushButton::clicked, this, &OverduePage::printLetters);
     connect(sender_, &OverdueSender::sending, this,
             [this](int number, int total, const QString &address) {
                 run([&] { desk_->sending(number, total, address); });
@@ -102,6 +103,13 @@ void OverduePage::saveToFile() {
 
 void OverduePage::print() {
     run([&] { report::previewReport(desk_->printout(), ctx_.dialogs, ctx_.workDir, this); });
+}
+
+void OverduePage::printLetters() {
+    run([&] {
+        if (const auto letters = desk_->letters())
+            report::previewReport(*letters, ctx_.dialogs, ctx_.workDir, this);
+    });
 }
 
 void OverduePage::runFinished(const OverdueRunSummary &summary) {

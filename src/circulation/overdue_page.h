@@ -36,6 +36,7 @@ public Q_SLOTS:
     void stop();
     void saveToFile();
     void print();
+    void printLetters();
 
 private:
     void render() override;

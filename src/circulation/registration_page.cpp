@@ -65,8 +65,11 @@ RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, Sho
     for (QComboBox *c : ui->readerForm->findChildren<QComboBox *>())
         connect(c, &QComboBox::currentTextChanged, this, &RegistrationPage::formEdited);
     for (QAbstractButton *b : ui->readerForm->findChildren<QAbstractButton *>())
-        if (b != ui->av) connect(b, &QAbstractButton::clicked, this, &RegistrationPage::formEdited);
-    connect(ui->av, &QCheckBox::clicked, this, &RegistrationPage::avClicked);
+        if (b != ui->av) connect(b, &QAbstractButton::toggled, this, &RegistrationPage::formEdited);
+    // The boxes act on their state, however it changed: mouse, Space or assistive technology.
+    connect(ui->av, &QCheckBox::toggled, this, [this] {
+        if (!rendering_) avClicked();
+    });
     connect(ui->megj, &QPlainTextEdit::textChanged, this, &RegistrationPage::formEdited);
 
     for (const QString &column : leaveChecked())

@@ -11,7 +11,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -50,7 +52,10 @@ Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
     connect(ui->newestButton, &QPushButton::clicked, this, &Tkereskv::showNewest);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->modeList, &QComboBox::currentIndexChanged, this, [this] { run([] {}); });
-    connect(ui->grid, &QTableView::clicked, this, &Tkereskv::chooseRow);
+    // The row chosen follows the current row, by the mouse or the arrow keys.
+    connect(ui->grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Tkereskv::chooseRow);
+    ui->grid->installEventFilter(this);
     connectDisplays();
     setFocusProxy(ui->searchText);
 
@@ -88,6 +93,8 @@ SearchInput Tkereskv::typed() const {
 }
 
 void Tkereskv::render(const SearchView &v) {
+    // A new result moves the current row without a row being chosen.
+    const QScopedValueRollback<bool> rendering(rendering_, true);
     showItems(ui->locationList, QStringList{QStringLiteral("Mindenhol")} + v.locations);
     ui->secondTerm->setEnabled(v.commands.secondTerm);
     if (v.resultRevision != shownResult_) {
@@ -116,6 +123,14 @@ QSize Tkereskv::sizeHint() const {
 
 bool Tkereskv::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui->grid->viewport() && event->type() == QEvent::Resize) fillTitleColumn();
+    // Enter on a row opens its record listing.
+    if (watched == ui->grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui->grid->currentIndex().isValid()) {
+            openListing();
+            return true;
+        }
+    }
     return ModuleWindow::eventFilter(watched, event);
 }
 
@@ -151,7 +166,14 @@ void Tkereskv::showNewest() {
 }
 
 void Tkereskv::chooseRow() {
-    run([&] { desk_->chooseRow(); });
+    if (!rendering_) run([&] { desk_->chooseRow(); });
+}
+
+void Tkereskv::openListing() {
+    run([&] {
+        desk_->chooseRow();
+        openCard(desk_->listing());
+    });
 }
 
 // A double click opens the row's card.

@@ -53,6 +53,7 @@ private:
     void render(const SearchView &view);
     void chooseRow();
     void openRow();
+    void openListing();
     void fitColumns();
     void fillTitleColumn();
     void connectDisplays();
@@ -66,6 +67,7 @@ private:
     ResultModel *model_;
     int shownResult_ = 0; // the desk's result revision the grid shows
     int titleWidth_ = 0;  // the title column's own width, before it takes the free room
+    bool rendering_ = false;
     std::unique_ptr<QProgressDialog> progress_;
 };
 

@@ -61,6 +61,7 @@ Tfomenu::Tfomenu(db::Database &db, Dialogs &dialogs, const db::Clock &clock, con
     status_->setAccessibleDescription(QStringLiteral("Állapotsor"));
     statusBar()->addWidget(status_, 1);
     buildMenu();
+    buildWindowsMenu();
 
     setWindowFactory(cmd::About, [](AppContext &ctx) -> QWidget * { return new Tnevjegy(ctx); });
     connect(action(cmd::Logout), &QAction::triggered, this, &Tfomenu::logout);
@@ -97,6 +98,44 @@ void Tfomenu::buildMenu() {
             });
         }
     }
+}
+
+void Tfomenu::buildWindowsMenu() {
+    windowsMenu_ = new QMenu(QStringLiteral("A&blakok"), this);
+    windowsMenu_->setObjectName(QStringLiteral("windowsMenu"));
+    windowsMenu_->setFont(menuBar()->font());
+    // Before "Névjegy", as the window list stands in programs with several documents.
+    QMenu *about = group(QStringLiteral("Névjegy"));
+    menuBar()->insertMenu(about ? about->menuAction() : nullptr, windowsMenu_);
+    connect(windowsMenu_, &QMenu::aboutToShow, this, &Tfomenu::fillWindowsMenu);
+}
+
+void Tfomenu::fillWindowsMenu() {
+    windowsMenu_->clear();
+    const QList<QMdiSubWindow *> frames = workArea_->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < frames.size(); ++i) {
+        QString title = frames.at(i)->widget() ? frames.at(i)->widget()->windowTitle()
+                                               : frames.at(i)->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *a =
+            windowsMenu_->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title);
+        a->setCheckable(true);
+        a->setChecked(frames.at(i) == workArea_->activeSubWindow());
+        connect(a, &QAction::triggered, this,
+                [this, frame = QPointer<QMdiSubWindow>(frames.at(i))] {
+                    if (!frame) return;
+                    workArea_->setActiveSubWindow(frame);
+                    if (frame->widget()) frame->widget()->setFocus();
+                });
+    }
+    if (!frames.isEmpty()) windowsMenu_->addSeparator();
+    // The work area itself answers these keys; the menu names them.
+    QAction *next = windowsMenu_->addAction(QStringLiteral("&Következő ablak\tCtrl+Tab"));
+    QAction *previous = windowsMenu_->addAction(QStringLiteral("&Előző ablak\tCtrl+Shift+Tab"));
+    next->setEnabled(frames.size() > 1);
+    previous->setEnabled(frames.size() > 1);
+    connect(next, &QAction::triggered, workArea_, &QMdiArea::activateNextSubWindow);
+    connect(previous, &QAction::triggered, workArea_, &QMdiArea::activatePreviousSubWindow);
 }
 
 void Tfomenu::setWindowFactory(const QString &commandId, WindowFactory factory) {

@@ -64,6 +64,10 @@ protected:
 
 private:
     void buildMenu();
+    // "Ablakok": the open module windows, each with its number as accelerator, and the steps
+    // to the next and previous one (Ctrl+Tab and Ctrl+Shift+Tab in the work area).
+    void buildWindowsMenu();
+    void fillWindowsMenu();
     void setGroupVisible(const QString &plainCaption, bool visible);
     void cancelQuitAfterWork();
 
@@ -71,6 +75,7 @@ private:
     AppContext context_;
     QMdiArea *workArea_;
     QLabel *status_;
+    QMenu *windowsMenu_ = nullptr;
     bool quitAfterWork_ = false;
     QList<QPointer<ModuleWindow>> awaited_; // windows the program waits for before it ends
     QHash<QString, QAction *> actions_;

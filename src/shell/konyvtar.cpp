@@ -36,6 +36,9 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
                   {ui->kesdij, 12}, {ui->pnem, 10},   {ui->alell, 8},  {ui->smtpport, 7}};
     for (const auto &w : widths)
         w.field->setMaximumWidth(letter * w.letters + 12);
+    // The library's name and address stay readable beside the mail settings.
+    ui->kvtnev->setMinimumWidth(letter * 36);
+    ui->email->setMinimumWidth(letter * 28);
 
     ListPanel *codes = addGrid(*codes_, QStringLiteral("kvtarkodok"),
                                QStringLiteral("Könyvtárkódok"), ui->codesHolderLayout, true);

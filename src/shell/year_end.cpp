@@ -11,10 +11,13 @@ std::optional<int> YearEnd::raiseClasses() {
     const int pupils =
         db_.scalar(QStringLiteral("select count(*) from olvaso where oszt1 > 0")).toInt();
     const QDate last = LibrarySettings(db_).classRaiseDate();
-    const QString question = last.isValid() && last.year() == today_.year()
-                                 ? msg::kClassesRaisedAlready.arg(db::dateText(last)).arg(pupils)
-                                 : msg::kRaiseClassesQuestion.arg(pupils);
-    if (dialogs_.ask(question) != Dialogs::Answer::Yes) return std::nullopt;
+    // A second run in the year names the first, and has "Nem" as its default button.
+    const bool again = last.isValid() && last.year() == today_.year();
+    if (!(again
+              ? dialogs_.confirmWith(msg::kClassesRaisedAlready.arg(db::dateText(last)).arg(pupils),
+                                     QStringLiteral("&Igen"), QStringLiteral("&Nem"))
+              : dialogs_.ask(msg::kRaiseClassesQuestion.arg(pupils)) == Dialogs::Answer::Yes))
+        return std::nullopt;
     db::Transaction tx(db_);
     const int raised =
         db_.exec(QStringLiteral("update olvaso set oszt1 = oszt1 + 1 where oszt1 > 0"));
@@ -36,7 +39,8 @@ const QLatin1String
 std::optional<YearEnd::NewYear> YearEnd::startNewYear() {
     const QDate last = LibrarySettings(db_).newYearDate();
     if (last.isValid() && last.year() == today_.year() &&
-        dialogs_.ask(msg::kNewYearStartedAlready.arg(db::dateText(last))) != Dialogs::Answer::Yes)
+        !dialogs_.confirmWith(msg::kNewYearStartedAlready.arg(db::dateText(last)),
+                              QStringLiteral("&Igen"), QStringLiteral("&Nem")))
         return std::nullopt;
     const int going =
         db_.scalar(QStringLiteral("select count(*) from olvaso where %1").arg(kDeletable)).toInt();

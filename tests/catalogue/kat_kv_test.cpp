@@ -94,7 +94,7 @@ TEST_F(KatkvTest, EachCommandOpensItsVariant) {
         EXPECT_EQ(test::pages(w)->isTabVisible(Tkatkv::Analytic), c.analyticVisible);
         EXPECT_FALSE(test::pages(w)->isTabVisible(Tkatkv::ExportImport));
         EXPECT_EQ(test::pages(w)->count(), 6);
-        EXPECT_FALSE(test::command(w, "importRecordButton")->isEnabled());
+        EXPECT_TRUE(test::command(w, "importRecordButton")->isEnabled());
     }
     Tkatkv *av = openWindows<Tkatkv>().at(1);
     EXPECT_FALSE(test::recordField(av, "nyomda")->isEnabled());

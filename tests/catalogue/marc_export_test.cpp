@@ -444,3 +444,31 @@ TEST_F(MarcExportTest, DeskSaysWhatComesAndHowItEnded) {
 }
 
 } // namespace
+
+namespace {
+
+// A note too long for one field is cut to whole letters, and the closing message names the
+// record and the field; both readers take the shortened record without a word.
+TEST_F(MarcExportTest, TooLongFieldIsCutAndNamed) {
+    lib.book({.id = 7,
+              .title = "Hosszú",
+              .more = {{"isbn", "963-1"}, {"megj", QString(QStringLiteral("ő")).repeated(6000)}}})
+        .copy({.number = 200001});
+    ExportDesk desk(db, dialogs, clock, dir.path());
+    const auto work = desk.start(ExportCommand::Hunmarc);
+    ASSERT_TRUE(work);
+    desk.finished((*work)(db, {}));
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts().last().endsWith(
+        QStringLiteral("A formátumba nem fért rekordok, rövidítve (sorszám és mezők): 7 (500)")));
+    const QString path = QDir(dir.path()).filePath("kodrix.mrc");
+    for (const test::ReadFile &read : {test::readWithYaz(path), test::readWithPerl(path)}) {
+        EXPECT_EQ(read.complaints, QStringList{});
+        ASSERT_EQ(read.records.size(), 1);
+        const marc::Field note = read.records.first().fields.last();
+        EXPECT_EQ(note.tag, QStringLiteral("500"));
+        EXPECT_EQ(note.subfields.first().value, QString(QStringLiteral("ő")).repeated(4997));
+    }
+}
+
+} // namespace

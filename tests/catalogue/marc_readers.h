@@ -27,13 +27,15 @@ struct ReadFile {
     QStringList complaints; // warnings, errors, skipped bytes; empty when all was well
 };
 
-// yaz-marcdump's MARCXML, without conversion of the characters.
-inline ReadFile readWithYaz(const QString &path) {
+// yaz-marcdump's MARCXML, without conversion of the characters unless `options` ask for it
+// ("-f", "MARC-8", "-t", "UTF-8").
+inline ReadFile readWithYaz(const QString &path, const QStringList &options = {}) {
     ReadFile out;
     QProcess p;
     p.start(QStringLiteral("yaz-marcdump"),
-            {QStringLiteral("-i"), QStringLiteral("marc"), QStringLiteral("-o"),
-             QStringLiteral("marcxml"), path});
+            QStringList{QStringLiteral("-i"), QStringLiteral("marc"), QStringLiteral("-o"),
+                        QStringLiteral("marcxml")} +
+                options + QStringList{path});
     if (!p.waitForFinished(60000)) {
         out.complaints.append(QStringLiteral("yaz-marcdump did not finish"));
         return out;

@@ -179,6 +179,18 @@ TEST_F(BeiratkTest, NewRegisteredMemberTypedAndSaved) {
 
 // Typing on the registration form not saved yet: closing asks, "Mégsem" stays, "Igen" saves
 // and closes.
+// A check box acts on its state however it changes (Space, assistive technology), not only
+// on a mouse click: the form then holds an edit to save.
+TEST_F(BeiratkTest, TogglingTheAvBoxIsAnEdit) {
+    search(0, QStringLiteral("A1"));
+    ASSERT_EQ(field<QLineEdit>("nev")->text(), QStringLiteral("Kovács Anna"));
+    ASSERT_FALSE(page->hasUnsavedEdits());
+    field<QCheckBox>("av")->toggle();
+    settle();
+    EXPECT_TRUE(page->hasUnsavedEdits());
+    EXPECT_TRUE(page->command(QStringLiteral("Mentés"))->isEnabled());
+}
+
 TEST_F(BeiratkTest, ClosingWithTypedChangesAsksToSave) {
     search(1, QStringLiteral("kovács anna"));
     typeAndLeave(field<QLineEdit>("tel"), QStringLiteral("06-30-1234567"));

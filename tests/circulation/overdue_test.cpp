@@ -6,6 +6,7 @@
 #include "desk_fixture.h"
 #include "overdue_notices.h"
 #include "overdue_page.h"
+#include "pdf_text.h"
 #include "reader_record.h"
 #include "shell_messages.h"
 #include "shown_reader.h"
@@ -63,11 +64,15 @@ protected:
         setUpLibrary(db, sink.port());
     }
 
-    // Queues `rows` reminders directly, spread over the given readers.
+    // Queues `rows` reminders directly, spread over the given readers, each for a document
+    // its reader still holds overdue (a reminder is checked against the loans as it goes).
     void queue(int rows, const QList<qint64> &readers) {
+        db.exec(QStringLiteral("delete from kolcson where id>=1000"));
         test::LibraryBuilder lib(db);
         for (int i = 1; i <= rows; ++i) {
             const qint64 reader = readers.at((i - 1) % readers.size());
+            addLoan(db, 1000 + i, reader, 10, clock.today(), QString(),
+                    QStringLiteral("Dokumentum %1").arg(i), QString());
             lib.row(QStringLiteral("felszolito"),
                     {{"id", i},
                      {"email", db.scalar(QStringLiteral("select email from olvaso where id=:o"),
@@ -264,6 +269,7 @@ TEST_F(OverdueTest, FailedMessagesStayQueuedBehindTheOthersAndAreReported) {
     EXPECT_TRUE(reader(2)->isNull("felszdatum"));
 
     // A reminder queued later goes before the refused ones.
+    addLoan(db, 999, 1, 10, clock.today(), QString(), QStringLiteral("y"), QString());
     test::LibraryBuilder(db).row(
         QStringLiteral("felszolito"),
         {{"id", 5}, {"email", "anna@example.hu"}, {"felsz1", "x"}, {"felsz2", "y"}, {"olvid", 1}});
@@ -320,6 +326,81 @@ TEST_F(OverdueTest, EndingDuringASendMarksTheMessageOnItsWay) {
 
 // The page as the librarian uses it: prepare, send with the progress shown, and a window
 // closed during a run that waits for the message on its way.
+// A queue prepared earlier the same day is checked against the loans as each reminder goes:
+// a returned document is left out, a reminder with none left is not sent.
+TEST_F(OverdueTest, RemindersAreCheckedAgainstTheLoansJustBeforeSending) {
+    const QDate today = clock.today();
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}, {"fkap", "i"}});
+    addLoan(db, 1, 1, 20, today, QStringLiteral("Gárdonyi Géza"), QStringLiteral("Egri csillagok"));
+    addLoan(db, 2, 1, 10, today, QString(), QStringLiteral("Abigél"));
+    addReader(2, QStringLiteral("Tóth Béla"),
+              {{"email", "bela@example.hu"}, {"fkap", "i"}, {"keskod", 1}});
+    addLoan(db, 3, 2, 30, today, QStringLiteral("Jókai Mór"), QStringLiteral("Az arany ember"));
+    ASSERT_EQ(OverdueNotices(db, today).prepare().queued, 2);
+
+    // Back meanwhile: Anna's "Egri csillagok" and Béla's only book.
+    db.exec(QStringLiteral("delete from kolcson where id in (1, 3)"));
+    OverdueSender sender(db, today);
+    sender.setPause(0);
+    const OverdueRunSummary s = run(sender);
+    EXPECT_EQ(s.sent, 1);
+    EXPECT_EQ(s.returned, 1);
+    EXPECT_EQ(s.left(), 0);
+    EXPECT_EQ(s.text(), QStringLiteral("A felszólítók elküldése sikeresen megtörtént! 1 db\n"
+                                       "Visszahozva, nem ment el: 1 db"));
+    const QList<QJsonObject> got = sink.messages();
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got.at(0).value("rcpt").toString(), QStringLiteral("anna@example.hu"));
+    EXPECT_EQ(got.at(0).value("body").toString(), kFirst + QStringLiteral("\nAbigél (Könyv)\n"));
+    EXPECT_EQ(reader(2)->toInt("keskod"), 1);
+    EXPECT_EQ(waiting(), 0);
+}
+
+// Readers without an e-mail address get a printed letter: the library, the reader, the text
+// of his level and his overdue documents with their due dates.
+TEST_F(OverdueTest, ReadersWithoutAddressGetAPrintedLetter) {
+    const QDate today = clock.today();
+    test::LibraryBuilder(db).settings(
+        {{"irszam", "6720"}, {"telepules", "Szeged"}, {"kvtcim", "Fő utca 1."}});
+    addReader(1, QStringLiteral("Kovács Anna"), {{"email", "anna@example.hu"}, {"fkap", "i"}});
+    addLoan(db, 1, 1, 20, today, QString(), QStringLiteral("Abigél"));
+    addReader(2, QStringLiteral("Tóth Béla"),
+              {{"fkap", "i"},
+               {"keskod", 1},
+               {"allirsz", "6000"},
+               {"allvaros", "Kecskemét"},
+               {"allcim", "Kossuth tér 2."}});
+    addLoan(db, 2, 2, 40, today, QStringLiteral("Jókai Mór"), QStringLiteral("Az arany ember"));
+    addLoan(db, 3, 2, 35, today, QString(), QStringLiteral("Tüskevár"));
+    addReader(3, QStringLiteral("Nagy Cecília"), {{"fkap", "i"}});
+    addLoan(db, 4, 3, 9, today, QString(), QStringLiteral("Abigél"));
+
+    OverdueNotices notices(db, today);
+    const std::vector<OverdueNotices::Letter> letters = notices.letters();
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_EQ(letters[0].reader.first(), QStringLiteral("Nagy Cecília"));
+    EXPECT_EQ(letters[0].text, kFirst);
+    EXPECT_EQ(letters[1].reader,
+              QStringList({QStringLiteral("Tóth Béla"), QStringLiteral("6000 Kecskemét"),
+                           QStringLiteral("Kossuth tér 2.")}));
+    EXPECT_EQ(letters[1].text, kSecond);
+    EXPECT_EQ(
+        letters[1].documents,
+        QStringList({QStringLiteral("Jókai Mór: Az arany ember (Könyv) – határidő: 2024.02.04"),
+                     QStringLiteral("Tüskevár (Könyv) – határidő: 2024.02.09")}));
+
+    const QString pdf = test::scratchDir() + QStringLiteral("/levelek.pdf");
+    ASSERT_TRUE(report::writePdf(OverdueNotices::lettersReport(letters), pdf));
+    // One letter a page, each read back by poppler.
+    const test::PdfText read = test::readPdf(pdf);
+    ASSERT_EQ(read.pageCount, 2);
+    EXPECT_TRUE(read.pages.at(0).contains(QStringLiteral("Nagy Cecília")));
+    for (const char *expected :
+         {"Városi Könyvtár", "6720 Szeged", "Fő utca 1.", "Tóth Béla", "Kossuth tér 2.",
+          "Második felszólítás", "Az arany ember", "2024.02.09"})
+        EXPECT_TRUE(read.pages.at(1).contains(QString::fromUtf8(expected))) << expected;
+}
+
 class OverduePageTest : public test::DeskTest {
 protected:
     void SetUp() override {

@@ -160,6 +160,37 @@ TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
+// The arrow keys choose a reservation as a click does; the row the grid makes current as it
+// takes the focus leaves the form alone.
+TEST_F(ReservationPageTest, TheArrowKeysChooseAReservation) {
+    test::LibraryBuilder(db)
+        .reservation({.id = 1,
+                      .reader = 1,
+                      .author = QStringLiteral("Gárdonyi Géza"),
+                      .title = QStringLiteral("Egri csillagok"),
+                      .type = QStringLiteral("Könyv"),
+                      .date = QDate(2024, 3, 2)})
+        .reservation({.id = 2,
+                      .reader = 2,
+                      .author = QStringLiteral("Fekete István"),
+                      .title = QStringLiteral("Tüskevár"),
+                      .type = QStringLiteral("Könyv"),
+                      .date = QDate(2024, 3, 1)});
+    enterPage();
+    ASSERT_EQ(grid()->model()->rowCount(), 2);
+    grid()->setFocus();
+    grid()->setCurrentIndex(grid()->model()->index(0, 0));
+    settle();
+    EXPECT_TRUE(edit("cim")->text().isEmpty());
+    QTest::keyClick(grid(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(edit("cim")->text(), QStringLiteral("Tüskevár"));
+    EXPECT_EQ(edit("readerBarcode")->text(), QStringLiteral("A2"));
+    QTest::keyClick(grid(), Qt::Key_Up);
+    settle();
+    EXPECT_EQ(edit("cim")->text(), QStringLiteral("Egri csillagok"));
+}
+
 TEST_F(ReservationPageTest, EnteringThePageLooksUpTheShownReader) {
     pages()->setCurrentIndex(Tbeiratk::Lending);
     settle();

@@ -422,3 +422,43 @@ TEST_F(DisplayWindowTest, CommandsOpenCardsAndWriteFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// A reader at the public catalogue works the result from the keyboard: the arrow keys choose
+// the row as a click does, Enter opens its listing, which names no borrower.
+TEST_F(DisplayWindowTest, TheKeyboardChoosesARowAndEnterOpensItsListing) {
+    Tkereskv *w = openSearch();
+    namedChild<QComboBox>(w, "modeList")->setCurrentIndex(CatalogueSearch::Year);
+    namedChild<QLineEdit>(w, "secondTerm")->setText(QStringLiteral("1995"));
+    auto *text = namedChild<QLineEdit>(w, "searchText");
+    text->setText(QStringLiteral("1990"));
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(test::rowCount(grid), 3); // Őszi ködök (no author), Kiss Anna, Makiss Béla
+    auto *listing = namedChild<QPushButton>(w, "listButton");
+    auto *card = namedChild<QPushButton>(w, "cardButton");
+    EXPECT_FALSE(listing->isEnabled());
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_TRUE(listing->isEnabled());
+    EXPECT_TRUE(card->isEnabled());
+    EXPECT_EQ(w->selectionNumber(), 1); // Kiss Anna: Tavaszi szél
+
+    const int before = int(openWindows<Tkatced>().size());
+    QTest::keyClick(grid, Qt::Key_Return);
+    Tkatced *shown = newestCard();
+    ASSERT_EQ(int(openWindows<Tkatced>().size()), before + 1);
+    const QString lines = editorOf(shown)->toPlainText();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Főcím:  Tavaszi szél")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Kikölcsönözve.  Lejárati idő: 2026.12.20")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("R007")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("R008")));
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(w->selectionNumber(), 2); // Makiss Béla: Nyári eső
+}
+
+} // namespace

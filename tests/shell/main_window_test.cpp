@@ -33,6 +33,7 @@ TEST_F(MainWindowTest, MenuHasEveryGroupAndCommandInOrder) {
         {"E&gyéb",
          {"&Látogatók, programok", "&Desideráta katalógus", "&Funkcióbillentyűk",
           "&Jelszó módosítás"}},
+        {"A&blakok", {}}, // filled as it opens
         {"&Névjegy", {"&Súgó", "&Névjegy"}},
     };
     const QList<QAction *> groups = window->menuBar()->actions();
@@ -223,6 +224,44 @@ TEST(ApplicationIcon, IsKodrixsOwnInEverySize) {
                   image.pixelColor(size / 2, size / 8).red())
             << size;
     }
+}
+
+} // namespace
+
+namespace {
+
+// With every window maximised only the menu shows which are open: "Ablakok" lists them with
+// their numbers, and choosing one brings it to the front.
+TEST_F(MainWindowTest, WindowsMenuListsTheOpenWindowsAndBringsTheChosenOneForward) {
+    auto *menu = namedChild<QMenu>(window.get(), "windowsMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->menuAction()->isVisible());
+    const auto captions = [&] {
+        Q_EMIT menu->aboutToShow();
+        QStringList out;
+        for (QAction *a : menu->actions())
+            out.append(a->isSeparator() ? QStringLiteral("-")
+                                        : a->text() + (a->isChecked() ? "*" : "") +
+                                              (a->isEnabled() ? "" : " (-)"));
+        return out;
+    };
+    EXPECT_EQ(captions(),
+              QStringList({"&Következő ablak\tCtrl+Tab (-)", "&Előző ablak\tCtrl+Shift+Tab (-)"}));
+
+    window->trigger(cmd::Librarians);
+    window->trigger(cmd::FunctionKeys);
+    settle();
+    EXPECT_EQ(captions(),
+              QStringList({"&1 Könyvtárosok adatai", "&2 Funkcióbillentyűk*", "-",
+                           "&Következő ablak\tCtrl+Tab", "&Előző ablak\tCtrl+Shift+Tab"}));
+    menu->actions().at(0)->trigger();
+    settle();
+    EXPECT_EQ(workArea()->activeSubWindow()->widget()->windowTitle(),
+              QStringLiteral("Könyvtárosok adatai"));
+    menu->actions().at(3)->trigger(); // the next one
+    settle();
+    EXPECT_EQ(workArea()->activeSubWindow()->widget()->windowTitle(),
+              QStringLiteral("Funkcióbillentyűk"));
 }
 
 } // namespace

@@ -69,3 +69,45 @@ TEST(Program, StartsOnAFreshDataFolderAndEndsOnTermination) {
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(data + QStringLiteral("/KODRIXFB3.FDB")));
 }
+
+#include "recording_dialogs.h"
+#include "startup.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// Output files go to "Kodrix" in the documents folder the desktop names (not the folder the
+// program was started from), made when missing; --work-dir names another.
+TEST(Program, WorkFolderIsKodrixInTheDocumentsFolderUnlessNamed) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    QDir().mkpath(home.filePath(QStringLiteral(".config")));
+    QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumentumok\"\n");
+    dirs.close();
+
+    const struct {
+        QString named;
+        QString expected;
+    } cases[] = {
+        {QString(), home.filePath(QStringLiteral("Dokumentumok/Kodrix"))},
+        {home.filePath(QStringLiteral("listak")), home.filePath(QStringLiteral("listak"))},
+    };
+    for (const auto &c : cases) {
+        Options options;
+        options.dataDir = kodrix::test::scratchDir(); // the lock folder the tests use already
+        options.workDir = c.named;
+        kodrix::test::RecordingDialogs dialogs;
+        Folders folders;
+        EXPECT_TRUE(prepareFolders(options, dialogs, folders));
+        EXPECT_EQ(folders.work, c.expected);
+        EXPECT_TRUE(QFileInfo(c.expected).isDir()) << c.expected.toStdString();
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+}

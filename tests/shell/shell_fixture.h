@@ -30,10 +30,12 @@ protected:
         DbTest::TearDown();
     }
 
+    // The command groups shown (the list of open windows, always there, left out).
     QStringList visibleGroups() const {
         QStringList out;
         for (QAction *a : window->menuBar()->actions())
-            if (a->isVisible()) out.append(plainCaption(a->text()));
+            if (a->isVisible() && a->menu()->objectName() != QLatin1String("windowsMenu"))
+                out.append(plainCaption(a->text()));
         return out;
     }
 

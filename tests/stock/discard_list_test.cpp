@@ -485,7 +485,8 @@ TEST_F(DiscardListTest, PrintoutReadsBackFromPdf) {
     EXPECT_FALSE(text.pages.last().contains(QStringLiteral("Városi Könyvtár")));
     const QString last = text.pages.last().simplified();
     EXPECT_TRUE(last.contains(QStringLiteral("Könyv címe 150")));
-    EXPECT_TRUE(last.contains(QStringLiteral("Összesen: 150 15000 Ft")));
+    // The total sets its thousands apart.
+    EXPECT_TRUE(last.contains(QStringLiteral("Összesen: 150 15 000 Ft")));
     EXPECT_TRUE(last.contains(QStringLiteral("Szakirodalom: 50 db")));
     EXPECT_TRUE(last.contains(QStringLiteral("Szépirodalom: 100 db")));
     EXPECT_TRUE(last.contains(QStringLiteral("Kiskőrös, 2024.03.15")));
