@@ -1,7 +1,9 @@
 #include "postal_book.h"
 
 #include "dialogs.h"
+#include "grid_print.h"
 #include "library_settings.h"
+#include "list_model.h"
 #include "text_print.h"
 
 namespace kodrix::circulation {
@@ -141,6 +143,14 @@ report::BandReport PostalBook::labels(const Record &reader) {
         text.lineSizes.push_back(l.large ? 12 : 0);
     }
     return report::textReport(text);
+}
+
+report::BandReport PostalBook::listReport() {
+    ListModel shown(list_);
+    report::GridPrint options;
+    options.title = QStringLiteral("Postakönyv");
+    options.orientation = report::Orientation::Landscape;
+    return report::gridReport(shown, options);
 }
 
 } // namespace kodrix::circulation

@@ -50,6 +50,8 @@ public:
     static std::vector<LabelLine> labelLines(const LabelSender &library, const Record &reader);
     // "Csomagcimke": the labels as plain text lines, 10 points, the "Ajánlott!" lines 12.
     report::BandReport labels(const Record &reader);
+    // "&Nyomtatás": the book as shown, its captions repeated on every page, landscape.
+    report::BandReport listReport();
 
 private:
     db::Database &db_;

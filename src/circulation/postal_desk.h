@@ -16,6 +16,7 @@ public:
     struct Commands {
         bool save = true;
         bool clear = true;
+        bool print = true;
     };
 
     PostalDesk(db::Database &db, Dialogs &dialogs);
@@ -26,8 +27,9 @@ public:
 
     // Entering the page: the book is read again, unless edits are waiting to be saved.
     void enter();
-    void save();      // "&Mentés"
-    void clearBook(); // "Lista &törlése"
+    void save();                                                   // "&Mentés"
+    void clearBook();                                              // "Lista &törlése"
+    report::BandReport listReport() { return book_.listReport(); } // "&Nyomtatás"
 
 private:
     PostalBook book_;

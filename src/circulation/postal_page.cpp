@@ -2,6 +2,7 @@
 
 #include "list_model.h"
 #include "postal_desk.h"
+#include "report_preview.h"
 #include "ui_postal_page.h"
 
 namespace kodrix::circulation {
@@ -16,6 +17,7 @@ PostalPage::PostalPage(AppContext &app, CirculationContext &ctx, ShownReader &re
     ui->postalGrid->setColumnWidth(1, 260);
     ui->postalGrid->setColumnWidth(2, 180);
     connect(ui->saveButton, &QPushButton::clicked, this, &PostalPage::save);
+    connect(ui->printButton, &QPushButton::clicked, this, &PostalPage::print);
     connect(ui->clearButton, &QPushButton::clicked, this, &PostalPage::clearBook);
 }
 
@@ -32,6 +34,7 @@ void PostalPage::render(const PostalView &v) {
     }
     ui->saveButton->setEnabled(v.commands.save);
     ui->clearButton->setEnabled(v.commands.clear);
+    ui->printButton->setEnabled(v.commands.print);
 }
 
 void PostalPage::enter() {
@@ -40,6 +43,10 @@ void PostalPage::enter() {
 
 void PostalPage::save() {
     run([&] { desk_->save(); });
+}
+
+void PostalPage::print() {
+    run([&] { report::previewReport(desk_->listReport(), ctx_.dialogs, ctx_.workDir, this); });
 }
 
 void PostalPage::clearBook() {

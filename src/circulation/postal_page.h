@@ -32,6 +32,7 @@ public:
 public Q_SLOTS:
     void save();
     void clearBook();
+    void print();
 
 private:
     void render() override;

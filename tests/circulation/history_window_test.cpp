@@ -172,7 +172,7 @@ TEST_F(CirculationPagesTest, PostalBookFromTheLendingPageAndItsLabels) {
     auto *grid = child<QTableView>(page, "postalGrid");
     ASSERT_EQ(grid->model()->rowCount(), 1);
     EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("Kovács Anna"));
-    EXPECT_FALSE(child<QPushButton>(page, "printButton")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(page, "printButton")->isEnabled());
 
     dialogs.answers = {Dialogs::Answer::No};
     QTest::mouseClick(child<QPushButton>(page, "clearButton"), Qt::LeftButton);

@@ -188,6 +188,22 @@ TEST_F(PostalBookTest, ReadersAddedEditedSavedAndClearedAfterYes) {
     EXPECT_EQ(dialogs.texts(), QStringList(2, msg::kDeleteQuestion));
 }
 
+TEST_F(PostalBookTest, TheBookPrintsUnderItsCaptions) {
+    addReader(1, QStringLiteral("Vak Vilmos"),
+              {{"allvaros", QStringLiteral("Szeged")}, {"allirsz", QStringLiteral("6720")}});
+    book->addReader(readerRow(1));
+    book->load();
+    book->list().setValue(0, "suly", QStringLiteral("2 kg"));
+    book->save();
+
+    const QString pdf = QDir(test::scratchDir()).filePath(QStringLiteral("postakonyv.pdf"));
+    ASSERT_TRUE(report::writePdf(book->listReport(), pdf));
+    const test::PdfText printed = test::readPdf(pdf);
+    EXPECT_TRUE(printed.all().contains(QStringLiteral("Postakönyv")));
+    for (const char *text : {"Vak Vilmos", "Szeged", "6720", "2 kg"})
+        EXPECT_TRUE(printed.all().contains(QString::fromUtf8(text))) << text;
+}
+
 TEST_F(PostalBookTest, LabelLinesLeaveOutMissingValues) {
     const LabelSender library{QStringLiteral("Városi Könyvtár"), QStringLiteral("Eger"),
                               QStringLiteral("Kossuth utca 2."), QStringLiteral("3300")};
