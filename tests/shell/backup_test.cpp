@@ -442,9 +442,9 @@ TEST_F(BackupTest, AFullDiskOrAFolderThatCannotBeWrittenIsSaidInWords) {
     const QString file = small + QStringLiteral("/KODRIXFB3.FDB");
     ASSERT_TRUE(QFile::copy(test::freshDatabaseFile(), file));
     db::Database onFull(QStringLiteral("full-disk"));
-    db::ConnectionSpec spec;
-    spec.database = file;
-    onFull.open(spec);
+    db::ConnectionSpec connection;
+    connection.database = file;
+    onFull.open(connection);
     // Random letters, which the engine cannot pack.
     QString said;
     for (int id = 1; id < 2000 && said.isEmpty(); ++id) {
