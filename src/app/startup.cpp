@@ -20,6 +20,7 @@
 #include "sample_library.h"
 #include "sample_readers.h"
 #include "selejtj.h"
+#include "statisztika.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,6 +145,8 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tcslkv(c); });
     mainWindow.setWindowFactory(cmd::DiscardLists,
                                 [](AppContext &c) -> QWidget * { return new Tselejtjegyzek(c); });
+    mainWindow.setWindowFactory(cmd::Statistics,
+                                [](AppContext &c) -> QWidget * { return new Tstatisztika(c); });
     mainWindow.setWindowFactory(cmd::StockAudit,
                                 [](AppContext &c) -> QWidget * { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue,
