@@ -107,6 +107,11 @@ void fillYears(const AppContext &ctx, std::initializer_list<QSpinBox *> boxes) {
         box->setValue(ctx.clock.today().year());
 }
 
+void setWidths(Grid *grid, const QList<int> &widths) {
+    for (int c = 0; c < widths.size(); ++c)
+        grid->setColumnWidth(c, widths.at(c));
+}
+
 // A fixed list with an empty first entry: nothing chosen yet.
 void fillChoices(QComboBox *box, const QStringList &values) {
     box->addItem(QString());
@@ -135,6 +140,7 @@ VisitorsPage::VisitorsPage(AppContext &context, QWidget *parent)
            QStringLiteral("lszam2"), QStringLiteral("lszam3"), QStringLiteral("lszam4"),
            QStringLiteral("lszam5"), QStringLiteral("lszam6")},
           false);
+    setWidths(ui->visitGrid, {80, 220, 200, 120, 45, 45, 45, 45, 45, 45, 80});
     connect(ui->findButton, &QPushButton::clicked, this, [this] { run([&] { desk_->find(); }); });
     connect(ui->barcode, &QLineEdit::returnPressed, this, [this] {
         run([&] { desk_->find(); });
@@ -195,6 +201,7 @@ ProgrammesPage::ProgrammesPage(AppContext &context, QWidget *parent)
            QStringLiteral("szervezo"), QStringLiteral("gyerek"), QStringLiteral("felnott"),
            QStringLiteral("ugyeletes")},
           false);
+    setWidths(ui->programmeGrid, {80, 220, 140, 160, 160, 140, 120, 50, 50, 100});
     connect(ui->newButton, &QPushButton::clicked, this, [this] { run([&] { desk_->add(); }); });
     connect(ui->saveButton, &QPushButton::clicked, this, [this] { run([&] { desk_->save(); }); });
     connect(ui->deleteButton, &QPushButton::clicked, this,
@@ -250,6 +257,7 @@ TrainingsPage::TrainingsPage(AppContext &context, QWidget *parent)
            QStringLiteral("eloado"), QStringLiteral("cim"), QStringLiteral("szervezo"),
            QStringLiteral("gyerek"), QStringLiteral("felnott"), QStringLiteral("ugyeletes")},
           false);
+    setWidths(ui->trainingGrid, {80, 220, 40, 180, 140, 120, 50, 50, 100});
     connect(ui->newButton, &QPushButton::clicked, this, [this] { run([&] { desk_->add(); }); });
     connect(ui->saveButton, &QPushButton::clicked, this, [this] { run([&] { desk_->save(); }); });
     connect(ui->deleteButton, &QPushButton::clicked, this,
