@@ -88,6 +88,7 @@ report::BandReport StatisticsDesk::dayPrintout() const {
             .arg(daysTitleYear_)
             .arg(daysTitleMonth_ >= 0 ? monthNames().value(daysTitleMonth_) : QString());
     options.orientation = report::Orientation::Landscape;
+    options.pointSize = 10;
     return report::gridReport(model, options);
 }
 
