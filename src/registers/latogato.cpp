@@ -70,6 +70,7 @@ void LogPage::render() {
     if (v.revision != shownRevision_) {
         shownRevision_ = v.revision;
         shownCurrent_ = -2;
+        const QSignalBlocker quiet(grid_->selectionModel());
         model_->reload();
     }
     if (v.current != shownCurrent_) {
