@@ -64,6 +64,8 @@ Tstatisztika::Tstatisztika(AppContext &context, QWidget *parent)
     connect(ui->listTrafficButton, &QPushButton::clicked, this, &Tstatisztika::listTraffic);
     connect(ui->printTrafficButton, &QPushButton::clicked, this, &Tstatisztika::printTraffic);
     connect(ui->countButton, &QPushButton::clicked, this, &Tstatisztika::countReaders);
+    for (QLineEdit *field : {ui->youngest, ui->oldest, ui->joinedFrom, ui->joinedTo})
+        connect(field, &QLineEdit::returnPressed, this, &Tstatisztika::countReaders);
     for (QPushButton *close : {ui->closeDaysButton, ui->closeYearButton})
         connect(close, &QPushButton::clicked, this, &QWidget::close);
 
