@@ -272,4 +272,17 @@ CopiesView CopiesDesk::view() const {
     return v;
 }
 
+std::vector<QVariant> CopiesDesk::labelCopies(bool allOfRecord) {
+    std::vector<QVariant> keys;
+    if (!allOfRecord) {
+        const QVariant key = cursor_.current().value(QStringLiteral("sorszam"));
+        if (!cursor_.isNew() && !key.isNull()) keys.push_back(key);
+        return keys;
+    }
+    if (recordId().isNull()) return keys;
+    for (const Record &copy : copies_.copiesOf(recordId()))
+        keys.push_back(copy.value(QStringLiteral("sorszam")));
+    return keys;
+}
+
 } // namespace kodrix

@@ -71,6 +71,10 @@ public:
 
     CopiesView view() const;
 
+    // The copies (kpld keys) labels are printed of: the shown copy, or every copy of the
+    // record; only stored copies, as they are stored.
+    std::vector<QVariant> labelCopies(bool allOfRecord);
+
 private:
     void begin();
     void loadCopies();

@@ -3,6 +3,7 @@
 #include "command_guard.h"
 #include "dialogs.h"
 #include "field_text.h"
+#include "label_dialog.h"
 #include "length_limit.h"
 #include "list_grid.h"
 #include "list_panel.h"
@@ -59,6 +60,8 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext &context, CopiesDesk &desk, QWidget 
     connect(ui_->duplicateCopyButton, &QPushButton::clicked, this, &KatkvCopiesPage::duplicateCopy);
     connect(ui_->markNationalButton, &QPushButton::clicked, this, &KatkvCopiesPage::markNational);
     connect(ui_->closeCopiesButton, &QPushButton::clicked, this, &KatkvCopiesPage::closeRequested);
+    connect(ui_->copyLabelButton, &QPushButton::clicked, this, [this] { printLabels(false); });
+    connect(ui_->recordLabelsButton, &QPushButton::clicked, this, [this] { printLabels(true); });
     connect(ui_->unlockButton, &QPushButton::clicked, this, &KatkvCopiesPage::unlockRecordDelete);
     connect(ui_->hozzaferes, &QLineEdit::returnPressed, this, &KatkvCopiesPage::unlockRecordDelete);
     connect(ui_->deleteRecordButton, &QPushButton::clicked, this, &KatkvCopiesPage::deleteRecord);
@@ -73,6 +76,13 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext &context, CopiesDesk &desk, QWidget 
 }
 
 KatkvCopiesPage::~KatkvCopiesPage() = default;
+
+void KatkvCopiesPage::printLabels(bool allOfRecord) {
+    run([&] {
+        kodrix::printLabels(ctx_, labels::LabelKind::Copy,
+                            labels::copyItems(ctx_.db, desk_.labelCopies(allOfRecord)), this);
+    });
+}
 
 template <typename F> void KatkvCopiesPage::run(F &&command) {
     guarded(ctx_.dialogs, std::forward<F>(command));

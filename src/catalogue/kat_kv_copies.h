@@ -39,6 +39,8 @@ public Q_SLOTS:
     void deleteRecord();
     void leaveLocation();
     void leaveBarcode();
+    // "Címke", "Mind címke": labels of the shown copy or of all the record's copies.
+    void printLabels(bool allOfRecord);
 
 Q_SIGNALS:
     // A new copy is being typed (the record can be saved again).

@@ -72,6 +72,8 @@ public:
     void showHelp();
     // " &Nyomtatás": the lines of the reader's card; none while no reader is shown.
     QStringList cardLines() const;
+    // The R-barcode a registered member would get now.
+    QString nextMemberBarcode() { return logic_.nextMemberBarcode(); }
 
 private:
     // The form was stored: the next reader is searched for.

@@ -1,6 +1,8 @@
 #include "registration_page.h"
 
 #include "katced.h"
+#include "label_dialog.h"
+#include "shell_messages.h"
 #include "shown_reader.h"
 #include "ui_registration_page.h"
 #include "value_text.h"
@@ -43,6 +45,7 @@ RegistrationPage::RegistrationPage(AppContext &app, CirculationContext &ctx, Sho
     connect(ui->newButton, &QPushButton::clicked, this, &RegistrationPage::newReader);
     connect(ui->saveButton, &QPushButton::clicked, this, &RegistrationPage::saveReader);
     connect(ui->printButton, &QPushButton::clicked, this, &RegistrationPage::printReader);
+    connect(ui->cardButton, &QPushButton::clicked, this, &RegistrationPage::printReaderCard);
     connect(ui->registerButton, &QPushButton::clicked, this, &RegistrationPage::registerReader);
     connect(ui->deleteButton, &QPushButton::clicked, this, &RegistrationPage::deleteReader);
     connect(ui->avButton, &QPushButton::clicked, this, &RegistrationPage::registerAv);
@@ -124,6 +127,7 @@ void RegistrationPage::render(const RegistrationView &v) {
     ui->newButton->setEnabled(can.newReader);
     ui->saveButton->setEnabled(can.save);
     ui->printButton->setEnabled(can.print);
+    ui->cardButton->setEnabled(can.print);
     ui->registerButton->setEnabled(can.registerYear);
     ui->deleteButton->setEnabled(can.remove);
     ui->avButton->setEnabled(can.registerAv);
@@ -299,6 +303,18 @@ void RegistrationPage::deleteReader() {
 
 void RegistrationPage::printReader() {
     run([&] { openCard(desk_->cardLines()); });
+}
+
+void RegistrationPage::printReaderCard() {
+    run([&] {
+        if (!reader_.isStored()) return;
+        if (reader_.barcode().isEmpty()) {
+            ctx_.dialogs.message(msg::kReaderCardNoBarcode.arg(desk_->nextMemberBarcode()));
+            return;
+        }
+        printLabels(app_, labels::LabelKind::ReaderCard, labels::readerItems(ctx_.db, reader_.id()),
+                    this);
+    });
 }
 
 void RegistrationPage::generateEmailList() {

@@ -37,6 +37,8 @@ public Q_SLOTS:
     void newReader();
     void saveReader();
     void printReader();
+    // "Olvasójegy": the shown reader's card with the barcode.
+    void printReaderCard();
     void registerReader();
     void deleteReader();
     void registerAv();

@@ -1,6 +1,7 @@
 #include "report_preview.h"
 
 #include "dialogs.h"
+#include "painted_report.h"
 #include "platform_messages.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@ namespace kodrix::report {
 
 namespace {
 
-void prepare(QPrinter &printer, const BandReport &report) {
+template <class Report> void prepare(QPrinter &printer, const Report &report) {
     // The report keeps its own margins; the printer's unprintable edge is left to the driver.
     printer.setFullPage(true);
     printer.setDocName(report.title);
@@ -24,10 +25,8 @@ void prepare(QPrinter &printer, const BandReport &report) {
                                    : QPageLayout::Portrait);
 }
 
-} // namespace
-
-void previewReport(const BandReport &report, Dialogs &dialogs, const QString &saveDir,
-                   QWidget *parent) {
+template <class Report>
+void preview(const Report &report, Dialogs &dialogs, const QString &saveDir, QWidget *parent) {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, report);
     QPrintPreviewDialog preview(&printer, parent);
@@ -55,7 +54,7 @@ void previewReport(const BandReport &report, Dialogs &dialogs, const QString &sa
     preview.exec();
 }
 
-bool printReport(const BandReport &report, QString *error) {
+template <class Report> bool print(const Report &report, QString *error) {
     if (QPrinterInfo::defaultPrinter().isNull()) {
         if (error) *error = msg::kNoDefaultPrinter;
         return false;
@@ -67,6 +66,26 @@ bool printReport(const BandReport &report, QString *error) {
         return false;
     }
     return true;
+}
+
+} // namespace
+
+void previewReport(const BandReport &report, Dialogs &dialogs, const QString &saveDir,
+                   QWidget *parent) {
+    preview(report, dialogs, saveDir, parent);
+}
+
+void previewReport(const PaintedReport &report, Dialogs &dialogs, const QString &saveDir,
+                   QWidget *parent) {
+    preview(report, dialogs, saveDir, parent);
+}
+
+bool printReport(const BandReport &report, QString *error) {
+    return print(report, error);
+}
+
+bool printReport(const PaintedReport &report, QString *error) {
+    return print(report, error);
 }
 
 } // namespace kodrix::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "band_report.h"
+#include "painted_report.h"
 
 class QWidget;
 
@@ -14,10 +15,13 @@ namespace report {
 // as a PDF file (the file name is asked through `dialogs`, starting in `saveDir`).
 void previewReport(const BandReport &report, Dialogs &dialogs, const QString &saveDir,
                    QWidget *parent);
+void previewReport(const PaintedReport &report, Dialogs &dialogs, const QString &saveDir,
+                   QWidget *parent);
 
 // Prints the report on the default printer without asking; false with the reason when there
 // is no printer or printing fails.
 bool printReport(const BandReport &report, QString *error = nullptr);
+bool printReport(const PaintedReport &report, QString *error = nullptr);
 
 } // namespace report
 } // namespace kodrix

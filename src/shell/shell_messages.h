@@ -160,4 +160,29 @@ inline const QString kDeltaLeft =
     QStringLiteral("az adatbázis mentési zárolása nem szűnt meg, a változásai még a(z) %1 "
                    "fájlban vannak");
 
+// Printing barcode labels and reader cards: the inventory numbers or names; the count.
+inline const QString kLabelsWithoutBarcode =
+    QStringLiteral("Ezeknek a példányoknak nincs vonalkódja, címke nem készül róluk:\n%1");
+inline const QString kLabelsNotEncodable = QStringLiteral(
+    "Ezeknek a példányoknak a vonalkódja a választott kóddal nem írható le, címke nem készül "
+    "róluk:\n%1");
+inline const QString kSpinesWithoutShelfMark = QStringLiteral(
+    "Ezeknek a példányoknak nincs raktári jelzete, gerinccímke nem készül róluk:\n%1");
+inline const QString kNoLabelToPrint = QStringLiteral("Nincs nyomtatható címke.");
+inline const QString kNoCopyForLabels =
+    QStringLiteral("Nincs példány, amelyről címke készülhetne.");
+inline const QString kReaderCardWithoutBarcode =
+    QStringLiteral("Az olvasónak nincs vonalkódja, így olvasójegy nem nyomtatható.");
+inline const QString kReaderCardNoBarcode =
+    kReaderCardWithoutBarcode +
+    QStringLiteral("\nA következő szabad R-vonalkód: %1. Írja be a Vonalkód mezőbe, mentse az "
+                   "olvasót, majd nyomtassa újra!");
+// The label dialog's margins: the label size they would leave.
+inline const QString kNegativeMargins =
+    QStringLiteral("A margók és a közök nem lehetnek negatívak.");
+inline const QString kLabelsTooSmall = QStringLiteral(
+    "Ekkora margók és közök mellett a címkék túl kicsik (%1 × %2 mm). Csökkentse őket!");
+inline const QString kReaderBarcodeNotEncodable =
+    QStringLiteral("Az olvasó vonalkódja a választott kóddal nem írható le: %1");
+
 } // namespace kodrix::msg

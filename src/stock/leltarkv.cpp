@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "field_text.h"
 #include "inventory_model.h"
+#include "label_dialog.h"
 #include "report_preview.h"
 #include "wheel_guard.h"
 
@@ -45,6 +46,7 @@ Tleltkv::Tleltkv(AppContext &context, QWidget *parent)
     connect(ui->upToEdit, &QLineEdit::returnPressed, this, &Tleltkv::listRegister);
     connect(ui->valueEdit, &QLineEdit::returnPressed, this, &Tleltkv::listRegister);
     connect(ui->printButton, &QPushButton::clicked, this, &Tleltkv::printRegister);
+    connect(ui->labelsButton, &QPushButton::clicked, this, &Tleltkv::printLabels);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->accessionCloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->accessionListButton, &QPushButton::clicked, this, &Tleltkv::listAccessions);
@@ -113,6 +115,14 @@ void Tleltkv::listRegister() {
 
 void Tleltkv::printRegister() {
     run([&] { report::previewReport(desk_->printout(), ctx_.dialogs, ctx_.workDir, this); });
+}
+
+void Tleltkv::printLabels() {
+    run([&] {
+        const std::vector<qint64> &listed = model_->keys();
+        const std::vector<QVariant> keys(listed.begin(), listed.end());
+        kodrix::printLabels(ctx_, labels::LabelKind::Copy, labels::copyItems(ctx_.db, keys), this);
+    });
 }
 
 void Tleltkv::listAccessions() {

@@ -29,6 +29,8 @@ public:
 public Q_SLOTS:
     void listRegister();
     void printRegister();
+    // "Címkék": labels of every listed copy.
+    void printLabels();
     void listAccessions();
     void saveAccessions();
     void countAccessions();
