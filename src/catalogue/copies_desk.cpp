@@ -19,12 +19,14 @@ CopiesDesk::CopiesDesk(db::Database &db, const db::Clock &clock, Dialogs &dialog
       copies_(db, clock, documentType, session.librarianName), cursor_(copies_),
       titleIndex_(records_.titleEntries()), authorIndex_(records_.authorEntries()) {}
 
-const QStringList &CopiesDesk::fieldColumns() {
+const QStringList &CopiesDesk::fieldColumns(bool audioForm) {
     static const QStringList columns = {"lbetu",    "lszam",     "lszam2",   "vonalkod", "kotszam",
                                         "lhely",    "statusz",   "beszhely", "beszmod",  "gynyt",
                                         "szlaszam", "beszdatum", "alldatum", "tulaj",    "megj",
                                         "kat",      "filename"};
-    return columns;
+    static const QStringList withPlace =
+        columns + QStringList{QStringLiteral("telepules"), QStringLiteral("rendszam")};
+    return audioForm ? withPlace : columns;
 }
 
 void CopiesDesk::setLists(const QStringList &ownerCodes, const QStringList &locations,
@@ -89,7 +91,7 @@ void CopiesDesk::loadCopies() {
 void CopiesDesk::showCopy() {
     const Record &copy = cursor_.current();
     typed_.clear();
-    for (const QString &column : fieldColumns())
+    for (const QString &column : columns())
         typed_.insert(column, copy.value(column).toString());
     ++revision_;
     copyDirty_ = false;

@@ -1,10 +1,13 @@
 #include "kat_kv.h"
 
+#include "analytic_desk.h"
+#include "catalogue_frame.h"
 #include "command_guard.h"
 #include "copies_desk.h"
 #include "field_text.h"
 #include "function_key_filter.h"
 #include "function_keys.h"
+#include "kat_kv_analytic.h"
 #include "kat_kv_copies.h"
 #include "kat_kv_lists.h"
 #include "katced.h"
@@ -28,6 +31,8 @@ Tkatkv::Tkatkv(AppContext &context, QWidget *parent)
           std::make_unique<CopiesDesk>(ctx_.db, ctx_.clock, ctx_.dialogs, ctx_.session, type_)),
       desk_(std::make_unique<CatalogueDesk>(ctx_.db, ctx_.clock, ctx_.dialogs, ctx_.session, type_,
                                             *copiesDesk_)),
+      analyticDesk_(
+          std::make_unique<AnalyticDesk>(ctx_.db, ctx_.clock, ctx_.dialogs, ctx_.session, type_)),
       ui_(std::make_unique<Ui::KatkvDescription>()), pages_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("Tkatkv"));
     const CatalogueVariant variant = catalogueVariant(type_);
@@ -37,42 +42,25 @@ Tkatkv::Tkatkv(AppContext &context, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 
     // Above the pages: the shown record's number and who is logged in.
-    idField_ = new QLineEdit(this);
-    idField_->setReadOnly(true);
-    idField_->setObjectName(QStringLiteral("id"));
-    auto *loggedIn = new QLineEdit(ctx_.session.shownLibrarian(), this);
-    connect(ctx_.session.events.get(), &SessionEvents::loginChanged, loggedIn,
-            [this, loggedIn] { loggedIn->setText(ctx_.session.shownLibrarian()); });
-    loggedIn->setReadOnly(true);
-    loggedIn->setObjectName(QStringLiteral("bejelentkezve"));
-    auto *idLabel = new QLabel(QStringLiteral("Sorszám:"), this);
-    idLabel->setBuddy(idField_);
-    auto *loggedLabel = new QLabel(QStringLiteral("Bejelentkezve:"), this);
-    loggedLabel->setBuddy(loggedIn);
-    auto *top = new QHBoxLayout;
-    top->addWidget(idLabel);
-    top->addWidget(idField_);
-    top->addSpacing(24);
-    top->addWidget(loggedLabel);
-    top->addWidget(loggedIn);
-    top->addStretch();
+    QHBoxLayout *top = recordHeader(ctx_, this, &idField_);
 
     copiesPage_ = new KatkvCopiesPage(ctx_, *copiesDesk_);
     subjectsPage_ = new KatkvSubjectsPage(ctx_, type_);
     genresPage_ = new KatkvGenresPage(ctx_, type_);
+    analyticPage_ = new KatkvAnalyticPage(ctx_, *analyticDesk_);
+    auto *statistics = new QWidget;
+    auto *statisticsLayout = new QHBoxLayout(statistics);
+    auto *dailyCount = new DailyCountPanel(ctx_);
+    dailyCount->setFixedWidth(360);
+    statisticsLayout->addWidget(dailyCount);
+    statisticsLayout->addWidget(genresPage_, 1);
     pages_->addTab(buildDescriptionPage(), QStringLiteral("&Leírás"));
-    // The copies page scrolls inside the window when the window is small.
-    auto *copiesScroll = new QScrollArea;
-    copiesScroll->setWidgetResizable(true);
-    copiesScroll->setWidget(copiesPage_);
-    copiesScroll->setFrameShape(QFrame::NoFrame);
-    pages_->addTab(copiesScroll, QStringLiteral("&Példányadatok"));
+    pages_->addTab(scrolled(copiesPage_), QStringLiteral("&Példányadatok"));
     pages_->addTab(subjectsPage_, QStringLiteral("&Tárgyszó, kiadó"));
-    pages_->addTab(new QWidget, QStringLiteral("&Analitikus"));
+    pages_->addTab(scrolled(analyticPage_), QStringLiteral("&Analitikus"));
     pages_->addTab(new QWidget, QStringLiteral("Export, import"));
-    pages_->addTab(genresPage_, QStringLiteral("Statisztika"));
-    // The analytic entries come with their own module; the export page stays hidden.
-    pages_->widget(Analytic)->setEnabled(false);
+    pages_->addTab(statistics, QStringLiteral("Statisztika"));
+    // The export page stays hidden.
     pages_->setTabVisible(ExportImport, false);
 
     auto *layout = new QVBoxLayout(this);
@@ -94,6 +82,7 @@ Tkatkv::Tkatkv(AppContext &context, QWidget *parent)
     connect(copiesPage_, &KatkvCopiesPage::copyStarted, this,
             [this] { run([&] { desk_->copyStarted(); }); });
     connect(copiesPage_, &KatkvCopiesPage::closeRequested, this, &QWidget::close);
+    connect(analyticPage_, &KatkvAnalyticPage::closeRequested, this, &QWidget::close);
     connect(copiesPage_, &KatkvCopiesPage::recordDeleted, this,
             [this] { run([&] { desk_->recordDeleted(); }); });
     run([&] { desk_->open(); });
@@ -122,12 +111,7 @@ QWidget *Tkatkv::buildDescriptionPage() {
         db::columnWidth(QStringLiteral("kiadok"), QStringLiteral("kiado")));
     ui_->nyelv->lineEdit()->setMaxLength(
         db::columnWidth(QStringLiteral("konyv"), QStringLiteral("nyelv")));
-    // The shelf mark is typed in capitals.
-    connect(ui_->raktj, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int at = ui_->raktj->cursorPosition();
-        ui_->raktj->setText(t.toUpper());
-        ui_->raktj->setCursorPosition(at);
-    });
+    typeInCapitals(ui_->raktj);
 
     connect(ui_->findButton, &QPushButton::clicked, this, &Tkatkv::find);
     connect(ui_->kereses, &QLineEdit::returnPressed, this, &Tkatkv::find);
@@ -309,6 +293,10 @@ void Tkatkv::saveSubjectToList() {
 void Tkatkv::pageChanged(int index) {
     if (index == SubjectsPublishers) guarded(ctx_.dialogs, [&] { subjectsPage_->load(); });
     if (index == Statistics) guarded(ctx_.dialogs, [&] { genresPage_->load(); });
+    if (index == Analytic) {
+        guarded(ctx_.dialogs, [&] { analyticDesk_->showHost(desk_->shownRecord()); });
+        analyticPage_->render(analyticDesk_->view());
+    }
     run([&] { desk_->enterPage(Page(index)); });
 }
 

@@ -15,7 +15,9 @@ class KatkvDescription;
 
 namespace kodrix {
 
+class AnalyticDesk;
 class CopiesDesk;
+class KatkvAnalyticPage;
 class KatkvCopiesPage;
 class KatkvGenresPage;
 class KatkvSubjectsPage;
@@ -65,6 +67,7 @@ private:
     QString type_;
     std::unique_ptr<CopiesDesk> copiesDesk_;
     std::unique_ptr<CatalogueDesk> desk_;
+    std::unique_ptr<AnalyticDesk> analyticDesk_;
 
     std::unique_ptr<Ui::KatkvDescription> ui_;
     QTabWidget *pages_;
@@ -73,6 +76,7 @@ private:
     KatkvCopiesPage *copiesPage_ = nullptr;
     KatkvSubjectsPage *subjectsPage_ = nullptr;
     KatkvGenresPage *genresPage_ = nullptr;
+    KatkvAnalyticPage *analyticPage_ = nullptr;
     int shownRevision_ = -1;
     int shownLists_ = -1;
     bool rendering_ = false;
