@@ -20,8 +20,7 @@ protected:
 
     void SetUp() override {
         CatalogueTest::SetUp();
-        db.exec(QStringLiteral("insert into konyvtar (id, kvtkod, pnem) values (1, 'PSAI', 'Ft')"));
-        db.exec(QStringLiteral("insert into kvtarkod (id, kvtarkod) values (1, 'PSAI')"));
+        ownLibrary();
         session.librarianName = QStringLiteral("Kiss Anna");
         copyDesk = std::make_unique<CopiesDesk>(db, clock, dialogs, session, kBook);
         desk = std::make_unique<CatalogueDesk>(db, clock, dialogs, session, kBook, *copyDesk);

@@ -30,8 +30,7 @@ class AudioTest : public test::CatalogueTest {
 protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        db.exec(QStringLiteral("insert into konyvtar (id, kvtkod, pnem) values (1, 'PSAI', 'Ft')"));
-        db.exec(QStringLiteral("insert into kvtarkod (id, kvtarkod) values (1, 'PSAI')"));
+        ownLibrary();
         session.librarianName = QStringLiteral("Kiss Anna");
         copyDesk = std::make_unique<CopiesDesk>(db, clock, dialogs, session, kAudio);
         desk = std::make_unique<CatalogueDesk>(db, clock, dialogs, session, kAudio, *copyDesk);
