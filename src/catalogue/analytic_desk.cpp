@@ -50,7 +50,9 @@ void AnalyticDesk::show(int position) {
 
 void AnalyticDesk::edit(const QString &column, const QString &t) {
     begin();
+    if (typed_.value(column).toString() == t) return;
     typed_.insert(column, t);
+    if (position_ >= 0) commands_.save = true;
 }
 
 void AnalyticDesk::typeSearch(const QString &t) {

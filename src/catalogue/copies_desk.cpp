@@ -58,6 +58,8 @@ void CopiesDesk::showRecord(const Record &record) {
     record_ = record;
     header_ = record;
     if (copiesOf_.isValid() && copiesOf_ == recordId()) {
+        // The copy's typing stays; the index entries may have been rebuilt by a save.
+        showEntries();
         commands_.save = true;
         return;
     }
@@ -74,11 +76,15 @@ void CopiesDesk::discardTypedCopy() {
     copyDirty_ = false;
 }
 
+void CopiesDesk::showEntries() {
+    records_.showEntries(titleIndex_, recordId());
+    records_.showEntries(authorIndex_, recordId());
+    ++entriesRevision_;
+}
+
 void CopiesDesk::loadCopies() {
     const QVariant id = recordId();
-    records_.showEntries(titleIndex_, id);
-    records_.showEntries(authorIndex_, id);
-    ++entriesRevision_;
+    showEntries();
     copies_.setLibrarian(session_.librarianName);
     const bool fresh = cursor_.load(id, defaultOwner());
     copiesOf_ = id;

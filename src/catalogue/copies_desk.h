@@ -76,6 +76,7 @@ public:
 private:
     void begin();
     void loadCopies();
+    void showEntries();
     void showCopy();
     void showCount();
     void setField(const QString &column, const QString &text);

@@ -9,6 +9,7 @@
 #include "ui_kat_kv_analytic.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,7 +139,8 @@ DailyCountPanel::DailyCountPanel(AppContext &context, QWidget *parent)
     grid->setObjectName(QStringLiteral("countGrid"));
     grid->setAccessibleName(QStringLiteral("Katalogizált dokumentumok naponként"));
     grid->setModel(model_);
-    grid->setFixedWidth(150);
+    grid->verticalHeader()->hide();
+    grid->setFixedWidth(130);
 
     auto *row = new QHBoxLayout;
     row->addWidget(yearLabel);
