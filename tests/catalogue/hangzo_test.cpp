@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace kodrix;
 
@@ -241,13 +242,20 @@ TEST_F(ThangzoTest, ANewAudiobookWithACopy) {
     QTest::keyClick(further, Qt::Key_Return);
     EXPECT_EQ(dialogs.texts(), QStringList{msg::kNoEnter});
     EXPECT_TRUE(further->toPlainText().isEmpty());
+    // The copies page seen before the first save shows the index rows the save makes.
+    auto *pages = test::namedChild<QTabWidget>(w, "");
+    pages->setCurrentIndex(Thangzo::Copies);
+    settle();
+    pages->setCurrentIndex(Thangzo::Bibliography);
+    settle();
     press(w, "saveRecordButton");
     EXPECT_EQ(test::namedChild<QLabel>(w, "darab")->text(), QStringLiteral("1 db"));
     EXPECT_EQ(db.scalar(QStringLiteral("select tszo from konyv")).toString(),
               QStringLiteral("Hangoskönyv"));
 
-    test::namedChild<QTabWidget>(w, "")->setCurrentIndex(Thangzo::Copies);
+    pages->setCurrentIndex(Thangzo::Copies);
     settle();
+    EXPECT_EQ(test::namedChild<QTableView>(w, "titleIndexGrid")->model()->rowCount(), 1);
     auto *copies = test::namedChild<QWidget>(w, "copiesPage");
     EXPECT_TRUE(test::namedChild<QLineEdit>(copies, "telepules")->isVisibleTo(copies));
     type(copies, "vonalkod", QStringLiteral("H100"));
@@ -260,7 +268,7 @@ TEST_F(ThangzoTest, ANewAudiobookWithACopy) {
     EXPECT_EQ(copy->text("telepules"), QStringLiteral("Szeged"));
     EXPECT_EQ(copy->text("doktipus"), QStringLiteral("Hangzó"));
 
-    test::namedChild<QTabWidget>(w, "")->setCurrentIndex(Thangzo::Bibliography);
+    pages->setCurrentIndex(Thangzo::Bibliography);
     settle();
     dialogs.clear();
     press(w, "audiobookListButton");
