@@ -49,7 +49,7 @@ CatalogueVariant catalogueVariant(const QString &type) {
         v.searchModes = {Author, Title, Id, InventoryNumber, Barcode};
         v.storeNewAtOnce = true;
         v.audio = true;
-    } else if (type == QStringLiteral("E-könyv")) {
+    } else if (type == vocab::kEbook) {
         v.tag = 5;
         v.caption = QStringLiteral("Katalogizálás: e-könyv");
     } else if (type == QLatin1String("Periodika")) {
