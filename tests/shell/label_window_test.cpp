@@ -1,6 +1,9 @@
 // The label commands of the windows: the inventory book's list, the registration page's
 // reader card, and the label dialog remembering its choices on this machine.
 #include "desk_fixture.h"
+#include "kat_kv.h"
+#include "kat_kv_copies.h"
+#include "katkv_widgets.h"
 #include "label_dialog.h"
 #include "leltarkv.h"
 #include "print_preview.h"
@@ -26,22 +29,24 @@ test::ShownPreview labelsThrough(const std::function<void()> &open,
                                  const std::function<void(LabelDialog &)> &set,
                                  bool *dialogShown = nullptr) {
     test::ShownPreview shown;
+    // Timers still pending when no dialog came up die with this guard.
+    QObject guard;
     std::function<void(int)> readPreview = [&](int tries) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
         if (!preview) {
-            if (tries > 0) QTimer::singleShot(10, [&, tries] { readPreview(tries - 1); });
+            if (tries > 0) QTimer::singleShot(10, &guard, [&, tries] { readPreview(tries - 1); });
             return;
         }
         if (auto *view = preview->findChild<QPrintPreviewWidget *>())
             shown.pages = view->pageCount();
         preview->reject();
     };
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &guard, [&] {
         auto *dialog = qobject_cast<LabelDialog *>(QApplication::activeModalWidget());
         if (!dialog) return;
         if (dialogShown) *dialogShown = true;
         set(*dialog);
-        QTimer::singleShot(0, [&] { readPreview(50); });
+        QTimer::singleShot(0, &guard, [&] { readPreview(50); });
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     open();
@@ -82,6 +87,53 @@ TEST_F(LabelWindowTest, theInventoryBookPrintsLabelsOfEveryListedCopyWithABarcod
     const labels::Choices kept = labels::loadChoices(test::scratchDir());
     EXPECT_EQ(kept.firstFree, 24);
     EXPECT_EQ(kept.sheet, labels::SheetKind::Sheet3x8);
+}
+
+TEST_F(LabelWindowTest, theCopiesPagePrintsTheShownCopyOrEveryCopyOfTheRecord) {
+    db.exec(QStringLiteral("insert into konyvtar (id, kvtkod, kvtnev, pnem) values "
+                           "(1, 'PSAI', 'Petőfi Sándor Könyvtár', 'Ft')"));
+    window->session().librarianName = QStringLiteral("Kiss Anna");
+    window->showGroupsForRights(QStringLiteral("10000"));
+    auto *w = open<Tkatkv>(cmd::CatBook);
+    ASSERT_TRUE(w);
+    press(w, "newRecordButton");
+    auto *title = qobject_cast<QLineEdit *>(test::recordField(w, "fc"));
+    title->setFocus();
+    typeText(title, QStringLiteral("Tüskevár"));
+    press(w, "saveRecordButton");
+    test::pages(w)->setCurrentIndex(Tkatkv::Copies);
+    settle();
+    // Two copies: the second one without a barcode.
+    for (const auto &[barcode, number] : {std::pair{"K000123", "1"}, {"", "2"}}) {
+        if (QString::fromLatin1(barcode).isEmpty()) press(w, "newCopyButton");
+        auto *code = qobject_cast<QLineEdit *>(test::copyField(w, "vonalkod"));
+        code->setFocus();
+        typeText(code, QString::fromLatin1(barcode));
+        auto *lszam = qobject_cast<QLineEdit *>(test::copyField(w, "lszam"));
+        lszam->setFocus();
+        typeText(lszam, QString::fromLatin1(number));
+        qobject_cast<QComboBox *>(test::copyField(w, "tulaj"))->setCurrentIndex(0);
+        w->findChild<KatkvCopiesPage *>()->saveCopy();
+        settle();
+    }
+    ASSERT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 2);
+    dialogs.clear();
+
+    // The shown copy has no barcode: said so, and nothing printed.
+    bool dialogShown = false;
+    labelsThrough([&] { press(w, "copyLabelButton"); }, [](LabelDialog &) {}, &dialogShown);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({msg::kLabelsWithoutBarcode.arg("2"), msg::kNoLabelToPrint}));
+
+    dialogs.clear();
+    const auto shown = labelsThrough([&] { press(w, "recordLabelsButton"); },
+                                     [](LabelDialog &d) {
+                                         in<QComboBox>(&d, "labelKind")->setCurrentIndex(0);
+                                         in<QSpinBox>(&d, "firstFree")->setValue(1);
+                                     });
+    EXPECT_EQ(shown.pages, 1);
+    EXPECT_EQ(dialogs.texts(), QStringList{msg::kLabelsWithoutBarcode.arg("2")});
 }
 
 TEST_F(LabelWindowTest, theLabelDialogKeepsEachSheetsMarginsAndRefusesTooLargeOnes) {
