@@ -1,12 +1,15 @@
 #include "startup.h"
 
 #include "allomany.h"
+#include "anniversaries_window.h"
 #include "app_messages.h"
 #include "beiratkozas.h"
 #include "csoplkvgy.h"
 #include "dialogs.h"
+#include "expenses_window.h"
 #include "fbill.h"
 #include "fomenu.h"
+#include "interlibrary_window.h"
 #include "jelszo1.h"
 #include "jelszo2.h"
 #include "kat_kv.h"
@@ -136,6 +139,12 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tolvstatus(c); });
     mainWindow.setWindowFactory(cmd::FunctionKeys,
                                 [](AppContext &c) -> QWidget * { return new Tfbill(c); });
+    mainWindow.setWindowFactory(cmd::Anniversaries,
+                                [](AppContext &c) -> QWidget * { return new Tevfordulo(c); });
+    mainWindow.setWindowFactory(cmd::Expenses,
+                                [](AppContext &c) -> QWidget * { return new Tkiadas(c); });
+    mainWindow.setWindowFactory(cmd::InterLibraryLoans,
+                                [](AppContext &c) -> QWidget * { return new Tkvkozi(c); });
     mainWindow.setWindowFactory(cmd::Circulation,
                                 [](AppContext &c) -> QWidget * { return new Tbeiratk(c); });
     mainWindow.setWindowFactory(cmd::InventoryBook,

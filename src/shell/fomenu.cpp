@@ -35,8 +35,9 @@ const QString kOther = QStringLiteral("Egyéb");
 // The small dialogs among the windows: they open at their own size in the middle of the work
 // area and are never maximised.
 const QStringList &dialogCommands() {
-    static const QStringList commands = {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys,
-                                         cmd::Librarians, cmd::About};
+    static const QStringList commands = {cmd::Login,        cmd::PasswordChange,
+                                         cmd::FunctionKeys, cmd::Librarians,
+                                         cmd::About,        cmd::InterLibraryLoans};
     return commands;
 }
 
