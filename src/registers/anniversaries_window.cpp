@@ -138,7 +138,7 @@ Tevfordulo::Tevfordulo(AppContext &context, QWidget *parent)
               return QString(a.leiras).replace(QLatin1Char('\n'), QLatin1Char(' '));
           },
           {},
-          520},
+          380},
          {QStringLiteral("Forrás"), [](const Anniversary &a) { return a.forras; }, {}, 200}},
         this);
     grid_ = new Grid(listPage);

@@ -63,9 +63,9 @@ QString pattern(const QString &text) {
 // The orders a list may be asked in; anything else is not pasted into the statement.
 QString safeOrder(const QString &order) {
     static const QStringList allowed = {
-        QStringLiteral("doktipus, szerzo"), QStringLiteral("doktipus, cim"),
+        QStringLiteral("doktipus, szerzo"),   QStringLiteral("doktipus, cim"),
         QStringLiteral("doktipus, beszhely"), QStringLiteral("doktipus, datum, szerzo"),
-        QStringLiteral("doktipus, lhely"), QStringLiteral("kvtaros, doktipus, cim"),
+        QStringLiteral("doktipus, lhely"),    QStringLiteral("kvtaros, doktipus, cim"),
         QStringLiteral("datum desc")};
     return allowed.contains(order) ? order : QStringLiteral("doktipus, cim");
 }
@@ -109,12 +109,13 @@ std::vector<CatalogueMatch> DesiderataStore::catalogueMatches(const QString &tex
     return out;
 }
 
-std::vector<Desideratum> DesiderataStore::wishList(const QString &order,
-                                                   const QString &librarian) {
-    if (!librarian.isNull())
-        return rowsOf(db_.select(QStringLiteral("Select * from desid where arhiv is null and "
-                                                "kvtaros=:k order by datum desc"),
-                                 {{QStringLiteral("k"), librarian}}));
+std::vector<Desideratum> DesiderataStore::wishListOf(const QString &librarian) {
+    return rowsOf(db_.select(QStringLiteral("Select * from desid where arhiv is null and "
+                                            "kvtaros=:k order by datum desc"),
+                             {{QStringLiteral("k"), librarian}}));
+}
+
+std::vector<Desideratum> DesiderataStore::wishList(const QString &order) {
     return rowsOf(db_.select(QStringLiteral("Select * from desid where arhiv is null order by ") +
                              safeOrder(order)));
 }
@@ -178,8 +179,9 @@ void DesiderataStore::archive(const QList<qint64> &ids) {
 }
 
 int DesiderataStore::countOlderThan(const QDate &day) {
-    return db_.scalar(QStringLiteral("select count(*) from desid where datum<:d"),
-                      {{QStringLiteral("d"), day}})
+    return db_
+        .scalar(QStringLiteral("select count(*) from desid where datum<:d"),
+                {{QStringLiteral("d"), day}})
         .toInt();
 }
 

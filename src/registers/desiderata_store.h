@@ -53,9 +53,10 @@ public:
                                      const QDate &after);
     // The catalogue records of a document type whose title holds the text.
     std::vector<CatalogueMatch> catalogueMatches(const QString &text, const QString &doktipus);
-    // The wish list (rows not archived) in an order given as "doktipus, szerzo" and so on;
-    // of one librarian, newest first, when a librarian is named.
-    std::vector<Desideratum> wishList(const QString &order, const QString &librarian = {});
+    // The wish list (rows not archived) in an order given as "doktipus, szerzo" and so on.
+    std::vector<Desideratum> wishList(const QString &order);
+    // The wish list of one librarian, newest first.
+    std::vector<Desideratum> wishListOf(const QString &librarian);
     std::vector<Desideratum> archived(const QString &order);
     enum class ArchiveField { Author, Title, Librarian };
     std::vector<Desideratum> searchArchive(ArchiveField field, const QString &text);

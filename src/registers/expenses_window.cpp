@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -71,8 +72,11 @@ Tkiadas::Tkiadas(AppContext &context, QWidget *parent)
     totalsGrid_->setModel(totals_);
     totalsGrid_->setAccessibleName(QStringLiteral("Összesen"));
     totalsLabel->setBuddy(totalsGrid_);
+    // The headings, one line of totals and the scroll bar.
     totalsGrid_->setFixedHeight(totalsGrid_->horizontalHeader()->sizeHint().height() +
-                                totalsGrid_->verticalHeader()->defaultSectionSize() + 6);
+                                totalsGrid_->verticalHeader()->defaultSectionSize() +
+                                totalsGrid_->horizontalScrollBar()->sizeHint().height() +
+                                2 * totalsGrid_->frameWidth() + 2);
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(yearLabel);

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,7 @@ Tkvkozi::Tkvkozi(AppContext &context, QWidget *parent)
     auto *deleteButton = button(QStringLiteral("Törlés"), QStringLiteral("deleteButton"), entry);
     grid_ = new ListGrid(store_->list(), QStringLiteral("Könyvtárközi kölcsönzések"), entry);
     grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setMinimumWidth(560);
     auto *notes = new QGroupBox(QStringLiteral("Magyarázat:"), entry);
     auto *notesLayout = new QVBoxLayout(notes);
     for (const QString &text : explanations()) {
@@ -80,7 +82,7 @@ Tkvkozi::Tkvkozi(AppContext &context, QWidget *parent)
         notesLayout->addWidget(label);
     }
     notesLayout->addStretch();
-    notes->setMaximumWidth(300);
+    notes->setMaximumWidth(260);
     auto *bar = new QHBoxLayout;
     bar->addWidget(yearLabel);
     bar->addWidget(year_);
@@ -114,6 +116,7 @@ Tkvkozi::Tkvkozi(AppContext &context, QWidget *parent)
     summaryGrid_->setObjectName(QStringLiteral("summaryGrid"));
     summaryGrid_->setModel(summary_);
     summaryGrid_->setAccessibleName(QStringLiteral("Összesítés"));
+    summaryGrid_->verticalHeader()->hide();
     auto *summaryBar = new QHBoxLayout;
     summaryBar->addWidget(summaryYearLabel);
     summaryBar->addWidget(summaryYear_);
