@@ -5,6 +5,7 @@
 #include "app_messages.h"
 #include "beiratkozas.h"
 #include "csoplkvgy.h"
+#include "desiderata_window.h"
 #include "dialogs.h"
 #include "expenses_window.h"
 #include "fbill.h"
@@ -17,6 +18,7 @@
 #include "konyvtar.h"
 #include "konyvtaros.h"
 #include "leltarkv.h"
+#include "library_settings.h"
 #include "main_database.h"
 #include "marc_export_page.h"
 #include "olvstatus.h"
@@ -139,6 +141,15 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tolvstatus(c); });
     mainWindow.setWindowFactory(cmd::FunctionKeys,
                                 [](AppContext &c) -> QWidget * { return new Tfbill(c); });
+    // The wish list is kept where the library data say so; otherwise the command stays disabled.
+    mainWindow.setWindowFactory(cmd::Desiderata,
+                                [](AppContext &c) -> QWidget * { return new Tdesid(c); });
+    bool wishList = false;
+    try {
+        wishList = LibrarySettings(mainWindow.context().db).desiderataEnabled();
+    } catch (const db::DbError &) {
+    }
+    mainWindow.setCommandEnabled(cmd::Desiderata, wishList);
     mainWindow.setWindowFactory(cmd::Anniversaries,
                                 [](AppContext &c) -> QWidget * { return new Tevfordulo(c); });
     mainWindow.setWindowFactory(cmd::Expenses,

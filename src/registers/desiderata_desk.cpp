@@ -6,6 +6,7 @@
 #include "money.h"
 #include "text_file.h"
 #include "value_text.h"
+#include "vocabulary.h"
 
 #include <QDir>
 #include <cmath>
@@ -14,7 +15,7 @@ namespace kodrix {
 
 namespace {
 
-const QString kBook = QStringLiteral("Könyv");
+const QString &kBook = vocab::kBook;
 
 } // namespace
 
@@ -22,6 +23,12 @@ DesiderataDesk::DesiderataDesk(DesiderataStore &store, Dialogs &dialogs, const d
                                QString librarian, QString workDir)
     : store_(store), dialogs_(dialogs), clock_(clock), librarian_(std::move(librarian)),
       workDir_(std::move(workDir)) {}
+
+const QStringList &DesiderataDesk::documentTypes() {
+    static const QStringList names = {vocab::kBook,  vocab::kAv,    vocab::kMultimedia,
+                                      vocab::kAudio, vocab::kEbook, QStringLiteral("Egyéb")};
+    return names;
+}
 
 const QStringList &DesiderataDesk::statuses() {
     static const QStringList names = {QStringLiteral("Kölcsönözhető"), QStringLiteral("Kézi"),

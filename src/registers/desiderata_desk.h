@@ -47,6 +47,7 @@ public:
     DesiderataDesk(DesiderataStore &store, Dialogs &dialogs, const db::Clock &clock,
                    QString librarian, QString workDir);
 
+    static const QStringList &documentTypes(); // the types a wish may be of
     static const QStringList &statuses();      // "Kölcsönözhető", "Kézi", "Segéd"
     static const QStringList &listOrders();    // the choices of "Sorrend:"
     static const QStringList &archiveOrders(); // the choices of "Teljes lista:"

@@ -144,6 +144,10 @@ void Tfomenu::setWindowFactory(const QString &commandId, WindowFactory factory) 
     if (QAction *a = action(commandId)) a->setEnabled(true);
 }
 
+void Tfomenu::setCommandEnabled(const QString &commandId, bool enabled) {
+    if (QAction *a = action(commandId)) a->setEnabled(enabled && factories_.contains(commandId));
+}
+
 void Tfomenu::trigger(const QString &commandId) {
     const auto factory = factories_.value(commandId);
     if (!factory) {
