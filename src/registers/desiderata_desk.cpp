@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "expenses_messages.h"
 #include "money.h"
+#include "shell_messages.h"
 #include "text_file.h"
 #include "value_text.h"
 #include "vocabulary.h"

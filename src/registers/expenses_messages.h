@@ -32,7 +32,6 @@ inline const QString kOldRowsFollow =
     QStringLiteral("Az 1 évnél régebben felvitt rekordok törlése következik");
 inline const QString kOldRowsQuestion =
     QStringLiteral("%1 tétel törlődik.\nBiztosan törölni kívánja?");
-inline const QString kDone = QStringLiteral("Kész");
 inline const QString kDesiderataCount = QStringLiteral("%1 db");
 inline const QString kBadDesiderataNumber = QStringLiteral("A(z) „%1” mezőbe számot kell írni: %2");
 
