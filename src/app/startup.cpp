@@ -1,13 +1,17 @@
 #include "startup.h"
 
 #include "allomany.h"
+#include "anniversaries_window.h"
 #include "app_messages.h"
 #include "beiratkozas.h"
 #include "csoplkvgy.h"
+#include "desiderata_window.h"
 #include "dialogs.h"
+#include "expenses_window.h"
 #include "fbill.h"
 #include "fomenu.h"
 #include "hangzo.h"
+#include "interlibrary_window.h"
 #include "jelszo1.h"
 #include "jelszo2.h"
 #include "kat_kv.h"
@@ -16,6 +20,7 @@
 #include "konyvtaros.h"
 #include "latogato.h"
 #include "leltarkv.h"
+#include "library_settings.h"
 #include "main_database.h"
 #include "marc_export_page.h"
 #include "olvstatus.h"
@@ -139,6 +144,21 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tolvstatus(c); });
     mainWindow.setWindowFactory(cmd::FunctionKeys,
                                 [](AppContext &c) -> QWidget * { return new Tfbill(c); });
+    // The wish list is kept where the library data say so; otherwise the command stays disabled.
+    mainWindow.setWindowFactory(cmd::Desiderata,
+                                [](AppContext &c) -> QWidget * { return new Tdesid(c); });
+    bool wishList = false;
+    try {
+        wishList = LibrarySettings(mainWindow.context().db).desiderataEnabled();
+    } catch (const db::DbError &) {
+    }
+    mainWindow.setCommandEnabled(cmd::Desiderata, wishList);
+    mainWindow.setWindowFactory(cmd::Anniversaries,
+                                [](AppContext &c) -> QWidget * { return new Tevfordulo(c); });
+    mainWindow.setWindowFactory(cmd::Expenses,
+                                [](AppContext &c) -> QWidget * { return new Tkiadas(c); });
+    mainWindow.setWindowFactory(cmd::InterLibraryLoans,
+                                [](AppContext &c) -> QWidget * { return new Tkvkozi(c); });
     mainWindow.setWindowFactory(cmd::Circulation,
                                 [](AppContext &c) -> QWidget * { return new Tbeiratk(c); });
     mainWindow.setWindowFactory(cmd::InventoryBook,

@@ -145,6 +145,11 @@ void addYearEndDatesAndMailEncryption(Database &db) {
     addColumnsOf(db, 11);
 }
 
+// Whether the library keeps a wish list (the desiderata window).
+void addDesiderataSetting(Database &db) {
+    addColumnsOf(db, 12);
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -159,6 +164,7 @@ const std::vector<UpgradeStep> kSteps = {
     {10, "the readers' names and addresses copied, and kept by triggers", fillReaderSearchTable},
     {11, "days the year-end work last ran, mail encrypted from the start",
      addYearEndDatesAndMailEncryption},
+    {12, "setting that enables the desiderata window", addDesiderataSetting},
 };
 
 } // namespace

@@ -318,6 +318,7 @@ const std::vector<AddedColumn> kAddedColumns = {
     {11, "konyvtar", "osztnovdat date"},
     {11, "konyvtar", "ujevdat date"},
     {11, "konyvtar", "smtpssl boolean"},
+    {12, "konyvtar", "desidhaszn boolean"},
 };
 // clang-format on
 

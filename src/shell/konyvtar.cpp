@@ -3,13 +3,16 @@
 
 #include "backup_page.h"
 #include "command_guard.h"
+#include "commands.h"
 #include "field_text.h"
 #include "library_lists.h"
+#include "library_settings.h"
 #include "list_grid.h"
 #include "list_panel.h"
 #include "schema_tables.h"
 #include "wheel_guard.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -85,6 +88,15 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
         desk_->start();
     });
     render(desk_->view());
+    // The wish list is kept only where the library chooses it: the setting takes effect at once.
+    guarded(ctx_.dialogs,
+            [&] { ui->desidhaszn->setChecked(LibrarySettings(ctx_.db).desiderataEnabled()); });
+    connect(ui->desidhaszn, &QCheckBox::toggled, this, [this](bool on) {
+        guarded(ctx_.dialogs, [&] {
+            LibrarySettings(ctx_.db).setDesiderataEnabled(on);
+            ctx_.shell.setCommandEnabled(cmd::Desiderata, on);
+        });
+    });
     guardWheel(this);
     // Closing with typed settings or grid rows asks first.
     for (QLineEdit *field :
