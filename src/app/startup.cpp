@@ -20,6 +20,7 @@
 #include "sample_library.h"
 #include "sample_readers.h"
 #include "selejtj.h"
+#include "ujsag.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,6 +149,8 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue,
                                 [](AppContext &c) -> QWidget * { return new Tkereskv(c); });
+    mainWindow.setWindowFactory(cmd::Periodicals,
+                                [](AppContext &c) -> QWidget * { return new Tujsag(c); });
     mainWindow.setWindowFactory(cmd::CatExport,
                                 [](AppContext &c) -> QWidget * { return new Tkatexport(c); });
     for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,
