@@ -15,7 +15,7 @@ std::vector<TextRowModel::Column> cellColumns() {
     for (int c = 0; c < kOverviewColumns; ++c)
         columns.push_back({QString::number(c + 1),
                            [c](const QStringList &row) { return row.value(c); }, Qt::AlignCenter,
-                           40});
+                           52});
     return columns;
 }
 
@@ -52,7 +52,7 @@ void OverviewPage::enter() {
     subscriptions_->setRows(desk_->subscriptions());
     if (!desk_->subscriptions().empty())
         ui->subscriptionsGrid->setCurrentIndex(subscriptions_->index(0, 0));
-    render();
+    list();
 }
 
 void OverviewPage::list() {

@@ -55,9 +55,13 @@ report::BandReport PeriodicalListDesk::printout() const {
 }
 
 QString receivedText(const std::vector<IssueNumber> &numbers) {
+    // A number that came in several copies is named once.
     QStringList parts;
-    for (const IssueNumber &n : numbers)
-        parts.append(n.szam.trimmed().isEmpty() ? QString::number(n.szam1) : n.szam.trimmed());
+    for (const IssueNumber &n : numbers) {
+        const QString text =
+            n.szam.trimmed().isEmpty() ? QString::number(n.szam1) : n.szam.trimmed();
+        if (!parts.contains(text)) parts.append(text);
+    }
     return parts.join(QStringLiteral(", "));
 }
 

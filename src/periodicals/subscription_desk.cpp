@@ -25,7 +25,7 @@ void SubscriptionDesk::reload() {
 
 void SubscriptionDesk::enter() {
     reload();
-    editing_ = false;
+    editing_ = !rows_.empty(); // the first row is the current one, ready for editing
     input_.row = rows_.empty() ? -1 : 0;
     input_.fields = rows_.empty() ? Subscription{} : rows_.front();
     input_.titleRow = -1;
