@@ -21,6 +21,7 @@
 #include "sample_readers.h"
 #include "selejtj.h"
 #include "ujsag.h"
+#include "ujsag_kereses.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -151,6 +152,8 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tkereskv(c); });
     mainWindow.setWindowFactory(cmd::Periodicals,
                                 [](AppContext &c) -> QWidget * { return new Tujsag(c); });
+    mainWindow.setWindowFactory(cmd::SearchPeriodicals,
+                                [](AppContext &c) -> QWidget * { return new Tujsagker(c); });
     mainWindow.setWindowFactory(cmd::CatExport,
                                 [](AppContext &c) -> QWidget * { return new Tkatexport(c); });
     for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,

@@ -49,9 +49,4 @@ inline const QString kListFileName = QStringLiteral("periodika.txt");
 inline const QString kListSaveCaption = QStringLiteral("Lista mentése");
 inline const QString kListPrintTitle = QStringLiteral("Periodikák");
 
-// The periodical search ("Keresés: Időszaki kiadványok").
-inline const QString kSearchTooShort = QStringLiteral("Kérem adjon meg pontosabb adatot!");
-inline const QString kSearchAdvice = QStringLiteral(
-    "Az egyes számok megtekintéséhez kattintson felül a \"Lapadatok\" vagy a \"Cardex\" oldalra!");
-
 } // namespace kodrix::msg
