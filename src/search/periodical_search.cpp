@@ -167,12 +167,18 @@ QStringList PeriodicalSearch::description(qint64 periodical) {
     line(QStringLiteral("Előzmény: "), f("elozmeny"));
     line(QStringLiteral("Folytatás: "), f("folyt"));
     line(QStringLiteral("Párhuzamos cím: "), f("pc") + with(QStringLiteral(" : "), f("pac")));
-    line(QStringLiteral("Kiadás: "),
-         f("szerk") + with(QStringLiteral("  /  "), f("testulet")) +
-             with(QStringLiteral(". —  "), f("kiadas")) + with(QStringLiteral(" : "), f("kiado")) +
-             with(QStringLiteral(". "), f("kiadev")) +
-             (f("indev").isEmpty() ? QString() : QStringLiteral(" (") + f("indev") + ')') +
-             (f("megszun").isEmpty() ? QString() : QStringLiteral(" (") + f("megszun") + ')'));
+    // A separator stands only between two parts that are there.
+    const auto after = [](const QString &before, const QString &separator, const QString &value) {
+        if (value.isEmpty()) return before;
+        return before.isEmpty() ? value : before + separator + value;
+    };
+    QString edition = after(f("szerk"), QStringLiteral("  /  "), f("testulet"));
+    edition = after(edition, QStringLiteral(". —  "), f("kiadas"));
+    edition = after(edition, QStringLiteral(" : "), f("kiado"));
+    edition = after(edition, QStringLiteral(". "), f("kiadev"));
+    for (const char *year : {"indev", "megszun"})
+        if (!f(year).isEmpty()) edition = after(edition, QStringLiteral(" "), '(' + f(year) + ')');
+    line(QStringLiteral("Kiadás: "), edition);
     line(QStringLiteral("Terjedelem: "), f("ter"));
     line(QStringLiteral("Megjegyzés: "), f("megj"));
     line(QStringLiteral("Sorozat: "), f("sc") + with(QStringLiteral(" ISSN: "), f("issn")));

@@ -10,7 +10,7 @@
 #include "ui_ujsag_kereses.h"
 #include "wheel_guard.h"
 
-#include <QTextEdit>
+#include <QHeaderView>
 
 namespace kodrix {
 
@@ -56,6 +56,7 @@ Tujsagker::Tujsagker(AppContext &context, QWidget *parent)
     setWindowTitle(kCaption);
     ui->criterion->addItems(PeriodicalSearch::criterionNames());
     ui->titlesGrid->setModel(titles_);
+    ui->titlesGrid->horizontalHeader()->setStretchLastSection(false); // the key stays narrow
     ui->issuesGrid->setModel(issues_);
     ui->cardexGrid->setModel(cells_);
     const int year = context.clock.today().year();
