@@ -8,6 +8,7 @@
 #include "ui_record_page.h"
 #include "vocabulary.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace kodrix::periodicals {
@@ -46,15 +47,25 @@ RecordPage::RecordPage(AppContext &app, PeriodicalsContext &ctx, QWidget *parent
     connect(ui->saveButton, &QPushButton::clicked, this, &RecordPage::save);
     connect(ui->closeButton, &QPushButton::clicked, this, &RecordPage::closeWindow);
     // Leaving the invoice number or the parallel subtitle goes on to "Mentés".
-    for (QLineEdit *last : {ui->szlaszam, ui->pac})
-        connect(last, &QLineEdit::editingFinished, this, [this, last] {
-            if (last->hasFocus() && ui->saveButton->isEnabled()) ui->saveButton->setFocus();
-        });
+    ui->szlaszam->installEventFilter(this);
+    ui->pac->installEventFilter(this);
     render();
     setFocusProxy(ui->searchText);
 }
 
 RecordPage::~RecordPage() = default;
+
+bool RecordPage::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == ui->szlaszam || watched == ui->pac) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            ui->saveButton->isEnabled()) {
+            ui->saveButton->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return PeriodicalsPage::eventFilter(watched, event);
+}
 
 void RecordPage::take() {
     RecordInput in;

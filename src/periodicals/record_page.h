@@ -33,6 +33,9 @@ public Q_SLOTS:
     void newPeriodical();
     void save();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void take() override;
     void render() override;

@@ -3,10 +3,12 @@
 #include "library_builder.h"
 #include "shell_fixture.h"
 #include "ujsag.h"
+#include "ujsag_kereses.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace kodrix;
 
@@ -89,6 +91,28 @@ TEST_F(UjsagTest, ThreeIssuesAreCheckedInFromTheKeyboard) {
         EXPECT_EQ(issues.at(size_t(i)).toDouble("ar"), 690);
         EXPECT_EQ(issues.at(size_t(i)).text("kvtaros"), QStringLiteral("Kiss Anna"));
     }
+}
+
+TEST_F(UjsagTest, PeriodicalSearchWorksWithoutLoginFromTheKeyboard) {
+    test::LibraryBuilder b(db);
+    b.row(QStringLiteral("periodika"), {{"id", 1}, {"fc", "Világgazdaság"}});
+    b.row(QStringLiteral("periodika"), {{"id", 2}, {"fc", "Magyar Világ"}});
+    b.row(QStringLiteral("pcim"), {{"sorszam", 1}, {"id", 1}, {"cim", "Világgazdaság"}});
+    b.row(QStringLiteral("pcim"), {{"sorszam", 2}, {"id", 2}, {"cim", "Magyar Világ"}});
+    b.row(QStringLiteral("pcardex"), {{"id", 1}, {"ujsagid", 2}, {"ev", 2024}, {"szam1", 26}});
+    Tujsagker *w = open<Tujsagker>(cmd::SearchPeriodicals);
+    ASSERT_TRUE(w);
+    window->activateWindow();
+    settle();
+    typeText(QApplication::focusWidget(), QStringLiteral("világ"));
+    key(Qt::Key_Return);
+    QTableView *titles = namedChild<QTableView>(w, "titlesGrid");
+    ASSERT_EQ(titles->model()->rowCount(), 2);
+    EXPECT_EQ(titles->model()->index(0, 0).data().toString(), QStringLiteral("Magyar Világ"));
+    key(Qt::Key_C, Qt::AltModifier); // "&Cardex": the chart of the current title
+    QTableView *chart = namedChild<QTableView>(w, "cardexGrid");
+    EXPECT_EQ(chart->model()->index(1, 0).data().toString(), QStringLiteral("26"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from pcardex")).toInt(), 1);
 }
 
 } // namespace
