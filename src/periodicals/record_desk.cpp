@@ -146,6 +146,8 @@ void RecordDesk::save() {
     count_ = msg::kHits.arg(1);
     paused_ = true;
     ++pauses_;
+    // Back to the top of the record: "Mentés" rests for a while.
+    focus_ = Focus::RegisterCode;
 }
 
 void RecordDesk::pauseOver() {
@@ -161,7 +163,7 @@ RecordView RecordDesk::view() const {
     v.count = count_;
     v.formEnabled = isNew_ || ctx_.shown.id;
     v.pauses = pauses_;
-    v.scrollToTop = focus_ == Focus::None && pauses_ > 0;
+    v.scrollToTop = focus_ == Focus::RegisterCode;
     using By = PeriodicalStore::SearchBy;
     const bool stepping = input_.by == By::RegisterNumber || input_.by == By::Key;
     v.commands.previous = stepping ? ctx_.shown.id > 0 : at_ > 0;
