@@ -52,6 +52,8 @@ qint64 CardexDesk::subscription() const {
 }
 
 void CardexDesk::enter() {
+    if (issues_.hasPendingRows() && listedPeriodical_ == ctx_.shown.id) return;
+    listedPeriodical_ = ctx_.shown.id;
     subscriptions_ =
         ctx_.shown.id ? periodicals_.subscriptions(ctx_.shown.id) : std::vector<Subscription>{};
     issues_.clear();

@@ -40,8 +40,10 @@ public:
     void take(const CardexInput &typed);
     CardexView view() const;
 
-    // Choosing the page: the shown periodical's subscriptions, the first one's issues.
+    // Choosing the page: the shown periodical's subscriptions, the first one's issues. Rows
+    // typed and not saved yet stay while the periodical is the same.
     void enter();
+    bool hasUnsavedIssues() const { return issues_.hasPendingRows(); }
     void chooseSubscription(); // a subscription row became the current one
     void list();               // "Lista"
     void newIssue();           // "Új lap"
@@ -67,6 +69,7 @@ private:
     db::ListEditor issues_;
     CardexInput input_;
     std::vector<Subscription> subscriptions_;
+    qint64 listedPeriodical_ = 0;
     bool listed_ = false;
     bool canSave_ = false;
     bool paused_ = false;

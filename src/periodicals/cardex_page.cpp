@@ -119,6 +119,15 @@ void CardexPage::render() {
     }
 }
 
+bool CardexPage::hasUnsavedIssues() const {
+    return desk_->hasUnsavedIssues();
+}
+
+bool CardexPage::saveIssues() {
+    run([&] { desk_->save(); });
+    return !desk_->hasUnsavedIssues();
+}
+
 void CardexPage::enter() {
     ui->deleteCode->clear();
     run([&] { desk_->enter(); });

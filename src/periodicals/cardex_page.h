@@ -27,6 +27,9 @@ public:
     ~CardexPage() override;
 
     void enter() override;
+    // Issues typed into the grid and not saved; saving them (false when a check refused one).
+    bool hasUnsavedIssues() const;
+    bool saveIssues();
 
 public Q_SLOTS:
     void chooseSubscription();

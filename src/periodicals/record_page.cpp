@@ -117,6 +117,11 @@ void RecordPage::render() {
 }
 
 void RecordPage::enter() {
+    // Suppliers added on "Kiadás elsz." can be chosen at once.
+    const QString chosen = ui->szallito->currentText();
+    guarded(ctx_.dialogs,
+            [&] { showItems(ui->szallito, QStringList{QString()} + desk_->supplierNames()); });
+    showPick(ui->szallito, chosen);
     run([&] { desk_->enter(); });
 }
 

@@ -54,7 +54,9 @@ Tujsag::Tujsag(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     FunctionKeyFilter::install(this, context.session.functionKeys);
-    guardClose(context.dialogs);
+    guardClose(
+        context.dialogs, [this] { return cardex_->hasUnsavedIssues(); },
+        [this] { return cardex_->saveIssues(); });
     guardWheel(this);
     setFocusProxy(record_);
     setWindowState(Qt::WindowMaximized);

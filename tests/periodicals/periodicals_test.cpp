@@ -261,6 +261,8 @@ TEST_F(PeriodicalsTest, NewIssueFollowsTheLastOneAndIsStoredAtOnce) {
     EXPECT_EQ(desk.issues().rowCount(), 1);
     EXPECT_EQ(desk.issues().value(0, "szam1").toInt(), 1);
     EXPECT_EQ(db.scalar("select count(*) from pcardex where ev=2025").toInt(), 0);
+    desk.enter(); // coming back to the page keeps what is typed
+    EXPECT_TRUE(desk.hasUnsavedIssues());
     desk.save();
     EXPECT_EQ(db.scalar("select count(*) from pcardex where ev=2025 and szam1=1").toInt(), 1);
 }
