@@ -28,6 +28,8 @@
 #include "sample_readers.h"
 #include "selejtj.h"
 #include "statisztika.h"
+#include "ujsag.h"
+#include "ujsag_kereses.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -175,6 +177,10 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue,
                                 [](AppContext &c) -> QWidget * { return new Tkereskv(c); });
+    mainWindow.setWindowFactory(cmd::Periodicals,
+                                [](AppContext &c) -> QWidget * { return new Tujsag(c); });
+    mainWindow.setWindowFactory(cmd::SearchPeriodicals,
+                                [](AppContext &c) -> QWidget * { return new Tujsagker(c); });
     mainWindow.setWindowFactory(cmd::CatExport,
                                 [](AppContext &c) -> QWidget * { return new Tkatexport(c); });
     for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,
