@@ -51,5 +51,8 @@ QString literatureCode(const QString &category);
 
 // Languages of the description.
 const QStringList &languages();
+// The language chooser of an old book, and the loan statuses of its copies.
+const QStringList &oldBookLanguages();
+const QStringList &oldCopyStatuses();
 
 } // namespace kodrix::vocab
