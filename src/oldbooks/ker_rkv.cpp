@@ -8,6 +8,8 @@
 #include "report_preview.h"
 #include "wheel_guard.h"
 
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -56,12 +58,39 @@ Tker_rkv::Tker_rkv(AppContext &context, QWidget *parent)
                 if (!rendering_) run([&] { desk_->chooseRow(current.row()); });
             });
     connect(ui->grid, &QTableView::doubleClicked, this, &Tker_rkv::describe);
+    // A click on the current row chooses it too, as does Enter, which also describes it.
+    connect(ui->grid, &QTableView::clicked, this,
+            [this](const QModelIndex &index) { run([&] { desk_->chooseRow(index.row()); }); });
+    ui->grid->installEventFilter(this);
     setFocusProxy(ui->searchText);
     run([] {});
     guardWheel(this);
 }
 
 Tker_rkv::~Tker_rkv() = default;
+
+QSize Tker_rkv::sizeHint() const {
+    QSize hint = ModuleWindow::sizeHint();
+    int columns = 0;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        columns += model_->columnWidth(c);
+    hint.setWidth(std::max(hint.width(), columns + 80));
+    hint.setHeight(std::max(hint.height(), 15 * ui->grid->verticalHeader()->defaultSectionSize() +
+                                               ui->grid->horizontalHeader()->sizeHint().height() +
+                                               160));
+    return hint;
+}
+
+bool Tker_rkv::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui->grid->currentIndex().isValid()) {
+            describe();
+            return true;
+        }
+    }
+    return ModuleWindow::eventFilter(watched, event);
+}
 
 // The chosen criterion; -1 when the chooser holds a text of its own.
 int Tker_rkv::criterion() const {
@@ -84,6 +113,8 @@ void Tker_rkv::render(const OldSearchView &v) {
         model_->setRows(hitColumns(v.criterionCaption), *v.hits);
         for (int c = 0; c < model_->columnCount(); ++c)
             ui->grid->setColumnWidth(c, model_->columnWidth(c));
+        // The arrow keys start from the first row; the book is chosen when a row is.
+        if (model_->rowCount() > 0) ui->grid->setCurrentIndex(model_->index(0, 0));
     }
     ui->bibliographyButton->setEnabled(v.commands.describe);
     ui->displayButton->setEnabled(v.commands.describe);

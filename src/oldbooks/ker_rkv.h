@@ -24,11 +24,17 @@ public:
     explicit Tker_rkv(AppContext &context, QWidget *parent = nullptr);
     ~Tker_rkv() override;
 
+    // Room for the five columns and about fifteen rows.
+    QSize sizeHint() const override;
+
 public Q_SLOTS:
     void search();
     void describe();
     void printList();
     void saveList();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template <typename F> void run(F &&command);
