@@ -158,6 +158,8 @@ void OldBookDesk::save() {
     show(at);
     count_ = msg::kCountText.arg(books_.size());
     resting_ = true;
+    // "Mentés" rests: the cursor goes back to the top of the record, not on to "Bezár".
+    focus_ = Focus::ShelfMark;
 }
 
 bool OldBookDesk::saveTyped() {

@@ -142,6 +142,8 @@ void OldCopiesDesk::save() {
     focus_ = Focus::None;
     if (!view().commands.save || !store()) return;
     resting_ = true;
+    // "Mentés" rests: the cursor goes back to the copy, never on to "Törlés".
+    focus_ = Focus::Letter;
 }
 
 bool OldCopiesDesk::saveTyped() {

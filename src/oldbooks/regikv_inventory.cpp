@@ -27,6 +27,7 @@ RegikvInventoryPage::RegikvInventoryPage(AppContext &context, QWidget *parent)
     ui_->orderChoice->addItems(OldBookLists::orderNames());
     ui_->orderChoice->setCurrentIndex(-1);
     ui_->year->setValidator(new QIntValidator(0, 9999, ui_->year));
+    ui_->year->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
     ui_->inventoryGrid->setModel(model_);
 
     connect(ui_->listButton, &QPushButton::clicked, this,
