@@ -42,13 +42,15 @@ TEST_F(OldBookStoreTest, TheTitleIndexIsBuiltFromTheTitleFieldsAndRebuiltOnEachS
     EXPECT_EQ(b.value("id").toLongLong(), 1);
     EXPECT_EQ(store.titles(1), (Titles{{1, "Historia"}, {2, "Opera omnia"}}));
 
-    OldBook other = book({{"fc", "Chronica"}});
+    // A long title is indexed whole.
+    const QString chronica = QStringLiteral("Chronica ") + QString(170, QLatin1Char('x'));
+    OldBook other = book({{"fc", chronica}});
     store.save(other, true, QStringLiteral("Kovács Éva"), clock.today());
     // Saved again: the old rows go, the new ones count on from the highest key left.
     b.insert("pc", QStringLiteral("History"));
     store.save(b, false, QStringLiteral("Kovács Éva"), clock.today());
     EXPECT_EQ(store.titles(1), (Titles{{4, "Historia"}, {5, "History"}, {6, "Opera omnia"}}));
-    EXPECT_EQ(store.titles(2), (Titles{{3, "Chronica"}}));
+    EXPECT_EQ(store.titles(2), (Titles{{3, chronica}}));
 }
 
 TEST_F(OldBookStoreTest, AModificationIsStampedOnlyAfterTheDayOfCreation) {
