@@ -61,6 +61,7 @@ Tregikv::Tregikv(AppContext &context, QWidget *parent)
 
     copiesPage_ = new RegikvCopiesPage(ctx_, *copiesDesk_);
     inventoryPage_ = new RegikvInventoryPage(ctx_);
+    pages_->setObjectName(QStringLiteral("pages"));
     pages_->addTab(buildBibliographyPage(), QStringLiteral("&Bibliográfia"));
     pages_->addTab(copiesPage_, QStringLiteral("&Példányadatok"));
     pages_->addTab(new QWidget, QStringLiteral("&Tárgyszó"));

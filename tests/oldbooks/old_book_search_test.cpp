@@ -103,7 +103,8 @@ TEST(OldBookDescription, AFullRecordLineByLine) {
     };
     const DisplayLines lines = describeOldBook(book, copies);
     for (qsizetype i = 0; i < std::max(lines.size(), expected.size()); ++i)
-        EXPECT_EQ(lines.value(i), expected.value(i)) << "line " << i << ": " << qPrintable(lines.value(i).text);
+        EXPECT_EQ(lines.value(i), expected.value(i))
+            << "line " << i << ": " << qPrintable(lines.value(i).text);
 }
 
 TEST(OldBookDescription, TheVolumeLineAndTheCopiesBlock) {

@@ -79,7 +79,8 @@ TEST_F(OldBookStoreTest, AModificationIsStampedOnlyAfterTheDayOfCreation) {
         editing.edit("ac", QStringLiteral("Pars secunda"));
         editing.save();
         const OldBookView v = editing.view();
-        EXPECT_EQ(v.created, QStringLiteral("Kovács Éva 2024.03.15")) << qPrintable(c.savedAgain.toString());
+        EXPECT_EQ(v.created, QStringLiteral("Kovács Éva 2024.03.15"))
+            << qPrintable(c.savedAgain.toString());
         EXPECT_EQ(v.modified, c.modified) << qPrintable(c.savedAgain.toString());
         EXPECT_EQ(stored(id).value("ac").toString(), QStringLiteral("Pars secunda"));
     }
