@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "dialogs.h"
+#include "old_book_description.h"
 #include "oldbooks_messages.h"
 #include "record_store.h"
 #include "session.h"
@@ -40,7 +41,7 @@ const QStringList &OldBookDesk::criterionNames() {
 
 OldBookDesk::OldBookDesk(db::Database &db, const db::Clock &clock, Dialogs &dialogs,
                          const Session &session)
-    : store_(db), clock_(clock), dialogs_(dialogs), session_(session),
+    : store_(db), copies_(db), clock_(clock), dialogs_(dialogs), session_(session),
       count_(msg::kCountText.arg(0)) {}
 
 void OldBookDesk::edit(const QString &column, const QString &text) {
@@ -191,6 +192,14 @@ void OldBookDesk::copyBook() {
     typed_.insert(QStringLiteral("nyilvszam"), QString());
     dirty_ = true;
     focus_ = Focus::ShelfMark;
+}
+
+std::optional<DisplayLines> OldBookDesk::description() {
+    focus_ = Focus::None;
+    toTop_ = false;
+    const auto book = savedBook();
+    if (!book) return std::nullopt;
+    return describeOldBook(*book, copies_.copiesOf(book->value(kId).toLongLong()));
 }
 
 std::optional<OldBook> OldBookDesk::savedBook() const {

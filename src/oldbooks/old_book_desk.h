@@ -1,6 +1,7 @@
 #pragma once
 
 #include "old_book_store.h"
+#include "record_display.h"
 
 #include <optional>
 
@@ -44,6 +45,8 @@ public:
     void newBook();
     void save();
     void copyBook();
+    // "Nyomtatás": the description of the saved book shown, with its copies.
+    std::optional<DisplayLines> description();
     // "Mentés" rests a moment after a save; the page wakes it.
     void wake();
 
@@ -64,6 +67,7 @@ private:
     bool shown() const { return position_ >= 0 && position_ < int(books_.size()); }
 
     OldBookStore store_;
+    OldCopyStore copies_;
     const db::Clock &clock_;
     Dialogs &dialogs_;
     const Session &session_;

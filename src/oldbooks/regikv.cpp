@@ -2,11 +2,13 @@
 
 #include "ui_regikv_bibliography.h"
 
+#include "card_window.h"
 #include "command_guard.h"
 #include "field_text.h"
 #include "function_keys.h"
 #include "length_limit.h"
 #include "old_copies_desk.h"
+#include "oldbooks_messages.h"
 #include "record_form.h"
 #include "regikv_copies.h"
 #include "regikv_inventory.h"
@@ -124,6 +126,7 @@ QWidget *Tregikv::buildBibliographyPage() {
     connect(ui_->newBookButton, &QPushButton::clicked, this, &Tregikv::newBook);
     connect(ui_->saveButton, &QPushButton::clicked, this, &Tregikv::save);
     connect(ui_->copyButton, &QPushButton::clicked, this, &Tregikv::copyBook);
+    connect(ui_->printButton, &QPushButton::clicked, this, &Tregikv::printDescription);
     connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
     // What is typed goes to the desk as it is typed.
     connect(form_, &RecordForm::edited, this, [this](const QString &column) {
@@ -168,6 +171,7 @@ void Tregikv::render(const OldBookView &v) {
     ui_->previousButton->setEnabled(v.commands.previous);
     ui_->nextButton->setEnabled(v.commands.next);
     ui_->copyButton->setEnabled(v.commands.copy);
+    ui_->printButton->setEnabled(v.commands.copy && !v.newBook);
     ui_->descriptionFields->setEnabled(v.commands.copy);
     switch (v.focus) {
     case OldBookDesk::Focus::None:
@@ -207,6 +211,15 @@ void Tregikv::save() {
 
 void Tregikv::copyBook() {
     run([&] { desk_->copyBook(); });
+}
+
+// The description of the book, as the old-book search gives it, to print from the card editor.
+void Tregikv::printDescription() {
+    std::optional<DisplayLines> lines;
+    run([&] { lines = desk_->description(); });
+    if (lines)
+        openCardWindow(ctx_, *lines, msg::kOldBookDescriptionCaption,
+                       QStringLiteral("Times New Roman"));
 }
 
 void Tregikv::pageChanged(int index) {

@@ -39,6 +39,7 @@ public Q_SLOTS:
     void newBook();
     void save();
     void copyBook();
+    void printDescription();
 
 private:
     QWidget *buildBibliographyPage();
