@@ -141,7 +141,7 @@ int main(int argc, char **argv) {
             desk.findDocument(LendingDesk::DocumentBy::Barcode, barcodeOf(i + 30), borrower);
             desk.findDocument(LendingDesk::DocumentBy::Barcode, barcodeOf(i + 30), QString());
         },
-        [&](int) { desk.giveBack(); });
+        [&](int) { desk.loans().giveBack(); });
     // Leave the library as generated.
     db.exec(QStringLiteral("delete from kolcson where id>:n"), {{"n", kCurrentLoans}});
     db.exec(QStringLiteral("delete from kolcsdok where id>:n"), {{"n", kHistoryRows}});

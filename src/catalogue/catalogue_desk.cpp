@@ -42,7 +42,7 @@ CatalogueVariant catalogueVariant(const QString &type) {
         v.priceLabel = QStringLiteral("Érdemjegy:");
         v.contributorLabel = QStringLiteral("Konzulens tanár:");
         v.currency = false;
-    } else if (type == QStringLiteral("E-könyv")) {
+    } else if (type == vocab::kEbook) {
         v.tag = 5;
         v.caption = QStringLiteral("Katalogizálás: e-könyv");
     } else if (type == QLatin1String("Periodika")) {

@@ -219,4 +219,16 @@ QString recordAuthor(const ReadRecord &record) {
     return {};
 }
 
+QStringList chooserItems(const QList<ReadRecord> &records) {
+    QStringList items;
+    items.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        QString item = QStringLiteral("%1. %2").arg(i + 1).arg(recordTitle(records.at(i)));
+        const QString author = recordAuthor(records.at(i));
+        if (!author.isEmpty()) item += QStringLiteral(" / ") + author;
+        items.append(item);
+    }
+    return items;
+}
+
 } // namespace kodrix::marc

@@ -19,5 +19,7 @@ Description importDescription(const ReadRecord &record, Description shown);
 // author.
 QString recordTitle(const ReadRecord &record);
 QString recordAuthor(const ReadRecord &record);
+// The chooser's lines: "<number>. <title>", and " / <author>" when there is one.
+QStringList chooserItems(const QList<ReadRecord> &records);
 
 } // namespace kodrix::marc

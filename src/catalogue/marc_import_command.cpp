@@ -68,15 +68,8 @@ void importHunmarc(CatalogueDesk &desk, Dialogs &dialogs, QString file) {
     }
     int chosen = 0;
     if (records.size() > 1) {
-        QStringList items;
-        for (int i = 0; i < records.size(); ++i) {
-            QString item =
-                QStringLiteral("%1. %2").arg(i + 1).arg(marc::recordTitle(records.at(i)));
-            const QString author = marc::recordAuthor(records.at(i));
-            if (!author.isEmpty()) item += QStringLiteral(" / ") + author;
-            items.append(item);
-        }
-        chosen = dialogs.choose(msg::kImportChooseCaption, msg::kImportChoosePrompt, items);
+        chosen = dialogs.choose(msg::kImportChooseCaption, msg::kImportChoosePrompt,
+                                marc::chooserItems(records));
         if (chosen < 0 || chosen >= records.size()) return;
     }
     const marc::ReadRecord &record = records.at(chosen);

@@ -5,6 +5,7 @@
 #include "password_scramble.h"
 #include "shelf_mark.h"
 #include "text_cut.h"
+#include "vocabulary.h"
 
 #include <QDate>
 #include <cmath>
@@ -99,13 +100,13 @@ QString titleText(Random &rnd, int words) {
 
 QString documentType(Random &rnd) {
     const int r = rnd.below(100);
-    if (r < 80) return QStringLiteral("Könyv");
-    if (r < 85) return QStringLiteral("AV");
-    if (r < 88) return QStringLiteral("Multimédia");
-    if (r < 92) return QStringLiteral("Hangzó");
-    if (r < 95) return QStringLiteral("Szakdolgozat");
-    if (r < 98) return QStringLiteral("E-könyv");
-    return QStringLiteral("Periodika");
+    if (r < 80) return vocab::kBook;
+    if (r < 85) return vocab::kAv;
+    if (r < 88) return vocab::kMultimedia;
+    if (r < 92) return vocab::kAudio;
+    if (r < 95) return vocab::kThesis;
+    if (r < 98) return vocab::kEbook;
+    return vocab::kPeriodical;
 }
 
 // A few old books with their copies and title index, written as the old-book cataloguing

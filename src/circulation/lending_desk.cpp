@@ -13,7 +13,7 @@ LendingDesk::LendingDesk(CirculationContext &ctx, ShownReader &reader)
     : ctx_(ctx), reader_(reader), display_(ctx, reader),
       search_(ctx.db, SearchRules{false, 40, true}), work_(ctx, reader),
       document_(work_, reader, ctx.today), loans_(work_, reader, ctx.today),
-      postal_(ctx.db, ctx.dialogs) {}
+      postal_(ctx.db, ctx.dialogs), panel_(ctx, work_, document_, loans_, state_) {}
 
 void LendingDesk::readSettings() {
     work_.readTerms();
@@ -23,42 +23,30 @@ void LendingDesk::readSettings() {
 LendingView LendingDesk::view() const {
     LendingView v;
     v.reader = readerPanel(reader_);
-    v.readerField = readerField_;
-    v.readerBy = readerBy_;
+    v.readerField = state_.readerField;
+    v.readerBy = state_.readerBy;
     if (const double debt = work_.debt(); debt > 0) v.debt = db::amountText(debt);
-    v.can = commands_;
+    v.can = state_.commands;
     v.can.readerWork = reader_.isStored();
     document_.show(v);
     loans_.show(v);
-    v.warning = warning_;
-    v.returnPaused = returnPaused_;
-    v.focus = focus_;
-    v.status = status_;
-    v.notice = notice_;
+    v.warning = state_.warning;
+    v.returnPaused = state_.returnPaused;
+    v.focus = state_.focus;
+    v.status = state_.status;
+    v.notice = state_.notice;
+    v.printReceipt = state_.printReceipt;
     return v;
 }
 
-void LendingDesk::begin() {
-    focus_ = Focus::None;
-    status_.reset();
-    notice_.reset();
-    readerField_.reset();
-    readerBy_.reset();
-}
-
 void LendingDesk::showHelp() {
-    begin();
+    state_.begin();
     ctx_.dialogs.message(lendingHelpText());
 }
 
 void LendingDesk::showLegend() {
-    begin();
+    state_.begin();
     ctx_.dialogs.message(loanLegendText());
-}
-
-void LendingDesk::loanCommands(bool lend, bool loans) {
-    commands_.lend = lend;
-    commands_.renew = commands_.giveBack = commands_.returnAll = commands_.renewAll = loans;
 }
 
 // ---- the reader -------------------------------------------------------------------------
@@ -69,23 +57,25 @@ void LendingDesk::showReader(const Record &row, bool keepDocument) {
     display_.show(row);
     loadLoans();
     // A name search is a deliberate act each time: the next card is scanned.
-    readerBy_ = SearchBy::Barcode;
-    if (!another || keepDocument) return;
+    state_.readerBy = SearchBy::Barcode;
+    if (!another) return;
+    paid_.reset();
+    if (keepDocument) return;
     document_.clear();
     document_.setText(QString());
-    commands_.browse = commands_.saveNote = false;
-    warning_ = false;
+    state_.commands.browse = state_.commands.saveNote = false;
+    state_.warning = false;
 }
 
 void LendingDesk::loadLoans() {
     loans_.refresh(LoanOrder::ByLoanDate);
     document_.readerChanged();
     // Lending waits for a copy found for this reader.
-    loanCommands(false, !loans_.empty());
+    state_.loanCommands(false, !loans_.empty());
 }
 
 bool LendingDesk::findReader(SearchBy by, const QString &text) {
-    begin();
+    state_.begin();
     const auto row = search_.run(by, text) > 0 ? search_.current() : std::nullopt;
     if (!row && by == SearchBy::Barcode && copyCodeAsReader(text)) return false;
     if (!row) {
@@ -99,7 +89,7 @@ bool LendingDesk::findReader(SearchBy by, const QString &text) {
     if (!mayBorrow(reader_.value(QStringLiteral("kat")).toString()))
         ctx_.dialogs.message(msg::kMayNotBorrow);
     else
-        focus_ = Focus::DocumentField;
+        state_.focus = Focus::DocumentField;
     return true;
 }
 
@@ -108,18 +98,18 @@ bool LendingDesk::copyCodeAsReader(const QString &text) {
     if (!work_.isDocumentCode(code)) return false;
     if (!reader_.isStored()) {
         ctx_.dialogs.message(msg::kCopyCodeInReaderField);
-        readerField_ = QString();
-        focus_ = Focus::ReaderField;
+        state_.readerField = QString();
+        state_.focus = Focus::ReaderField;
         return true;
     }
     // Scanned into the wrong field with a reader shown: the scan is the document's.
     findDocument(DocumentBy::Barcode, code, reader_.barcode());
-    readerField_ = reader_.barcode();
+    state_.readerField = reader_.barcode();
     return true;
 }
 
 bool LendingDesk::stepReader(bool forward) {
-    begin();
+    state_.begin();
     if (!reader_.isLoaded() || search_.count() == 0) return false;
     loans_.clear();
     bool notFound = false;
@@ -134,12 +124,12 @@ bool LendingDesk::stepReader(bool forward) {
 }
 
 void LendingDesk::enterPage() {
-    begin();
-    focus_ = Focus::ReaderField;
+    state_.begin();
+    state_.focus = Focus::ReaderField;
     if (!reader_.isStored()) {
         // Another page let the reader go: no loan is shown, so none can be acted on.
         loans_.clear();
-        loanCommands(false, false);
+        state_.loanCommands(false, false);
         return;
     }
     const auto row = work_.readers().byId(reader_.id());
@@ -152,10 +142,13 @@ void LendingDesk::enterPage() {
 }
 
 void LendingDesk::settle() {
-    begin();
-    focus_ = Focus::DocumentField;
-    if (const auto paid = work_.settle(loans_.fee()))
-        status_ = msg::kPaid.arg(db::amountText(*paid));
+    state_.begin();
+    state_.focus = Focus::DocumentField;
+    if (const auto paid = work_.settle(loans_.fee())) {
+        state_.status = msg::kPaid.arg(db::amountText(*paid));
+        paid_ = ReceiptPayment{*paid, ctx_.today};
+        state_.printReceipt = true;
+    }
     loans_.computeFee();
 }
 
@@ -170,24 +163,24 @@ void LendingDesk::showBorrowerOf(const Loan &loan) {
     showReader(*borrower, true);
     document_.setText(loan.vonalkod);
     for (size_t i = 0; i < loans_.loans().size(); ++i)
-        if (loans_.loans()[i].id == loan.id) chooseLoan(int(i));
-    loanCommands(false, true);
-    focus_ = Focus::ReturnButton;
+        if (loans_.loans()[i].id == loan.id) panel_.choose(int(i));
+    state_.loanCommands(false, true);
+    state_.focus = Focus::ReturnButton;
 }
 
 void LendingDesk::findDocument(DocumentBy by, const QString &text, const QString &readerField) {
-    begin();
-    warning_ = false;
-    status_ = QString();
+    state_.begin();
+    state_.warning = false;
+    state_.status = QString();
     const QString typed = text.trimmed();
     if (typed.isEmpty()) return;
-    focus_ = Focus::DocumentField;
+    state_.focus = Focus::DocumentField;
     if (reader_.isLoaded() && !allowsLoans(reader_.loanLimitText)) {
         ctx_.dialogs.message(msg::kMayNotBorrow);
         return;
     }
     document_.clear();
-    commands_.browse = false;
+    state_.commands.browse = false;
     if (const auto loan = work_.loans().find(by, typed)) {
         showBorrowerOf(*loan);
         return;
@@ -195,17 +188,17 @@ void LendingDesk::findDocument(DocumentBy by, const QString &text, const QString
     const int found = document_.find(by, typed);
     if (found == 1) {
         document_.showFound(0);
-        commands_.saveNote = true;
-        loanCommands(true, false);
+        state_.commands.saveNote = true;
+        state_.loanCommands(true, false);
         document_.computeDue();
         // With a reader at the desk, finding the copy lends it: scanning a pile of books
         // lends them one by one.
         if (reader_.isReady()) lendCopy(readerField, true);
-        focus_ = Focus::DocumentField;
+        state_.focus = Focus::DocumentField;
     } else if (found > 1) {
-        commands_.browse = true;
+        state_.commands.browse = true;
         showCopyAt(0);
-        commands_.lend = commands_.lend || !document_.copy()->vonalkod.isEmpty();
+        state_.commands.lend = state_.commands.lend || !document_.copy()->vonalkod.isEmpty();
     } else {
         lendIssue(by, typed);
     }
@@ -216,56 +209,57 @@ void LendingDesk::showCopyAt(int position) {
     const CopyView shown = *document_.copy();
     if (shown.vonalkod.isEmpty()) {
         ctx_.dialogs.message(msg::kCopyWithoutBarcode);
-        loanCommands(false, false);
+        state_.loanCommands(false, false);
         document_.setNewDue(std::nullopt);
         return;
     }
     if (const auto loan = work_.loans().find(DocumentBy::Barcode, shown.vonalkod)) {
         showBorrowerOf(*loan);
         document_.showCopy(shown);
-        commands_.browse = true;
-        warning_ = true;
+        state_.commands.browse = true;
+        state_.warning = true;
     } else {
-        loanCommands(true, false);
+        state_.loanCommands(true, false);
     }
     document_.computeDue();
 }
 
 void LendingDesk::browse(bool forward) {
-    begin();
-    if (!commands_.browse || document_.found() < 2) return;
+    state_.begin();
+    if (!state_.commands.browse || document_.found() < 2) return;
     if (const int next = document_.step(forward); next >= 0) showCopyAt(next);
 }
 
 void LendingDesk::noteEdited() {
-    begin();
-    commands_.saveNote = document_.copy().has_value();
+    state_.begin();
+    state_.commands.saveNote = document_.copy().has_value();
 }
 
 void LendingDesk::saveNote(const QString &note) {
-    begin();
+    state_.begin();
     if (!document_.saveNote(note)) {
         ctx_.dialogs.message(msg::kNoDocument);
         return;
     }
-    commands_.saveNote = false;
+    state_.commands.saveNote = false;
 }
 
 // ---- lending ----------------------------------------------------------------------------
 
 bool LendingDesk::lend(const QString &readerField) {
-    begin();
-    warning_ = false;
+    state_.begin();
+    state_.warning = false;
     return lendCopy(readerField, false);
 }
 
 bool LendingDesk::lendCopy(const QString &readerField, bool scanned) {
     const auto done = work_.lendCopy(document_.copy(), document_.newDue(), readerField, scanned);
     if (!done) return false;
-    status_ = msg::kLendingOk + (done->reservationCleared ? msg::kReservationCleared : QString());
+    state_.status =
+        msg::kLendingOk + (done->reservationCleared ? msg::kReservationCleared : QString());
     lent(done->loan);
     document_.lent();
-    loanCommands(false, true);
+    state_.loanCommands(false, true);
     return true;
 }
 
@@ -273,15 +267,15 @@ bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
     const std::vector<periodicals::Issue> issues = work_.issues().find(by, text);
     if (issues.empty()) {
         ctx_.dialogs.message(msg::kDocumentNotFound);
-        loanCommands(false, false);
+        state_.loanCommands(false, false);
         return false;
     }
     const auto loan = work_.lendIssue(issues);
     if (!loan) return false;
-    status_ = msg::kLendingOk;
+    state_.status = msg::kLendingOk;
     lent(*loan);
     document_.setText(QString());
-    loanCommands(false, false);
+    state_.loanCommands(false, false);
     return true;
 }
 
@@ -289,126 +283,13 @@ bool LendingDesk::lendIssue(DocumentBy by, const QString &text) {
 void LendingDesk::lent(qint64 loan) {
     loans_.refresh(LoanOrder::ByDueDate);
     loans_.mark(loan);
-    focus_ = Focus::DocumentField;
-}
-
-// ---- the loans --------------------------------------------------------------------------
-
-void LendingDesk::selectLoan(int row) {
-    begin();
-    chooseLoan(row);
-}
-
-void LendingDesk::chooseLoan(int row) {
-    if (row < 0 || row >= int(loans_.loans().size())) return;
-    loans_.choose(row);
-    const Loan &loan = *loans_.current();
-    commands_.renew = commands_.giveBack = commands_.renewAll = commands_.returnAll = true;
-    commands_.browse = false;
-    document_.showLoan(loan);
-}
-
-std::optional<Loan> LendingDesk::loanToWorkOn() {
-    warning_ = false;
-    if (!loans_.current()) {
-        ctx_.dialogs.message(msg::kNoDocument);
-        return std::nullopt;
-    }
-    return *loans_.current();
-}
-
-std::vector<std::optional<QDate>> LendingDesk::renewLoans(const std::vector<Loan> &loans) {
-    auto dues = work_.renew(loans, document_.copy());
-    document_.setText(QString());
-    loans_.refresh(LoanOrder::ByLoanDate);
-    return dues;
-}
-
-// A renewal disables its button, which would pass the cursor on to the return button: the next
-// scan's Enter would then return a book. The cursor waits for the next scan instead.
-void LendingDesk::renew() {
-    begin();
-    focus_ = Focus::DocumentField;
-    const std::optional<Loan> chosen = loanToWorkOn();
-    if (!chosen) return;
-    if (const auto due = renewLoans({*chosen}).front()) {
-        document_.setNewDue(due);
-        commands_.renew = false;
-    }
-}
-
-void LendingDesk::renewAll() {
-    begin();
-    focus_ = Focus::DocumentField;
-    warning_ = false;
-    if (loans_.empty()) {
-        ctx_.dialogs.message(msg::kNoLoans);
-        return;
-    }
-    renewLoans(loans_.loans());
-    commands_.renewAll = false;
-}
-
-bool LendingDesk::takeBack(const std::vector<Loan> &loans) {
-    const bool reserved = work_.takeBack(loans, document_.copy());
-    document_.returned();
-    loans_.refresh(LoanOrder::ByLoanDate);
-    if (loans_.empty()) loanCommands(false, false);
-    return reserved;
-}
-
-void LendingDesk::giveBack() {
-    begin();
-    // The cursor waits for the next scan: left on a button, the scan's Enter would press it.
-    focus_ = Focus::DocumentField;
-    const std::optional<Loan> chosen = loanToWorkOn();
-    if (!chosen) return;
-    const bool reserved = takeBack({*chosen});
-    status_ = returnedText(*chosen, reserved);
-    // A second press must not take back the next loan of the list at once.
-    commands_.giveBack = false;
-    returnPaused_ = true;
-}
-
-void LendingDesk::endReturnPause() {
-    begin();
-    returnPaused_ = false;
-    commands_.giveBack = !loans_.empty();
-}
-
-void LendingDesk::returnAll() {
-    begin();
-    focus_ = Focus::DocumentField;
-    warning_ = false;
-    const size_t count = loans_.loans().size();
-    if (count >= 1 && count < 10 &&
-        ctx_.dialogs.ask(msg::kReturnAllQuestion) == Dialogs::Answer::Yes) {
-        takeBack(loans_.loans());
-        commands_.returnAll = false;
-        return;
-    }
-    work_.settleReminders();
-    loans_.computeFee();
-}
-
-void LendingDesk::setAside(bool on) {
-    begin();
-    focus_ = Focus::DocumentField;
-    const Loan *current = loans_.current();
-    if (!current || current->elteve == on) return;
-    if (on) {
-        notice_ = work_.setAside(*current);
-        if (!notice_) status_ = msg::kNoNoticeAddress;
-    } else {
-        work_.backToRunning(*current, document_.copy());
-    }
-    loans_.refresh(LoanOrder::ByLoanDate);
+    state_.focus = Focus::DocumentField;
 }
 
 // ---- the reader's papers ----------------------------------------------------------------
 
 void LendingDesk::addToPostalBook() {
-    begin();
+    state_.begin();
     if (reader_.isStored()) postal_.addReader(reader_.row());
 }
 
@@ -417,7 +298,7 @@ report::BandReport LendingDesk::parcelLabels() {
 }
 
 QStringList LendingDesk::receiptLines() const {
-    return circulation::receiptLines(heading_, receiptReader(reader_), loans_.loans());
+    return circulation::receiptLines(heading_, receiptReader(reader_), loans_.loans(), paid_);
 }
 
 report::BandReport LendingDesk::receipt() const {

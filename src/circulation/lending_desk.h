@@ -7,6 +7,7 @@
 #include "loan_list.h"
 #include "loan_receipt.h"
 #include "loan_work.h"
+#include "loans_panel.h"
 #include "postal_book.h"
 #include "reader_display.h"
 #include "reader_search.h"
@@ -43,7 +44,8 @@ public:
     bool stepReader(bool forward);
     // Entering the page: the shown reader is shown again with his loans.
     void enterPage();
-    // "Fizet": the reminders counted for the late fee are settled.
+    // "Fizet": the reminders counted for the late fee are settled; what is paid goes onto the
+    // receipt, which the page then prints.
     void settle();
 
     // Document panel.
@@ -57,20 +59,10 @@ public:
     void saveNote(const QString &note);
     void noteEdited();
 
-    // Loans panel.
     // "  K&ölcsönzés"; `readerField` is the text of the reader field, which must name a reader.
     bool lend(const QString &readerField);
-    // A loan of the list chosen (clicked, or reached with the keyboard).
-    void selectLoan(int row);
-    void renew();
-    void renewAll();
-    void giveBack();
-    void returnAll();
-    // "Olvasónak félretéve" ticked or unticked for the chosen loan. Ticking it prepares the
-    // reservation notice to the reader, which the page sends.
-    void setAside(bool on);
-    // The pause after a return is over.
-    void endReturnPause();
+    // Loans panel: choosing, renewing, taking back, setting aside.
+    LoansPanel &loans() { return panel_; }
 
     // "Postakönyvbe ír" and "Csomagcimke" for the shown reader.
     void addToPostalBook();
@@ -82,8 +74,6 @@ public:
 private:
     using LoanOrder = LoanStore::Order;
 
-    // Every command starts with no focus, status or notice of its own.
-    void begin();
     // A reader other than the one shown clears the document panel: nothing found for the
     // previous reader can be lent to him. `keepDocument` keeps it for the borrower of the
     // copy found.
@@ -98,15 +88,6 @@ private:
     bool lendIssue(DocumentBy by, const QString &text);
     // After a lending: the new loan is the chosen one, the cursor waits for the next scan.
     void lent(qint64 loan);
-    void chooseLoan(int row);
-    // The loan chosen in the list, for renewing or taking back; without one the librarian is
-    // told so. Either way the overdue warning stops.
-    std::optional<Loan> loanToWorkOn();
-    std::vector<std::optional<QDate>> renewLoans(const std::vector<Loan> &loans);
-    // True when a reservation waits for one of them.
-    bool takeBack(const std::vector<Loan> &loans);
-    // "  K&ölcsönzés", and the commands on the loans.
-    void loanCommands(bool lend, bool loans);
 
     CirculationContext &ctx_;
     ShownReader &reader_;
@@ -118,14 +99,10 @@ private:
     LoanList loans_;
     PostalBook postal_;
 
-    LendingView::Commands commands_;
-    bool warning_ = false;
-    bool returnPaused_ = false;
-    Focus focus_ = Focus::None;
-    std::optional<QString> status_;
-    std::optional<QString> readerField_;
-    std::optional<SearchBy> readerBy_;
-    std::optional<ReservationNotice::Notice> notice_;
+    LendingState state_;
+    LoansPanel panel_;
+    // The late fee paid for the shown reader, for his receipt.
+    std::optional<ReceiptPayment> paid_;
 };
 
 } // namespace kodrix::circulation

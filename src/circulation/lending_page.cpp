@@ -220,6 +220,7 @@ void LendingPage::nextReader() {
 
 void LendingPage::pay() {
     run([&] { desk_->settle(); });
+    if (desk_->view().printReceipt) printReceipt();
 }
 
 void LendingPage::showHelp() {
@@ -259,7 +260,7 @@ void LendingPage::lend() {
 }
 
 void LendingPage::renew() {
-    run([&] { desk_->renew(); });
+    run([&] { desk_->loans().renew(); });
 }
 
 void LendingPage::awaitScan() {
@@ -269,21 +270,21 @@ void LendingPage::awaitScan() {
 }
 
 void LendingPage::giveBack() {
-    run([&] { desk_->giveBack(); });
+    run([&] { desk_->loans().giveBack(); });
     if (desk_->view().returnPaused) {
         const int pause = ++returnPause_;
         QTimer::singleShot(kReturnPauseMs, this, [this, pause] {
-            if (pause == returnPause_) run([&] { desk_->endReturnPause(); });
+            if (pause == returnPause_) run([&] { desk_->loans().endReturnPause(); });
         });
     }
 }
 
 void LendingPage::returnAll() {
-    run([&] { desk_->returnAll(); });
+    run([&] { desk_->loans().returnAll(); });
 }
 
 void LendingPage::renewAll() {
-    run([&] { desk_->renewAll(); });
+    run([&] { desk_->loans().renewAll(); });
 }
 
 void LendingPage::addToPostalBook() {
@@ -299,11 +300,11 @@ void LendingPage::printParcelLabel() {
 
 void LendingPage::loanChosen(const QModelIndex &index) {
     if (!index.isValid()) return;
-    run([&] { desk_->selectLoan(index.row()); });
+    run([&] { desk_->loans().select(index.row()); });
 }
 
 void LendingPage::setAsideClicked(bool on) {
-    run([&] { desk_->setAside(on); });
+    run([&] { desk_->loans().setAside(on); });
     if (const auto notice = desk_->view().notice) sendNotice(*notice);
 }
 

@@ -76,6 +76,8 @@ struct LendingView {
     std::optional<QString> status;
     // A reservation notice the page sends.
     std::optional<ReservationNotice::Notice> notice;
+    // A late fee was paid: the receipt with the payment is printed.
+    bool printReceipt = false;
 
     const Loan *currentLoan() const;
 };

@@ -24,7 +24,8 @@ ReceiptReader receiptReader(const ShownReader &reader) {
 }
 
 QStringList receiptLines(const ReceiptHeading &heading, const ReceiptReader &reader,
-                         const std::vector<Loan> &loans) {
+                         const std::vector<Loan> &loans,
+                         const std::optional<ReceiptPayment> &paid) {
     QStringList lines;
     lines << QStringLiteral(" ") << QStringLiteral("  ") + heading.libraryName;
     QString place;
@@ -45,6 +46,9 @@ QStringList receiptLines(const ReceiptHeading &heading, const ReceiptReader &rea
             line += db::dateText(loan.lejardatum) + QStringLiteral("  ");
         lines << line;
     }
+    if (paid)
+        lines << QStringLiteral("  Befizetett késedelmi díj: %1 Ft  %2")
+                     .arg(db::amountText(paid->amount), db::dateText(paid->day));
     lines << QStringLiteral("  ") + QString(46, QLatin1Char('-'));
     for (int i = 0; i < 3; ++i)
         lines << QString(5, QLatin1Char(' '));

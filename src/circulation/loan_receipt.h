@@ -4,6 +4,7 @@
 #include "library_settings.h"
 #include "loan_record.h"
 
+#include <optional>
 #include <vector>
 
 namespace kodrix::circulation {
@@ -30,10 +31,17 @@ class ShownReader;
 // The shown reader as the receipt names him.
 ReceiptReader receiptReader(const ShownReader &reader);
 
+// A late fee paid at the desk, and the day.
+struct ReceiptPayment {
+    double amount = 0;
+    QDate day;
+};
+
 // The loan receipt: the library, the reader, each loan's title (cut to 34 characters) and
-// due date, and the line the reader signs.
+// due date, the late fee paid (when one was), and the line the reader signs.
 QStringList receiptLines(const ReceiptHeading &heading, const ReceiptReader &reader,
-                         const std::vector<Loan> &loans);
+                         const std::vector<Loan> &loans,
+                         const std::optional<ReceiptPayment> &paid = std::nullopt);
 // The receipt as printed: "Kölcsönzési szelvény", the lines in 10 points.
 report::BandReport receiptReport(const QStringList &lines);
 

@@ -24,11 +24,7 @@ std::optional<db::Row> LoanReservations::earliest(const QString &title, const QS
     if (key.isEmpty()) return std::nullopt;
     // The list of reservations is short; titles are compared here so that a long title and
     // one with apostrophes match their reservation as the key cuts and cleans both.
-    const db::Rows rows =
-        db_.select(QStringLiteral("Select id, olvid, szerzo, cim, megj from elojegyz where "
-                                  "doktipus=:d order by datum, id;"),
-                   {{QStringLiteral("d"), loanType}});
-    for (const db::Row &r : rows)
+    for (const db::Row &r : store_.ofType(loanType))
         if (titleKey(r.text(QStringLiteral("cim"))) == key) return r;
     return std::nullopt;
 }
@@ -37,18 +33,14 @@ bool LoanReservations::clearOnLending(const QString &title, const QString &loanT
                                       qint64 borrower) {
     const auto first = earliest(title, loanType);
     if (!first || first->toLongLong(QStringLiteral("olvid")) != borrower) return false;
-    db_.exec(QStringLiteral("delete from elojegyz where id=:id"),
-             {{QStringLiteral("id"), first->value(QStringLiteral("id"))}});
+    store_.remove(first->toLongLong(QStringLiteral("id")));
     return true;
 }
 
 bool LoanReservations::clearExactTitle(const QString &title, qint64 borrower) {
-    const db::Rows rows = db_.select(
-        QStringLiteral("select id from elojegyz where cim=:c and olvid=:o;"),
-        {{QStringLiteral("c"), db::cutText(title, 50)}, {QStringLiteral("o"), borrower}});
+    const db::Rows rows = store_.idsOf(db::cutText(title, 50), borrower);
     if (rows.size() != 1) return false;
-    db_.exec(QStringLiteral("delete from elojegyz where id=:id"),
-             {{QStringLiteral("id"), rows.front().value(QStringLiteral("id"))}});
+    store_.remove(rows.front().toLongLong(QStringLiteral("id")));
     return true;
 }
 
@@ -79,15 +71,14 @@ LoanReservations::Decision LoanReservations::checkOnReturn(const QString &title,
 }
 
 void LoanReservations::apply(const Decision &decision) {
-    const db::Params id = {{QStringLiteral("id"), decision.reservation}};
     switch (decision.action) {
     case Decision::Action::None:
         break;
     case Decision::Action::Delete:
-        db_.exec(QStringLiteral("delete from elojegyz where id=:id"), id);
+        store_.remove(decision.reservation);
         break;
     case Decision::Action::MarkBack:
-        db_.exec(QStringLiteral("update elojegyz set vissza='1' where id=:id"), id);
+        store_.markBack(decision.reservation);
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "reservation_store.h"
 
 namespace kodrix {
 class Dialogs;
@@ -17,7 +18,7 @@ QString reservationText(const QString &author, const QString &title, const QStri
 // title. Reservations are kept by title and document type.
 class LoanReservations {
 public:
-    LoanReservations(db::Database &db, Dialogs &dialogs) : db_(db), dialogs_(dialogs) {}
+    LoanReservations(db::Database &db, Dialogs &dialogs) : db_(db), store_(db), dialogs_(dialogs) {}
 
     // The key a title is compared by: lower case, without apostrophes, cut to 40 characters.
     static QString titleKey(const QString &title);
@@ -46,6 +47,7 @@ private:
     std::optional<db::Row> earliest(const QString &title, const QString &loanType);
 
     db::Database &db_;
+    ReservationStore store_;
     Dialogs &dialogs_;
 };
 

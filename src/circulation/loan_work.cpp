@@ -209,7 +209,7 @@ void LoanWork::storeDebt(double amount) {
 
 std::optional<double> LoanWork::settle(double fee) {
     const double owed = debt();
-    if (owed <= 0) {
+    if (fee + owed <= 0) {
         settleReminders();
         return std::nullopt;
     }

@@ -59,8 +59,9 @@ public:
     bool takeBack(const std::vector<Loan> &loans, const std::optional<CopyView> &shown);
     // The shown reader's debt of unpaid late fees.
     double debt() const;
-    // "Fizet": the reminders counted for the late fee are settled; a debt is settled with the
-    // late fee shown (`fee`) after the librarian's question. What was paid; nothing when not.
+    // "Fizet": the late fee shown (`fee`) and the debt are settled after the librarian's
+    // question, the reminders counted for the fee with them. What was paid; nothing when
+    // nothing was owed or the librarian said no.
     std::optional<double> settle(double fee);
     // What the librarian is asked before lending the reader one more document; empty for
     // nothing.

@@ -4,6 +4,7 @@
 #include "dates.h"
 #include "dialogs.h"
 #include "reader_dates.h"
+#include "reservation_store.h"
 
 namespace kodrix::circulation {
 
@@ -38,14 +39,9 @@ void ReaderDisplay::show(const Record &loaded) {
 
     // Titles he reserved that are in the library: the librarian can hand them over now. The
     // reservations stay; lending the title takes them off the list.
-    const db::Rows reserved = ctx_.db.select(
-        QStringLiteral(
-            "Select cim from elojegyz where olvid=:id and vissza='1' order by datum, id;"),
-        {{QStringLiteral("id"), row.value(QStringLiteral("id"))}});
-    if (!reserved.empty()) {
-        QStringList titles;
-        for (const db::Row &r : reserved)
-            titles << r.text(QStringLiteral("cim")).trimmed();
+    const QStringList titles =
+        ReservationStore(ctx_.db).titlesBackFor(row.value(QStringLiteral("id")).toLongLong());
+    if (!titles.isEmpty()) {
         ctx_.dialogs.message(msg::kReservedTitlesIn.arg(titles.join(QStringLiteral("; "))));
     }
 

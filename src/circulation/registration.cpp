@@ -6,6 +6,7 @@
 #include "editable_table.h"
 #include "mail.h"
 #include "reader_dates.h"
+#include "reservation_store.h"
 #include "schema.h"
 #include "schema_tables.h"
 #include "visit_log.h"
@@ -322,7 +323,7 @@ bool Registration::removeReader() {
     // His reservations go with him: nobody could see them any more, yet they would still
     // hold back the returned copies. Loan history and visits stay.
     db::Transaction tx(ctx_.db);
-    ctx_.db.exec(QStringLiteral("delete from elojegyz where olvid=:id"), id);
+    ReservationStore(ctx_.db).removeOfReader(reader_.id());
     ctx_.db.exec(QStringLiteral("delete from olvaso where id=:id"), id);
     tx.commit();
     newReaderMode_ = false;

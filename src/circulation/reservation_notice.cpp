@@ -4,6 +4,7 @@
 #include "database.h"
 #include "library_settings.h"
 #include "loan_reservations.h"
+#include "reservation_store.h"
 #include "text_cut.h"
 
 namespace kodrix::circulation {
@@ -20,10 +21,7 @@ ReservationNotice::compose(qint64 reader, const QString &loanAuthor, const QStri
     // The reader's reservation of the title, compared as the lending page compares titles.
     QString text = reservationText(loanAuthor, loanTitle, QString());
     const QString key = LoanReservations::titleKey(loanTitle);
-    const db::Rows rows = db_.select(
-        QStringLiteral("select szerzo, cim, megj from elojegyz where olvid=:o order by datum, id"),
-        {{QStringLiteral("o"), reader}});
-    for (const db::Row &r : rows) {
+    for (const db::Row &r : ReservationStore(db_).ofReader(reader)) {
         if (LoanReservations::titleKey(r.text(QStringLiteral("cim"))) != key) continue;
         text = reservationText(r.text(QStringLiteral("szerzo")), r.text(QStringLiteral("cim")),
                                r.text(QStringLiteral("megj")));

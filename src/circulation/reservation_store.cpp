@@ -107,4 +107,41 @@ void ReservationStore::remove(qint64 id) {
     db_.exec(QStringLiteral("delete from elojegyz where id=:id"), {{QStringLiteral("id"), id}});
 }
 
+db::Rows ReservationStore::ofType(const QString &loanType) {
+    return db_.select(QStringLiteral("select id, olvid, szerzo, cim, megj from elojegyz where "
+                                     "doktipus=:d order by datum, id"),
+                      {{QStringLiteral("d"), loanType}});
+}
+
+db::Rows ReservationStore::ofReader(qint64 reader) {
+    return db_.select(
+        QStringLiteral("select szerzo, cim, megj from elojegyz where olvid=:o order by datum, id"),
+        {{QStringLiteral("o"), reader}});
+}
+
+db::Rows ReservationStore::idsOf(const QString &title, qint64 reader) {
+    return db_.select(QStringLiteral("select id from elojegyz where cim=:c and olvid=:o"),
+                      {{QStringLiteral("c"), title}, {QStringLiteral("o"), reader}});
+}
+
+QStringList ReservationStore::titlesBackFor(qint64 reader) {
+    QStringList titles;
+    for (const db::Row &r :
+         db_.select(QStringLiteral("select cim from elojegyz where olvid=:id and vissza='1' "
+                                   "order by datum, id"),
+                    {{QStringLiteral("id"), reader}}))
+        titles << r.text(QStringLiteral("cim")).trimmed();
+    return titles;
+}
+
+void ReservationStore::markBack(qint64 id) {
+    db_.exec(QStringLiteral("update elojegyz set vissza='1' where id=:id"),
+             {{QStringLiteral("id"), id}});
+}
+
+void ReservationStore::removeOfReader(qint64 reader) {
+    db_.exec(QStringLiteral("delete from elojegyz where olvid=:id"),
+             {{QStringLiteral("id"), reader}});
+}
+
 } // namespace kodrix::circulation

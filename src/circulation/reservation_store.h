@@ -41,6 +41,18 @@ public:
     void update(const db::Params &values);
     void remove(qint64 id);
 
+    // What lending and returning ask of the list: the reservations of a document type (id,
+    // olvid, szerzo, cim, megj) and those of a reader (szerzo, cim, megj), earliest first; the
+    // ids of a reader's reservations of exactly this title; the titles set aside for a reader.
+    db::Rows ofType(const QString &loanType);
+    db::Rows ofReader(qint64 reader);
+    db::Rows idsOf(const QString &title, qint64 reader);
+    QStringList titlesBackFor(qint64 reader);
+    // A returned copy of the title waits in the library for its reserver.
+    void markBack(qint64 id);
+    // A deleted reader's reservations go with him, in the caller's transaction.
+    void removeOfReader(qint64 reader);
+
 private:
     db::Database &db_;
 };

@@ -21,9 +21,9 @@ ListPanel::ListPanel(ListGrid *grid, Dialogs &dialogs, ListPanelOptions options,
         buttons->addWidget(b);
     }
     if (!options_.name.isEmpty()) {
-        add_->setObjectName(options_.name + QStringLiteral("New"));
-        save_->setObjectName(options_.name + QStringLiteral("Save"));
-        delete_->setObjectName(options_.name + QStringLiteral("Delete"));
+        add_->setObjectName(options_.name + QStringLiteral("NewButton"));
+        save_->setObjectName(options_.name + QStringLiteral("SaveButton"));
+        delete_->setObjectName(options_.name + QStringLiteral("DeleteButton"));
     } else {
         add_->setObjectName(QStringLiteral("addButton"));
         save_->setObjectName(QStringLiteral("saveButton"));

@@ -123,9 +123,9 @@ TEST_F(AuthorityWindowTest, GridsOfTheListPagesStoreWithTheDocumentType) {
     settle();
     EXPECT_EQ(test::rowCount(test::grid(w, "subjectGrid")), 1);
     EXPECT_EQ(test::rowCount(test::grid(w, "publisherGrid")), 3);
-    test::command(w, "publisherNew")->click();
+    test::command(w, "publisherNewButton")->click();
     test::setCellText(test::grid(w, "publisherGrid"), 3, 0, QStringLiteral("Helikon"));
-    test::command(w, "publisherSave")->click();
+    test::command(w, "publisherSaveButton")->click();
     EXPECT_EQ(
         db.scalar(QStringLiteral("select doktipus from kiadok where kiado='Helikon'")).toString(),
         QStringLiteral("Könyv"));
@@ -136,9 +136,9 @@ TEST_F(AuthorityWindowTest, GridsOfTheListPagesStoreWithTheDocumentType) {
 
     test::pages(w)->setCurrentIndex(Tkatkv::Statistics);
     settle();
-    test::command(w, "genreNew")->click();
+    test::command(w, "genreNewButton")->click();
     test::setCellText(test::grid(w, "genreGrid"), 0, 0, QStringLiteral("regény"));
-    test::command(w, "genreSave")->click();
+    test::command(w, "genreSaveButton")->click();
     EXPECT_EQ(
         db.scalar(QStringLiteral("select doktipus from mufaj where mufaj='regény'")).toString(),
         QStringLiteral("Könyv"));

@@ -212,9 +212,9 @@ TEST_F(KatkvTest, HandMadeIndexEntriesAndTheGuardedRecordDelete) {
     press(w, "saveRecordButton");
     test::pages(w)->setCurrentIndex(Tkatkv::Copies);
     settle();
-    press(w, "authorNew");
+    press(w, "authorNewButton");
     test::setCellText(test::grid(w, "authorIndexGrid"), 0, 0, QStringLiteral("Gárdonyi Géza"));
-    press(w, "authorSave");
+    press(w, "authorSaveButton");
     EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo")).toString(),
               QStringLiteral("Gárdonyi Géza"));
     EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kszerzo")).toString(),

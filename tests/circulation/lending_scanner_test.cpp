@@ -3,6 +3,7 @@
 #include "circulation_messages.h"
 #include "desk_fixture.h"
 #include "lending_page.h"
+#include "print_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,8 +270,12 @@ TEST_F(LendingScannerTest, ALateFeeIsKeptAsADebtUntilPaid) {
     EXPECT_EQ(db.scalar(QStringLiteral("select tartozas from olvaso where id=1")).toString(),
               QStringLiteral("760"));
 
-    QTest::mouseClick(field<QPushButton>("payButton"), Qt::LeftButton);
-    settle();
+    // Paid: the receipt with the payment comes up to be printed.
+    const test::ShownPreview receipt = test::previewOf([&] {
+        QTest::mouseClick(field<QPushButton>("payButton"), Qt::LeftButton);
+        settle();
+    });
+    EXPECT_EQ(receipt.pages, 1);
     EXPECT_EQ(dialogs.texts(QStringLiteral("ask")).last(),
               QStringLiteral("Késedelmi díj: 0 Ft, tartozás: 760 Ft.\nKifizette az olvasó?"));
     EXPECT_TRUE(db.scalar(QStringLiteral("select tartozas from olvaso where id=1")).isNull());

@@ -95,9 +95,9 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
 
     // Renewed on the same day: the due date would not move, so the renewal is refused and
     // not counted; the history keeps the lending only.
-    desk->selectLoan(0);
+    desk->loans().select(0);
     EXPECT_TRUE(desk->view().lentBefore);
-    desk->renew();
+    desk->loans().renew();
     EXPECT_EQ(loanOf(QStringLiteral("K1"))->text("statusz"), QStringLiteral("0"));
     EXPECT_EQ(dialogs.texts().last(), msg::kRenewalChangesNothing);
     const db::Rows first = db.select(QStringLiteral("select * from kolcsdok"));
@@ -111,8 +111,8 @@ TEST_F(LendingDeskTest, ScanLendsAndRenewalsCountFromToday) {
     // Renewed five days later: two weeks from that day, and a renewal row.
     openDesk(day("2024.03.25"));
     showReader(1);
-    desk->selectLoan(0);
-    desk->renew();
+    desk->loans().select(0);
+    desk->loans().renew();
     loan = loanOf(QStringLiteral("K1"));
     EXPECT_EQ(loan->date("lejardatum"), day("2024.04.08"));
     EXPECT_EQ(loan->text("statusz"), QStringLiteral("1"));
@@ -128,13 +128,13 @@ TEST_F(LendingDeskTest, TheCopyJustLentIsTheChosenLoan) {
     addCopy(1, QStringLiteral("K1"), QStringLiteral("2 hét"), 101);
     addLoan(2, 1, QStringLiteral("K2"), 5);
     showReader(1);
-    desk->selectLoan(0);
+    desk->loans().select(0);
     ASSERT_EQ(desk->view().currentLoan()->vonalkod, QStringLiteral("K2"));
     scan(QStringLiteral("K1"));
     ASSERT_TRUE(desk->view().currentLoan());
     EXPECT_EQ(desk->view().currentLoan()->vonalkod, QStringLiteral("K1"));
     EXPECT_TRUE(desk->view().documentText.isEmpty());
-    desk->giveBack();
+    desk->loans().giveBack();
     EXPECT_FALSE(loanOf(QStringLiteral("K1")));
     EXPECT_TRUE(loanOf(QStringLiteral("K2")));
 }
@@ -179,7 +179,7 @@ TEST_F(LendingDeskTest, RenewalLimitAndUncataloguedCopies) {
         dialogs.clear();
         openDesk();
         showReader(1);
-        desk->renew();
+        desk->loans().renew();
         const auto loan = loanOf(QString::fromLatin1(c.barcode));
         EXPECT_EQ(loan->text("statusz").toInt(), c.expectedRenewals) << c.renewals;
         EXPECT_EQ(loan->date("lejardatum"), clock.today().addDays(c.dueInDays)) << c.renewals;
@@ -288,8 +288,12 @@ TEST_F(LendingDeskTest, LateFeeShownInBothModesAndSettled) {
     openDesk();
     showReader(1);
     EXPECT_EQ(desk->view().lateFee, QStringLiteral("200"));
+    dialogs.answers.push_back(Dialogs::Answer::Yes);
     desk->settle();
     EXPECT_EQ(reader(1)->toInt("keskod"), 0);
+    EXPECT_TRUE(desk->view().printReceipt);
+    EXPECT_TRUE(desk->receiptLines().contains(
+        QStringLiteral("  Befizetett késedelmi díj: 200 Ft  2024.03.15")));
     showReader(1);
     EXPECT_EQ(desk->view().lateFee, QStringLiteral("0"));
     EXPECT_TRUE(desk->view().late);
@@ -317,7 +321,7 @@ TEST_F(LendingDeskTest, ScanningALentCopyWithNobodyShownBringsUpItsBorrower) {
     EXPECT_TRUE(desk->view().can.giveBack);
     EXPECT_EQ(desk->view().focus, Focus::ReturnButton);
     // The return needs nothing more.
-    desk->giveBack();
+    desk->loans().giveBack();
     EXPECT_FALSE(loanOf(QStringLiteral("K1")));
     EXPECT_TRUE(loanOf(QStringLiteral("K0")));
     EXPECT_EQ(desk->view().loanCount, QStringLiteral("1 db"));
@@ -331,9 +335,9 @@ TEST_F(LendingDeskTest, ReturnStoresEverythingAndPauses) {
     addLoan(2, 1, QStringLiteral("K2"), 5);
     showReader(1);
     db.exec(QStringLiteral("delete from latogato"));
-    desk->selectLoan(0);
+    desk->loans().select(0);
     ASSERT_EQ(desk->view().currentLoan()->vonalkod, QStringLiteral("P1"));
-    desk->giveBack();
+    desk->loans().giveBack();
     EXPECT_FALSE(loanOf(QStringLiteral("P1")));
     EXPECT_TRUE(
         db.selectFirst(QStringLiteral("select megj from pcardex where id=1"))->isNull("megj"));
@@ -343,7 +347,7 @@ TEST_F(LendingDeskTest, ReturnStoresEverythingAndPauses) {
     EXPECT_FALSE(desk->view().can.giveBack);
     EXPECT_TRUE(desk->view().can.renew);
     EXPECT_EQ(desk->view().focus, Focus::DocumentField);
-    desk->endReturnPause();
+    desk->loans().endReturnPause();
     EXPECT_TRUE(desk->view().can.giveBack);
 }
 
@@ -356,7 +360,7 @@ TEST_F(LendingDeskTest, ReturnAllOnlyBelowTenLoansAfterTheQuestion) {
             addLoan(i, 1, QStringLiteral("K%1").arg(i), 3);
         showReader(1);
         dialogs.clear();
-        desk->returnAll();
+        desk->loans().returnAll();
         if (loans < 10) {
             EXPECT_EQ(dialogs.texts("ask"),
                       QStringList{QStringLiteral(
@@ -374,7 +378,7 @@ TEST_F(LendingDeskTest, ReturnAllOnlyBelowTenLoansAfterTheQuestion) {
     dialogs.answers = {Dialogs::Answer::No};
     db.exec(QStringLiteral("delete from kolcson where id>2"));
     showReader(1);
-    desk->returnAll();
+    desk->loans().returnAll();
     EXPECT_EQ(count(QStringLiteral("select count(*) from kolcson")), 2);
 }
 
@@ -395,7 +399,7 @@ TEST_F(LendingDeskTest, ReservationsOfTheReturnedAndTheLentTitle) {
     reserve(2, 2, "2024.03.01");
     showReader(1);
     dialogs.answers = {Dialogs::Answer::Yes};
-    desk->giveBack();
+    desk->loans().giveBack();
     // Asked about the earlier reservation only; confirmed, it is marked back in the library.
     EXPECT_EQ(
         dialogs.texts("ask"),
@@ -478,11 +482,11 @@ TEST_F(LendingDeskTest, SetAsideAndBackToRunning) {
     addCopy(1, QStringLiteral("K1"), QStringLiteral("3 nap"));
     addLoan(1, 1, QStringLiteral("K1"), 10);
     showReader(1);
-    desk->selectLoan(0);
-    desk->setAside(true);
+    desk->loans().select(0);
+    desk->loans().setAside(true);
     EXPECT_EQ(loanOf(QStringLiteral("K1"))->text("elteve"), QStringLiteral("i"));
     EXPECT_TRUE(desk->view().currentLoan()->elteve);
-    desk->setAside(false);
+    desk->loans().setAside(false);
     const auto loan = loanOf(QStringLiteral("K1"));
     EXPECT_TRUE(loan->isNull("elteve"));
     EXPECT_EQ(loan->date("lejardatum"), clock.today().addDays(3));

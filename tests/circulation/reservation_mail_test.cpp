@@ -69,8 +69,8 @@ TEST_F(ReservationMailTest, NoticeTextOfTheReservationOrOfTheLoan) {
     for (qint64 reader : {1, 2}) {
         addLoan(int(reader), reader, QStringLiteral("K%1").arg(reader), 5);
         showReader(reader);
-        desk->selectLoan(0);
-        desk->setAside(true);
+        desk->loans().select(0);
+        desk->loans().setAside(true);
         const LendingView view = desk->view();
         EXPECT_EQ(bool(view.notice), reader == 1);
         EXPECT_EQ(view.status.value_or(QString()),
@@ -78,7 +78,7 @@ TEST_F(ReservationMailTest, NoticeTextOfTheReservationOrOfTheLoan) {
                               : QStringLiteral(
                                     "Az olvasónak nincs e-mail címe, az értesítés nem ment el."));
         // The page sends it once: the next command has none.
-        desk->selectLoan(0);
+        desk->loans().select(0);
         EXPECT_FALSE(desk->view().notice);
     }
 }

@@ -319,7 +319,7 @@ TEST_F(ReservationTest, ReturnOfAScannedCopyAsksAboutItsReservation) {
     scan(QStringLiteral("K1"));
     ASSERT_EQ(shown.id(), 1);
     dialogs.answers = {Dialogs::Answer::Yes};
-    desk->giveBack();
+    desk->loans().giveBack();
     EXPECT_EQ(dialogs.texts("ask"),
               QStringList{QStringLiteral("A(z) Gárdonyi Géza: Egri csillagok\ndokumentumot "
                                          "előjegyezte: \n vonalkód: B2\nEz az a dokumentum?")});
