@@ -14,6 +14,7 @@
 #include "kereskv.h"
 #include "konyvtar.h"
 #include "konyvtaros.h"
+#include "latogato.h"
 #include "leltarkv.h"
 #include "main_database.h"
 #include "marc_export_page.h"
@@ -22,6 +23,7 @@
 #include "sample_library.h"
 #include "sample_readers.h"
 #include "selejtj.h"
+#include "statisztika.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -146,6 +148,10 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tcslkv(c); });
     mainWindow.setWindowFactory(cmd::DiscardLists,
                                 [](AppContext &c) -> QWidget * { return new Tselejtjegyzek(c); });
+    mainWindow.setWindowFactory(cmd::Statistics,
+                                [](AppContext &c) -> QWidget * { return new Tstatisztika(c); });
+    mainWindow.setWindowFactory(cmd::Visitors,
+                                [](AppContext &c) -> QWidget * { return new Tlatogato(c); });
     mainWindow.setWindowFactory(cmd::StockAudit,
                                 [](AppContext &c) -> QWidget * { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue,

@@ -128,47 +128,6 @@ qint64 MarcExport::count() {
     return db_.scalar(sql, selectionParams(variant_)).toLongLong();
 }
 
-marc::CatalogueRecord MarcExport::recordOf(const db::Row &r) {
-    marc::CatalogueRecord c;
-    const auto t = [&](const char *column) { return r.text(QLatin1String(column)).trimmed(); };
-    c.id = r.toLongLong(QStringLiteral("id"));
-    c.doktipus = t("doktipus");
-    c.szakj = t("szakj");
-    c.raktj = t("raktj");
-    c.szerzo = t("szerzo");
-    c.kiegadat = t("kiegadat");
-    c.fc = t("fc");
-    c.ac = t("ac");
-    c.pc = t("pc");
-    c.pac = t("pac");
-    c.szerad = t("szerad");
-    c.kiadjel = t("kiadjel");
-    c.kiadas = t("kiadas");
-    c.kiadev = t("kiadev");
-    c.nyomda = t("nyomda");
-    c.ter = t("ter");
-    c.sc1 = t("sc1");
-    c.issn = t("issn");
-    c.sc2 = t("sc2");
-    c.sorszam = t("sorszam");
-    c.megj = t("megj");
-    c.tartmeg = t("tartmeg");
-    c.isbn = t("isbn");
-    c.kotes = t("kotes");
-    c.ar = db::priceText(r.value(QStringLiteral("ar")));
-    c.tmt = t("tmt");
-    c.eto = t("eto");
-    c.tft = t("tft");
-    c.tszo = t("tszo");
-    c.nyelv = t("nyelv");
-    c.mt = t("mt");
-    c.kvtaros2 = t("kvtaros2");
-    c.rdatum = r.date(QStringLiteral("rdatum"));
-    c.mdatum = r.date(QStringLiteral("mdatum"));
-    c.firstLocation = t("first_lhely");
-    return c;
-}
-
 marc::Lookups MarcExport::loadLookups() {
     auto countries = std::make_shared<QHash<QString, QString>>();
     db_.forEachRow(QStringLiteral("select helyseg, orszag from irszam order by id"), {},
@@ -198,7 +157,7 @@ ExportOutcome MarcExport::run(const ExportProgress &progress, std::optional<qint
         qint64 done = 0;
         if (progress && !progress(0, total)) throw ExportCancelled();
         db_.forEachRow(selection(), selectionParams(variant_), [&](const db::Row &row) {
-            const marc::CatalogueRecord r = recordOf(row);
+            const marc::CatalogueRecord r = catalogueRow(row, Blanks::Trimmed);
             ++done;
             bool write = true;
             if (variant_ == Variant::AlephBook) write = !r.isbn.isEmpty() && !r.kotes.isEmpty();

@@ -28,9 +28,6 @@ public:
     // `known` is count() when the caller has it already.
     ExportOutcome run(const ExportProgress &progress, std::optional<qint64> known = {});
 
-    // A record as the exports read it from a row of the selection.
-    static marc::CatalogueRecord recordOf(const db::Row &row);
-
 private:
     QString selection() const;
     marc::Lookups loadLookups();

@@ -223,7 +223,12 @@ QStringList chooserItems(const QList<ReadRecord> &records) {
     QStringList items;
     items.reserve(records.size());
     for (int i = 0; i < records.size(); ++i) {
-        QString item = QStringLiteral("%1. %2").arg(i + 1).arg(recordTitle(records.at(i)));
+        // The title without the punctuation that leads on to the statement of responsibility.
+        QString title = recordTitle(records.at(i)).trimmed();
+        while (title.endsWith(QLatin1Char('/')) || title.endsWith(QLatin1Char(':')) ||
+               title.endsWith(QLatin1Char(';')) || title.endsWith(QLatin1Char('=')))
+            title = title.chopped(1).trimmed();
+        QString item = QStringLiteral("%1. %2").arg(i + 1).arg(title);
         const QString author = recordAuthor(records.at(i));
         if (!author.isEmpty()) item += QStringLiteral(" / ") + author;
         items.append(item);

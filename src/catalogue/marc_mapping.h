@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue_row.h"
 #include "marc_record.h"
 
 #include <QDate>
@@ -9,16 +10,8 @@
 
 namespace kodrix::marc {
 
-// A catalogue record as the MARC exports read it: the konyv columns they use, the price as
-// text (empty for none or 0) and the location of the record's first copy.
-struct CatalogueRecord {
-    qint64 id = 0;
-    QString doktipus, szakj, raktj, szerzo, kiegadat, fc, ac, pc, pac, szerad, kiadjel, kiadas,
-        kiadev, nyomda, ter, sc1, issn, sc2, sorszam, megj, tartmeg, isbn, kotes, ar, tmt, eto, tft,
-        tszo, nyelv, mt, kvtaros2;
-    QDate rdatum, mdatum;
-    QString firstLocation; // lhely of the first copy
-};
+// A catalogue record as the MARC exports read it, its texts trimmed.
+using CatalogueRecord = CatalogueRow;
 
 // The four exports: three in the sequential layout, one as ISO 2709 exchange records.
 enum class Variant { AlephBook, AlephAv, AlephAudio, Hunmarc };

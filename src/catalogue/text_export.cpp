@@ -40,44 +40,6 @@ qint64 TextExport::highestId() {
     return db_.scalar(QStringLiteral("select max(id) from konyv")).toLongLong();
 }
 
-text_export::Record TextExport::recordOf(const db::Row &r) {
-    text_export::Record c;
-    const auto t = [&](const char *column) { return r.text(QLatin1String(column)); };
-    c.id = r.toLongLong(QStringLiteral("id"));
-    c.doktipus = t("doktipus");
-    c.szakj = t("szakj");
-    c.raktj = t("raktj");
-    c.szerzo = t("szerzo");
-    c.kiegadat = t("kiegadat");
-    c.fc = t("fc");
-    c.ac = t("ac");
-    c.pc = t("pc");
-    c.pac = t("pac");
-    c.szerad = t("szerad");
-    c.kiadjel = t("kiadjel");
-    c.kiadas = t("kiadas");
-    c.kiadev = t("kiadev");
-    c.nyomda = t("nyomda");
-    c.ter = t("ter");
-    c.sc1 = t("sc1");
-    c.issn = t("issn");
-    c.sorszam = t("sorszam");
-    c.megj = t("megj");
-    c.isbn = t("isbn");
-    c.kotes = t("kotes");
-    c.ar = db::priceText(r.value(QStringLiteral("ar")));
-    c.pnem = t("pnem");
-    c.tmt = t("tmt");
-    c.kotet = t("kotet");
-    c.eto = t("eto");
-    c.tft = t("tft");
-    c.tszo = t("tszo");
-    c.mt = t("mt");
-    c.utalo = t("utalo");
-    c.nyelv = t("nyelv");
-    return c;
-}
-
 ExportOutcome TextExport::catalogue(qint64 first, std::optional<qint64> last,
                                     const ExportProgress &progress) {
     return runExport([&](ExportOutcome &out) {
@@ -106,7 +68,7 @@ ExportOutcome TextExport::catalogue(qint64 first, std::optional<qint64> last,
         db_.forEachRow(
             QStringLiteral("select * from konyv where id between :first and :last order by id"),
             range, [&](const db::Row &row) {
-                const text_export::Record r = recordOf(row);
+                const text_export::Record r = catalogueRow(row, Blanks::Kept);
                 records.write(lineBytes(text_export::catalogueLine(r)));
                 authors.write(lineBytes(text_export::authorLine(r)));
                 titles.write(lineBytes(text_export::titleLine(r)));
@@ -144,7 +106,7 @@ ExportOutcome TextExport::oneLine(const ExportProgress &progress) {
         db_.forEachRow(QStringLiteral("select id, szerzo, fc, kiadev, tszo from konyv "
                                       "where id between 1 and :last order by id"),
                        {{"last", end}}, [&](const db::Row &row) {
-                           const text_export::Record r = recordOf(row);
+                           const text_export::Record r = catalogueRow(row, Blanks::Kept);
                            file.write(lineBytes(text_export::oneLine(r)));
                            ++out.written;
                            if (progress && !progress(r.id, end)) throw ExportCancelled();

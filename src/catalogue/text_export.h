@@ -29,8 +29,6 @@ public:
                             const ExportProgress &progress);
     ExportOutcome oneLine(const ExportProgress &progress);
 
-    static text_export::Record recordOf(const db::Row &row);
-
 private:
     QString path(const QString &name) const;
     qint64 highestId();

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "catalogue_row.h"
+
 #include <QDate>
 #include <QString>
 
 namespace kodrix::text_export {
 
-// A catalogue record as the text exports write it; the price as text (empty for none or 0).
-struct Record {
-    qint64 id = 0;
-    QString doktipus, szakj, raktj, szerzo, kiegadat, fc, ac, pc, pac, szerad, kiadjel, kiadas,
-        kiadev, nyomda, ter, sc1, issn, sorszam, megj, isbn, kotes, ar, pnem, tmt, kotet, eto, tft,
-        tszo, mt, utalo, nyelv;
-};
+// A catalogue record as the text exports write it, its texts as stored.
+using Record = CatalogueRow;
 
 // A copy as kpld.txt writes it; numbers as whole numbers.
 struct Copy {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kodrix {
 
@@ -17,6 +18,8 @@ Tvalaszto::Tvalaszto(const QString &caption, const QString &prompt, const QStrin
     setObjectName(QStringLiteral("Tvalaszto"));
     list_->addItems(items);
     if (!items.isEmpty()) list_->setCurrentRow(0);
+    // Wide enough for its lines, up to most of a small screen.
+    list_->setMinimumWidth(std::clamp(list_->sizeHintForColumn(0) + 40, 300, 900));
     auto *label = new QLabel(prompt, this);
     label->setBuddy(list_);
     const DialogButtons buttons =

@@ -354,7 +354,7 @@ TEST_F(MarcExportTest, FiftyAccentedRecordsReadBackByTwoReaders) {
                                  "order by p.lszam"),
                   {}, [&](const db::Row &row) {
                       meant.append(
-                          marc::marcRecord(MarcExport::recordOf(row), Variant::Hunmarc,
+                          marc::marcRecord(catalogueRow(row, Blanks::Trimmed), Variant::Hunmarc,
                                            {[](const QString &) { return QString(); }, {}}));
                   });
     for (const auto &[reader, read] : {std::pair{"yaz-marcdump", test::readWithYaz(path)},

@@ -138,6 +138,12 @@ TEST(MarcImportTest, ChooserNamesTitleAndAuthor) {
                 data("245", "10", {{'a', "Toldi"}, {'b', "elbeszélő költemény"}})};
     EXPECT_EQ(recordTitle(r), QStringLiteral("Toldi"));
     EXPECT_EQ(recordAuthor(r), QStringLiteral("Arany János (1817-1882)"));
+
+    // The punctuation leading on to the next part of the title is not shown in the chooser.
+    ReadRecord punctuated;
+    punctuated.fields = {data("245", "10", {{'a', "Perl :"}, {'b', "programmer's reference /"}})};
+    EXPECT_EQ(chooserItems({r, punctuated, ReadRecord{}}),
+              (QStringList{"1. Toldi / Arany János (1817-1882)", "2. Perl", "3. "}));
 }
 
 } // namespace

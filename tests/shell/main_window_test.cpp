@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, SmallDialogsOpenAtTheirOwnSizeInTheMiddleAndNeverMaximise
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirModuleAreDisabled) {
-    for (const QString &id : {cmd::Desiderata, cmd::Help, cmd::Periodicals, cmd::Statistics})
+    for (const QString &id : {cmd::Desiderata, cmd::Help, cmd::Periodicals})
         EXPECT_FALSE(window->action(id)->isEnabled()) << id.toStdString();
     for (const QString &id : {cmd::Logout, cmd::Quit, cmd::About, cmd::Login, cmd::Librarians,
                               cmd::PasswordChange, cmd::Circulation, cmd::InventoryBook})
