@@ -1,5 +1,7 @@
 #include "sample_readers.h"
 
+#include "reader_dates.h"
+
 #include "library_settings.h"
 #include "sample_random.h"
 #include "value_text.h"
@@ -160,8 +162,8 @@ void SampleReaders::fill(db::Database &db) const {
 void SampleLoans::fill(db::Database &db) const {
     Random rnd(seed);
     db::Transaction tx(db);
-    const db::Rows readers =
-        db.select(QStringLiteral("select id from olvaso where kat<>'Regisztrált tag' order by id"));
+    const db::Rows readers = db.select(
+        QStringLiteral("select id, szulido from olvaso where kat<>'Regisztrált tag' order by id"));
     const db::Rows copies = db.select(QStringLiteral(
         "select first 400 k.vonalkod, k.lszam, k.doktipus, b.szerzo, b.fc from kpld k join konyv b "
         "on b.id=k.id where k.vonalkod is not null order by k.sorszam"));
@@ -173,13 +175,38 @@ void SampleLoans::fill(db::Database &db) const {
             "values "
             "(:id,:olvid,:vonalkod,'0',:kolcsdatum,:lejardatum,:doktipus,:szerzo,:cim,:lszam,'"
             "Minta Mária')"));
+    // The loan history the statistics count: each loan of the desk, and a year of returned
+    // loans before it.
+    db::Statement history(
+        db, QStringLiteral("insert into kolcsdok (id,olvid,olvkat,datum,doktipus,dokvkod,lszam,"
+                           "kat,szerzo,cim,kh) values (:id,:olvid,:olvkat,:datum,:doktipus,"
+                           ":dokvkod,:lszam,'Könyv',:szerzo,:cim,'k')"));
+    const auto addHistory = [&](const db::Row &reader, const db::Row &copy, const QDate &day) {
+        history.exec(
+            {{"id", db.nextId(QStringLiteral("kolcsdok"))},
+             {"olvid", reader.value(QStringLiteral("id"))},
+             {"olvkat", isChild(reader.date(QStringLiteral("szulido")), day) ? QStringLiteral("g")
+                                                                             : QStringLiteral("f")},
+             {"datum", day},
+             {"doktipus", copy.value(QStringLiteral("doktipus"))},
+             {"dokvkod", copy.value(QStringLiteral("vonalkod"))},
+             {"lszam", copy.value(QStringLiteral("lszam"))},
+             {"szerzo", copy.value(QStringLiteral("szerzo"))},
+             {"cim", copy.value(QStringLiteral("fc"))}});
+    };
+    for (int n = 0; n < 6 * loans && !readers.empty() && !copies.empty(); ++n)
+        addHistory(readers[std::size_t(rnd.skewed(int(readers.size())))],
+                   copies[std::size_t(rnd.below(int(copies.size())))],
+                   today.addDays(-70 - rnd.below(300)));
     const int count = std::min(loans, int(copies.size()));
     const int step = count > 0 ? std::max(1, int(copies.size()) / count) : 1;
     for (int n = 0; n < count && !readers.empty(); ++n) {
         const db::Row &copy = copies[std::size_t(n * step)];
         const QDate lent = today.addDays(-rnd.below(70));
+        const db::Row &reader = readers[std::size_t(rnd.skewed(int(readers.size())))];
+        addHistory(reader, copy, lent);
         insert.exec({{"id", db.nextId(QStringLiteral("kolcson"))},
-                     {"olvid", readers[std::size_t(rnd.skewed(int(readers.size())))].value(0)},
+                     {"olvid", reader.value(QStringLiteral("id"))},
                      {"vonalkod", copy.value(QStringLiteral("vonalkod"))},
                      {"kolcsdatum", lent},
                      {"lejardatum", lent.addDays(21)},

@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "db_messages.h"
+#include "native_cursor.h"
 #include "schema_tables.h"
 
 #include <QRegularExpression>
@@ -158,6 +159,14 @@ void Database::throwIfFailed(const QSqlQuery &cursor) {
 
 void Database::forEachRow(const QString &sql, const Params &params,
                           const std::function<void(const Row &)> &take) {
+    // Outside a transaction the rows are read through the engine's own interface, much faster;
+    // inside one they are read through the driver, which sees what the transaction wrote.
+    if (!inTransaction()) {
+        Params bound;
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            bound.insert(it.key(), bindable(it.value()));
+        if (forEachNativeRow(handle(), sql, bound, take)) return;
+    }
     QSqlQuery q = cursor(sql, params);
     const QSqlRecord rec = q.record();
     auto columns = std::make_shared<QStringList>();

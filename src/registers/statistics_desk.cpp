@@ -13,13 +13,6 @@ namespace kodrix {
 
 namespace {
 
-std::vector<QStringList> lineRows(const std::vector<StatsLine> &lines) {
-    std::vector<QStringList> rows;
-    for (const StatsLine &l : lines)
-        rows.push_back({l.label, l.figure});
-    return rows;
-}
-
 // A typed age: one or two digits.
 std::optional<int> ageOf(const QString &text) {
     const QString t = text.trimmed();

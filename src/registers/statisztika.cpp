@@ -11,13 +11,6 @@ namespace kodrix {
 
 namespace {
 
-std::vector<QStringList> lineRows(const std::vector<StatsLine> &lines) {
-    std::vector<QStringList> rows;
-    for (const StatsLine &l : lines)
-        rows.push_back({l.label, l.figure});
-    return rows;
-}
-
 std::vector<TextRowModel::Column> dayColumns() {
     const QStringList captions = TrafficStatistics::dayCaptions();
     std::vector<TextRowModel::Column> columns = textColumns(captions);

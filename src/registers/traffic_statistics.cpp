@@ -4,6 +4,13 @@
 
 namespace kodrix {
 
+std::vector<QStringList> lineRows(const std::vector<StatsLine> &lines) {
+    std::vector<QStringList> rows;
+    for (const StatsLine &l : lines)
+        rows.push_back({l.label, l.figure});
+    return rows;
+}
+
 namespace {
 
 const QString kLoanFigures =

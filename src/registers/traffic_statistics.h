@@ -25,6 +25,8 @@ struct StatsLine {
     QString figure;
     bool operator==(const StatsLine &) const = default;
 };
+// The lines as the rows of a two-column grid or printout.
+std::vector<QStringList> lineRows(const std::vector<StatsLine> &lines);
 
 // The figures a library reports on its traffic, counted by the database: the loan history
 // (kolcsdok), the readers (olvaso), the visitor, programme and training registers, the

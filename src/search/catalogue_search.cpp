@@ -250,16 +250,14 @@ CatalogueSearch::Result CatalogueSearch::query(const QString &sql, const db::Par
     // the database sorting wide UTF8 records.
     Result result;
     result.ran = true;
-    const db::Rows rows = db_.select(sql, params);
-    if (!rows.empty()) result.columns = rows.front().columns();
     QSet<QString> seen;
-    result.rows.reserve(rows.size());
-    for (const db::Row &row : rows) {
+    db_.forEachRow(sql, params, [&](const db::Row &row) {
+        if (result.columns.isEmpty()) result.columns = row.columns();
         const QString key = distinctKey(row.values());
-        if (seen.contains(key)) continue;
+        if (seen.contains(key)) return;
         seen.insert(key);
         result.rows.push_back(row.values());
-    }
+    });
     if (order.isEmpty() || result.rows.size() < 2) return result;
     QList<int> keys;
     for (const QString &o : order)
