@@ -15,6 +15,7 @@
 #include "jelszo1.h"
 #include "jelszo2.h"
 #include "kat_kv.h"
+#include "ker_rkv.h"
 #include "kereskv.h"
 #include "konyvtar.h"
 #include "konyvtaros.h"
@@ -24,6 +25,7 @@
 #include "main_database.h"
 #include "marc_export_page.h"
 #include "olvstatus.h"
+#include "regikv.h"
 #include "sample_library.h"
 #include "sample_readers.h"
 #include "selejtj.h"
@@ -181,6 +183,10 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tujsag(c); });
     mainWindow.setWindowFactory(cmd::SearchPeriodicals,
                                 [](AppContext &c) -> QWidget * { return new Tujsagker(c); });
+    mainWindow.setWindowFactory(cmd::SearchOldBooks,
+                                [](AppContext &c) -> QWidget * { return new Tker_rkv(c); });
+    mainWindow.setWindowFactory(cmd::CatOldBook,
+                                [](AppContext &c) -> QWidget * { return new Tregikv(c); });
     mainWindow.setWindowFactory(cmd::CatExport,
                                 [](AppContext &c) -> QWidget * { return new Tkatexport(c); });
     for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,

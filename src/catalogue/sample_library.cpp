@@ -182,6 +182,102 @@ void samplePeriodicals(db::Database &db) {
     }
 }
 
+// A few old books with their copies and title index, written as the old-book cataloguing
+// writes them.
+void addOldBooks(db::Database &db) {
+    struct OldBookSample {
+        QVariantMap book;
+        QStringList titles;
+        QList<QVariantMap> copies;
+    };
+    const QList<OldBookSample> books = {
+        {{{"nyilvszam", 1},
+          {"jelzet", "RA 12"},
+          {"szerzo", "Bod Péter"},
+          {"fc", "Historia Hungarorum ecclesiastica"},
+          {"ac", "in tres tomos distributa"},
+          {"szerad", "auctore Petro Bod"},
+          {"kiadas", "Lugduni Batavorum"},
+          {"nyomda", "#3apud Luchtmans"},
+          {"kiadev1", "MDCCLXXXVIII"},
+          {"kiadev2", "1788"},
+          {"ter", "[8], 540 p."},
+          {"kotet", "1. köt."},
+          {"nyelv", "latin"},
+          {"posesor", "Teleki Sámuel#Ráday Gedeon"},
+          {"pecset", "Bibl. Ref. Coll. Debr."},
+          {"kotes", "egész bőr; aranyozott gerinc"},
+          {"targy", "egyháztörténet#Magyarország"},
+          {"eszerz", "Bod Péter (1712-1769)"},
+          {"ekiadas", "Leiden"},
+          {"hiv", "RMK III 6781"}},
+         {"Historia Hungarorum ecclesiastica", "in tres tomos distributa"},
+         {{{"lbetu", "R"}, {"lszam", 1}, {"kotszam", "1"}, {"gynyt", "2019/4"}},
+          {{"lbetu", "R"}, {"lszam", 2}, {"kotszam", "2"}, {"gynyt", "2019/5"}}}},
+        {{{"nyilvszam", 2},
+          {"jelzet", "RB 3"},
+          {"szerzo", "Apor Péter"},
+          {"fc", "Metamorphosis Transylvaniae"},
+          {"pc", "Erdély változásai"},
+          {"kiadas", "Pestini"},
+          {"kiado", "#2apud Heredes Trattner"},
+          {"nyomda", "#3typis Regiis"},
+          {"kiadev1", "1736"},
+          {"kiadev2", "1736"},
+          {"ter", "192 p."},
+          {"sorozat", "Scriptores rerum Transylvanicarum"},
+          {"sorszam", "4"},
+          {"nyelv", "magyar"},
+          {"exlibris", "Ex libris Kemény József"},
+          {"kotes", "félbőr"},
+          {"targy", "Erdély#művelődéstörténet"},
+          {"megj", "Első kiadás"}},
+         {"Metamorphosis Transylvaniae", "Erdély változásai", "Scriptores rerum Transylvanicarum"},
+         {{{"lbetu", "R"}, {"lszam", 3}, {"gynyt", "2021/1"}}}},
+        {{{"nyilvszam", 3},
+          {"jelzet", "RC 7"},
+          {"szerzo", "Bél Mátyás"},
+          {"fc", "Notitia Hungariae novae historico geographica"},
+          {"kiadas", "Viennae"},
+          {"nyomdasz", "Van Ghelen"},
+          {"kiadev1", "1735"},
+          {"kiadev2", "1735"},
+          {"ter", "[20], 686 p."},
+          {"nyelv", "latin"},
+          {"posesor", "Jezsuita kollégium"},
+          {"targy", "földrajz#Magyarország"}},
+         {"Notitia Hungariae novae historico geographica"},
+         {{{"lbetu", "R"}, {"lszam", 4}, {"gynyt", "2021/2"}}}},
+    };
+    qint64 id = 0, title = 0, copy = 0;
+    for (const OldBookSample &b : books) {
+        QVariantMap book = b.book;
+        book.insert("id", ++id);
+        book.insert("kvtaros1", QStringLiteral("Demo Könyvtáros"));
+        book.insert("rdatum", QDate(2024, 1, 10));
+        QStringList marks;
+        for (const QString &column : book.keys())
+            marks << QLatin1Char(':') + column;
+        db.exec(QStringLiteral("insert into rkonyv (%1) values (%2)")
+                    .arg(book.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                book);
+        for (const QString &t : b.titles)
+            db.exec(QStringLiteral("insert into rcim (sorszam, id, cim) values (:s, :id, :c)"),
+                    {{"s", ++title}, {"id", id}, {"c", t}});
+        for (QVariantMap c : b.copies) {
+            c.insert("sorszam", ++copy);
+            c.insert("id", id);
+            c.insert("statusz", QStringLiteral("Nem kölcsönözhető"));
+            QStringList copyMarks;
+            for (const QString &column : c.keys())
+                copyMarks << QLatin1Char(':') + column;
+            db.exec(QStringLiteral("insert into rkvpld (%1) values (%2)")
+                        .arg(c.keys().join(QLatin1Char(',')), copyMarks.join(QLatin1Char(','))),
+                    c);
+        }
+    }
+}
+
 } // namespace
 
 void SampleLibrary::fill(db::Database &db) const {
@@ -335,6 +431,7 @@ void SampleLibrary::fill(db::Database &db) const {
         if (progress && id % 5000 == 0) progress(id);
     }
     samplePeriodicals(db);
+    addOldBooks(db);
     tx.commit();
 }
 

@@ -164,7 +164,7 @@ const std::vector<TableDef> kTables = {
      "id integer not null, nyilvszam integer, jelzet " T(60) ", szerzo " T(200) ", fc " T(250)
      ", ac " T(250) ", pc " T(250) ", pac " T(250) ", ecim " T(250) ", szerad " T(250)
      ", kiadjel " T(100) ", kiadas " T(200) ", kiado " T(150) ", nyomda " T(150)
-     ", nyomdasz " T(150) ", kiadev1 " T(20) ", kiadev2 " T(20) ", ter " T(150)
+     ", nyomdasz " T(150) ", kiadev1 " T(32) ", kiadev2 " T(20) ", ter " T(150)
      ", sorozat " T(200) ", sorszam " T(30) ", tartalom " MEMO ", nyelv " T(40)
      ", posesor " MEMO ", exlibris " T(250) ", pecset " T(250) ", kotes " T(250)
      ", kotet " T(100) ", coll " T(250) ", targy " T(500) ", eszerz " T(250)
@@ -176,7 +176,7 @@ const std::vector<TableDef> kTables = {
      ", lszam2 integer, lhely " T(60) ", statusz " T(30) ", kotszam " T(30) ", megj " T(500)
      ", alldatum " T(10) ", tulaj " T(20) ", beszerzes " T(100) ", gynyt " T(30)
      ", kvtaros1 " KVT ", rdatum date, kvtaros2 " KVT ", mdatum date"},
-    {"rcim", "sorszam", "sorszam integer not null, id integer, cim " T(100)},
+    {"rcim", "sorszam", "sorszam integer not null, id integer, cim " T(250)},
 
     // Registers, settings and administration
     {"konyvtar", "id",

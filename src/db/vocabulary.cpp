@@ -140,4 +140,20 @@ const QStringList &keepingModes() {
     return l;
 }
 
+const QStringList &oldBookLanguages() {
+    static const QStringList l = {"magyar", "angol", "francia", "görög",
+                                  "latin",  "német", "ógörög"};
+    return l;
+}
+
+const QStringList &oldCopyStatuses() {
+    static const QStringList s = {kNotForLoan,
+                                  QStringLiteral("1 nap"),
+                                  QStringLiteral("3 nap"),
+                                  QStringLiteral("1 hét"),
+                                  QStringLiteral("3 hét"),
+                                  QStringLiteral("4 hét")};
+    return s;
+}
+
 } // namespace kodrix::vocab
