@@ -1,7 +1,9 @@
 #include "kat_kv.h"
 
+#include "catalogue_messages.h"
 #include "command_guard.h"
 #include "copies_desk.h"
+#include "copy_catalogue_dialog.h"
 #include "field_text.h"
 #include "function_key_filter.h"
 #include "function_keys.h"
@@ -139,6 +141,7 @@ QWidget *Tkatkv::buildDescriptionPage() {
     connect(ui_->appendReferenceButton, &QPushButton::clicked, this, &Tkatkv::appendReference);
     connect(ui_->shelfMarkButton, &QPushButton::clicked, this, &Tkatkv::computeShelfMark);
     connect(ui_->importRecordButton, &QPushButton::clicked, this, &Tkatkv::importRecord);
+    connect(ui_->copyCatalogueButton, &QPushButton::clicked, this, &Tkatkv::copyFromCatalogue);
     connect(ui_->printCardButton, &QPushButton::clicked, this, &Tkatkv::printCard);
     connect(ui_->findPublisherButton, &QPushButton::clicked, this, &Tkatkv::findPublisher);
     connect(ui_->savePublisherButton, &QPushButton::clicked, this, &Tkatkv::savePublisherToList);
@@ -279,6 +282,28 @@ void Tkatkv::computeShelfMark() {
 
 void Tkatkv::importRecord() {
     run([&] { importHunmarc(*desk_, ctx_.dialogs); });
+}
+
+void Tkatkv::copyFromCatalogue() {
+    QList<ListedServer> servers;
+    bool open = false;
+    run([&] {
+        if (!canImportInto(*desk_, ctx_.dialogs)) return;
+        servers = catalogueServers(ctx_.db);
+        if (servers.isEmpty())
+            ctx_.dialogs.message(msg::kNoCatalogueServer);
+        else
+            open = true;
+    });
+    if (!open) return;
+    // Window-modal and not waited for: the search runs while the event loop goes on.
+    auto *dialog = new CopyCatalogueDialog(servers, ctx_.dialogs, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const marc::ReadRecord record = dialog->chosen();
+        run([&] { takeOverRecord(*desk_, ctx_.dialogs, record); });
+    });
+    dialog->open();
 }
 
 void Tkatkv::printCard() {

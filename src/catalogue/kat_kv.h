@@ -45,6 +45,7 @@ public Q_SLOTS:
     void appendReference();
     void computeShelfMark();
     void importRecord();
+    void copyFromCatalogue();
     void printCard();
     void findPublisher();
     void savePublisherToList();

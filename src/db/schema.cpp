@@ -145,6 +145,15 @@ void addYearEndDatesAndMailEncryption(Database &db) {
     addColumnsOf(db, 11);
 }
 
+// The catalogues copy cataloguing searches; a database created after the table was added
+// has it already.
+void addCatalogueServerTable(Database &db) {
+    if (db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = "
+                                 "'KATSZERVER'"))
+            .toInt() == 0)
+        createTable(db, *findTable(QStringLiteral("katszerver")));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -159,6 +168,7 @@ const std::vector<UpgradeStep> kSteps = {
     {10, "the readers' names and addresses copied, and kept by triggers", fillReaderSearchTable},
     {11, "days the year-end work last ran, mail encrypted from the start",
      addYearEndDatesAndMailEncryption},
+    {12, "catalogues for copy cataloguing", addCatalogueServerTable},
 };
 
 } // namespace
