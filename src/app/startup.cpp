@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "fbill.h"
 #include "fomenu.h"
+#include "hangzo.h"
 #include "jelszo1.h"
 #include "jelszo2.h"
 #include "kat_kv.h"
@@ -159,6 +160,8 @@ void registerModules(Tfomenu &mainWindow) {
     for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,
                               cmd::CatEbook, cmd::CatPeriodical})
         mainWindow.setWindowFactory(id, [](AppContext &c) -> QWidget * { return new Tkatkv(c); });
+    mainWindow.setWindowFactory(cmd::CatAudio,
+                                [](AppContext &c) -> QWidget * { return new Thangzo(c); });
 }
 
 } // namespace kodrix

@@ -42,6 +42,13 @@ CatalogueVariant catalogueVariant(const QString &type) {
         v.priceLabel = QStringLiteral("Érdemjegy:");
         v.contributorLabel = QStringLiteral("Konzulens tanár:");
         v.currency = false;
+    } else if (type == vocab::kAudio) {
+        v.tag = 3;
+        v.caption = QStringLiteral("Hangzó (zenei) dokumentumok  katalogizálása");
+        using enum RecordStore::FindMode;
+        v.searchModes = {Author, Title, Id, InventoryNumber, Barcode};
+        v.storeNewAtOnce = true;
+        v.audio = true;
     } else if (type == vocab::kEbook) {
         v.tag = 5;
         v.caption = QStringLiteral("Katalogizálás: e-könyv");
@@ -58,7 +65,10 @@ CatalogueDesk::CatalogueDesk(db::Database &db, const db::Clock &clock, Dialogs &
                              const Session &session, const QString &documentType,
                              CopiesDesk &copies)
     : db_(db), dialogs_(dialogs), session_(session), type_(documentType), copies_(copies),
-      records_(db, clock, documentType, session.librarianName), cursor_(records_) {}
+      records_(db, clock, documentType, session.librarianName), cursor_(records_),
+      variant_(catalogueVariant(documentType)) {
+    searchMode_ = std::max(0, int(variant_.searchModes.indexOf(RecordStore::FindMode::Title)));
+}
 
 const QStringList &CatalogueDesk::fieldColumns() {
     static const QStringList columns = [] {
@@ -92,10 +102,8 @@ void CatalogueDesk::begin() {
 }
 
 RecordCursor::Mode CatalogueDesk::searchMode() const {
-    static const RecordCursor::Mode modes[] = {
-        RecordCursor::Mode::Title, RecordCursor::Mode::Author, RecordCursor::Mode::InventoryNumber,
-        RecordCursor::Mode::Barcode, RecordCursor::Mode::Id};
-    return modes[std::clamp(searchMode_, 0, 4)];
+    return variant_.searchModes.value(
+        std::clamp(searchMode_, 0, int(variant_.searchModes.size()) - 1));
 }
 
 QString CatalogueDesk::typed(const char *column) const {
@@ -158,6 +166,7 @@ void CatalogueDesk::showRecord(const Record &r) {
 
 void CatalogueDesk::clearRecord() {
     record_.clear();
+    stored_ = false;
     dirty_ = false;
     typed_.clear();
     ++revision_;
@@ -176,6 +185,7 @@ void CatalogueDesk::showFound() {
         return;
     }
     showRecord(*r);
+    stored_ = true;
     if (cursor_.foundRecords() < 2) search_.clear();
     commands_.save = true;
     subjectPick_.clear();
@@ -275,7 +285,8 @@ void CatalogueDesk::newRecord() {
     cursor_.clear();
     copies_.forget();
     records_.setLibrarian(session_.librarianName);
-    showRecord(records_.newRecord(currency_));
+    stored_ = variant_.storeNewAtOnce;
+    showRecord(stored_ ? records_.createRecord(currency_) : records_.newRecord(currency_));
     isNew_ = true;
     authorsChanged_ = false;
     commands_.save = true;
@@ -292,13 +303,21 @@ void CatalogueDesk::save() {
     if (record_.isEmpty() || !readRecord()) return;
     // The stamps name the librarian logged in at the moment of the save.
     records_.setLibrarian(session_.librarianName);
-    if (records_.save(record_, isNew_, authorsChanged_) == RecordStore::SaveResult::MissingTitle) {
+    if (records_.save(record_, isNew_, authorsChanged_, stored_) ==
+        RecordStore::SaveResult::MissingTitle) {
         dialogs_.message(msg::kTitleRequired);
         focus_ = Focus::Title;
         return;
     }
     showRecord(record_);
-    cursor_.replaceCurrent(record_);
+    stored_ = true;
+    if (cursor_.current()) {
+        cursor_.replaceCurrent(record_);
+    } else {
+        // A record just created is the one record shown.
+        cursor_.showOnly(record_);
+        count_ = QStringLiteral("1 db");
+    }
     commands_.save = false;
     isNew_ = false;
     authorsChanged_ = false;
@@ -316,6 +335,7 @@ void CatalogueDesk::copyRecord() {
     cursor_.showOnly(copy);
     copies_.forget();
     showRecord(copy);
+    stored_ = true;
     isNew_ = treatAsNew;
     authorsChanged_ = false;
     commands_.save = true;
@@ -335,7 +355,9 @@ void CatalogueDesk::computeShelfMark() {
 void CatalogueDesk::shelfMark() {
     if (record_.isEmpty()) return;
     const QString title = typed("fc");
-    if (const auto mark = cutterMark(db_, typed("szerzo"), title))
+    if (const auto mark =
+            cutterMark(db_, typed("szerzo"), title,
+                       variant_.audio ? db::ShelfMarkVariant::Audio : db::ShelfMarkVariant::Book))
         setField(QStringLiteral("raktj"), *mark);
     if (title.isEmpty()) focus_ = Focus::Title;
 }
@@ -348,7 +370,7 @@ void CatalogueDesk::leaveAuthor() {
 std::optional<QStringList> CatalogueDesk::card() {
     begin();
     if (record_.isEmpty() || !readRecord()) return std::nullopt;
-    return bookCard(record_);
+    return variant_.audio ? audioCard(record_) : bookCard(record_);
 }
 
 void CatalogueDesk::findPublisher() {
@@ -395,11 +417,16 @@ void CatalogueDesk::saveSubjectToList() {
     ++listsRevision_;
 }
 
+void CatalogueDesk::refuseLineBreak() {
+    begin();
+    dialogs_.message(msg::kNoEnter);
+}
+
 void CatalogueDesk::enterPage(Page page) {
     begin();
     toTop_ = true;
     if (page == Copies) {
-        if (record_.value(QStringLiteral("id")).isNull() || isNew_) return;
+        if (record_.value(QStringLiteral("id")).isNull() || !stored_) return;
         copies_.showRecord(record_);
     } else if (page == Description) {
         search_.clear();

@@ -25,6 +25,13 @@ struct CatalogueVariant {
     bool printDetails = true; // "kiegadat" and "nyomda"
     bool currency = true;
     bool analytic = true; // the "Analitikus" page
+    // The search modes in the order the mode list offers them, and the one it starts at.
+    QList<RecordStore::FindMode> searchModes = {
+        RecordStore::FindMode::Title, RecordStore::FindMode::Author,
+        RecordStore::FindMode::InventoryNumber, RecordStore::FindMode::Barcode,
+        RecordStore::FindMode::Id};
+    bool storeNewAtOnce = false; // "Új" stores the new record with its defaults
+    bool audio = false;          // the audio card and the audio shelf mark
 };
 CatalogueVariant catalogueVariant(const QString &documentType);
 
@@ -71,6 +78,8 @@ public:
     void savePublisherToList();
     void pickSubject(const QString &separator);
     void saveSubjectToList();
+    // Enter in "Tart. még:" (the audio window keeps its titles on one line).
+    void refuseLineBreak();
     // Leaving the author with no shelf mark yet computes one; leaving the publisher pick-list
     // copies its text into "Kiadás:".
     void leaveAuthor();
@@ -87,6 +96,8 @@ public:
     bool saveTyped();
 
     CatalogueView view() const;
+    // The stored record shown (the host of analytic entries); empty when none.
+    Record shownRecord() const { return stored_ ? record_ : Record(); }
 
 private:
     void begin();
@@ -118,7 +129,10 @@ private:
     Record typed_;
     bool inPerson_ = false;
     int revision_ = 0;
+    CatalogueVariant variant_;
     bool isNew_ = false;
+    // The shown record has its row (a save modifies it).
+    bool stored_ = false;
     bool authorsChanged_ = false;
     // The shown record was edited since it was shown or saved.
     bool dirty_ = false;

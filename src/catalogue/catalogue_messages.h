@@ -10,6 +10,16 @@ namespace kodrix::msg {
 inline const QString kLeaveQuestion = QStringLiteral(
     "Az adatlapon mentetlen módosítások vannak.\nMenti őket, mielőtt másik dokumentumra lép?");
 inline const QString kTitleRequired = QStringLiteral("Főcím megadása kötelező!");
+// The audio window: "Tart. még:" keeps its titles on one line; the audiobook list's file.
+inline const QString kNoEnter = QStringLiteral("Ne nyomjon Entert!\nKérem töröljön vissza!");
+inline const QString kAudiobookListWritten =
+    QStringLiteral("Az adatok a \"%1\" file-ban találhatók!");
+
+// The analytic entries page: no host record; the deletion question is the shared one.
+inline const QString kNoHostRecord = QStringLiteral("Nincs könyv kiválasztva!");
+inline const QString kBadCountYear = QStringLiteral("Az év 1 és 9999 közötti szám lehet!");
+inline const QString kBadStatisticsYear =
+    QStringLiteral("A statisztika éve 2000 és 9999 közötti szám lehet!");
 
 // Finding a record by its author, inventory number, barcode or serial number (the two
 // numbers' sentences are shared with the discard list).
@@ -26,6 +36,12 @@ inline const QString kInventoryNumberInUseQuestion =
 inline const QString kBarcodeInUseQuestion =
     QStringLiteral("Ilyen vonalkódú dokumentum már létezik!\nSorszám: %1. Folytatja a mentést?");
 inline const QString kNeedsPrice = QStringLiteral("A leltárkönyvbe mentéshez árat meg kell adni!");
+// The audio window's copies: every copy needs its number and the record's price.
+inline const QString kInventoryNumberRequired =
+    QStringLiteral("A mentéshez adja meg a leltári számot!");
+inline const QString kPriceRequired = QStringLiteral("A mentéshez árat meg kell adni!");
+inline const QString kBarcodeExistsQuestion =
+    QStringLiteral("Ilyen vonalkódú dokumentum már létezik. Folytatja a mentést?");
 inline const QString kDiscardThroughList =
     QStringLiteral("Figyelem! Selejtezéshez tegye selejtjegyzékre, majd úgy selejtezze!!!");
 

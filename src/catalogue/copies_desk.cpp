@@ -19,12 +19,14 @@ CopiesDesk::CopiesDesk(db::Database &db, const db::Clock &clock, Dialogs &dialog
       copies_(db, clock, documentType, session.librarianName), cursor_(copies_),
       titleIndex_(records_.titleEntries()), authorIndex_(records_.authorEntries()) {}
 
-const QStringList &CopiesDesk::fieldColumns() {
+const QStringList &CopiesDesk::fieldColumns(bool audioForm) {
     static const QStringList columns = {"lbetu",    "lszam",     "lszam2",   "vonalkod", "kotszam",
                                         "lhely",    "statusz",   "beszhely", "beszmod",  "gynyt",
                                         "szlaszam", "beszdatum", "alldatum", "tulaj",    "megj",
                                         "kat",      "filename"};
-    return columns;
+    static const QStringList withPlace =
+        columns + QStringList{QStringLiteral("telepules"), QStringLiteral("rendszam")};
+    return audioForm ? withPlace : columns;
 }
 
 void CopiesDesk::setLists(const QStringList &ownerCodes, const QStringList &locations,
@@ -56,6 +58,8 @@ void CopiesDesk::showRecord(const Record &record) {
     record_ = record;
     header_ = record;
     if (copiesOf_.isValid() && copiesOf_ == recordId()) {
+        // The copy's typing stays; the index entries may have been rebuilt by a save.
+        showEntries();
         commands_.save = true;
         return;
     }
@@ -72,11 +76,15 @@ void CopiesDesk::discardTypedCopy() {
     copyDirty_ = false;
 }
 
+void CopiesDesk::showEntries() {
+    records_.showEntries(titleIndex_, recordId());
+    records_.showEntries(authorIndex_, recordId());
+    ++entriesRevision_;
+}
+
 void CopiesDesk::loadCopies() {
     const QVariant id = recordId();
-    records_.showEntries(titleIndex_, id);
-    records_.showEntries(authorIndex_, id);
-    ++entriesRevision_;
+    showEntries();
     copies_.setLibrarian(session_.librarianName);
     const bool fresh = cursor_.load(id, defaultOwner());
     copiesOf_ = id;
@@ -89,7 +97,7 @@ void CopiesDesk::loadCopies() {
 void CopiesDesk::showCopy() {
     const Record &copy = cursor_.current();
     typed_.clear();
-    for (const QString &column : fieldColumns())
+    for (const QString &column : columns())
         typed_.insert(column, copy.value(column).toString());
     ++revision_;
     copyDirty_ = false;

@@ -28,8 +28,10 @@ public:
     CopiesDesk(db::Database &db, const db::Clock &clock, Dialogs &dialogs, const Session &session,
                const QString &documentType);
 
-    // The copy columns the page's fields are named after.
-    static const QStringList &fieldColumns();
+    // The copy columns the page's fields are named after (the audio copies have two more).
+    static const QStringList &fieldColumns(bool audioForm = false);
+    const QStringList &columns() const { return fieldColumns(copies_.rules().audioForm); }
+    const CopyStore::Rules &rules() const { return copies_.rules(); }
     // The owners' library codes, the locations, and the library's own code.
     void setLists(const QStringList &ownerCodes, const QStringList &locations,
                   const QString &libraryCode);
@@ -74,6 +76,7 @@ public:
 private:
     void begin();
     void loadCopies();
+    void showEntries();
     void showCopy();
     void showCount();
     void setField(const QString &column, const QString &text);

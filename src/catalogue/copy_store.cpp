@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "editable_table.h"
 #include "schema.h"
+#include "vocabulary.h"
 
 namespace kodrix {
 
@@ -14,9 +15,23 @@ QString text(const Record &r, const char *c) {
 }
 } // namespace
 
+CopyStore::Rules CopyStore::rulesFor(const QString &documentType) {
+    Rules r;
+    if (documentType != vocab::kAudio) return r;
+    r.numberRequired = true;
+    r.priceOnEveryCopy = true;
+    r.countDiscarded = true;
+    r.discardWarning = false;
+    r.newCopyDefaults = false;
+    r.audioForm = true;
+    r.barcodeNamesRecord = false;
+    return r;
+}
+
 CopyStore::CopyStore(db::Database &db, const db::Clock &clock, const QString &documentType,
                      const QString &librarian)
-    : db_(db), clock_(clock), type_(documentType), librarian_(librarian) {}
+    : db_(db), clock_(clock), type_(documentType), librarian_(librarian),
+      rules_(rulesFor(documentType)) {}
 
 std::vector<Record> CopyStore::copiesOf(const QVariant &recordId) {
     return toRecords(db_.select(QStringLiteral("select * from kpld where id=:id order by sorszam;"),
@@ -26,6 +41,7 @@ std::vector<Record> CopyStore::copiesOf(const QVariant &recordId) {
 Record CopyStore::newCopy(const QVariant &recordId, const QString &owner) {
     Record c = db::emptyRow(kKpld);
     c.insert(QStringLiteral("id"), recordId);
+    if (!rules_.newCopyDefaults) return c;
     c.insert(QStringLiteral("beszdatum"), db::dateText(clock_.today()).left(4));
     c.insert(QStringLiteral("tulaj"), owner);
     return c;
@@ -61,6 +77,15 @@ CopyStore::SaveResult CopyStore::save(Record &copy, bool isNew, const QVariant &
                                       const QString &libraryCode, Dialogs &dialogs) {
     const QVariant number = copy.value(QStringLiteral("lszam"));
     const QVariant recordId = copy.value(QStringLiteral("id"));
+    const bool noPrice = recordPrice.isNull() || recordPrice.toString().isEmpty();
+    if ((number.isNull() || number.toString().isEmpty()) && rules_.numberRequired) {
+        dialogs.message(msg::kInventoryNumberRequired);
+        return SaveResult::Cancelled;
+    }
+    if (noPrice && rules_.priceOnEveryCopy) {
+        dialogs.message(msg::kPriceRequired);
+        return SaveResult::NeedsPrice;
+    }
     if (number.isNull() || number.toString().isEmpty()) {
         if (dialogs.ask(msg::kNoInventoryNumberQuestion) != Dialogs::Answer::Yes)
             return SaveResult::Cancelled;
@@ -77,9 +102,12 @@ CopyStore::SaveResult CopyStore::save(Record &copy, bool isNew, const QVariant &
     }
     const auto other = otherCopyWithBarcode(
         text(copy, "vonalkod"), isNew ? QVariant() : copy.value(QStringLiteral("sorszam")));
-    if (other && dialogs.ask(msg::kBarcodeInUseQuestion.arg(
-                     other->value(QStringLiteral("id")).toString())) != Dialogs::Answer::Yes)
-        return SaveResult::Cancelled;
+    const QString barcodeQuestion =
+        !rules_.barcodeNamesRecord
+            ? msg::kBarcodeExistsQuestion
+            : msg::kBarcodeInUseQuestion.arg(other ? other->value(QStringLiteral("id")).toString()
+                                                   : QString());
+    if (other && dialogs.ask(barcodeQuestion) != Dialogs::Answer::Yes) return SaveResult::Cancelled;
     Record row = copy;
     if (isNew) {
         row.insert(QStringLiteral("kvtaros1"), librarian_);
@@ -89,8 +117,7 @@ CopyStore::SaveResult CopyStore::save(Record &copy, bool isNew, const QVariant &
         row.insert(QStringLiteral("kvtaros2"), librarian_);
         row.insert(QStringLiteral("mdatum"), clock_.today());
     }
-    if ((recordPrice.isNull() || recordPrice.toString().isEmpty()) &&
-        text(row, "tulaj") == libraryCode) {
+    if (noPrice && text(row, "tulaj") == libraryCode) {
         dialogs.message(msg::kNeedsPrice);
         return SaveResult::NeedsPrice;
     }
@@ -109,7 +136,9 @@ qint64 CopyStore::nextInventoryNumber(const QString &prefix, const QString &libr
     // A copy without a lending status is not discarded: it counts (coalesce), so its number
     // is not handed out again.
     QString where =
-        QStringLiteral("doktipus=:t and tulaj=:k and coalesce(statusz,'')<>'Selejtezve'");
+        rules_.countDiscarded
+            ? QStringLiteral("doktipus=:t and tulaj=:k")
+            : QStringLiteral("doktipus=:t and tulaj=:k and coalesce(statusz,'')<>'Selejtezve'");
     db::Params p = {{QStringLiteral("t"), type_}, {QStringLiteral("k"), libraryCode}};
     const QString trimmed = prefix.trimmed();
     if (!trimmed.isEmpty()) {
@@ -139,7 +168,7 @@ Record CopyStore::duplicate(const Record &copy) {
 }
 
 bool CopyStore::remove(const Record &copy, Dialogs &dialogs) {
-    dialogs.message(msg::kDiscardThroughList);
+    if (rules_.discardWarning) dialogs.message(msg::kDiscardThroughList);
     if (!dialogs.confirmDelete()) return false;
     db::EditableTable(db_, kKpld).remove(copy.value(QStringLiteral("sorszam")));
     return true;

@@ -12,8 +12,21 @@ class Dialogs;
 // The copies (kpld) of the records of one document type.
 class CopyStore {
 public:
+    // Where the audio window's copies differ from the others'.
+    struct Rules {
+        bool numberRequired = false;   // no inventory number: refused, not asked
+        bool priceOnEveryCopy = false; // the record's price is needed whoever owns the copy
+        bool countDiscarded = false;   // discarded copies keep their numbers from reuse
+        bool discardWarning = true;    // deleting first points to the discard lists
+        bool newCopyDefaults = true;   // a new copy gets this year and the first owner
+        bool audioForm = false; // place, order number, the audio statuses, 15-character barcodes
+        bool barcodeNamesRecord = true; // the barcode question names the other record
+    };
+    static Rules rulesFor(const QString &documentType);
+
     CopyStore(db::Database &db, const db::Clock &clock, const QString &documentType,
               const QString &librarian);
+    const Rules &rules() const { return rules_; }
 
     std::vector<Record> copiesOf(const QVariant &recordId);
     // A new, unsaved copy of a record: this year as acquisition year, the given owner.
@@ -48,6 +61,7 @@ private:
     const db::Clock &clock_;
     QString type_;
     QString librarian_;
+    Rules rules_;
 };
 
 } // namespace kodrix

@@ -8,8 +8,6 @@ namespace {
 
 using db::cutText;
 
-constexpr int kCut = 40;
-
 QString withoutLeading(QString s) {
     if (s.startsWith(QLatin1Char(' ')) || s.startsWith(QLatin1Char('['))) s.remove(0, 1);
     return s;
@@ -25,24 +23,25 @@ void addUnique(QStringList &list, const QString &name) {
 }
 
 // Other authors and contributors: names separated by ". - ", or one name.
-void addNameList(QStringList &out, const QString &text) {
+void addNameList(QStringList &out, const QString &text, int cut) {
     if (text.isEmpty()) return;
     if (!text.contains(QLatin1String(". -"))) {
-        addUnique(out, withoutLeading(cutText(text, kCut)));
+        addUnique(out, withoutLeading(cutText(text, cut)));
         return;
     }
     const QStringList parts = text.split(QStringLiteral(". - "));
     for (int i = 0; i + 1 < parts.size(); ++i)
         addUnique(out,
-                  withoutTrailing(withoutLeading(cutText(parts.at(i), kCut)), QLatin1Char('.')));
-    addUnique(out, cutText(parts.last(), kCut));
+                  withoutTrailing(withoutLeading(cutText(parts.at(i), cut)), QLatin1Char('.')));
+    addUnique(out, cutText(parts.last(), cut));
 }
 
 // References: the variant before each "-->", and the heading between a "-->" and the "#" that
 // follows it. The heading after the last "-->" is the main heading, indexed from szerzo.
-void addReferences(QStringList &out, const QString &text) {
-    const auto take = [&out](const QString &name) {
-        addUnique(out, withoutTrailing(withoutLeading(cutText(name, kCut)), QLatin1Char('#')));
+void addReferences(QStringList &out, const QString &text, const IndexRules &rules) {
+    const int cut = rules.cut;
+    const auto take = [&out, cut](const QString &name) {
+        addUnique(out, withoutTrailing(withoutLeading(cutText(name, cut)), QLatin1Char('#')));
     };
     int nameStart = 0;
     int afterArrow = -1;
@@ -52,7 +51,8 @@ void addReferences(QStringList &out, const QString &text) {
             take(text.mid(nameStart, i - 2 - nameStart));
             afterArrow = i + 1;
         } else if (text.at(i) == QLatin1Char('#')) {
-            if (afterArrow >= 0) take(text.mid(afterArrow, i - afterArrow));
+            if (afterArrow >= 0 && rules.referenceHeadings)
+                take(text.mid(afterArrow, i - afterArrow));
             nameStart = i + 1;
             afterArrow = -1;
         }
@@ -61,22 +61,23 @@ void addReferences(QStringList &out, const QString &text) {
 
 } // namespace
 
-QStringList authorEntries(const AuthorFields &f) {
+QStringList authorEntries(const AuthorFields &f, const IndexRules &rules) {
     QStringList out;
     addUnique(out, f.szerzo);
-    addNameList(out, f.tft);
-    addNameList(out, f.mt);
-    addReferences(out, f.utalo);
+    addNameList(out, f.tft, rules.cut);
+    addNameList(out, f.mt, rules.cut);
+    addReferences(out, f.utalo, rules);
     return out;
 }
 
-QStringList titleEntries(const TitleFields &f) {
+QStringList titleEntries(const TitleFields &f, const IndexRules &rules) {
+    const int cut = rules.cut;
     QStringList out;
     for (const QString &t : {f.fc, f.ac, f.pc, f.pac})
         if (!t.isEmpty()) out.append(t);
-    if (!f.sc1.isEmpty()) out.append(withoutLeading(cutText(f.sc1, kCut)));
+    if (!f.sc1.isEmpty()) out.append(withoutLeading(cutText(f.sc1, cut)));
     if (!f.sc2.isEmpty()) {
-        const QString s = withoutLeading(cutText(f.sc2, kCut));
+        const QString s = withoutLeading(cutText(f.sc2, cut));
         if (!out.contains(s)) out.append(s);
     }
     if (!f.tartmeg.isEmpty()) {
@@ -85,7 +86,7 @@ QStringList titleEntries(const TitleFields &f) {
             int end = f.tartmeg.indexOf(QLatin1Char('#'), start);
             end = end < 0 ? int(f.tartmeg.size()) : end + 1; // the part keeps its "#"
             const QString part = withoutTrailing(
-                withoutLeading(cutText(f.tartmeg.mid(start, end - start), kCut)), QLatin1Char('#'));
+                withoutLeading(cutText(f.tartmeg.mid(start, end - start), cut)), QLatin1Char('#'));
             addUnique(out, part);
             start = end;
         }
@@ -94,7 +95,7 @@ QStringList titleEntries(const TitleFields &f) {
     while (open >= 0) {
         const int close = f.kotet.indexOf(QLatin1Char('>'), open + 1);
         if (close < 0) break;
-        const QString volume = cutText(f.kotet.mid(open + 1, close - open - 1), kCut);
+        const QString volume = cutText(f.kotet.mid(open + 1, close - open - 1), cut);
         if (!volume.isEmpty()) out.append(volume);
         open = f.kotet.indexOf(QLatin1Char('<'), close + 1);
     }

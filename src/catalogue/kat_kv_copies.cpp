@@ -21,13 +21,25 @@ KatkvCopiesPage::KatkvCopiesPage(AppContext &context, CopiesDesk &desk, QWidget 
     ui_->setupUi(this);
     setObjectName(QStringLiteral("copiesPage"));
     // Each list starts with an empty choice: a copy need not have the value.
-    ui_->statusz->addItems(QStringList{QString()} + vocab::copyStatuses());
+    const bool audio = desk_.rules().audioForm;
+    ui_->statusz->addItems(QStringList{QString()} +
+                           (audio ? vocab::audioCopyStatuses() : vocab::copyStatuses()));
     ui_->beszmod->addItems(QStringList{QString()} + vocab::acquisitionModes());
     ui_->kat->addItems(QStringList{QString()} + vocab::copyCategories());
-    const QStringList &columns = CopiesDesk::fieldColumns();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui_->telepules, ui_->telepulesLabel,
+                                                       ui_->rendszam, ui_->rendszamLabel})
+        w->setVisible(audio);
+    const QStringList &columns = desk_.columns();
     form_ = new RecordForm(this, columns, this);
     for (const QString &column : columns)
         limitLength(form_->field(column), db::columnWidth(QStringLiteral("kpld"), column));
+    if (audio) {
+        ui_->vonalkod->setMaxLength(15);
+        ui_->newCopyButton->setText(QStringLiteral(" Ú&j"));
+        ui_->saveCopyButton->setText(QStringLiteral(" &Mentés"));
+        ui_->deleteCopyButton->setText(QStringLiteral(" Törlés"));
+        ui_->nextNumberButton->setText(QStringLiteral("&Következő"));
+    }
     ui_->lszam->setValidator(new QIntValidator(0, 999999999, ui_->lszam));
     ui_->lszam2->setValidator(new QIntValidator(0, 999, ui_->lszam2));
     for (QWidget *w : {static_cast<QWidget *>(ui_->vonalkod), static_cast<QWidget *>(ui_->lhely),

@@ -8,6 +8,7 @@
 #include "schema_tables.h"
 #include "search_text.h"
 #include "text_cut.h"
+#include "vocabulary.h"
 
 namespace kodrix {
 
@@ -51,9 +52,26 @@ TitleFields titleFields(const Record &r) {
 
 } // namespace
 
+RecordStore::Rules RecordStore::rulesFor(const QString &documentType) {
+    Rules r;
+    if (documentType != vocab::kAudio) return r;
+    r.titleRequired = false;
+    r.noAuthorMessage = true;
+    r.titlesByAuthor = true;
+    r.index.cut = 30;
+    r.index.referenceHeadings = false;
+    r.index.rebuildAuthors = true;
+    r.index.keepTitlesFrom = 50;
+    r.copyColumns = {"szakj", "raktj", "szerzo", "fc",    "ac",   "pc",   "szerad", "kiadas",
+                     "ter",   "sc1",   "isbn",   "ar",    "eto",  "tft",  "mt",     "tartmeg",
+                     "tszo",  "megj",  "kiadev", "kotes", "pnem", "nyelv"};
+    return r;
+}
+
 RecordStore::RecordStore(db::Database &db, const db::Clock &clock, const QString &documentType,
                          const QString &librarian)
-    : db_(db), clock_(clock), type_(documentType), librarian_(librarian) {}
+    : db_(db), clock_(clock), type_(documentType), librarian_(librarian),
+      rules_(rulesFor(documentType)) {}
 
 const QStringList &RecordStore::descriptionColumns() {
     static const QStringList columns = {
@@ -80,8 +98,11 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString &typed) {
     case FindMode::Title:
         if (const auto p = pattern("fc"))
             f.records = toRecords(
-                db_.select(QStringLiteral("Select * from konyv where lower(fc) like :p and "
-                                          "doktipus=:t order by fc collate HU_HU_ICU;"),
+                db_.select(rules_.titlesByAuthor
+                               ? QStringLiteral("Select * from konyv where lower(fc) like :p and "
+                                                "doktipus=:t order by szerzo collate HU_HU_ICU;")
+                               : QStringLiteral("Select * from konyv where lower(fc) like :p and "
+                                                "doktipus=:t order by fc collate HU_HU_ICU;"),
                            withType({{QStringLiteral("p"), *p}})));
         break;
     case FindMode::Author:
@@ -90,7 +111,7 @@ RecordStore::Found RecordStore::find(FindMode mode, const QString &typed) {
                 QStringLiteral("Select * from konyv where lower(szerzo) like :p and doktipus=:t "
                                "order by szerzo collate HU_HU_ICU, fc collate HU_HU_ICU;"),
                 withType({{QStringLiteral("p"), *p}})));
-        if (f.records.empty()) f.message = msg::kNoSuchAuthor;
+        if (f.records.empty() && !rules_.noAuthorMessage) f.message = msg::kNoSuchAuthor;
         break;
     case FindMode::InventoryNumber:
     case FindMode::Barcode: {
@@ -193,18 +214,30 @@ Record RecordStore::newRecord(const QString &currency) {
     return r;
 }
 
-RecordStore::SaveResult RecordStore::save(Record &record, bool isNew, bool authorsChanged) {
-    if (record.value(QStringLiteral("fc")).toString().isEmpty()) return SaveResult::MissingTitle;
+Record RecordStore::createRecord(const QString &currency) {
+    Record r = newRecord(currency);
+    db::Transaction tx(db_);
+    r.insert(QStringLiteral("id"), db_.nextId(QStringLiteral("konyv")));
+    db::EditableTable(db_, QStringLiteral("konyv")).insert(r);
+    tx.commit();
+    return r;
+}
+
+RecordStore::SaveResult RecordStore::save(Record &record, bool isNew, bool authorsChanged,
+                                          bool stored) {
+    if (rules_.titleRequired && record.value(QStringLiteral("fc")).toString().isEmpty())
+        return SaveResult::MissingTitle;
     Record row = record;
     // A new record names the librarian logged in when it is saved, not when it was started.
-    if (isNew) row.insert(QStringLiteral("kvtaros1"), librarian_);
+    const bool insert = isNew && !stored;
+    if (insert) row.insert(QStringLiteral("kvtaros1"), librarian_);
     if (row.value(QStringLiteral("kvtaros1")).toString() != librarian_) {
         row.insert(QStringLiteral("kvtaros2"), librarian_);
         row.insert(QStringLiteral("mdatum"), clock_.today());
     }
     db::Transaction tx(db_);
     db::EditableTable konyv(db_, QStringLiteral("konyv"));
-    if (isNew) {
+    if (insert) {
         // The key was proposed when the record was started; another window may have used it.
         if (db_.scalar(QStringLiteral("select count(*) from konyv where id=:id"),
                        {{QStringLiteral("id"), row.value(QStringLiteral("id"))}})
@@ -215,7 +248,7 @@ RecordStore::SaveResult RecordStore::save(Record &record, bool isNew, bool autho
         konyv.modify(row);
     }
     rebuildIndexEntries(db_, row.value(QStringLiteral("id")), type_, authorFields(row),
-                        titleFields(row), isNew, authorsChanged);
+                        titleFields(row), isNew, authorsChanged, rules_.index);
     tx.commit();
     record = row;
     return SaveResult::Saved;
@@ -223,7 +256,8 @@ RecordStore::SaveResult RecordStore::save(Record &record, bool isNew, bool autho
 
 Record RecordStore::copyRecord(const Record &source, bool *treatAsNew) {
     Record copy = db::emptyRow(QStringLiteral("konyv"));
-    for (const QString &c : descriptionColumns()) {
+    const bool withIndex = rules_.copyColumns.isEmpty();
+    for (const QString &c : withIndex ? descriptionColumns() : rules_.copyColumns) {
         const QVariant v = source.value(c);
         if (!v.isNull() && !v.toString().isEmpty()) copy.insert(c, v);
     }
@@ -235,9 +269,10 @@ Record RecordStore::copyRecord(const Record &source, bool *treatAsNew) {
     copy.insert(QStringLiteral("kvtaros1"), librarian_);
     copy.insert(QStringLiteral("rdatum"), clock_.today());
     db::EditableTable(db_, QStringLiteral("konyv")).insert(copy);
-    bool missing = false;
+    bool missing = !withIndex;
     const db::Params sourceId = {{QStringLiteral("id"), source.value(QStringLiteral("id"))}};
     for (const auto &[table, column] : {std::pair{"kszerzo", "szerzo"}, {"kcim", "cim"}}) {
+        if (!withIndex) break;
         const db::Rows rows =
             db_.select(QStringLiteral("select * from %1 where id=:id order by sorszam;")
                            .arg(QLatin1String(table)),

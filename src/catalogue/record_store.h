@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dates.h"
+#include "index_entries.h"
 #include "list_editor.h"
 
 #include <optional>
@@ -23,6 +24,17 @@ public:
         QString message;            // shown when nothing was found (may be empty)
     };
 
+    // Where the audio window's records differ from the others'.
+    struct Rules {
+        bool titleRequired = true;
+        bool noAuthorMessage = false; // an author search that finds nothing says nothing
+        bool titlesByAuthor = false;  // a title search lists the records in author order
+        IndexRules index;
+        QStringList copyColumns; // the columns a copy carries over (empty: every description
+                                 // column); the index rows come along only with every column
+    };
+    static Rules rulesFor(const QString &documentType);
+
     RecordStore(db::Database &db, const db::Clock &clock, const QString &documentType,
                 const QString &librarian);
 
@@ -40,11 +52,14 @@ public:
 
     // A new, unsaved record with its defaults and the next key.
     Record newRecord(const QString &currency);
+    // A new record with its defaults, stored at once.
+    Record createRecord(const QString &currency);
 
     enum class SaveResult { Saved, MissingTitle };
     // Saves the record (stamping the modifying librarian) and rebuilds its index rows, all in
-    // one transaction.
-    SaveResult save(Record &record, bool isNew, bool authorsChanged);
+    // one transaction. A new record (isNew) keeps the index rows it has; it is stored as a
+    // new row unless it is already stored (made by createRecord or copyRecord).
+    SaveResult save(Record &record, bool isNew, bool authorsChanged, bool stored = false);
 
     // Stores a copy of the record as a new record with copies of its index rows; sets
     // *treatAsNew when the source had no author rows or no title rows.
@@ -63,6 +78,7 @@ private:
     const db::Clock &clock_;
     QString type_;
     QString librarian_;
+    Rules rules_;
 };
 
 Record toRecord(const db::Row &row);

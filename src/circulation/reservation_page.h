@@ -28,7 +28,6 @@ public:
     // looked up.
     void enter() override;
 
-    ReservationDesk &desk() const { return *desk_; }
 
 public Q_SLOTS:
     void newReservation();

@@ -41,6 +41,16 @@ const QStringList &copyStatuses() {
     return s;
 }
 
+const QStringList &audioCopyStatuses() {
+    static const QStringList s = [] {
+        QStringList l = copyStatuses();
+        l.removeAll(QStringLiteral("Feldolgozás alatt"));
+        l.removeAll(QStringLiteral("2 hét"));
+        return l;
+    }();
+    return s;
+}
+
 std::optional<int> loanDays(const QString &status) {
     static const QHash<QString, int> days = {{kNotForLoan, 0},
                                              {QStringLiteral("3 nap"), 3},

@@ -33,6 +33,8 @@ inline const QString kNotForLoan = QStringLiteral("Nem kölcsönözhető");
 inline const QString kSchoolYear = QStringLiteral("Tanév végéig");
 inline const QString kDiscarded = QStringLiteral("Selejtezve");
 const QStringList &copyStatuses();
+// The statuses the audio window offers: no "Feldolgozás alatt", no "2 hét".
+const QStringList &audioCopyStatuses();
 // How many days a copy of this status is lent for; nothing for a status that is not a loan
 // period ("Tanév végéig" runs to a date of the settings row, the others cannot be lent).
 std::optional<int> loanDays(const QString &status);

@@ -5,6 +5,7 @@
 #include "catalogue_fixture.h"
 #include "catalogue_messages.h"
 #include "copies_desk.h"
+#include "library_builder.h"
 #include "session.h"
 
 #include <functional>
@@ -20,8 +21,7 @@ protected:
 
     void SetUp() override {
         CatalogueTest::SetUp();
-        db.exec(QStringLiteral("insert into konyvtar (id, kvtkod, pnem) values (1, 'PSAI', 'Ft')"));
-        db.exec(QStringLiteral("insert into kvtarkod (id, kvtarkod) values (1, 'PSAI')"));
+        ownLibrary();
         session.librarianName = QStringLiteral("Kiss Anna");
         copyDesk = std::make_unique<CopiesDesk>(db, clock, dialogs, session, kBook);
         desk = std::make_unique<CatalogueDesk>(db, clock, dialogs, session, kBook, *copyDesk);
@@ -223,6 +223,23 @@ TEST_F(CatalogueDeskTest, CopiesPageCommandsFollowTheShownCopy) {
     EXPECT_FALSE(copyDesk->deleteRecord());
     EXPECT_FALSE(copyDesk->view().commands.deleteRecord);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from kpld")).toInt(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A copy of a record without index rows is new for the index, but its row is stored: saving it
+// changes that row and makes no second record.
+TEST_F(CatalogueDeskTest, ACopyWithoutIndexRowsIsSavedAsItself) {
+    test::LibraryBuilder(db).book({.title = "Abigél"});
+    findTitle("abi");
+    desk->copyRecord();
+    desk->edit("fc", "Abigél II");
+    desk->saveRecord();
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("select max(id) from konyv")).toInt(), 2);
+    EXPECT_EQ(entries("kcim", "cim", 2), QStringList{"Abigél II"});
 }
 
 } // namespace

@@ -12,6 +12,11 @@ protected:
     RecordStore records{db, clock, QStringLiteral("Könyv"), QStringLiteral("Kiss Anna")};
     CopyStore copies{db, clock, QStringLiteral("Könyv"), QStringLiteral("Kiss Anna")};
 
+    // The library's code PSAI and currency Ft, and PSAI among the owner codes.
+    void ownLibrary() {
+        db.exec(QStringLiteral("insert into konyvtar (id, kvtkod, pnem) values (1, 'PSAI', 'Ft')"));
+        db.exec(QStringLiteral("insert into kvtarkod (id, kvtarkod) values (1, 'PSAI')"));
+    }
     // Saves a new book with the given fields and returns it as stored.
     Record addBook(const QVariantMap &fields) {
         Record r = records.newRecord(QStringLiteral("Ft"));

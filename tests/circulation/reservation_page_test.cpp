@@ -135,9 +135,9 @@ TEST_F(ReservationPageTest, RecordSelectAndDeleteAReservation) {
     settle();
     EXPECT_EQ(edit("nev")->text(), QStringLiteral("Tóth Béla"));
     EXPECT_EQ(edit("lakcim")->text(), QStringLiteral("Az olvasónak hiányzik a lakcíme!"));
-    page->desk().save({QString(), QStringLiteral("Egri csillagok"), QString(), QString(),
-                       QStringLiteral("Könyv"), QString()},
-                      QStringLiteral("A2"));
+    // "&Mentés" rests a while after the first save: the second waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(button("saveButton")->isEnabled(), 8000);
+    click("saveButton");
     EXPECT_EQ(reservations(), 2);
 
     // The list by reader, only the names beginning with "t".
