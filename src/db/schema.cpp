@@ -163,6 +163,15 @@ void widenOldBookColumns(Database &db) {
     db.exec(QStringLiteral("create index ix_rcim_cim on rcim computed by (lower(cim))"));
 }
 
+// The catalogues copy cataloguing searches; a database created after the table was added
+// has it already.
+void addCatalogueServerTable(Database &db) {
+    if (db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = "
+                                 "'KATSZERVER'"))
+            .toInt() == 0)
+        createTable(db, *findTable(QStringLiteral("katszerver")));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -180,6 +189,7 @@ const std::vector<UpgradeStep> kSteps = {
     {12, "setting that enables the desiderata window", addDesiderataSetting},
     {13, "old-book titles indexed whole, the year as given up to 32 characters",
      widenOldBookColumns},
+    {14, "catalogues for copy cataloguing", addCatalogueServerTable},
 };
 
 } // namespace

@@ -222,6 +222,10 @@ const std::vector<TableDef> kTables = {
      "id integer not null, datum date, akkr " T(60) ", celcsop " T(100) ", eloado " T(200)
      ", cim " T(250) ", szervezo " T(200) ", gyerek integer, felnott integer"
      ", ugyeletes " KVT},
+    // The catalogues copy cataloguing searches, the library's first choice (lowest id) first.
+    {"katszerver", "id",
+     "id integer not null, host " T(100) ", port integer, adatbazis " T(100) ", formatum " T(10)
+     ", karakter " T(10) ", protokoll " T(10)},
     {"tavhaszn", "id",
      "id integer not null, datum date, tel " T(10) ", net " T(10) ", refk " T(10)
      ", tav " T(10) ", helybengy " T(10) ", helybenf " T(10)},

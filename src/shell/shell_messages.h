@@ -160,4 +160,10 @@ inline const QString kDeltaLeft =
     QStringLiteral("az adatbázis mentési zárolása nem szűnt meg, a változásai még a(z) %1 "
                    "fájlban vannak");
 
+// Under the catalogues of copy cataloguing.
+inline const QString kCatalogueServersNote = QStringLiteral(
+    "A „Letöltés katalógusból” ezekben a katalógusokban keres, a legkisebb sorrendű az "
+    "első. Rekordformátum: USMARC vagy UNIMARC; karakterkészlet: MARC-8 vagy UTF-8; "
+    "protokoll: Z39.50 vagy SRU.");
+
 } // namespace kodrix::msg
