@@ -1,28 +1,37 @@
 #include "startup.h"
 
 #include "allomany.h"
+#include "anniversaries_window.h"
 #include "app_messages.h"
 #include "beiratkozas.h"
 #include "csoplkvgy.h"
+#include "desiderata_window.h"
 #include "dialogs.h"
+#include "expenses_window.h"
 #include "fbill.h"
 #include "fomenu.h"
 #include "hangzo.h"
+#include "interlibrary_window.h"
 #include "jelszo1.h"
 #include "jelszo2.h"
 #include "kat_kv.h"
+#include "ker_rkv.h"
 #include "kereskv.h"
 #include "konyvtar.h"
 #include "konyvtaros.h"
 #include "latogato.h"
 #include "leltarkv.h"
+#include "library_settings.h"
 #include "main_database.h"
 #include "marc_export_page.h"
 #include "olvstatus.h"
+#include "regikv.h"
 #include "sample_library.h"
 #include "sample_readers.h"
 #include "selejtj.h"
 #include "statisztika.h"
+#include "ujsag.h"
+#include "ujsag_kereses.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,6 +148,21 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tolvstatus(c); });
     mainWindow.setWindowFactory(cmd::FunctionKeys,
                                 [](AppContext &c) -> QWidget * { return new Tfbill(c); });
+    // The wish list is kept where the library data say so; otherwise the command stays disabled.
+    mainWindow.setWindowFactory(cmd::Desiderata,
+                                [](AppContext &c) -> QWidget * { return new Tdesid(c); });
+    bool wishList = false;
+    try {
+        wishList = LibrarySettings(mainWindow.context().db).desiderataEnabled();
+    } catch (const db::DbError &) {
+    }
+    mainWindow.setCommandEnabled(cmd::Desiderata, wishList);
+    mainWindow.setWindowFactory(cmd::Anniversaries,
+                                [](AppContext &c) -> QWidget * { return new Tevfordulo(c); });
+    mainWindow.setWindowFactory(cmd::Expenses,
+                                [](AppContext &c) -> QWidget * { return new Tkiadas(c); });
+    mainWindow.setWindowFactory(cmd::InterLibraryLoans,
+                                [](AppContext &c) -> QWidget * { return new Tkvkozi(c); });
     mainWindow.setWindowFactory(cmd::Circulation,
                                 [](AppContext &c) -> QWidget * { return new Tbeiratk(c); });
     mainWindow.setWindowFactory(cmd::InventoryBook,
@@ -155,6 +179,14 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Talell(c); });
     mainWindow.setWindowFactory(cmd::SearchCatalogue,
                                 [](AppContext &c) -> QWidget * { return new Tkereskv(c); });
+    mainWindow.setWindowFactory(cmd::Periodicals,
+                                [](AppContext &c) -> QWidget * { return new Tujsag(c); });
+    mainWindow.setWindowFactory(cmd::SearchPeriodicals,
+                                [](AppContext &c) -> QWidget * { return new Tujsagker(c); });
+    mainWindow.setWindowFactory(cmd::SearchOldBooks,
+                                [](AppContext &c) -> QWidget * { return new Tker_rkv(c); });
+    mainWindow.setWindowFactory(cmd::CatOldBook,
+                                [](AppContext &c) -> QWidget * { return new Tregikv(c); });
     mainWindow.setWindowFactory(cmd::CatExport,
                                 [](AppContext &c) -> QWidget * { return new Tkatexport(c); });
     for (const QString &id : {cmd::CatBook, cmd::CatAv, cmd::CatMultimedia, cmd::CatThesis,

@@ -112,3 +112,44 @@ inline const QString kImportChooseCaption = QStringLiteral("HUNMARC import");
 inline const QString kImportChoosePrompt =
     QStringLiteral("A fájlban több rekord van. Melyiket tölti be?");
 } // namespace kodrix::msg
+
+// Copy cataloguing from a Z39.50 or SRU catalogue. %1 is the server ("host:port/database"),
+// %2 a number or the server's own words.
+namespace kodrix::msg {
+inline const QString kCopyNoText = QStringLiteral("Adja meg, mit keres!");
+inline const QString kCopyUnreachable =
+    QStringLiteral("A(z) %1 katalógus nem érhető el: a kapcsolat nem jött létre, vagy a "
+                   "kiszolgáló elutasította.\nEllenőrizze a címet és a portot!");
+inline const QString kCopyTimeout =
+    QStringLiteral("A(z) %1 katalógus %2 másodpercen belül nem válaszolt.");
+inline const QString kCopyServerError = QStringLiteral("A(z) %1 katalógus hibát jelzett:\n%2");
+inline const QString kCopyNoHits = QStringLiteral("A keresésnek nincs találata.");
+inline const QString kCopyUndecodable =
+    QStringLiteral("A(z) %1 katalógus rekordjai nem olvashatók (%2 rekord). Ellenőrizze a "
+                   "katalógus rekordformátumát és karakterkészletét!");
+inline const QString kCopySomeUndecodable =
+    QStringLiteral("%1 rekord nem olvasható, kimaradt a listából.");
+} // namespace kodrix::msg
+
+// A catalogue of the server list that cannot be searched as written. %1 is the catalogue, %2
+// what is wrong.
+namespace kodrix::msg {
+inline const QString kServerSetting =
+    QStringLiteral("A(z) %1 katalógus adatai hibásak: %2.\nJavítsa őket a „Könyvtár adatai” ablak "
+                   "„Katalógusok” lapján!");
+inline const QString kServerNeedsHost = QStringLiteral("nincs megadva a kiszolgáló");
+inline const QString kServerNeedsPort = QStringLiteral("a port 1 és 65535 közötti szám");
+inline const QString kServerSyntax = QStringLiteral("a rekordformátum USMARC vagy UNIMARC");
+inline const QString kServerCharset = QStringLiteral("a karakterkészlet MARC-8 vagy UTF-8");
+inline const QString kServerProtocol = QStringLiteral("a protokoll Z39.50 vagy SRU");
+inline const QString kNoCatalogueServer = QStringLiteral(
+    "Nincs megadva katalógus. Vegye fel a „Könyvtár adatai” ablak „Katalógusok” lapján!");
+} // namespace kodrix::msg
+
+// The search dialog of copy cataloguing. %1 is the total found, %2 how many are listed.
+namespace kodrix::msg {
+inline const QString kCopySearching =
+    QStringLiteral("Keresés folyamatban… (a „Mégsem” megszakítja)");
+inline const QString kCopyCancelled = QStringLiteral("A keresés megszakítva.");
+inline const QString kCopyFound = QStringLiteral("Találat: %1, a listán: %2.");
+} // namespace kodrix::msg

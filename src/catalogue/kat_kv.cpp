@@ -2,7 +2,9 @@
 
 #include "analytic_desk.h"
 #include "catalogue_frame.h"
+#include "catalogue_messages.h"
 #include "copies_desk.h"
+#include "copy_catalogue_dialog.h"
 #include "field_text.h"
 #include "kat_kv_analytic.h"
 #include "kat_kv_copies.h"
@@ -70,6 +72,7 @@ QWidget *Tkatkv::buildDescriptionPage() {
         connect(button, &QPushButton::clicked, this, [this, action] { run(action); });
     };
     command(ui_->importRecordButton, [this] { importHunmarc(*desk_, ctx_.dialogs); });
+    connect(ui_->copyCatalogueButton, &QPushButton::clicked, this, &Tkatkv::copyFromCatalogue);
     command(ui_->findPublisherButton, [this] { desk_->findPublisher(); });
     command(ui_->savePublisherButton, [this] { desk_->savePublisherToList(); });
     command(ui_->pickSubjectHashButton, [this] { desk_->pickSubject(QStringLiteral("#")); });
@@ -89,6 +92,28 @@ QWidget *Tkatkv::buildDescriptionPage() {
             ui_->descriptionScroll->ensureWidgetVisible(now);
     });
     return page;
+}
+
+void Tkatkv::copyFromCatalogue() {
+    QList<ListedServer> servers;
+    bool open = false;
+    run([&] {
+        if (!canImportInto(*desk_, ctx_.dialogs)) return;
+        servers = catalogueServers(ctx_.db);
+        if (servers.isEmpty())
+            ctx_.dialogs.message(msg::kNoCatalogueServer);
+        else
+            open = true;
+    });
+    if (!open) return;
+    // Window-modal and not waited for: the search runs while the event loop goes on.
+    auto *dialog = new CopyCatalogueDialog(servers, ctx_.dialogs, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const marc::ReadRecord record = dialog->chosen();
+        run([&] { takeOverRecord(*desk_, ctx_.dialogs, record); });
+    });
+    dialog->open();
 }
 
 void Tkatkv::applyVariant(const CatalogueVariant &variant) {

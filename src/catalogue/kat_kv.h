@@ -35,6 +35,9 @@ private:
     QWidget *buildDescriptionPage();
     void applyVariant(const CatalogueVariant &variant);
     void pageChanged(int index);
+    // "Letöltés katalógusból": searches a catalogue of the server list in a dialog and takes
+    // the chosen hit over as the file import does.
+    void copyFromCatalogue();
 
     std::unique_ptr<AnalyticDesk> analyticDesk_;
     std::unique_ptr<Ui::KatkvDescription> ui_;

@@ -45,12 +45,36 @@ const std::pair<const char *, Column> kColumns[] = {{"isbn", &marc::Description:
 
 } // namespace
 
-void importHunmarc(CatalogueDesk &desk, Dialogs &dialogs, QString file) {
+bool canImportInto(CatalogueDesk &desk, Dialogs &dialogs) {
     const CatalogueView shown = desk.view();
     if (shown.id.isEmpty() && !shown.newRecord) {
         dialogs.message(msg::kImportNeedsRecord);
+        return false;
+    }
+    return true;
+}
+
+void takeOverRecord(CatalogueDesk &desk, Dialogs &dialogs, const marc::ReadRecord &record) {
+    if (record.fields.isEmpty()) {
+        dialogs.message(msg::kImportNothingRead.arg(record.skipped.join(QStringLiteral("; "))));
         return;
     }
+    const CatalogueView shown = desk.view();
+    marc::Description before;
+    for (const auto &[column, member] : kColumns)
+        before.*member = shown.fields.value(QLatin1String(column)).toString();
+    const marc::Description after = marc::importDescription(record, before);
+    for (const auto &[column, member] : kColumns)
+        if (after.*member != before.*member) desk.edit(QLatin1String(column), after.*member);
+    desk.computeShelfMark();
+    QString text = msg::kImportCheck;
+    if (!record.skipped.isEmpty())
+        text += msg::kImportSkipped.arg(record.skipped.join(QStringLiteral("; ")));
+    dialogs.message(text);
+}
+
+void importHunmarc(CatalogueDesk &desk, Dialogs &dialogs, QString file) {
+    if (!canImportInto(desk, dialogs)) return;
     if (file.isEmpty())
         file = dialogs.openFileName(QStringLiteral("Hunmarc import MOKKA-ból"), QDir::homePath(),
                                     QStringLiteral("HUNMARC BIN (*.mrc *.marc);;Minden fájl (*)"));
@@ -77,21 +101,7 @@ void importHunmarc(CatalogueDesk &desk, Dialogs &dialogs, QString file) {
         dialogs.message(msg::kNotHunmarc);
         return;
     }
-    if (record.fields.isEmpty()) {
-        dialogs.message(msg::kImportNothingRead.arg(record.skipped.join(QStringLiteral("; "))));
-        return;
-    }
-    marc::Description before;
-    for (const auto &[column, member] : kColumns)
-        before.*member = shown.fields.value(QLatin1String(column)).toString();
-    const marc::Description after = marc::importDescription(record, before);
-    for (const auto &[column, member] : kColumns)
-        if (after.*member != before.*member) desk.edit(QLatin1String(column), after.*member);
-    desk.computeShelfMark();
-    QString text = msg::kImportCheck;
-    if (!record.skipped.isEmpty())
-        text += msg::kImportSkipped.arg(record.skipped.join(QStringLiteral("; ")));
-    dialogs.message(text);
+    takeOverRecord(desk, dialogs, record);
 }
 
 } // namespace kodrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "marc_reader.h"
+
 #include <QString>
 
 namespace kodrix {
@@ -12,5 +14,12 @@ class Dialogs;
 // if typed, the shelf mark is computed and the closing message shown; nothing is stored until
 // "&Mentés". `file` is asked for when empty.
 void importHunmarc(CatalogueDesk &desk, Dialogs &dialogs, QString file = QString());
+
+// Whether a record is shown (or a new one started) to take a record over into; says so when
+// not.
+bool canImportInto(CatalogueDesk &desk, Dialogs &dialogs);
+// Fills the shown record's description from a record read from a file or fetched from a
+// catalogue, computes the shelf mark and shows the closing message.
+void takeOverRecord(CatalogueDesk &desk, Dialogs &dialogs, const marc::ReadRecord &record);
 
 } // namespace kodrix

@@ -109,6 +109,175 @@ QString documentType(Random &rnd) {
     return vocab::kPeriodical;
 }
 
+// A few periodicals with their subscriptions, suppliers and the issues received last year and
+// this year so far (one number of this year missing), to try the cardex with.
+void samplePeriodicals(db::Database &db) {
+    struct Title {
+        QString fc, ac, nyilvkod, per, kiadas, szer;
+        int nyilvszam, perYear, price;
+    };
+    const QList<Title> titles = {{"Magyar Világ", "közéleti hetilap", "H", "Hetenként", "Budapest",
+                                  "Kovács Pál # Szabó Éva", 12, 52, 690},
+                                 {"Világgazdaság", "gazdasági napilap", "N", "Havonta", "Budapest",
+                                  "Tóth Ákos", 15, 12, 990},
+                                 {"Élet és Tudomány", "ismeretterjesztő hetilap", "H", "Havonta 2",
+                                  "Budapest", "Nagy Gábor", 7, 24, 850}};
+    const QStringList suppliers = {"Lapker Zrt.", "Magyar Posta Zrt.",
+                                   "Könyvtárellátó Nonprofit Kft."};
+    for (int i = 0; i < suppliers.size(); ++i)
+        db.exec(QStringLiteral("insert into ceg (id,cegnev) values (:id,:n)"),
+                {{"id", i + 1}, {"n", suppliers.at(i)}});
+    const int thisYear = QDate::currentDate().year();
+    int titleKey = 0, issueKey = 0, subscriptionKey = 0;
+    for (int p = 0; p < titles.size(); ++p) {
+        const Title &t = titles.at(p);
+        const int id = p + 1;
+        db.exec(QStringLiteral("insert into periodika (id,nyilvkod,nyilvszam,fc,ac,szer,kiadas,per,"
+                               "elofizar,pnem,nyelv,orszag,hordozo,beszerzes,szallito,indev,"
+                               "kvtaros1,rdatum) values (:id,:k,:n,:fc,:ac,:szer,:kiadas,:per,:ar,"
+                               "'Ft','magyar','Magyarország','papír','Szabad keret',:sz,'2010',"
+                               "'Minta Mária','2024.01.02')"),
+                {{"id", id},
+                 {"k", t.nyilvkod},
+                 {"n", t.nyilvszam},
+                 {"fc", t.fc},
+                 {"ac", t.ac},
+                 {"szer", t.szer},
+                 {"kiadas", t.kiadas},
+                 {"per", t.per},
+                 {"ar", t.price * t.perYear},
+                 {"sz", suppliers.at(p % suppliers.size())}});
+        for (const QString &cim : {t.fc, t.ac})
+            db.exec(QStringLiteral("insert into pcim (sorszam,id,cim) values (:s,:id,:c)"),
+                    {{"s", ++titleKey}, {"id", id}, {"c", cim}});
+        for (const QString &name : t.szer.split(QLatin1Char('#')))
+            db.exec(QStringLiteral("insert into pszerzo (id,szerzo) values (:id,:s)"),
+                    {{"id", id}, {"s", name.trimmed()}});
+        const QStringList places =
+            p == 0 ? QStringList{"Olvasóterem", "Raktár"} : QStringList{"Olvasóterem"};
+        for (const QString &place : places) {
+            const int subscription = ++subscriptionKey;
+            db.exec(QStringLiteral("insert into pelofiz (id,ujsagid,lhely,statusz,megorzes) values "
+                                   "(:id,:u,:l,'1 hét','Bekötni')"),
+                    {{"id", subscription}, {"u", id}, {"l", place}});
+            for (int year : {thisYear - 1, thisYear}) {
+                const int last = year == thisYear ? t.perYear * 3 / 4 : t.perYear;
+                for (int n = 1; n <= last; ++n) {
+                    if (year == thisYear && n == 3) continue;
+                    db.exec(QStringLiteral("insert into pcardex (id,ujsagid,elofizid,ev,evfolyam,"
+                                           "szam1,ar,pnem,vonalkod,kvtaros,datum) values "
+                                           "(:id,:u,:e,:ev,:evf,:n,:ar,'Ft',:v,'Minta Mária',:d)"),
+                            {{"id", ++issueKey},
+                             {"u", id},
+                             {"e", subscription},
+                             {"ev", year},
+                             {"evf", QString::number(year - 2010 + 40 + p)},
+                             {"n", n},
+                             {"ar", t.price},
+                             {"v", QStringLiteral("P%1").arg(issueKey, 7, 10, QLatin1Char('0'))},
+                             {"d", QDate(year, 1, 1).addDays((n - 1) * 365 / t.perYear)}});
+                }
+            }
+        }
+    }
+}
+
+// A few old books with their copies and title index, written as the old-book cataloguing
+// writes them.
+void addOldBooks(db::Database &db) {
+    struct OldBookSample {
+        QVariantMap book;
+        QStringList titles;
+        QList<QVariantMap> copies;
+    };
+    const QList<OldBookSample> books = {
+        {{{"nyilvszam", 1},
+          {"jelzet", "RA 12"},
+          {"szerzo", "Bod Péter"},
+          {"fc", "Historia Hungarorum ecclesiastica"},
+          {"ac", "in tres tomos distributa"},
+          {"szerad", "auctore Petro Bod"},
+          {"kiadas", "Lugduni Batavorum"},
+          {"nyomda", "#3apud Luchtmans"},
+          {"kiadev1", "MDCCLXXXVIII"},
+          {"kiadev2", "1788"},
+          {"ter", "[8], 540 p."},
+          {"kotet", "1. köt."},
+          {"nyelv", "latin"},
+          {"posesor", "Teleki Sámuel#Ráday Gedeon"},
+          {"pecset", "Bibl. Ref. Coll. Debr."},
+          {"kotes", "egész bőr; aranyozott gerinc"},
+          {"targy", "egyháztörténet#Magyarország"},
+          {"eszerz", "Bod Péter (1712-1769)"},
+          {"ekiadas", "Leiden"},
+          {"hiv", "RMK III 6781"}},
+         {"Historia Hungarorum ecclesiastica", "in tres tomos distributa"},
+         {{{"lbetu", "R"}, {"lszam", 1}, {"kotszam", "1"}, {"gynyt", "2019/4"}},
+          {{"lbetu", "R"}, {"lszam", 2}, {"kotszam", "2"}, {"gynyt", "2019/5"}}}},
+        {{{"nyilvszam", 2},
+          {"jelzet", "RB 3"},
+          {"szerzo", "Apor Péter"},
+          {"fc", "Metamorphosis Transylvaniae"},
+          {"pc", "Erdély változásai"},
+          {"kiadas", "Pestini"},
+          {"kiado", "#2apud Heredes Trattner"},
+          {"nyomda", "#3typis Regiis"},
+          {"kiadev1", "1736"},
+          {"kiadev2", "1736"},
+          {"ter", "192 p."},
+          {"sorozat", "Scriptores rerum Transylvanicarum"},
+          {"sorszam", "4"},
+          {"nyelv", "magyar"},
+          {"exlibris", "Ex libris Kemény József"},
+          {"kotes", "félbőr"},
+          {"targy", "Erdély#művelődéstörténet"},
+          {"megj", "Első kiadás"}},
+         {"Metamorphosis Transylvaniae", "Erdély változásai", "Scriptores rerum Transylvanicarum"},
+         {{{"lbetu", "R"}, {"lszam", 3}, {"gynyt", "2021/1"}}}},
+        {{{"nyilvszam", 3},
+          {"jelzet", "RC 7"},
+          {"szerzo", "Bél Mátyás"},
+          {"fc", "Notitia Hungariae novae historico geographica"},
+          {"kiadas", "Viennae"},
+          {"nyomdasz", "Van Ghelen"},
+          {"kiadev1", "1735"},
+          {"kiadev2", "1735"},
+          {"ter", "[20], 686 p."},
+          {"nyelv", "latin"},
+          {"posesor", "Jezsuita kollégium"},
+          {"targy", "földrajz#Magyarország"}},
+         {"Notitia Hungariae novae historico geographica"},
+         {{{"lbetu", "R"}, {"lszam", 4}, {"gynyt", "2021/2"}}}},
+    };
+    qint64 id = 0, title = 0, copy = 0;
+    for (const OldBookSample &b : books) {
+        QVariantMap book = b.book;
+        book.insert("id", ++id);
+        book.insert("kvtaros1", QStringLiteral("Demo Könyvtáros"));
+        book.insert("rdatum", QDate(2024, 1, 10));
+        QStringList marks;
+        for (const QString &column : book.keys())
+            marks << QLatin1Char(':') + column;
+        db.exec(QStringLiteral("insert into rkonyv (%1) values (%2)")
+                    .arg(book.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                book);
+        for (const QString &t : b.titles)
+            db.exec(QStringLiteral("insert into rcim (sorszam, id, cim) values (:s, :id, :c)"),
+                    {{"s", ++title}, {"id", id}, {"c", t}});
+        for (QVariantMap c : b.copies) {
+            c.insert("sorszam", ++copy);
+            c.insert("id", id);
+            c.insert("statusz", QStringLiteral("Nem kölcsönözhető"));
+            QStringList copyMarks;
+            for (const QString &column : c.keys())
+                copyMarks << QLatin1Char(':') + column;
+            db.exec(QStringLiteral("insert into rkvpld (%1) values (%2)")
+                        .arg(c.keys().join(QLatin1Char(',')), copyMarks.join(QLatin1Char(','))),
+                    c);
+        }
+    }
+}
+
 } // namespace
 
 void SampleLibrary::fill(db::Database &db) const {
@@ -261,6 +430,8 @@ void SampleLibrary::fill(db::Database &db) const {
         }
         if (progress && id % 5000 == 0) progress(id);
     }
+    samplePeriodicals(db);
+    addOldBooks(db);
     tx.commit();
 }
 

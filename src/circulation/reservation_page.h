@@ -28,7 +28,6 @@ public:
     // looked up.
     void enter() override;
 
-
 public Q_SLOTS:
     void newReservation();
     void save();

@@ -145,6 +145,33 @@ void addYearEndDatesAndMailEncryption(Database &db) {
     addColumnsOf(db, 11);
 }
 
+// Whether the library keeps a wish list (the desiderata window).
+void addDesiderataSetting(Database &db) {
+    addColumnsOf(db, 12);
+}
+
+// Old books: the title index holds each title whole, and the year as the book gives it takes
+// 32 characters. The index on the lower-cased title is made anew over the wider column: the
+// old one would go on cutting what this connection writes to the former width.
+void widenOldBookColumns(Database &db) {
+    db.exec(QStringLiteral("alter table rkonyv alter column kiadev1 type varchar(32)"));
+    for (const Row &r : db.select(QStringLiteral(
+             "select trim(rdb$index_name) as name from rdb$indices where rdb$relation_name = "
+             "'RCIM' and rdb$expression_source is not null")))
+        db.exec(QStringLiteral("drop index %1").arg(r.text(QStringLiteral("name"))));
+    db.exec(QStringLiteral("alter table rcim alter column cim type varchar(250)"));
+    db.exec(QStringLiteral("create index ix_rcim_cim on rcim computed by (lower(cim))"));
+}
+
+// The catalogues copy cataloguing searches; a database created after the table was added
+// has it already.
+void addCatalogueServerTable(Database &db) {
+    if (db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = "
+                                 "'KATSZERVER'"))
+            .toInt() == 0)
+        createTable(db, *findTable(QStringLiteral("katszerver")));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -159,6 +186,10 @@ const std::vector<UpgradeStep> kSteps = {
     {10, "the readers' names and addresses copied, and kept by triggers", fillReaderSearchTable},
     {11, "days the year-end work last ran, mail encrypted from the start",
      addYearEndDatesAndMailEncryption},
+    {12, "setting that enables the desiderata window", addDesiderataSetting},
+    {13, "old-book titles indexed whole, the year as given up to 32 characters",
+     widenOldBookColumns},
+    {14, "catalogues for copy cataloguing", addCatalogueServerTable},
 };
 
 } // namespace

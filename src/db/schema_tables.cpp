@@ -164,7 +164,7 @@ const std::vector<TableDef> kTables = {
      "id integer not null, nyilvszam integer, jelzet " T(60) ", szerzo " T(200) ", fc " T(250)
      ", ac " T(250) ", pc " T(250) ", pac " T(250) ", ecim " T(250) ", szerad " T(250)
      ", kiadjel " T(100) ", kiadas " T(200) ", kiado " T(150) ", nyomda " T(150)
-     ", nyomdasz " T(150) ", kiadev1 " T(20) ", kiadev2 " T(20) ", ter " T(150)
+     ", nyomdasz " T(150) ", kiadev1 " T(32) ", kiadev2 " T(20) ", ter " T(150)
      ", sorozat " T(200) ", sorszam " T(30) ", tartalom " MEMO ", nyelv " T(40)
      ", posesor " MEMO ", exlibris " T(250) ", pecset " T(250) ", kotes " T(250)
      ", kotet " T(100) ", coll " T(250) ", targy " T(500) ", eszerz " T(250)
@@ -176,7 +176,7 @@ const std::vector<TableDef> kTables = {
      ", lszam2 integer, lhely " T(60) ", statusz " T(30) ", kotszam " T(30) ", megj " T(500)
      ", alldatum " T(10) ", tulaj " T(20) ", beszerzes " T(100) ", gynyt " T(30)
      ", kvtaros1 " KVT ", rdatum date, kvtaros2 " KVT ", mdatum date"},
-    {"rcim", "sorszam", "sorszam integer not null, id integer, cim " T(100)},
+    {"rcim", "sorszam", "sorszam integer not null, id integer, cim " T(250)},
 
     // Registers, settings and administration
     {"konyvtar", "id",
@@ -222,6 +222,10 @@ const std::vector<TableDef> kTables = {
      "id integer not null, datum date, akkr " T(60) ", celcsop " T(100) ", eloado " T(200)
      ", cim " T(250) ", szervezo " T(200) ", gyerek integer, felnott integer"
      ", ugyeletes " KVT},
+    // The catalogues copy cataloguing searches, the library's first choice (lowest id) first.
+    {"katszerver", "id",
+     "id integer not null, host " T(100) ", port integer, adatbazis " T(100) ", formatum " T(10)
+     ", karakter " T(10) ", protokoll " T(10)},
     {"tavhaszn", "id",
      "id integer not null, datum date, tel " T(10) ", net " T(10) ", refk " T(10)
      ", tav " T(10) ", helybengy " T(10) ", helybenf " T(10)},
@@ -318,6 +322,7 @@ const std::vector<AddedColumn> kAddedColumns = {
     {11, "konyvtar", "osztnovdat date"},
     {11, "konyvtar", "ujevdat date"},
     {11, "konyvtar", "smtpssl boolean"},
+    {12, "konyvtar", "desidhaszn boolean"},
 };
 // clang-format on
 

@@ -95,4 +95,65 @@ const QStringList &languages() {
     return l;
 }
 
+const QStringList &periodicities() {
+    static const QStringList l = {"Napi",         "Hetente 2", "Hetenként", "Havonta 2",
+                                  "Havonta",      "2 havonta", "Évente 10", "Évente 5",
+                                  "Negyedévente", "Évente 2",  "Évente 1",  "Változó per."};
+    return l;
+}
+
+const QStringList &periodicalAcquisitions() {
+    static const QStringList l = {"Szabad keret", "Könyvtárellátó", "Ajándék",
+                                  "Csere",        "Saját",          "Köteles példány"};
+    return l;
+}
+
+const QStringList &periodicalLanguages() {
+    static const QStringList l = {"angol",   "cseh",    "francia", "görög",   "horvát",
+                                  "lengyel", "magyar",  "német",   "olasz",   "orosz",
+                                  "román",   "spanyol", "szerb",   "szlovák", "többnyelvű"};
+    return l;
+}
+
+const QStringList &periodicalCountries() {
+    static const QStringList l = {"Anglia",       "Ausztria",    "Csehország",    "Franciaország",
+                                  "Horvátország", "Jugoszlávia", "Lengyelország", "Magyarország",
+                                  "Németország",  "Oroszország", "Románia",       "Szlovákia",
+                                  "Szlovénia",    "Ukrajna"};
+    return l;
+}
+
+const QStringList &periodicalFormats() {
+    static const QStringList l = {"papír", "CD lemez", "diafilm", "elektronikus fájl"};
+    return l;
+}
+
+const QStringList &subscriptionStatuses() {
+    static const QStringList l = {kOnOrder,  kNotForLoan, "3 nap",     "1 hét",
+                                  "3 hét",   "4 hét",     kSchoolYear, "Selejtezésre jelölve",
+                                  kDiscarded};
+    return l;
+}
+
+const QStringList &keepingModes() {
+    static const QStringList l = {"Bekötni", "Tékázni", "Selejtezni", "Nem selejtezhető"};
+    return l;
+}
+
+const QStringList &oldBookLanguages() {
+    static const QStringList l = {"magyar", "angol", "francia", "görög",
+                                  "latin",  "német", "ógörög"};
+    return l;
+}
+
+const QStringList &oldCopyStatuses() {
+    static const QStringList s = {kNotForLoan,
+                                  QStringLiteral("1 nap"),
+                                  QStringLiteral("3 nap"),
+                                  QStringLiteral("1 hét"),
+                                  QStringLiteral("3 hét"),
+                                  QStringLiteral("4 hét")};
+    return s;
+}
+
 } // namespace kodrix::vocab

@@ -53,5 +53,18 @@ QString literatureCode(const QString &category);
 
 // Languages of the description.
 const QStringList &languages();
+// The language chooser of an old book, and the loan statuses of its copies.
+const QStringList &oldBookLanguages();
+const QStringList &oldCopyStatuses();
+
+// The choices of a periodical record: how often it comes, how it is acquired, its language,
+// country and format; a subscription's lending status and what becomes of its issues.
+const QStringList &periodicities();
+const QStringList &periodicalAcquisitions();
+const QStringList &periodicalLanguages();
+const QStringList &periodicalCountries();
+const QStringList &periodicalFormats();
+const QStringList &subscriptionStatuses();
+const QStringList &keepingModes();
 
 } // namespace kodrix::vocab

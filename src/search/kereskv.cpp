@@ -2,9 +2,9 @@
 
 #include "ui_kereskv.h"
 
+#include "card_window.h"
 #include "command_guard.h"
 #include "field_text.h"
-#include "katced.h"
 #include "report_preview.h"
 #include "vocabulary.h"
 #include "wheel_guard.h"
@@ -15,8 +15,6 @@
 #include <QProgressDialog>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace kodrix {
@@ -216,25 +214,7 @@ void Tkereskv::connectDisplays() {
 void Tkereskv::openCard(const std::optional<SearchCard> &shown) {
     progress_.reset();
     if (!shown) return;
-    const DisplayLines &lines = shown->lines;
-    const QString &caption = shown->caption;
-    auto *card = new Tkatced(ctx_);
-    QTextEdit *editor = card->editor();
-    QTextCursor cursor(editor->document());
-    QTextCharFormat plain;
-    plain.setFontWeight(QFont::Normal);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    for (int i = 0; i < lines.size(); ++i) {
-        if (i > 0) cursor.insertBlock(QTextBlockFormat(), plain);
-        cursor.insertText(lines.at(i).text, lines.at(i).bold ? bold : plain);
-    }
-    editor->moveCursor(QTextCursor::Start);
-    editor->setCurrentCharFormat(plain);
-    editor->document()->setModified(false);
-    if (!caption.isEmpty()) card->setWindowTitle(caption);
-    ctx_.shell.openWindow(QStringLiteral("katced"), card);
-    if (!caption.isEmpty()) card->setWindowTitle(caption);
+    openCardWindow(ctx_, shown->lines, shown->caption);
     // The new window takes the focus when the work area activates it; the grid gets it back,
     // so that the librarian goes on through the result.
     ui->grid->setFocus();

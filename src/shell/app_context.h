@@ -27,6 +27,8 @@ public:
     virtual void showMaintenanceOnly() = 0;
     // Shows a window in the work area, as the menu commands do (a module opening another one).
     virtual void openWindow(const QString &kind, QWidget *window) = 0;
+    // Enables a menu command that has its window, or disables it (a setting turns it off).
+    virtual void setCommandEnabled(const QString &commandId, bool enabled) = 0;
 };
 
 // Everything a module window and its logic need, handed down from the main window.

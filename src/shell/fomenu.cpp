@@ -35,8 +35,9 @@ const QString kOther = QStringLiteral("Egyéb");
 // The small dialogs among the windows: they open at their own size in the middle of the work
 // area and are never maximised.
 const QStringList &dialogCommands() {
-    static const QStringList commands = {cmd::Login, cmd::PasswordChange, cmd::FunctionKeys,
-                                         cmd::Librarians, cmd::About};
+    static const QStringList commands = {cmd::Login,        cmd::PasswordChange,
+                                         cmd::FunctionKeys, cmd::Librarians,
+                                         cmd::About,        cmd::InterLibraryLoans};
     return commands;
 }
 
@@ -141,6 +142,10 @@ void Tfomenu::fillWindowsMenu() {
 void Tfomenu::setWindowFactory(const QString &commandId, WindowFactory factory) {
     factories_.insert(commandId, std::move(factory));
     if (QAction *a = action(commandId)) a->setEnabled(true);
+}
+
+void Tfomenu::setCommandEnabled(const QString &commandId, bool enabled) {
+    if (QAction *a = action(commandId)) a->setEnabled(enabled && factories_.contains(commandId));
 }
 
 void Tfomenu::trigger(const QString &commandId) {

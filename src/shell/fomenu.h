@@ -42,6 +42,7 @@ public:
     void trigger(const QString &commandId);
     // Opens a window as a child of the work area; the window frees itself when closed.
     void openWindow(const QString &kind, QWidget *window) override;
+    void setCommandEnabled(const QString &commandId, bool enabled) override;
 
     QAction *action(const QString &commandId) const { return actions_.value(commandId); }
     QMenu *group(const QString &plainCaption) const;

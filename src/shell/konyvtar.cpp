@@ -3,15 +3,21 @@
 
 #include "backup_page.h"
 #include "command_guard.h"
+#include "commands.h"
 #include "field_text.h"
 #include "library_lists.h"
+#include "library_settings.h"
 #include "list_grid.h"
 #include "list_panel.h"
 #include "schema_tables.h"
+#include "shell_messages.h"
 #include "wheel_guard.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace kodrix {
 
@@ -19,7 +25,8 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkonyvtar>()), ctx_(context),
       desk_(std::make_unique<LibraryDataDesk>(context.db, context.dialogs, context.clock,
                                               context.workDir)),
-      codes_(ownerCodeList(context.db)), locations_(locationList(context.db)) {
+      codes_(ownerCodeList(context.db)), locations_(locationList(context.db)),
+      servers_(catalogueServerList(context.db)) {
     ui->setupUi(this);
     // The text fields take no more than their columns hold.
     for (QLineEdit *text : {ui->kvtnev, ui->kvtkod, ui->email, ui->pnem, ui->alell, ui->smtphost,
@@ -46,6 +53,18 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
                                    QStringLiteral("Lelőhelyek"), ui->locationsHolderLayout, false);
     codesGrid_ = codes->grid();
     locationsGrid_ = locations->grid();
+    // The catalogues copy cataloguing searches, on a page of their own before the backup.
+    auto *serversPage = new QWidget(ui->pages);
+    serversPage->setObjectName(QStringLiteral("serversPage"));
+    auto *serversLayout = new QVBoxLayout(serversPage);
+    serversGrid_ = addGrid(*servers_, QStringLiteral("katszerverek"), QStringLiteral("Katalógusok"),
+                           serversLayout, true)
+                       ->grid();
+    auto *serversNote = new QLabel(msg::kCatalogueServersNote, serversPage);
+    serversNote->setWordWrap(true);
+    serversLayout->addWidget(serversNote);
+    ui->pages->insertTab(ui->pages->indexOf(ui->backupPage), serversPage,
+                         QStringLiteral("Katalógusok"));
     // On their page the grids and their commands come first, then the year-end work.
     QWidget *previous = ui->saveEmailsButton;
     for (QWidget *next :
@@ -80,11 +99,22 @@ Tkonyvtar::Tkonyvtar(AppContext &context, QWidget *parent)
     guarded(ctx_.dialogs, [&] {
         codes_->load();
         locations_->load();
+        servers_->load();
         codesGrid_->refresh();
         locationsGrid_->refresh();
+        serversGrid_->refresh();
         desk_->start();
     });
     render(desk_->view());
+    // The wish list is kept only where the library chooses it: the setting takes effect at once.
+    guarded(ctx_.dialogs,
+            [&] { ui->desidhaszn->setChecked(LibrarySettings(ctx_.db).desiderataEnabled()); });
+    connect(ui->desidhaszn, &QCheckBox::toggled, this, [this](bool on) {
+        guarded(ctx_.dialogs, [&] {
+            LibrarySettings(ctx_.db).setDesiderataEnabled(on);
+            ctx_.shell.setCommandEnabled(cmd::Desiderata, on);
+        });
+    });
     guardWheel(this);
     // Closing with typed settings or grid rows asks first.
     for (QLineEdit *field :

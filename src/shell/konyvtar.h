@@ -59,6 +59,8 @@ private:
     std::unique_ptr<db::ListEditor> locations_;
     ListGrid *codesGrid_ = nullptr;
     ListGrid *locationsGrid_ = nullptr;
+    std::unique_ptr<db::ListEditor> servers_;
+    ListGrid *serversGrid_ = nullptr;
 };
 
 } // namespace kodrix

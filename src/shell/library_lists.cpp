@@ -43,6 +43,26 @@ std::unique_ptr<db::ListEditor> ownerCodeList(db::Database &db) {
                       kOwnerCodes);
 }
 
+std::unique_ptr<db::ListEditor> catalogueServerList(db::Database &db) {
+    using Kind = db::ListColumn::Kind;
+    auto list = std::make_unique<db::ListEditor>(
+        db, QStringLiteral("katszerver"),
+        QList<db::ListColumn>{
+            {QStringLiteral("id"), QStringLiteral("Sorrend"), Kind::Integer},
+            {QStringLiteral("host"), QStringLiteral("Kiszolgáló"), Kind::Text, 100},
+            {QStringLiteral("port"), QStringLiteral("Port"), Kind::Integer},
+            {QStringLiteral("adatbazis"), QStringLiteral("Adatbázis"), Kind::Text, 100},
+            {QStringLiteral("formatum"), QStringLiteral("Rekordformátum"), Kind::Text, 10},
+            {QStringLiteral("karakter"), QStringLiteral("Karakterkészlet"), Kind::Text, 10},
+            {QStringLiteral("protokoll"), QStringLiteral("Protokoll"), Kind::Text, 10}},
+        QStringLiteral("select * from katszerver order by id;"));
+    list->setDefaults({{QStringLiteral("port"), 210},
+                       {QStringLiteral("formatum"), QStringLiteral("USMARC")},
+                       {QStringLiteral("karakter"), QStringLiteral("UTF-8")},
+                       {QStringLiteral("protokoll"), QStringLiteral("Z39.50")}});
+    return list;
+}
+
 std::unique_ptr<db::ListEditor> locationList(db::Database &db) {
     return keyedNames(db, QStringLiteral("lhely"), QStringLiteral("Lelőhely"), 60, kLocations);
 }

@@ -171,4 +171,16 @@ void LibrarySettings::fillReminderTexts(const QStringList &texts) {
               {QStringLiteral("f3"), texts.value(2)}});
 }
 
+bool LibrarySettings::desiderataEnabled() {
+    const auto r = row();
+    return r && r->value(QStringLiteral("desidhaszn")).toBool();
+}
+
+void LibrarySettings::setDesiderataEnabled(bool on) {
+    if (db_.exec(QStringLiteral("update konyvtar set desidhaszn=:on where id=1"),
+                 {{QStringLiteral("on"), on}}) == 0)
+        db_.exec(QStringLiteral("insert into konyvtar (id, desidhaszn) values (1, :on)"),
+                 {{QStringLiteral("on"), on}});
+}
+
 } // namespace kodrix

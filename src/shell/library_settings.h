@@ -75,6 +75,9 @@ public:
     void setNewYearDate(const QDate &day);
     // The year of the stock audit under way (alell).
     void setAuditYear(const QString &year);
+    // Whether the library keeps a wish list: the desiderata command is enabled then.
+    bool desiderataEnabled();
+    void setDesiderataEnabled(bool on);
     // The sample library's reminder texts, where the row has none yet.
     void fillReminderTexts(const QStringList &texts);
 

@@ -191,6 +191,9 @@ TEST_F(SchemaTest, TextWidthsHoldWhatTheWindowsWriteAndStayModest) {
     // Index rows take the title proper and the main heading whole.
     EXPECT_GE(columnsOf(QStringLiteral("kcim")).value(QStringLiteral("cim")).second,
               columnsOf(QStringLiteral("konyv")).value(QStringLiteral("fc")).second);
+    EXPECT_GE(columnsOf(QStringLiteral("rcim")).value(QStringLiteral("cim")).second,
+              columnsOf(QStringLiteral("rkonyv")).value(QStringLiteral("fc")).second);
+    EXPECT_GE(columnsOf(QStringLiteral("rkonyv")).value(QStringLiteral("kiadev1")).second, 32);
     EXPECT_GE(columnsOf(QStringLiteral("kszerzo")).value(QStringLiteral("szerzo")).second,
               columnsOf(QStringLiteral("konyv")).value(QStringLiteral("szerzo")).second);
 }

@@ -163,6 +163,23 @@ TEST_F(LibraryDataTest, CodesAndLocationsAreTypedSavedAndDeleted) {
 
 namespace {
 
+TEST_F(LibraryDataTest, CatalogueServersStartEmptyAndNewRowsStartWithTheUsualSettings) {
+    Tkonyvtar *w = openWindow();
+    ListGrid *servers = grid(w, "katszerverek");
+    EXPECT_EQ(test::rowCount(servers), 0);
+    click(servers, "addButton");
+    ASSERT_EQ(test::rowCount(servers), 1);
+    EXPECT_EQ(test::cellText(servers, 0, 0), QStringLiteral("1"));
+    edit(servers, 0, 1, QStringLiteral("z3950.example.hu"));
+    edit(servers, 0, 3, QStringLiteral("KATALOGUS"));
+    click(servers, "saveButton");
+    EXPECT_EQ(db.scalar(QStringLiteral("select host || ' ' || port || ' ' || adatbazis || ' ' || "
+                                       "formatum || ' ' || karakter || ' ' || protokoll "
+                                       "from katszerver where id = 1"))
+                  .toString(),
+              QStringLiteral("z3950.example.hu 210 KATALOGUS USMARC UTF-8 Z39.50"));
+}
+
 TEST_F(LibraryDataTest, AKeyAlreadyUsedIsRefusedInHungarian) {
     test::LibraryBuilder(db).location(QStringLiteral("Olvasóterem"), 3);
     Tkonyvtar *w = openWindow();

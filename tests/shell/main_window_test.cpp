@@ -170,10 +170,11 @@ TEST_F(MainWindowTest, SmallDialogsOpenAtTheirOwnSizeInTheMiddleAndNeverMaximise
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirModuleAreDisabled) {
-    for (const QString &id : {cmd::Desiderata, cmd::Help, cmd::Periodicals})
+    for (const QString &id : {cmd::Desiderata, cmd::Help})
         EXPECT_FALSE(window->action(id)->isEnabled()) << id.toStdString();
-    for (const QString &id : {cmd::Logout, cmd::Quit, cmd::About, cmd::Login, cmd::Librarians,
-                              cmd::PasswordChange, cmd::Circulation, cmd::InventoryBook})
+    for (const QString &id :
+         {cmd::Logout, cmd::Quit, cmd::About, cmd::Login, cmd::Librarians, cmd::PasswordChange,
+          cmd::Circulation, cmd::InventoryBook, cmd::Periodicals})
         EXPECT_TRUE(window->action(id)->isEnabled()) << id.toStdString();
 }
 

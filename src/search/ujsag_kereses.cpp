@@ -1,0 +1,147 @@
+#include "ujsag_kereses.h"
+
+#include "command_guard.h"
+#include "dates.h"
+#include "grid_print.h"
+#include "katced.h"
+#include "periodical_search_desk.h"
+#include "report_preview.h"
+#include "title_index.h"
+#include "ui_ujsag_kereses.h"
+#include "wheel_guard.h"
+
+#include <QHeaderView>
+
+namespace kodrix {
+
+namespace {
+
+std::vector<RowModel<FoundPeriodical>::Column> titleColumns(const QString &matched) {
+    using P = FoundPeriodical;
+    return {{QStringLiteral("Cím és egyéb címadatok"), [](const P &p) { return p.title; }, {}, 360},
+            {QStringLiteral("Megjegyzés"), [](const P &p) { return p.note; }, {}, 260},
+            {QStringLiteral("Tárgyszó"), [](const P &p) { return p.subject; }, {}, 200},
+            {matched, [](const P &p) { return p.matched; }, {}, 200},
+            {QString(), [](const P &p) { return QString::number(p.id); },
+             Qt::AlignRight | Qt::AlignVCenter, 30}};
+}
+
+std::vector<TextRowModel::Column> cellColumns() {
+    std::vector<TextRowModel::Column> columns;
+    for (int c = 0; c < periodicals::kOverviewColumns; ++c)
+        columns.push_back({QString::number(c + 1),
+                           [c](const QStringList &row) { return row.value(c); }, Qt::AlignCenter,
+                           50});
+    return columns;
+}
+
+} // namespace
+
+Tujsagker::Tujsagker(AppContext &context, QWidget *parent)
+    : ModuleWindow(parent), ui(std::make_unique<Ui::Tujsagker>()), ctx_(context),
+      desk_(std::make_unique<PeriodicalSearchDesk>(context.db, context.dialogs)),
+      titles_(new RowModel<FoundPeriodical>(titleColumns(QStringLiteral("Kiadás")), this)),
+      issues_(new RowModel<ListedIssue>(
+          {{QStringLiteral("Év"), [](const ListedIssue &i) { return i.ev; }, {}, 60},
+           {QStringLiteral("Évfolyam"), [](const ListedIssue &i) { return i.evfolyam; }, {}, 80},
+           {QStringLiteral("Szám"), [](const ListedIssue &i) { return i.szam1; },
+            Qt::AlignRight | Qt::AlignVCenter, 60},
+           {QStringLiteral("Szám egyéb"), [](const ListedIssue &i) { return i.szam; }, {}, 100},
+           {QStringLiteral("Megjegyzés"), [](const ListedIssue &i) { return i.megj; }, {}, 300},
+           {QStringLiteral("Leltári szám"), [](const ListedIssue &i) { return i.leltari; }}},
+          this)),
+      cells_(new TextRowModel(cellColumns(), this)) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("Tujsagker"));
+    setWindowTitle(kCaption);
+    ui->criterion->addItems(PeriodicalSearch::criterionNames());
+    ui->titlesGrid->setModel(titles_);
+    ui->titlesGrid->horizontalHeader()->setStretchLastSection(false); // the key stays narrow
+    ui->issuesGrid->setModel(issues_);
+    ui->cardexGrid->setModel(cells_);
+    const int year = context.clock.today().year();
+    ui->issuesYear->setValue(year);
+    ui->cardexYear->setValue(year);
+
+    connect(ui->searchButton, &QPushButton::clicked, this, &Tujsagker::search);
+    connect(ui->text, &QLineEdit::returnPressed, this, &Tujsagker::search);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->issuesCloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->descriptionButton, &QPushButton::clicked, this, &Tujsagker::showDescription);
+    connect(ui->printButton, &QPushButton::clicked, this, &Tujsagker::print);
+    connect(ui->issuesListButton, &QPushButton::clicked, this, &Tujsagker::listIssues);
+    connect(ui->cardexListButton, &QPushButton::clicked, this, &Tujsagker::listCardex);
+    // The pages of issues follow the current title when they are opened.
+    connect(ui->pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1) listIssues();
+        if (page == 2) listCardex();
+    });
+    render();
+    setFocusProxy(ui->text);
+    guardWheel(this);
+}
+
+Tujsagker::~Tujsagker() = default;
+
+template <typename F> void Tujsagker::run(F &&command) {
+    guarded(ctx_.dialogs, [&] {
+        PeriodicalSearchInput in;
+        in.criterion = PeriodicalSearch::Criterion(std::max(0, ui->criterion->currentIndex()));
+        in.text = ui->text->text();
+        const QModelIndex row = ui->titlesGrid->currentIndex();
+        in.row = row.isValid() ? row.row() : -1;
+        in.issuesYear = ui->issuesYear->value();
+        in.cardexYear = ui->cardexYear->value();
+        desk_->take(in);
+        command();
+    });
+    render();
+}
+
+void Tujsagker::render() {
+    if (desk_->foundRevision() != shownRevision_) {
+        shownRevision_ = desk_->foundRevision();
+        titles_->setRows(titleColumns(desk_->matchedCaption()), desk_->found());
+        if (titles_->rowCount() > 0) ui->titlesGrid->setCurrentIndex(titles_->index(0, 0));
+    }
+    issues_->setRows(desk_->issues());
+    cells_->setRows(desk_->cells());
+    ui->statusLine->setText(desk_->status());
+    ui->printButton->setEnabled(titles_->rowCount() > 0);
+}
+
+void Tujsagker::search() {
+    run([&] { desk_->search(); });
+}
+
+void Tujsagker::listIssues() {
+    run([&] { desk_->listIssues(); });
+}
+
+void Tujsagker::listCardex() {
+    run([&] { desk_->listCardex(); });
+}
+
+// The description goes into a new card editor window; the title grid keeps the focus.
+void Tujsagker::showDescription() {
+    QStringList lines;
+    run([&] { lines = desk_->description(); });
+    auto *card = new Tkatced(ctx_);
+    card->appendLines(lines);
+    ctx_.shell.openWindow(QStringLiteral("katced"), card);
+    card->setWindowTitle(QStringLiteral("Periodika bibliográfiai leírás"));
+    ui->titlesGrid->setFocus();
+}
+
+void Tujsagker::print() {
+    run([&] {
+        report::GridPrint options;
+        options.title = kCaption;
+        options.orientation = report::Orientation::Landscape;
+        options.columns = {0, 1, 2, 3};
+        report::previewReport(report::gridReport(*titles_, options), ctx_.dialogs, ctx_.workDir,
+                              this);
+    });
+}
+
+} // namespace kodrix
