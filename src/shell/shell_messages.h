@@ -160,7 +160,6 @@ inline const QString kDeltaLeft =
     QStringLiteral("az adatbázis mentési zárolása nem szűnt meg, a változásai még a(z) %1 "
                    "fájlban vannak");
 
-<<<<<<< HEAD
 // Printing barcode labels and reader cards: the inventory numbers or names; the count.
 inline const QString kLabelsWithoutBarcode =
     QStringLiteral("Ezeknek a példányoknak nincs vonalkódja, címke nem készül róluk:\n%1");
@@ -185,12 +184,10 @@ inline const QString kLabelsTooSmall = QStringLiteral(
     "Ekkora margók és közök mellett a címkék túl kicsik (%1 × %2 mm). Csökkentse őket!");
 inline const QString kReaderBarcodeNotEncodable =
     QStringLiteral("Az olvasó vonalkódja a választott kóddal nem írható le: %1");
-=======
 // Under the catalogues of copy cataloguing.
 inline const QString kCatalogueServersNote = QStringLiteral(
     "A „Letöltés katalógusból” ezekben a katalógusokban keres, a legkisebb sorrendű az "
     "első. Rekordformátum: USMARC vagy UNIMARC; karakterkészlet: MARC-8 vagy UTF-8; "
     "protokoll: Z39.50 vagy SRU.");
->>>>>>> main
 
 } // namespace kodrix::msg
