@@ -1,5 +1,6 @@
 #include "expenses_desk.h"
 
+#include "dated_rows.h"
 #include "dates.h"
 #include "dialogs.h"
 #include "expenses_messages.h"
@@ -62,25 +63,7 @@ int ExpensesDesk::add(int year) {
 }
 
 bool ExpensesDesk::save(int row) {
-    db::ListEditor &list = store_.list();
-    if (row < 0 || row >= list.rowCount()) return false;
-    if (!list.isNew(row) && !list.isDirty(row)) return true;
-    const QVariant date = list.value(row, QStringLiteral("datum"));
-    if (date.typeId() == QMetaType::QString) {
-        const QString typed = date.toString().trimmed();
-        if (typed.isEmpty()) {
-            list.setValue(row, QStringLiteral("datum"), QVariant());
-        } else {
-            const QDate parsed = db::parseDateText(typed);
-            if (!parsed.isValid()) {
-                dialogs_.error(msg::kDateCellNeedsDate.arg(typed));
-                return false;
-            }
-            list.setValue(row, QStringLiteral("datum"), parsed);
-        }
-    }
-    list.saveRow(row, true);
-    return true;
+    return saveDatedRow(store_.list(), row, dialogs_);
 }
 
 void ExpensesDesk::remove(int row) {
