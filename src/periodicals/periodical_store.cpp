@@ -7,6 +7,15 @@
 
 namespace kodrix::periodicals {
 
+std::unique_ptr<db::ListEditor> supplierList(db::Database &db) {
+    return std::make_unique<db::ListEditor>(
+        db, QStringLiteral("ceg"),
+        QList<db::ListColumn>{
+            {QStringLiteral("id"), QStringLiteral("id"), db::ListColumn::Kind::Integer},
+            {QStringLiteral("cegnev"), QStringLiteral("Cégnév")}},
+        QStringLiteral("select * from ceg order by cegnev collate HU_HU_ICU, id"));
+}
+
 namespace {
 
 const QString kId = QStringLiteral("id");

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "database.h"
+#include "list_editor.h"
 
 #include <QDate>
 #include <QStringList>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,9 @@ struct IssueNumber {
 
 // The periodicals (periodika) with their searchable titles (pcim) and editors (pszerzo), their
 // subscriptions (pelofiz), and the lists of the periodicals window. Every value is bound.
+// The supplier list (ceg) as an editable list, in Hungarian order of the names.
+std::unique_ptr<db::ListEditor> supplierList(db::Database &db);
+
 class PeriodicalStore {
 public:
     enum class SearchBy { Title, RegisterNumber, Key, Barcode };

@@ -1,5 +1,7 @@
 #include "supplier_page.h"
 
+#include "periodical_store.h"
+
 #include "list_editor.h"
 #include "list_panel.h"
 #include "ui_supplier_page.h"
@@ -10,12 +12,7 @@ namespace kodrix::periodicals {
 
 SupplierPage::SupplierPage(AppContext &app, PeriodicalsContext &ctx, QWidget *parent)
     : PeriodicalsPage(app, ctx, parent), ui(std::make_unique<Ui::SupplierPage>()),
-      list_(std::make_unique<db::ListEditor>(
-          ctx.db, QStringLiteral("ceg"),
-          QList<db::ListColumn>{
-              {QStringLiteral("id"), QStringLiteral("id"), db::ListColumn::Kind::Integer},
-              {QStringLiteral("cegnev"), QStringLiteral("Cégnév")}},
-          QStringLiteral("select * from ceg order by cegnev collate HU_HU_ICU, id"))) {
+      list_(supplierList(ctx.db)) {
     ui->setupUi(this);
     auto *grid = new ListGrid(*list_, QStringLiteral("Szállítók"), this);
     grid->setObjectName(QStringLiteral("suppliersGrid"));

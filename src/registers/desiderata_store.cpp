@@ -1,8 +1,19 @@
 #include "desiderata_store.h"
 
+#include "list_editor.h"
+
 #include "database.h"
 
 namespace kodrix {
+
+std::unique_ptr<db::ListEditor> acquisitionPlaceList(db::Database &db) {
+    return std::make_unique<db::ListEditor>(
+        db, QStringLiteral("beszhely"),
+        QList<db::ListColumn>{
+            {QStringLiteral("id"), QStringLiteral("ID"), db::ListColumn::Kind::Integer},
+            {QStringLiteral("beszhely"), QStringLiteral("Beszerzési hely")}},
+        QStringLiteral("select * from beszhely order by beszhely"));
+}
 
 namespace {
 

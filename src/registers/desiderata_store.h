@@ -4,13 +4,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace kodrix {
 
 namespace db {
 class Database;
-}
+class ListEditor;
+} // namespace db
 
 // One wished-for document (table `desid`).
 struct Desideratum {
@@ -41,6 +43,9 @@ struct CatalogueMatch {
 };
 
 // The desiderata, their acquisition places and what the arrival writes into the catalogue.
+// The acquisition places (beszhely) as an editable list, in order of their names.
+std::unique_ptr<db::ListEditor> acquisitionPlaceList(db::Database &db);
+
 class DesiderataStore {
 public:
     explicit DesiderataStore(db::Database &db) : db_(db) {}

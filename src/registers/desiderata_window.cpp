@@ -379,12 +379,7 @@ QWidget *Tdesid::buildArchive() {
 
 QWidget *Tdesid::buildPlaces() {
     auto *page = new QWidget(pages_);
-    places_ = std::make_unique<db::ListEditor>(
-        ctx_.db, QStringLiteral("beszhely"),
-        QList<db::ListColumn>{
-            {QStringLiteral("id"), QStringLiteral("ID"), db::ListColumn::Kind::Integer},
-            {QStringLiteral("beszhely"), QStringLiteral("Beszerzési hely")}},
-        QStringLiteral("select * from beszhely order by beszhely"));
+    places_ = acquisitionPlaceList(ctx_.db);
     auto *grid = new ListGrid(*places_, QStringLiteral("Beszerzési helyek"), page);
     grid->setObjectName(QStringLiteral("placesGrid"));
     ListPanelOptions options;
