@@ -269,8 +269,8 @@ TEST_F(MainWindowTest, WindowsMenuListsTheOpenWindowsAndBringsTheChosenOneForwar
 
 } // namespace
 
-// An Alt+letter claimed by two buttons of the same page only moves the focus between them, so
-// the command the caption promises never runs. Every window, page by page.
+// An Alt+letter claimed twice on the same page only moves the focus between its claimants, so
+// the command the caption promises never runs at once. Every window, page by page.
 TEST_F(MainWindowTest, NoTwoButtonsOfAPageShareTheirLetter) {
     window->showGroupsForRights(QStringLiteral("11111"));
     window->setCommandEnabled(cmd::Desiderata, true);
@@ -284,11 +284,23 @@ TEST_F(MainWindowTest, NoTwoButtonsOfAPageShareTheirLetter) {
             ASSERT_TRUE(w) << entry.id.toStdString();
             const auto check = [&](const QString &where) {
                 QMap<QKeySequence, QStringList> claims;
-                for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
-                    const QKeySequence key = QKeySequence::mnemonic(b->text());
-                    if (!key.isEmpty() && b->isVisible() && b->isEnabled())
-                        claims[key].append(plainCaption(b->text()).trimmed());
-                }
+                const auto claim = [&](const QString &caption, bool usable) {
+                    const QKeySequence key = QKeySequence::mnemonic(caption);
+                    if (!key.isEmpty() && usable)
+                        claims[key].append(plainCaption(caption).trimmed());
+                };
+                for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                    claim(b->text(), b->isVisible() && b->isEnabled());
+                // A caption naming its field claims its letter too.
+                for (QLabel *l : w->findChildren<QLabel *>())
+                    claim(l->text(), l->isVisible() && l->buddy() && l->buddy()->isVisible() &&
+                                         l->buddy()->isEnabled());
+                // A page tab counts where the shown page leaves its letter free.
+                for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+                    for (int t = 0; t < tabs->count(); ++t)
+                        if (!claims.contains(QKeySequence::mnemonic(tabs->tabText(t))))
+                            claim(tabs->tabText(t), tabs->isVisible() && tabs->isTabEnabled(t) &&
+                                                        tabs->isTabVisible(t));
                 for (auto it = claims.cbegin(); it != claims.cend(); ++it)
                     if (it.value().size() > 1)
                         clashes.append(QStringLiteral("%1: %2").arg(where, it.value().join(" / ")));
