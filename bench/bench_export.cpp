@@ -1,7 +1,7 @@
 // Times the catalogue exports on a large library: "Export HUNMARC" (ISO 2709, one record per
 // copy numbered from 200000), "Export Aleph Könyv" (the sequential layout), the text "Export"
 // of the whole catalogue (four files) and the one-line export.
-//   bench_export [data-folder] [records] [runs]
+//   bench_export [data-folder] [records] [runs] [hunmarc|aleph|text|oneline|cursor|files]
 // The library is generated into the folder once (100 000 records by default) and reused. Its
 // books get a binding and their copies inventory numbers from 200000, so that the two book
 // exports write every book.
@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace kodrix;
 
@@ -34,9 +33,32 @@ int main(int argc, char **argv) {
     const QString out = dir + QStringLiteral("/export");
     QDir().mkpath(out);
     const qint64 total = db.scalar(QStringLiteral("select count(*) from konyv")).toLongLong();
-    std::printf("library: %lld records\n\n| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n",
-                total, "export (written to a file)", "written", "median ms", "worst ms");
+    std::printf("library: %lld records\n", total);
+    if (argc > 4 && QByteArray(argv[4]) == "files") {
+        // Every export once, each file kept under the export's name in export/files, to
+        // compare the output of two builds byte for byte.
+        const QString keep = out + QStringLiteral("/files");
+        QDir().mkpath(keep);
+        const auto save = [&](const ExportOutcome &o, const QString &prefix) {
+            for (const QString &file : o.files) {
+                const QString to = keep + QLatin1Char('/') + prefix + QFileInfo(file).fileName();
+                QFile::remove(to);
+                QFile::rename(file, to);
+            }
+        };
+        const QDate day(2026, 12, 13);
+        save(MarcExport(db, marc::Variant::Hunmarc, out).run({}), QStringLiteral("hunmarc-"));
+        save(MarcExport(db, marc::Variant::AlephBook, out).run({}), QStringLiteral("aleph-"));
+        save(MarcExport(db, marc::Variant::AlephAv, out).run({}), QStringLiteral("av-"));
+        save(MarcExport(db, marc::Variant::AlephAudio, out).run({}), QStringLiteral("audio-"));
+        save(TextExport(db, out, day).catalogue(1, std::nullopt, {}), QStringLiteral("text-"));
+        save(TextExport(db, out, day).catalogue(500, 20000, {}), QStringLiteral("range-"));
+        save(TextExport(db, out, day).oneLine({}), QStringLiteral("oneline-"));
+        return 0;
+    }
     if (argc > 4 && QByteArray(argv[4]) == "cursor") {
+        std::printf("\n| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "rows read", "rows",
+                    "median ms", "worst ms");
         // Where the time goes: reading the rows alone.
         bench::measure("rows of the HUNMARC selection, read only", 1, [&] {
             qint64 n = 0;
@@ -109,45 +131,39 @@ int main(int argc, char **argv) {
         return 0;
     }
     // The machine is shared: besides the time on the clock, the processor time the export
-    // took (the embedded engine runs inside the process, so its work counts too).
+    // took; the rates are of the medians.
+    std::printf("\n| %-52s | %7s | %9s | %9s | %9s |\n|---|---:|---:|---:|---:|\n",
+                "export (written to a file)", "written", "median ms", "cpu ms", "worst ms");
     struct Rate {
         const char *name;
-        double wall, cpu;
+        bench::Timing timing;
     };
     std::vector<Rate> rates;
-    const auto cpuSeconds = [] {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        return u.ru_utime.tv_sec + u.ru_stime.tv_sec +
-               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    };
-    const auto rate = [&](const char *name, auto work) {
-        qint64 written = 0;
-        QElapsedTimer t;
-        double cpu = 0;
-        bench::measure(name, runs, [&] {
-            t.start();
-            const double before = cpuSeconds();
+    // A fourth argument (hunmarc, aleph, text, oneline) measures that export alone.
+    const QByteArray only = argc > 4 ? QByteArray(argv[4]) : QByteArray();
+    const auto rate = [&](const char *key, const char *name, auto work) {
+        if (!only.isEmpty() && only != key) return;
+        const bench::Timing t = bench::measureCpu(name, runs, [&] {
             const ExportOutcome o = work();
-            cpu = cpuSeconds() - before;
             if (o.end != ExportOutcome::End::Done)
                 std::fprintf(stderr, "%s: %s\n", name, qPrintable(o.failure));
-            written = o.written;
             return o.written;
         });
-        rates.push_back({name, written / (t.nsecsElapsed() / 1e9), written / cpu});
+        rates.push_back({name, t});
     };
-    rate("Export HUNMARC (ISO 2709)",
+    rate("hunmarc", "Export HUNMARC (ISO 2709)",
          [&] { return MarcExport(db, marc::Variant::Hunmarc, out).run({}); });
-    rate("Export Aleph Könyv (sequential)",
+    rate("aleph", "Export Aleph Könyv (sequential)",
          [&] { return MarcExport(db, marc::Variant::AlephBook, out).run({}); });
-    rate("Export (konyv, kpld, kszerzo, kcim .txt), all records",
+    rate("text", "Export (konyv, kpld, kszerzo, kcim .txt), all records",
          [&] { return TextExport(db, out, QDate::currentDate()).catalogue(1, std::nullopt, {}); });
-    rate("Export: szerző, cím, kiad. év, és tárgyszó 1 sorba",
+    rate("oneline", "Export: szerző, cím, kiad. év, és tárgyszó 1 sorba",
          [&] { return TextExport(db, out, QDate::currentDate()).oneLine({}); });
-    std::printf("\n| %-52s | %14s | %18s |\n|---|---:|---:|\n", "export (last run)", "records / s",
+    std::printf("\n| %-52s | %14s | %18s |\n|---|---:|---:|\n", "export (medians)", "records / s",
                 "records / cpu s");
     for (const Rate &r : rates)
-        std::printf("| %-52s | %14.0f | %18.0f |\n", r.name, r.wall, r.cpu);
+        std::printf("| %-52s | %14.0f | %18.0f |\n", r.name,
+                    double(r.timing.hits) / (r.timing.wallMs / 1000),
+                    double(r.timing.hits) / (r.timing.cpuMs / 1000));
     return 0;
 }
