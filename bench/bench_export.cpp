@@ -57,77 +57,56 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (argc > 4 && QByteArray(argv[4]) == "cursor") {
-        std::printf("\n| %-52s | %7s | %8s | %8s |\n|---|---:|---:|---:|\n", "rows read", "rows",
-                    "median ms", "worst ms");
         // Where the time goes: reading the rows alone.
-        bench::measure("rows of the HUNMARC selection, read only", 1, [&] {
-            qint64 n = 0;
-            db.forEachRow(QStringLiteral("select k.*, p.lszam as copy_lszam from kpld p join "
-                                         "konyv k on k.id=p.id where p.lszam>=200000 and "
-                                         "p.doktipus='Könyv'"),
-                          {}, [&](const db::Row &) { ++n; });
-            return n;
-        });
-        bench::measure("rows of konyv without blobs, read only", 1, [&] {
-            qint64 n = 0;
-            db.forEachRow(QStringLiteral("select id, szerzo, fc, ac, isbn, ter, kiadas from konyv"),
-                          {}, [&](const db::Row &) { ++n; });
-            return n;
-        });
-        bench::measure("needed columns, blobs cast to varchar", 1, [&] {
-            qint64 n = 0;
-            db.forEachRow(
-                QStringLiteral(
-                    "select k.id, k.doktipus, k.szakj, k.raktj, k.szerzo, k.kiegadat, k.fc, k.ac, "
-                    "k.pc, k.pac, k.szerad, k.kiadjel, k.kiadas, k.kiadev, k.nyomda, k.ter, k.sc1, "
-                    "k.issn, k.sc2, k.sorszam, k.isbn, k.kotes, k.ar, k.tmt, k.eto, k.tszo, "
-                    "k.nyelv, "
-                    "k.mt, k.kvtaros2, k.rdatum, k.mdatum, "
-                    "cast(substring(k.megj from 1 for 2000) as varchar(2000)) as megj, "
-                    "cast(substring(k.tartmeg from 1 for 2000) as varchar(2000)) as tartmeg, "
-                    "cast(substring(k.tft from 1 for 2000) as varchar(2000)) as tft, "
-                    "case when char_length(k.megj) > 2000 or char_length(k.tartmeg) > 2000 or "
-                    "char_length(k.tft) > 2000 then 1 else 0 end as long_text "
-                    "from kpld p join konyv k on k.id=p.id where p.lszam>=200000 and "
-                    "p.doktipus='Könyv'"),
-                {}, [&](const db::Row &) { ++n; });
-            return n;
-        });
-        bench::measure("one joined text column", 1, [&] {
-            qint64 n = 0;
-            db.forEachRow(
-                QStringLiteral(
-                    "select k.id, k.ar, k.rdatum, k.mdatum, coalesce(k.doktipus,'') || "
-                    "ascii_char(31) || coalesce(k.szakj,'') || ascii_char(31) || "
-                    "coalesce(k.raktj,'') || ascii_char(31) || coalesce(k.szerzo,'') || "
-                    "ascii_char(31) || coalesce(k.kiegadat,'') || ascii_char(31) || "
-                    "coalesce(k.fc,'') || ascii_char(31) || coalesce(k.ac,'') || ascii_char(31) || "
-                    "coalesce(k.pc,'') || ascii_char(31) || coalesce(k.pac,'') || ascii_char(31) "
-                    "|| coalesce(k.szerad,'') || ascii_char(31) || coalesce(k.kiadjel,'') || "
-                    "ascii_char(31) || coalesce(k.kiadas,'') || ascii_char(31) || "
-                    "coalesce(k.kiadev,'') || ascii_char(31) || coalesce(k.nyomda,'') || "
-                    "ascii_char(31) || coalesce(k.ter,'') || ascii_char(31) || coalesce(k.sc1,'') "
-                    "|| ascii_char(31) || coalesce(k.issn,'') || ascii_char(31) || "
-                    "coalesce(k.sc2,'') || ascii_char(31) || coalesce(k.sorszam,'') || "
-                    "ascii_char(31) || coalesce(k.isbn,'') || ascii_char(31) || "
-                    "coalesce(k.kotes,'') || ascii_char(31) || coalesce(k.tmt,'') || "
-                    "ascii_char(31) || coalesce(k.eto,'') || ascii_char(31) || coalesce(k.tszo,'') "
-                    "|| ascii_char(31) || coalesce(k.nyelv,'') || ascii_char(31) || "
-                    "coalesce(k.mt,'') || ascii_char(31) || coalesce(k.kvtaros2,'') || "
-                    "ascii_char(31) || coalesce(cast(substring(k.megj from 1 for 2000) as "
-                    "varchar(2000)),'') || ascii_char(31) || coalesce(cast(substring(k.tartmeg "
-                    "from 1 for 2000) as varchar(2000)),'') || ascii_char(31) || "
-                    "coalesce(cast(substring(k.tft from 1 for 2000) as varchar(2000)),'') as t "
-                    "from kpld p join konyv k on k.id=p.id where p.lszam>=200000 and "
-                    "p.doktipus='Könyv'"),
-                {}, [&](const db::Row &) { ++n; });
-            return n;
-        });
-        bench::measure("rows of konyv with blobs, read only", 1, [&] {
-            qint64 n = 0;
-            db.forEachRow(QStringLiteral("select * from konyv"), {}, [&](const db::Row &) { ++n; });
-            return n;
-        });
+        std::printf("\n| %-52s | %7s | %9s | %9s | %9s |\n|---|---:|---:|---:|---:|\n", "rows read",
+                    "rows", "median ms", "cpu ms", "worst ms");
+        const QString plain = QStringLiteral(
+            "k.id, k.doktipus, k.szakj, k.raktj, k.szerzo, k.kiegadat, k.fc, k.ac, k.pc, k.pac, "
+            "k.szerad, k.kiadjel, k.kiadas, k.kiadev, k.nyomda, k.ter, k.sc1, k.issn, k.sc2, "
+            "k.sorszam, k.isbn, k.kotes, k.ar, k.tmt, k.eto, k.tszo, k.nyelv, k.mt, k.kvtaros2, "
+            "k.rdatum, k.mdatum");
+        const std::pair<const char *, QString> reads[] = {
+            {"HUNMARC selection (k.*, joined copies)",
+             QStringLiteral("select k.*, p.lszam as copy_lszam from kpld p join konyv k on "
+                            "k.id=p.id where p.lszam>=200000 and p.doktipus='Könyv' order by "
+                            "p.id")},
+            {"HUNMARC selection, needed columns",
+             QStringLiteral("select ") + plain +
+                 QStringLiteral(", k.megj, k.tartmeg, k.tft from kpld p join konyv k on "
+                                "k.id=p.id where p.lszam>=200000 and p.doktipus='Könyv' order by "
+                                "p.id")},
+            {"the selection's copies alone",
+             QStringLiteral("select p.id from kpld p where p.lszam>=200000 and "
+                            "p.doktipus='Könyv' order by p.id")},
+            {"konyv, columns without memos",
+             QStringLiteral("select ") + plain + QStringLiteral(" from konyv k order by k.id")},
+            {"konyv, columns and the three memos",
+             QStringLiteral("select ") + plain +
+                 QStringLiteral(", k.megj, k.tartmeg, k.tft from konyv k order by k.id")},
+            {"konyv, all columns (k.*)", QStringLiteral("select k.* from konyv k order by k.id")},
+            {"konyv, memos alone",
+             QStringLiteral("select k.megj, k.tartmeg, k.tft from konyv k order by k.id")},
+            {"kpld, columns of kpld.txt",
+             QStringLiteral("select id, vonalkod, lbetu, lszam, lszam2, kotszam, lhely, statusz "
+                            "from kpld order by id")},
+            {"kpld, all columns (*)", QStringLiteral("select * from kpld order by id")},
+        };
+        // A fifth argument measures only the reads whose names contain it.
+        const QString part = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
+        for (const auto &[name, sql] : reads)
+            if (QString::fromUtf8(name).contains(part))
+                bench::measureCpu(name, runs, [&] {
+                    qint64 n = 0;
+                    db.forEachRow(sql, {}, [&](const db::Row &) { ++n; });
+                    return n;
+                });
+        if (QStringLiteral("count").contains(part)) {
+            bench::measureCpu("count of the book export's records", runs, [&] {
+                return MarcExport(db, marc::Variant::AlephBook, out).count();
+            });
+            bench::measureCpu("count of the HUNMARC copies", runs,
+                              [&] { return MarcExport(db, marc::Variant::Hunmarc, out).count(); });
+        }
         return 0;
     }
     // The machine is shared: besides the time on the clock, the processor time the export
