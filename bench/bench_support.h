@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <vector>
 
 namespace kodrix::bench {
@@ -33,6 +34,49 @@ template <typename Work> void measure(const char *name, int runs, Work work) {
     std::sort(ms.begin(), ms.end());
     std::printf("| %-52s | %7zu | %8.2f | %8.2f |\n", name, hits, ms[ms.size() / 2], ms.back());
     std::fflush(stdout);
+}
+
+// The processor time the process has used so far, in seconds. The embedded engine runs inside
+// the process, so its work counts too; on a shared machine this says more than the clock.
+inline double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The medians of a measurement with the processor time: elapsed and processor milliseconds.
+struct Timing {
+    size_t hits = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
+    double worstMs = 0;
+};
+
+// As measure(), with the processor time: prints the count, the median elapsed and processor
+// milliseconds and the worst elapsed time; gives the medians.
+template <typename Work> Timing measureCpu(const char *name, int runs, Work work) {
+    work();
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    Timing out;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        const double before = cpuSeconds();
+        t.start();
+        out.hits = size_t(work());
+        wall.push_back(t.nsecsElapsed() / 1e6);
+        cpu.push_back((cpuSeconds() - before) * 1000);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    out.wallMs = wall[wall.size() / 2];
+    out.cpuMs = cpu[cpu.size() / 2];
+    out.worstMs = wall.back();
+    std::printf("| %-52s | %7zu | %9.1f | %9.1f | %9.1f |\n", name, out.hits, out.wallMs, out.cpuMs,
+                out.worstMs);
+    std::fflush(stdout);
+    return out;
 }
 
 // The benchmark's data folder: the first argument, or `name` in the temporary folder.

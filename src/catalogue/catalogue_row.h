@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
 namespace kodrix {
 
@@ -24,5 +25,18 @@ struct CatalogueRow {
 // The texts as stored, or without their surrounding blanks.
 enum class Blanks { Kept, Trimmed };
 CatalogueRow catalogueRow(const db::Row &row, Blanks blanks);
+
+// Reads the rows of one select as catalogueRow() does, finding each column by its name once,
+// in the first row, instead of in every row. A column the select lacks reads as empty.
+class CatalogueRowReader {
+public:
+    explicit CatalogueRowReader(Blanks blanks) : blanks_(blanks) {}
+    CatalogueRow read(const db::Row &row);
+
+private:
+    Blanks blanks_;
+    bool found_ = false;
+    std::vector<int> at_; // the columns' places in the row, -1 for none
+};
 
 } // namespace kodrix

@@ -15,7 +15,8 @@ class Row;
 // The four MARC exports of the catalogue: "Export Aleph Könyv" (kodrix.mrc), "Export Aleph AV"
 // (kodrix_av.mrc), "Export hangzó" (kodrix.mrc) in the sequential layout, and "Export HUNMARC"
 // (kodrix.mrc) as ISO 2709 exchange records. The records are read through one cursor, so a
-// library of any size is written without holding it in memory.
+// library of any size is written without holding it in memory (of their copies only what
+// each record takes from them).
 class MarcExport {
 public:
     MarcExport(db::Database &db, marc::Variant variant, QString workDir);
@@ -29,6 +30,8 @@ public:
     ExportOutcome run(const ExportProgress &progress, std::optional<qint64> known = {});
 
 private:
+    // The export's records as one select: counted by count(), and read as they are by the
+    // video and audio exports.
     QString selection() const;
     marc::Lookups loadLookups();
 

@@ -14,6 +14,7 @@ Field dataField(const QString &tag, const QString &indicators, QList<Subfield> s
     Field f;
     f.tag = tag;
     f.indicators = indicators;
+    f.subfields.reserve(subfields.size());
     for (Subfield &s : subfields)
         if (!s.value.isEmpty()) f.subfields.append(std::move(s));
     return f;
@@ -107,6 +108,25 @@ QString withoutTrailingSeparator(QString text) {
     return text.trimmed();
 }
 
+// The number in `width` digits, zeros before it: what "yy", "MM", "dd" and "yyyy" give for the
+// years after 1999 these dates have, without parsing a format for every record.
+void appendDigits(QString &out, int value, int width) {
+    const QString digits = QString::number(value % (width == 2 ? 100 : 10000));
+    for (qsizetype n = digits.size(); n < width; ++n)
+        out += QLatin1Char('0');
+    out += digits;
+}
+
+// yyyyMMdd, or yyMMdd when `shortYear`.
+QString dayText(const QDate &day, bool shortYear) {
+    QString out;
+    out.reserve(8);
+    appendDigits(out, day.year(), shortYear ? 2 : 4);
+    appendDigits(out, day.month(), 2);
+    appendDigits(out, day.day(), 2);
+    return out;
+}
+
 void addNote(QStringList &notes, const QString &note) {
     const QString t = note.trimmed();
     if (!t.isEmpty()) notes.append(t);
@@ -147,7 +167,7 @@ QString changeDate(const QDate &rdatum, const QDate &mdatum) {
         day = mdatum;
     else if (rdatum.isValid() && rdatum > kMillennium)
         day = rdatum;
-    return day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("120000.0");
+    return dayText(day, false) + QStringLiteral("120000.0");
 }
 
 QString languageCode008(const QString &nyelv) {
@@ -180,7 +200,8 @@ QString fixedData(const CatalogueRecord &r, const Lookups &lookups) {
         entered = r.rdatum;
     else if (r.mdatum.isValid() && r.mdatum > kMillennium)
         entered = r.mdatum;
-    out += entered.toString(QStringLiteral("yyMMdd"));
+    out.reserve(40);
+    out += dayText(entered, true);
     out += r.kiadev.isEmpty() ? QStringLiteral("n        ")
                               : QStringLiteral("s") + fitted(r.kiadev, 4) + QStringLiteral("    ");
     const QString place = r.kiadas.section(QLatin1Char(' '), 0, 0);
@@ -517,6 +538,7 @@ Record marcRecord(const CatalogueRecord &r, Variant variant, const Lookups &look
     Record rec;
     rec.leader = leaderValues(r);
     QList<Field> &f = rec.fields;
+    f.reserve(32);
     const auto add = [&](const std::optional<Field> &field) {
         if (field) f.append(*field);
     };

@@ -2,11 +2,53 @@
 
 #include <QStringList>
 
+#include <charconv>
+
 namespace kodrix::marc {
 
 bool Field::operator==(const Field &o) const {
     return tag == o.tag && indicators == o.indicators && data == o.data && subfields == o.subfields;
 }
+
+namespace {
+
+// Appends the text in UTF-8, the bytes toUtf8() gives, without a buffer of its own.
+void appendUtf8(QByteArray &out, QStringView text) {
+    for (const QChar c : text)
+        if (c.isSurrogate()) {
+            // Pairs and strays as the library encodes them.
+            out.append(text.toUtf8());
+            return;
+        }
+    const qsizetype at = out.size();
+    out.resize(at + 3 * text.size());
+    char *p = out.data() + at;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80) {
+            *p++ = char(c);
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    out.truncate(p - out.constData());
+}
+
+// The indicators as two characters: cut to two, or filled up with blanks.
+QStringView indicatorsOf(const Field &f, QChar (&filled)[2]) {
+    const QStringView given = f.indicators;
+    if (given.size() >= 2) return given.first(2);
+    filled[0] = given.isEmpty() ? QLatin1Char(' ') : given.at(0);
+    filled[1] = QLatin1Char(' ');
+    return QStringView(filled, 2);
+}
+
+} // namespace
 
 namespace iso2709 {
 
@@ -16,33 +58,49 @@ bool isContinuation(char byte) {
     return (uchar(byte) & 0xC0) == 0x80;
 }
 
-// The field's bytes without its terminator.
-QByteArray fieldBytes(const Field &f) {
-    if (f.isControl()) return f.data.toUtf8();
-    QByteArray out = (f.indicators + QStringLiteral("  ")).left(2).toUtf8();
+// Appends the field's bytes without its terminator.
+void appendField(QByteArray &out, const Field &f) {
+    if (f.isControl()) {
+        appendUtf8(out, f.data);
+        return;
+    }
+    QChar filled[2];
+    appendUtf8(out, indicatorsOf(f, filled));
     for (const Subfield &s : f.subfields) {
         out.append(kDelimiter);
-        out.append(QString(s.code).toUtf8());
-        out.append(s.value.toUtf8());
+        appendUtf8(out, QStringView(&s.code, 1));
+        appendUtf8(out, s.value);
     }
-    return out;
 }
 
-// Cuts a field's bytes to at most `limit` bytes, never inside a character and never leaving a
-// delimiter without its code and value at the end.
-QByteArray cutField(QByteArray bytes, int limit) {
-    if (bytes.size() <= limit) return bytes;
-    int n = limit;
-    while (n > 0 && isContinuation(bytes.at(n)))
+// How many of a field's `size` bytes are kept when it is cut to at most `limit` bytes: never
+// inside a character and never leaving a delimiter without its code and value at the end.
+qsizetype cutLength(const char *bytes, qsizetype size, qsizetype limit) {
+    if (size <= limit) return size;
+    qsizetype n = limit;
+    while (n > 0 && isContinuation(bytes[n]))
         --n;
-    bytes.truncate(n);
-    if (!bytes.isEmpty() && bytes.endsWith(kDelimiter)) bytes.chop(1);
-    if (bytes.size() >= 2 && bytes.at(bytes.size() - 2) == kDelimiter) bytes.chop(2);
-    return bytes;
+    if (n > 0 && bytes[n - 1] == kDelimiter) --n;
+    if (n >= 2 && bytes[n - 2] == kDelimiter) n -= 2;
+    return n;
 }
 
-QByteArray digits(qint64 value, int width) {
-    return QByteArray::number(value).rightJustified(width, '0');
+void appendDigits(QByteArray &out, qint64 value, int width) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    for (qsizetype n = end - buffer; n < width; ++n)
+        out.append('0');
+    out.append(buffer, end - buffer);
+}
+
+void appendTag(QByteArray &out, const QString &tag) {
+    if (tag.size() == 3 && tag.at(0).unicode() < 0x100 && tag.at(1).unicode() < 0x100 &&
+        tag.at(2).unicode() < 0x100) {
+        for (const QChar c : tag)
+            out.append(char(c.unicode()));
+        return;
+    }
+    out.append(tag.toLatin1().left(3).leftJustified(3, '0'));
 }
 
 } // namespace
@@ -53,51 +111,53 @@ Written write(const Record &record) {
     Written out;
     QByteArray directory;
     QByteArray data;
-    directory.reserve(12 * record.fields.size() + 1);
-    data.reserve(1024);
+    directory.reserve(kEntry * record.fields.size() + 1);
+    data.reserve(2048);
     bool full = false; // a field was cut to what the record could still take
     for (const Field &f : record.fields) {
         if (full) {
             out.cut.append(f.tag);
             continue;
         }
-        QByteArray bytes = fieldBytes(f);
+        // The field goes straight to the data; a cut shortens it there.
+        const qsizetype start = data.size();
+        appendField(data, f);
+        qsizetype size = data.size() - start;
         bool cut = false;
-        if (bytes.size() + 1 > kMaxFieldBytes) {
-            bytes = cutField(bytes, kMaxFieldBytes - 1);
+        if (size + 1 > kMaxFieldBytes) {
+            size = cutLength(data.constData() + start, size, kMaxFieldBytes - 1);
             cut = true;
         }
         // What the record can still take: the field's directory entry, the field and the
         // terminators of the field, of the directory and of the record.
-        const int room =
-            kMaxRecordBytes - kLeader - int(directory.size()) - kEntry - int(data.size()) - 3;
-        if (bytes.size() > room) {
+        const qsizetype room = kMaxRecordBytes - kLeader - directory.size() - kEntry - start - 3;
+        if (size > room) {
             full = true;
             if (room < 3) {
                 out.cut.append(f.tag);
+                data.truncate(start);
                 continue;
             }
-            bytes = cutField(bytes, room);
+            size = cutLength(data.constData() + start, size, room);
             cut = true;
         }
         if (cut) out.cut.append(f.tag);
-        bytes.append(kFieldTerminator);
-        directory.append(f.tag.toLatin1().left(3).leftJustified(3, '0'));
-        directory.append(digits(bytes.size(), 4));
-        directory.append(digits(data.size(), 5));
-        data.append(bytes);
+        data.truncate(start + size);
+        data.append(kFieldTerminator);
+        appendTag(directory, f.tag);
+        appendDigits(directory, size + 1, 4);
+        appendDigits(directory, start, 5);
     }
     directory.append(kFieldTerminator);
-    const int base = kLeader + int(directory.size());
-    const int length = base + int(data.size()) + 1;
-    QByteArray leader = digits(length, 5);
-    leader.append(char(record.leader.status.toLatin1()));
-    leader.append(char(record.leader.type.toLatin1()));
-    leader.append("m a22");
-    leader.append(digits(base, 5));
-    leader.append("   4500");
+    const qsizetype base = kLeader + directory.size();
+    const qsizetype length = base + data.size() + 1;
     out.bytes.reserve(length);
-    out.bytes.append(leader);
+    appendDigits(out.bytes, length, 5);
+    out.bytes.append(char(record.leader.status.toLatin1()));
+    out.bytes.append(char(record.leader.type.toLatin1()));
+    out.bytes.append("m a22");
+    appendDigits(out.bytes, base, 5);
+    out.bytes.append("   4500");
     out.bytes.append(directory);
     out.bytes.append(data);
     out.bytes.append(kRecordTerminator);
@@ -108,20 +168,46 @@ Written write(const Record &record) {
 
 namespace sequential {
 
+namespace {
+
+void appendLine(QString &out, const QString &systemNumber, const Field &field) {
+    out += systemNumber;
+    out += QLatin1Char(' ');
+    out += field.tag;
+    if (field.isControl()) {
+        out += QLatin1String("   L ");
+        out += field.data;
+        return;
+    }
+    QChar filled[2];
+    out += indicatorsOf(field, filled);
+    out += QLatin1String(" L ");
+    for (const Subfield &s : field.subfields) {
+        out += QLatin1String("$$");
+        out += s.code;
+        out += s.value;
+    }
+}
+
+} // namespace
+
 QString line(const QString &systemNumber, const Field &field) {
-    QString out = systemNumber + QLatin1Char(' ') + field.tag;
-    if (field.isControl()) return out + QStringLiteral("   L ") + field.data;
-    out += (field.indicators + QStringLiteral("  ")).left(2) + QStringLiteral(" L ");
-    for (const Subfield &s : field.subfields)
-        out += QStringLiteral("$$") + s.code + s.value;
+    QString out;
+    appendLine(out, systemNumber, field);
     return out;
 }
 
 QByteArray write(const QString &systemNumber, const Record &record) {
+    // The record's text is encoded at once, as one text.
     QString text;
-    for (const Field &f : record.fields)
-        text += line(systemNumber, f) + QLatin1Char('\r');
-    QByteArray out = text.toUtf8();
+    text.reserve(2048);
+    for (const Field &f : record.fields) {
+        appendLine(text, systemNumber, f);
+        text += QLatin1Char('\r');
+    }
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 4 + 2);
+    appendUtf8(out, text);
     out.append("\r\n");
     return out;
 }

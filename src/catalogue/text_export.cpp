@@ -2,7 +2,6 @@
 
 #include "database.h"
 #include "library_settings.h"
-#include "text_file.h"
 #include "value_text.h"
 
 #include <QDir>
@@ -13,9 +12,11 @@ namespace kodrix {
 
 namespace {
 
-QByteArray lineBytes(const QString &line) {
-    return toWin1250(line + QStringLiteral("\r\n"));
-}
+// The columns the lines of "Export" read.
+const QString kRecordColumns = QStringLiteral(
+    "id, doktipus, szakj, raktj, szerzo, kiegadat, fc, ac, pc, pac, szerad, kiadjel, kiadas, "
+    "kiadev, nyomda, ter, sc1, issn, sorszam, megj, isbn, kotes, ar, pnem, tmt, kotet, eto, tft, "
+    "tszo, mt, utalo, nyelv");
 
 } // namespace
 
@@ -61,35 +62,38 @@ ExportOutcome TextExport::catalogue(qint64 first, std::optional<qint64> last,
         ExportFile &authors = *files[2];
         ExportFile &titles = *files[3];
         const QString code = LibrarySettings(db_).load().value_or(LibrarySettingsValues{}).kvtkod;
-        records.write(lineBytes(text_export::catalogueHeader(code, today_)));
-        records.write(lineBytes(text_export::kColumnHeader));
+        records.writeWin1250Line(text_export::catalogueHeader(code, today_));
+        records.writeWin1250Line(text_export::kColumnHeader);
         const db::Params range = {{"first", first}, {"last", end}};
         step(0);
+        CatalogueRowReader reader(Blanks::Kept);
         db_.forEachRow(
-            QStringLiteral("select * from konyv where id between :first and :last order by id"),
+            QStringLiteral("select ") + kRecordColumns +
+                QStringLiteral(" from konyv where id between :first and :last order by id"),
             range, [&](const db::Row &row) {
-                const text_export::Record r = catalogueRow(row, Blanks::Kept);
-                records.write(lineBytes(text_export::catalogueLine(r)));
-                authors.write(lineBytes(text_export::authorLine(r)));
-                titles.write(lineBytes(text_export::titleLine(r)));
+                const text_export::Record r = reader.read(row);
+                records.writeWin1250Line(text_export::catalogueLine(r));
+                authors.writeWin1250Line(text_export::authorLine(r));
+                titles.writeWin1250Line(text_export::titleLine(r));
                 ++out.written;
                 step(r.id - first + 1);
             });
         step(span);
         db_.forEachRow(
-            QStringLiteral("select * from kpld where id between :first and :last order by id"),
+            QStringLiteral("select id, vonalkod, lbetu, lszam, lszam2, kotszam, lhely, statusz "
+                           "from kpld where id between :first and :last order by id"),
             range, [&](const db::Row &row) {
                 text_export::Copy c;
-                c.id = db::numberText(row.value(QStringLiteral("id")));
-                c.vonalkod = row.text(QStringLiteral("vonalkod"));
-                c.lbetu = row.text(QStringLiteral("lbetu"));
-                c.lszam = db::numberText(row.value(QStringLiteral("lszam")));
-                c.lszam2 = db::numberText(row.value(QStringLiteral("lszam2")));
-                c.kotszam = row.text(QStringLiteral("kotszam"));
-                c.lhely = row.text(QStringLiteral("lhely"));
-                c.statusz = row.text(QStringLiteral("statusz"));
-                copies.write(lineBytes(text_export::copyLine(c)));
-                step(span + row.toLongLong(QStringLiteral("id")) - first + 1);
+                c.id = db::numberText(row.value(0));
+                c.vonalkod = row.value(1).toString();
+                c.lbetu = row.value(2).toString();
+                c.lszam = db::numberText(row.value(3));
+                c.lszam2 = db::numberText(row.value(4));
+                c.kotszam = row.value(5).toString();
+                c.lhely = row.value(6).toString();
+                c.statusz = row.value(7).toString();
+                copies.writeWin1250Line(text_export::copyLine(c));
+                step(span + row.value(0).toLongLong() - first + 1);
             });
         for (auto &f : files)
             f->commit();
@@ -103,11 +107,12 @@ ExportOutcome TextExport::oneLine(const ExportProgress &progress) {
         file.open();
         out.files = {path(oneLineFile())};
         if (progress && !progress(0, end)) throw ExportCancelled();
+        CatalogueRowReader reader(Blanks::Kept);
         db_.forEachRow(QStringLiteral("select id, szerzo, fc, kiadev, tszo from konyv "
                                       "where id between 1 and :last order by id"),
                        {{"last", end}}, [&](const db::Row &row) {
-                           const text_export::Record r = catalogueRow(row, Blanks::Kept);
-                           file.write(lineBytes(text_export::oneLine(r)));
+                           const text_export::Record r = reader.read(row);
+                           file.writeWin1250Line(text_export::oneLine(r));
                            ++out.written;
                            if (progress && !progress(r.id, end)) throw ExportCancelled();
                        });

@@ -2,10 +2,16 @@
 
 #include "catalogue_messages.h"
 #include "database.h"
+#include "text_file.h"
 
 #include <QDir>
 
 namespace kodrix {
+
+namespace {
+// How much is gathered before it is written.
+constexpr qsizetype kPiece = 256 * 1024;
+} // namespace
 
 ExportFailure::ExportFailure(const QString &text)
     : std::runtime_error(text.toStdString()), text_(text) {}
@@ -22,15 +28,30 @@ void ExportFile::fail(const QString &reason) {
 }
 
 void ExportFile::open() {
+    gathered_.reserve(kPiece + 64 * 1024);
     file_ = std::make_unique<QSaveFile>(path_);
     if (!file_->open(QIODevice::WriteOnly)) fail(file_->errorString());
 }
 
+void ExportFile::writeGathered(qsizetype atLeast) {
+    if (gathered_.size() < atLeast) return;
+    if (file_->write(gathered_) != gathered_.size()) fail(file_->errorString());
+    gathered_.resize(0);
+}
+
 void ExportFile::write(const QByteArray &bytes) {
-    if (file_->write(bytes) != bytes.size()) fail(file_->errorString());
+    gathered_.append(bytes);
+    writeGathered(kPiece);
+}
+
+void ExportFile::writeWin1250Line(QStringView line) {
+    appendWin1250(gathered_, line);
+    gathered_.append("\r\n");
+    writeGathered(kPiece);
 }
 
 void ExportFile::commit() {
+    writeGathered(1);
     if (!file_->flush() || !file_->commit()) fail(file_->errorString());
 }
 

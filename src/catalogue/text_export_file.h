@@ -34,17 +34,22 @@ public:
     ExportFile(const ExportFile &) = delete;
     ExportFile &operator=(const ExportFile &) = delete;
 
-    // Throws ExportFailure when the file cannot be written.
+    // Throws ExportFailure when the file cannot be written. The bytes are gathered and written
+    // in large pieces.
     void open();
     void write(const QByteArray &bytes);
+    // A line of text in Windows-1250, ended by CR LF.
+    void writeWin1250Line(QStringView line);
     void commit();
     QString path() const { return path_; }
 
 private:
     [[noreturn]] void fail(const QString &reason);
+    void writeGathered(qsizetype atLeast);
 
     QString path_;
     std::unique_ptr<QSaveFile> file_;
+    QByteArray gathered_;
 };
 
 // A file that could not be written; text() says which and why, in Hungarian.

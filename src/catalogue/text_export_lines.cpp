@@ -2,20 +2,31 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kodrix::text_export {
 
 namespace {
 
 // A line break inside a value would end the line early: it is written as a blank.
 QString flat(QString value) {
+    const auto breaks = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    if (std::none_of(value.cbegin(), value.cend(), breaks)) return value;
     value.replace(QLatin1String("\r\n"), QLatin1String(" "));
     value.replace(QLatin1Char('\r'), QLatin1Char(' '));
     value.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return value;
 }
 
+// Appends the value, flat, and the separator after it.
+void appendFlat(QString &line, const QString &value, QChar separator) {
+    line += flat(value);
+    line += separator;
+}
+
 QStringList names(const QString &list) {
     QStringList out;
+    if (list.isEmpty()) return out;
     for (const QString &part : list.split(QLatin1Char('#'))) {
         const QString name = part.trimmed();
         if (!name.isEmpty()) out.append(name);
@@ -70,33 +81,37 @@ QString catalogueLine(const Record &r) {
                                 r.utalo,
                                 r.nyelv};
     QString line = QStringLiteral("*");
+    qsizetype length = 1;
     for (const QString &v : values)
-        line += flat(v) + QLatin1Char('|');
+        length += v.size() + 1;
+    line.reserve(length);
+    for (const QString &v : values)
+        appendFlat(line, v, QLatin1Char('|'));
     return line;
 }
 
 QString authorLine(const Record &r) {
     QString line = QString::number(r.id) + QLatin1Char('|');
-    if (!r.szerzo.isEmpty()) line += flat(r.szerzo) + QLatin1Char('|');
+    if (!r.szerzo.isEmpty()) appendFlat(line, r.szerzo, QLatin1Char('|'));
     for (const QString &name : names(r.tft) + names(r.mt))
-        line += flat(name) + QLatin1Char('|');
+        appendFlat(line, name, QLatin1Char('|'));
     const qsizetype hyphen = r.utalo.indexOf(QLatin1Char('-'));
-    if (hyphen > 0) line += flat(r.utalo.left(hyphen)) + QLatin1Char('|');
+    if (hyphen > 0) appendFlat(line, r.utalo.left(hyphen), QLatin1Char('|'));
     return line;
 }
 
 QString titleLine(const Record &r) {
     QString line = QString::number(r.id) + QLatin1Char('|');
-    for (const QString &title : {r.fc, r.ac, r.pc, r.pac, r.sc1})
-        if (!title.isEmpty()) line += flat(title) + QLatin1Char('|');
+    for (const QString *title : {&r.fc, &r.ac, &r.pc, &r.pac, &r.sc1})
+        if (!title->isEmpty()) appendFlat(line, *title, QLatin1Char('|'));
     return line;
 }
 
 QString copyLine(const Copy &c) {
     QString line;
-    for (const QString &v :
-         {c.id, c.vonalkod, c.lbetu, c.lszam, c.lszam2, c.kotszam, c.lhely, c.statusz})
-        line += flat(v) + QLatin1Char(';');
+    for (const QString *v :
+         {&c.id, &c.vonalkod, &c.lbetu, &c.lszam, &c.lszam2, &c.kotszam, &c.lhely, &c.statusz})
+        appendFlat(line, *v, QLatin1Char(';'));
     return line;
 }
 

@@ -158,14 +158,30 @@ void bind(XSQLVAR &var, const QVariant &value, Input &in) {
     var.sqldata = in.data.data();
 }
 
+// The blob's length in bytes, or -1 when the engine does not say.
+qint64 blobLength(isc_blob_handle &blob) {
+    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+    const char items[] = {isc_info_blob_total_length};
+    char answer[32] = {};
+    if (isc_blob_info(status, &blob, sizeof items, items, sizeof answer, answer) != 0) return -1;
+    if (answer[0] != isc_info_blob_total_length) return -1;
+    const short size = short(isc_vax_integer(answer + 1, 2));
+    if (size < 1 || size > 8) return -1;
+    return isc_portable_integer(reinterpret_cast<const ISC_UCHAR *>(answer + 3), size);
+}
+
 QString blobText(Cursor &c, ISC_QUAD id) {
     isc_blob_handle blob = 0;
     isc_open_blob2(c.status, c.db, &c.tr, &blob, &id, 0, nullptr);
     check(c.status);
+    // Read up to the length the blob has, so that the engine need not signal its end: the
+    // end of a blob costs it an exception.
+    const qint64 length = blobLength(blob);
     QByteArray bytes;
+    if (length > 0) bytes.reserve(length);
     char segment[16384];
     ISC_STATUS failed[ISC_STATUS_LENGTH] = {};
-    for (;;) {
+    while (length < 0 || bytes.size() < length) {
         unsigned short got = 0;
         const ISC_STATUS rc = isc_get_segment(c.status, &blob, &got, sizeof segment, segment);
         if (rc == 0 || rc == isc_segment) {
@@ -182,7 +198,11 @@ QString blobText(Cursor &c, ISC_QUAD id) {
 }
 
 double scaled(ISC_INT64 n, short scale) {
-    return double(n) / std::pow(10.0, -scale);
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const int digits = -scale;
+    return double(n) /
+           (digits < int(std::size(kPowers)) ? kPowers[digits] : std::pow(10.0, digits));
 }
 
 QVariant valueOf(Cursor &c, const XSQLVAR &var) {

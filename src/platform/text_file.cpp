@@ -1,13 +1,14 @@
 #include "text_file.h"
 
 #include <QFile>
-#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <unistd.h>
 
 namespace kodrix {
@@ -19,9 +20,10 @@ namespace {
 // reads them, so that every byte survives the way there and back.
 struct CodePage {
     QChar toChar[256];
-    QHash<char16_t, uchar> toByte;
+    uchar toByte[65536]; // by UTF-16 code unit; "?" for a character the page lacks
 
     CodePage() {
+        std::fill(std::begin(toByte), std::end(toByte), uchar('?'));
         for (int b = 0; b < 256; ++b) {
             QStringDecoder decoder("windows-1250");
             const char byte = char(b);
@@ -29,7 +31,7 @@ struct CodePage {
             QChar c =
                 (s.size() == 1 && s.at(0) != QChar::ReplacementCharacter) ? s.at(0) : QChar(b);
             toChar[b] = c;
-            toByte.insert(c.unicode(), uchar(b));
+            toByte[c.unicode()] = uchar(b);
         }
     }
 };
@@ -42,12 +44,18 @@ const CodePage &codePage() {
 } // namespace
 
 QByteArray toWin1250(const QString &text) {
-    const CodePage &page = codePage();
     QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        out.append(char(page.toByte.value(c.unicode(), uchar('?'))));
+    appendWin1250(out, text);
     return out;
+}
+
+void appendWin1250(QByteArray &out, QStringView text) {
+    const CodePage &page = codePage();
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *p = out.data() + at;
+    for (const QChar c : text)
+        *p++ = char(page.toByte[c.unicode()]);
 }
 
 QString fromWin1250(const QByteArray &bytes) {

@@ -29,5 +29,7 @@ std::optional<QStringList> readWin1250File(const QString &path);
 // every byte value reads as one character and returns as the same byte.
 QByteArray toWin1250(const QString &text);
 QString fromWin1250(const QByteArray &bytes);
+// Appends the Windows-1250 bytes of a text, as toWin1250() gives them.
+void appendWin1250(QByteArray &out, QStringView text);
 
 } // namespace kodrix

@@ -269,6 +269,28 @@ TEST_F(MarcExportTest, EachExportChoosesItsRecords) {
         EXPECT_EQ(r.fields.first().data, QStringLiteral("BA1000010"));
 }
 
+// The copies are gathered in one pass beside the records: each record gets the location of
+// its copy with the smallest key, whatever order the copies were written in, and one live book
+// copy is enough beside discarded ones.
+TEST_F(MarcExportTest, BookExportTakesEachRecordsOwnCopies) {
+    const QVariantMap sold = {{"isbn", "1"}, {"kotes", "k"}};
+    lib.book({.id = 1, .title = "Egy", .more = sold});
+    lib.book({.id = 2, .title = "Kettő", .more = sold});
+    lib.book({.id = 3, .title = "Három", .more = sold});
+    lib.copy({.key = 9, .book = 2, .location = "Zene"});
+    lib.copy({.key = 4, .book = 1, .status = "Selejtezve", .location = " Raktár "});
+    lib.copy({.key = 7, .book = 1, .location = "Gyerek"});
+    lib.copy({.key = 5, .book = 2, .location = "Felnőtt"});
+    lib.copy({.key = 8, .book = 3, .status = "Selejtezve", .location = "Felnőtt"});
+    EXPECT_EQ(MarcExport(db, Variant::AlephBook, dir.path()).count(), 2);
+    EXPECT_EQ(run(Variant::AlephBook).written, 2);
+    QStringList locations;
+    for (const QString &line : QString::fromStdString(sequentialLines("kodrix.mrc")).split('\n'))
+        if (line.contains(QLatin1String(" 850   L "))) locations.append(line);
+    EXPECT_EQ(locations,
+              QStringList({"000001 850   L $$aBA1$$bRaktár", "000002 850   L $$aBA1$$bFelnőtt"}));
+}
+
 // The record with every field as ISO 2709, read back by both readers.
 TEST_F(MarcExportTest, HunmarcRecordReadsBackFieldByField) {
     addEveryField(7, QStringLiteral("Könyv"));
