@@ -3,6 +3,7 @@
 // the purchases of a year, their numbers, total and text list.
 #include "article_desk.h"
 #include "library_builder.h"
+#include "periodical_search_desk.h"
 #include "purchase_desk.h"
 #include "test_database.h"
 
@@ -168,6 +169,74 @@ TEST_F(ArticlesTest, SearchPagingAndDeletion) {
     EXPECT_EQ(dialogs.texts(QStringLiteral("confirmDelete")).size(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from cikk")).toInt(), 2);
     EXPECT_FALSE(desk.view().formEnabled);
+}
+
+TEST_F(ArticlesTest, ArticleSearchFindsASavedArticleByEachAuthor) {
+    ArticleDesk desk(*ctx);
+    desk.newArticle();
+    type(desk, {{"szerzo", "Kovács Pál#Ádám Éva"},
+                {"ccim", "A Duna hídjai"},
+                {"ujsagcim", "Magyar Világ"},
+                {"szam", "12"},
+                {"tszo", "Hidak#Duna"},
+                {"ev", "2024"}});
+    desk.save();
+    PeriodicalSearchDesk search(db, dialogs);
+    using C = PeriodicalSearch::ArticleCriterion;
+    struct Case {
+        C criterion;
+        QString text;
+        QString author; // of the row found, empty for none
+    };
+    const std::vector<Case> cases = {{C::Author, "kovács", "Kovács Pál"},
+                                     {C::Author, "ÁDÁM", "Ádám Éva"},
+                                     {C::Author, "Pál", ""},
+                                     {C::Title, "DUNA", "Kovács Pál#Ádám Éva"},
+                                     {C::Subject, "duna", "Kovács Pál#Ádám Éva"},
+                                     {C::Year, "2024", "Kovács Pál#Ádám Éva"},
+                                     {C::Year, "2023", ""},
+                                     {C::Year, "év", ""}};
+    for (const Case &c : cases) {
+        PeriodicalSearchInput in;
+        in.articleCriterion = c.criterion;
+        in.articleText = c.text;
+        search.take(in);
+        search.searchArticles();
+        ASSERT_EQ(search.articles().size(), c.author.isEmpty() ? 0u : 1u) << c.text.toStdString();
+        if (c.author.isEmpty()) continue;
+        EXPECT_EQ(search.articles().front().author, c.author);
+        EXPECT_EQ(search.articles().front().title, QStringLiteral("A Duna hídjai"));
+        EXPECT_EQ(search.articles().front().number, QStringLiteral("12"));
+    }
+}
+
+TEST_F(ArticlesTest, ArticleDescriptionHasItsEightParts) {
+    test::LibraryBuilder b(db);
+    b.row(QStringLiteral("cikk"), {{"id", 1},
+                                   {"alnev", "K. P."},
+                                   {"szerzo", "Kovács Pál"},
+                                   {"ccim", "A Duna hídjai"},
+                                   {"ujsagcim", "Magyar Világ"},
+                                   {"issn", "0139-1682"},
+                                   {"szam", "12"},
+                                   {"ter", "p. 3-5"},
+                                   {"tft", "Egy#Kettő#Három"},
+                                   {"annotacio", "Rövid ismertetés."},
+                                   {"megj", "Színes képekkel."},
+                                   {"tszo", "Hidak#Duna"},
+                                   {"nyelv", "magyar"},
+                                   {"lhely", "Olvasóterem"}});
+    b.row(QStringLiteral("cikk"), {{"id", 2}, {"szerzo", "Tóth Ede"}, {"ccim", "Más"}});
+    b.row(QStringLiteral("cikk"), {{"id", 3}, {"alnev", "Zé"}, {"ccim", "Rövid"}});
+    PeriodicalSearch search(db);
+    EXPECT_EQ(search.articleDescription(1),
+              QStringList({"K. P. [Kovács Pál]", "A Duna hídjai",
+                           "==Magyar Világ  0139-1682. —  12 — p. 3-5", "Egy.—  Kettő.—  Három",
+                           "Rövid ismertetés.", "Színes képekkel.", "Hidak", "Duna",
+                           "magyar nyelvű", "Lelőhely:  Olvasóterem"}));
+    EXPECT_EQ(search.articleDescription(2), QStringList({"Tóth Ede", "Más"}));
+    EXPECT_EQ(search.articleDescription(3), QStringList{"Rövid"}); // "Zé" is too short
+    EXPECT_TRUE(search.articleDescription(99).isEmpty());
 }
 
 class PurchasesTest : public ArticlesTest {
