@@ -252,6 +252,25 @@ void CardexDesk::edited() {
     canSave_ = true;
 }
 
+std::optional<QVariant> CardexDesk::issueToLend() {
+    if (!ctx_.shown.id || !subscription() || currentRow_ < 0 || currentRow_ >= issues_.rowCount()) {
+        ctx_.dialogs.message(msg::kChooseIssue);
+        focus_ = Focus::Issues;
+        return std::nullopt;
+    }
+    const int row = currentRow_;
+    if ((issues_.isNew(row) || issues_.isDirty(row)) && !saveRow(row)) return std::nullopt;
+    return issues_.value(row, kId);
+}
+
+void CardexDesk::issueLent(const QVariant &issue) {
+    // Rows typed into and not stored yet stay as they are.
+    if (issues_.hasPendingRows()) return;
+    open(true);
+    for (int r = 0; r < issues_.rowCount(); ++r)
+        if (issues_.value(r, kId) == issue) currentRow_ = r;
+}
+
 CardexView CardexDesk::view() const {
     CardexView v;
     v.title = ctx_.shown.title;

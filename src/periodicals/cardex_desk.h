@@ -56,6 +56,11 @@ public:
     void pauseOver();
     // The grid was clicked or typed into: "Mentés" can be used.
     void edited();
+    // The key of the issue chosen for lending, stored first when it holds typing; nothing
+    // (said why) when no issue is chosen or storing it was refused.
+    std::optional<QVariant> issueToLend();
+    // An issue was lent: the list is read again with its note, the same issue chosen.
+    void issueLent(const QVariant &issue);
 
 private:
     qint64 subscription() const;

@@ -44,6 +44,7 @@ inline const QString kOverviewAdvice =
     QStringLiteral("Az oldal csak tájékozódásra szolgál! Az egyes számok adatait a Lapadatok "
                    "oldalon tudja felvinni!");
 inline const QString kDeleteCode = QStringLiteral("Qorbelt");
+inline const QString kChooseIssue = QStringLiteral("Először válassza ki a lapszámot a listában!");
 
 // The lists ("Lista").
 inline const QString kListFileName = QStringLiteral("periodika.txt");
