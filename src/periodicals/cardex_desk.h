@@ -76,6 +76,9 @@ private:
     std::vector<Subscription> subscriptions_;
     qint64 listedPeriodical_ = 0;
     bool listed_ = false;
+    // The subscription and year of the issues listed.
+    qint64 listedSubscription_ = 0;
+    int listedYear_ = 0;
     bool canSave_ = false;
     bool paused_ = false;
     int pauses_ = 0;

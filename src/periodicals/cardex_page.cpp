@@ -49,6 +49,11 @@ CardexPage::CardexPage(AppContext &app, PeriodicalsContext &ctx, QWidget *parent
     connect(ui->lendButton, &QPushButton::clicked, this, &CardexPage::lend);
     connect(issues_, &QAbstractItemModel::dataChanged, this,
             [this] { run([this] { desk_->edited(); }); });
+    // Choosing an issue, by the mouse or the arrow keys, makes it ready for saving.
+    connect(ui->issuesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] {
+                if (!committing_) run([this] { desk_->edited(); });
+            });
     connect(ui->issuesGrid, &QAbstractItemView::clicked, this,
             [this] { run([this] { desk_->edited(); }); });
     render();
@@ -71,8 +76,10 @@ void CardexPage::commitGridEdit() {
     QWidget *typing = QApplication::focusWidget();
     if (!typing || !ui->issuesGrid->viewport()->isAncestorOf(typing)) return;
     const QModelIndex current = ui->issuesGrid->currentIndex();
+    committing_ = true;
     ui->issuesGrid->setCurrentIndex(QModelIndex());
     ui->issuesGrid->setCurrentIndex(current);
+    committing_ = false;
 }
 
 void CardexPage::take() {
@@ -95,6 +102,7 @@ void CardexPage::render() {
     if (v.issuesRevision != shownRevision_) {
         shownRevision_ = v.issuesRevision;
         const QSignalBlocker quiet(ui->subscriptionsGrid->selectionModel());
+        const QSignalBlocker quietIssues(ui->issuesGrid->selectionModel());
         subscriptions_->setRows(v.subscriptions);
         if (v.subscriptionRow >= 0)
             ui->subscriptionsGrid->setCurrentIndex(subscriptions_->index(v.subscriptionRow, 0));

@@ -64,6 +64,7 @@ private:
     RowModel<Subscription> *subscriptions_;
     ListModel *issues_;
     int shownRevision_ = -1;
+    bool committing_ = false; // a cell being typed into is taken over
 };
 
 } // namespace kodrix::periodicals
