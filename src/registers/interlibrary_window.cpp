@@ -68,9 +68,9 @@ Tkvkozi::Tkvkozi(AppContext &context, QWidget *parent)
     year_ = yearField(QStringLiteral("year"), thisYear, entry);
     yearLabel->setBuddy(year_);
     auto *listButton = button(QStringLiteral("  &Lista"), QStringLiteral("listButton"), entry);
-    auto *addButton = button(QStringLiteral("  Új"), QStringLiteral("addButton"), entry);
-    auto *saveButton = button(QStringLiteral("Mentés"), QStringLiteral("saveButton"), entry);
-    auto *deleteButton = button(QStringLiteral("Törlés"), QStringLiteral("deleteButton"), entry);
+    auto *addButton = button(QStringLiteral("  Ú&j"), QStringLiteral("addButton"), entry);
+    auto *saveButton = button(QStringLiteral("&Mentés"), QStringLiteral("saveButton"), entry);
+    auto *deleteButton = button(QStringLiteral("&Törlés"), QStringLiteral("deleteButton"), entry);
     grid_ = new ListGrid(store_->list(), QStringLiteral("Könyvtárközi kölcsönzések"), entry);
     grid_->setObjectName(QStringLiteral("grid"));
     grid_->setMinimumWidth(560);
