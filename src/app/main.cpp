@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -66,6 +67,9 @@ int main(int argc, char **argv) {
     dialogs.setParent(&mainWindow);
     registerModules(mainWindow);
     if (!startNote.isEmpty()) mainWindow.setStatusText(startNote);
+    // Without a window manager "maximised" means nothing: the window takes the screen itself.
+    if (const QScreen *screen = mainWindow.screen())
+        mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
     if (terminationRequested()) return 0;
     return app.exec();
