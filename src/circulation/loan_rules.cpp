@@ -67,9 +67,10 @@ QString lendingRefusal(const LendingCase &c, const QDate &today) {
     return QString();
 }
 
-QString issueLendingRefusal(bool readerReady, const QString &issueBarcode) {
+QString issueLendingRefusal(bool readerReady, const QString &issueBarcode, bool onLoan) {
     if (!readerReady) return msg::kChooseReaderFirst;
     if (issueBarcode.trimmed().isEmpty()) return msg::kIssueWithoutBarcode;
+    if (onLoan) return msg::kAlreadyLent;
     return QString();
 }
 

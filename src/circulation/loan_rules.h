@@ -64,8 +64,9 @@ struct LendingCase {
 // when it may. The AV right runs for 365 days from the registration.
 QString lendingRefusal(const LendingCase &c, const QDate &today);
 
-// Why an issue may not be lent; empty when it may. It goes to the reader at the desk only.
-QString issueLendingRefusal(bool readerReady, const QString &issueBarcode);
+// Why an issue may not be lent; empty when it may. It goes to the reader at the desk only,
+// and never twice.
+QString issueLendingRefusal(bool readerReady, const QString &issueBarcode, bool onLoan = false);
 
 // A renewal from today: its due date, or why there is none (the loan then keeps its date). At
 // most kMaxRenewals renewals; the copy's status gives the date as for a lending, and a

@@ -108,7 +108,9 @@ std::optional<qint64> LoanWork::lendIssue(const std::vector<periodicals::Issue> 
     const periodicals::Issue &issue = found.front();
     const auto periodical = issues_.periodical(issue.periodical);
     if (!periodical) return std::nullopt;
-    if (const QString refusal = issueLendingRefusal(reader_.isReady(), issue.barcode);
+    const bool onLoan =
+        !issue.barcode.isEmpty() && loans_.find(DocumentBy::Barcode, issue.barcode).has_value();
+    if (const QString refusal = issueLendingRefusal(reader_.isReady(), issue.barcode, onLoan);
         !refusal.isEmpty()) {
         ctx_.dialogs.message(refusal);
         return std::nullopt;

@@ -80,6 +80,8 @@ void CardexDesk::open(bool byVolume) {
     issues_.load();
     issues_.setDefaults({{QStringLiteral("ev"), input_.year}});
     listed_ = true;
+    listedSubscription_ = subscription();
+    listedYear_ = input_.year;
     ++revision_;
     currentRow_ = issues_.rowCount() > 0 ? 0 : -1;
 }
@@ -93,6 +95,7 @@ void CardexDesk::list() {
     if (!subscription()) return;
     open(true);
     canSave_ = true;
+    focus_ = issues_.rowCount() > 0 ? Focus::Issues : Focus::NewIssue;
 }
 
 int CardexDesk::modelRow() const {
@@ -123,7 +126,9 @@ void CardexDesk::newIssue() {
         for (int r = 0; r < issues_.rowCount(); ++r)
             if ((issues_.isNew(r) || issues_.isDirty(r)) && !saveRow(r)) return;
     }
-    if (!listed_) open(false);
+    // The next number follows the year and subscription chosen now, not the list shown before.
+    if (!listed_ || listedYear_ != input_.year || listedSubscription_ != subscription())
+        open(false);
     const int model = modelRow();
     if (model < 0) {
         currentRow_ = issues_.append(ctx_.db.nextId(QStringLiteral("pcardex")));
@@ -210,6 +215,8 @@ void CardexDesk::save() {
         if ((issues_.isNew(r) || issues_.isDirty(r)) && !saveRow(r)) return;
     paused_ = true;
     ++pauses_;
+    // "Mentés" rests: the cursor goes back to the issues.
+    focus_ = Focus::Issues;
 }
 
 void CardexDesk::remove() {
@@ -219,6 +226,7 @@ void CardexDesk::remove() {
     currentRow_ = std::min(currentRow_, issues_.rowCount() - 1);
     ++revision_;
     canSave_ = true;
+    focus_ = issues_.rowCount() > 0 ? Focus::Issues : Focus::NewIssue;
 }
 
 void CardexDesk::removeAll() {
@@ -229,6 +237,7 @@ void CardexDesk::removeAll() {
     currentRow_ = -1;
     ++revision_;
     canSave_ = true;
+    focus_ = Focus::NewIssue;
 }
 
 void CardexDesk::help() {
@@ -250,6 +259,25 @@ void CardexDesk::pauseOver() {
 
 void CardexDesk::edited() {
     canSave_ = true;
+}
+
+std::optional<QVariant> CardexDesk::issueToLend() {
+    if (!ctx_.shown.id || !subscription() || currentRow_ < 0 || currentRow_ >= issues_.rowCount()) {
+        ctx_.dialogs.message(msg::kChooseIssue);
+        focus_ = Focus::Issues;
+        return std::nullopt;
+    }
+    const int row = currentRow_;
+    if ((issues_.isNew(row) || issues_.isDirty(row)) && !saveRow(row)) return std::nullopt;
+    return issues_.value(row, kId);
+}
+
+void CardexDesk::issueLent(const QVariant &issue) {
+    // Rows typed into and not stored yet stay as they are.
+    if (issues_.hasPendingRows()) return;
+    open(true);
+    for (int r = 0; r < issues_.rowCount(); ++r)
+        if (issues_.value(r, kId) == issue) currentRow_ = r;
 }
 
 CardexView CardexDesk::view() const {

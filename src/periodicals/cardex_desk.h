@@ -56,6 +56,11 @@ public:
     void pauseOver();
     // The grid was clicked or typed into: "Mentés" can be used.
     void edited();
+    // The key of the issue chosen for lending, stored first when it holds typing; nothing
+    // (said why) when no issue is chosen or storing it was refused.
+    std::optional<QVariant> issueToLend();
+    // An issue was lent: the list is read again with its note, the same issue chosen.
+    void issueLent(const QVariant &issue);
 
 private:
     qint64 subscription() const;
@@ -71,6 +76,9 @@ private:
     std::vector<Subscription> subscriptions_;
     qint64 listedPeriodical_ = 0;
     bool listed_ = false;
+    // The subscription and year of the issues listed.
+    qint64 listedSubscription_ = 0;
+    int listedYear_ = 0;
     bool canSave_ = false;
     bool paused_ = false;
     int pauses_ = 0;

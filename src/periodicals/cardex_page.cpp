@@ -2,6 +2,7 @@
 
 #include "cardex_desk.h"
 #include "field_text.h"
+#include "issue_lending_desk.h"
 #include "list_model.h"
 #include "subscription_page.h"
 #include "ui_cardex_page.h"
@@ -14,6 +15,7 @@ namespace kodrix::periodicals {
 CardexPage::CardexPage(AppContext &app, PeriodicalsContext &ctx, QWidget *parent)
     : PeriodicalsPage(app, ctx, parent), ui(std::make_unique<Ui::CardexPage>()),
       desk_(std::make_unique<CardexDesk>(ctx)),
+      lending_(std::make_unique<circulation::IssueLendingDesk>(ctx.db, ctx.dialogs, ctx.today)),
       subscriptions_(
           new RowModel<Subscription>(subscriptionColumns(QStringLiteral("Megőrzés dátum")), this)),
       issues_(new ListModel(desk_->issues(), this)) {
@@ -42,8 +44,16 @@ CardexPage::CardexPage(AppContext &app, PeriodicalsContext &ctx, QWidget *parent
     connect(ui->helpButton, &QPushButton::clicked, this, &CardexPage::help);
     connect(ui->deletePeriodicalButton, &QPushButton::clicked, this, &CardexPage::removePeriodical);
     connect(ui->deleteCode, &QLineEdit::textChanged, this, [this] { run([] {}); });
+    ui->readerBy->addItems(circulation::searchChoices().mid(0, 4));
+    connect(ui->readerText, &QLineEdit::returnPressed, this, &CardexPage::findReader);
+    connect(ui->lendButton, &QPushButton::clicked, this, &CardexPage::lend);
     connect(issues_, &QAbstractItemModel::dataChanged, this,
             [this] { run([this] { desk_->edited(); }); });
+    // Choosing an issue, by the mouse or the arrow keys, makes it ready for saving.
+    connect(ui->issuesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] {
+                if (!committing_) run([this] { desk_->edited(); });
+            });
     connect(ui->issuesGrid, &QAbstractItemView::clicked, this,
             [this] { run([this] { desk_->edited(); }); });
     render();
@@ -66,8 +76,10 @@ void CardexPage::commitGridEdit() {
     QWidget *typing = QApplication::focusWidget();
     if (!typing || !ui->issuesGrid->viewport()->isAncestorOf(typing)) return;
     const QModelIndex current = ui->issuesGrid->currentIndex();
+    committing_ = true;
     ui->issuesGrid->setCurrentIndex(QModelIndex());
     ui->issuesGrid->setCurrentIndex(current);
+    committing_ = false;
 }
 
 void CardexPage::take() {
@@ -90,6 +102,7 @@ void CardexPage::render() {
     if (v.issuesRevision != shownRevision_) {
         shownRevision_ = v.issuesRevision;
         const QSignalBlocker quiet(ui->subscriptionsGrid->selectionModel());
+        const QSignalBlocker quietIssues(ui->issuesGrid->selectionModel());
         subscriptions_->setRows(v.subscriptions);
         if (v.subscriptionRow >= 0)
             ui->subscriptionsGrid->setCurrentIndex(subscriptions_->index(v.subscriptionRow, 0));
@@ -163,6 +176,55 @@ void CardexPage::removeAll() {
 
 void CardexPage::help() {
     run([&] { desk_->help(); });
+}
+
+void CardexPage::findReader() {
+    const auto by = circulation::SearchBy(std::max(0, ui->readerBy->currentIndex()));
+    const QString text = ui->readerText->text();
+    guarded(ctx_.dialogs, [&] { lending_->findReader(by, text); });
+    renderReader();
+}
+
+void CardexPage::lend() {
+    const auto by = circulation::SearchBy(std::max(0, ui->readerBy->currentIndex()));
+    const QString text = ui->readerText->text();
+    bool asked = false;
+    bool lent = false;
+    run([&] {
+        const auto issue = desk_->issueToLend();
+        if (!issue) return;
+        lending_->setLibrarian(ctx_.librarian);
+        asked = true;
+        if (!lending_->lend(by, text, *issue)) return;
+        lent = true;
+        desk_->issueLent(*issue);
+    });
+    if (asked) renderReader();
+    // Lent: the next issue can be chosen.
+    if (lent) ui->issuesGrid->setFocus();
+}
+
+void CardexPage::renderReader() {
+    const circulation::IssueReaderView v = lending_->view();
+    showValue(ui->readerName, v.name);
+    showValue(ui->readerCategory, v.category);
+    showValue(ui->readerRegistered, v.registered);
+    showValue(ui->readerAddress, v.address);
+    showValue(ui->readerDepartment, v.department);
+    showValue(ui->readerBorn, v.born);
+    showValue(ui->readerNote, v.note);
+    if (v.clearField) ui->readerText->clear();
+    switch (v.focus) {
+    case circulation::IssueReaderView::Focus::None:
+        break;
+    case circulation::IssueReaderView::Focus::ReaderField:
+        ui->readerText->setFocus();
+        ui->readerText->selectAll();
+        break;
+    case circulation::IssueReaderView::Focus::LendButton:
+        ui->lendButton->setFocus();
+        break;
+    }
 }
 
 void CardexPage::removePeriodical() {

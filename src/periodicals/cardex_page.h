@@ -12,7 +12,10 @@ class CardexPage;
 
 namespace kodrix {
 class ListModel;
+namespace circulation {
+class IssueLendingDesk;
 }
+} // namespace kodrix
 
 namespace kodrix::periodicals {
 
@@ -41,6 +44,10 @@ public Q_SLOTS:
     void removeAll();
     void help();
     void removePeriodical();
+    // The reader panel: Enter in the reader field shows the reader, "Kölcsönzés" lends him
+    // the issue chosen.
+    void findReader();
+    void lend();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,12 +56,15 @@ private:
     void take() override;
     void render() override;
     void commitGridEdit();
+    void renderReader();
 
     std::unique_ptr<Ui::CardexPage> ui;
     std::unique_ptr<CardexDesk> desk_;
+    std::unique_ptr<circulation::IssueLendingDesk> lending_;
     RowModel<Subscription> *subscriptions_;
     ListModel *issues_;
     int shownRevision_ = -1;
+    bool committing_ = false; // a cell being typed into is taken over
 };
 
 } // namespace kodrix::periodicals

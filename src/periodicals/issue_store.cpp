@@ -2,24 +2,38 @@
 
 namespace kodrix::periodicals {
 
+namespace {
+
+Issue issueOf(const db::Row &row) {
+    Issue i;
+    i.id = row.value(QStringLiteral("id"));
+    i.periodical = row.value(QStringLiteral("ujsagid"));
+    i.barcode = row.text(QStringLiteral("vonalkod")).trimmed();
+    i.inventory = row.toLongLong(QStringLiteral("lszam1"));
+    if (!row.isNull(QStringLiteral("ev")))
+        i.year = QString::number(row.toInt(QStringLiteral("ev")));
+    i.number = row.toInt(QStringLiteral("szam1"));
+    i.numberText = row.text(QStringLiteral("szam"));
+    return i;
+}
+
+} // namespace
+
 std::vector<Issue> IssueStore::find(DocumentBy by, const QString &text) {
     std::vector<Issue> issues;
     const auto key = documentKey(by, text, QStringLiteral("lszam1"), QStringLiteral("vonalkod"));
     if (!key) return issues;
     for (const db::Row &row : db_.select(
-             QStringLiteral("Select * from pcardex where %1;").arg(key->condition), key->params)) {
-        Issue i;
-        i.id = row.value(QStringLiteral("id"));
-        i.periodical = row.value(QStringLiteral("ujsagid"));
-        i.barcode = row.text(QStringLiteral("vonalkod")).trimmed();
-        i.inventory = row.toLongLong(QStringLiteral("lszam1"));
-        if (!row.isNull(QStringLiteral("ev")))
-            i.year = QString::number(row.toInt(QStringLiteral("ev")));
-        i.number = row.toInt(QStringLiteral("szam1"));
-        i.numberText = row.text(QStringLiteral("szam"));
-        issues.push_back(i);
-    }
+             QStringLiteral("Select * from pcardex where %1;").arg(key->condition), key->params))
+        issues.push_back(issueOf(row));
     return issues;
+}
+
+std::optional<Issue> IssueStore::byId(const QVariant &id) {
+    const auto row = db_.selectFirst(QStringLiteral("select * from pcardex where id=:id"),
+                                     {{QStringLiteral("id"), id}});
+    if (!row) return std::nullopt;
+    return issueOf(*row);
 }
 
 std::optional<Periodical> IssueStore::periodical(const QVariant &id) {

@@ -36,6 +36,8 @@ public:
 
     // The issues with the barcode or the inventory number.
     std::vector<Issue> find(DocumentBy by, const QString &text);
+    // The issue with the key, as stored; nothing for none.
+    std::optional<Issue> byId(const QVariant &id);
     std::optional<Periodical> periodical(const QVariant &id);
     // The periodical's category of the issue with the barcode; nothing without one.
     std::optional<QString> categoryOf(const QString &barcode);

@@ -10,7 +10,8 @@ namespace kodrix::msg {
 inline const QStringList kPeriodicalPages = {
     QStringLiteral("&Bibliográfia"), QStringLiteral("Előfiz. &adatok"),
     QStringLiteral("Cardexla&p"),    QStringLiteral("Ca&rdex"),
-    QStringLiteral("&Kiadás elsz."), QStringLiteral("L&ista")};
+    QStringLiteral("&Kiadás elsz."), QStringLiteral("L&ista"),
+    QStringLiteral("&Cikkek")};
 
 // The record page ("Bibliográfia").
 inline const QString kRegisterAdvice =
@@ -43,10 +44,19 @@ inline const QString kOverviewAdvice =
     QStringLiteral("Az oldal csak tájékozódásra szolgál! Az egyes számok adatait a Lapadatok "
                    "oldalon tudja felvinni!");
 inline const QString kDeleteCode = QStringLiteral("Qorbelt");
+inline const QString kChooseIssue = QStringLiteral("Először válassza ki a lapszámot a listában!");
 
 // The lists ("Lista").
 inline const QString kListFileName = QStringLiteral("periodika.txt");
 inline const QString kListSaveCaption = QStringLiteral("Lista mentése");
 inline const QString kListPrintTitle = QStringLiteral("Periodikák");
+
+// The purchases ("Kiadás elsz."): the text list written (its path), or why it was not.
+inline const QString kPurchasesWritten = QStringLiteral("Az adatok a \"%1 file-ban találhatók!");
+inline const QString kPurchaseFileFailed = QStringLiteral("A fájl nem írható: %1\n%2");
+inline const QString kPurchaseTotal = QStringLiteral("Ár összesen: ");
+
+// The articles ("Cikkek").
+inline const QString kBadArticleYear = QStringLiteral("Az év csak évszám lehet!");
 
 } // namespace kodrix::msg

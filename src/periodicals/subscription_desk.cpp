@@ -30,6 +30,7 @@ void SubscriptionDesk::enter() {
     input_.fields = rows_.empty() ? Subscription{} : rows_.front();
     input_.titleRow = -1;
     input_.title.clear();
+    if (ctx_.shown.id) focus_ = rows_.empty() ? Focus::NewSubscription : Focus::Subscriptions;
 }
 
 void SubscriptionDesk::chooseRow() {
@@ -57,6 +58,8 @@ void SubscriptionDesk::save() {
         }
     paused_ = true;
     ++pauses_;
+    // "Mentés" rests: the cursor goes back to the list.
+    focus_ = Focus::Subscriptions;
 }
 
 void SubscriptionDesk::remove() {
@@ -72,6 +75,7 @@ void SubscriptionDesk::remove() {
     input_.row = rows_.empty() ? -1 : 0;
     input_.fields = rows_.empty() ? Subscription{} : rows_.front();
     editing_ = false;
+    focus_ = rows_.empty() ? Focus::NewSubscription : Focus::Subscriptions;
 }
 
 void SubscriptionDesk::chooseTitle() {
@@ -93,6 +97,7 @@ void SubscriptionDesk::removeTitle() {
     reload();
     input_.titleRow = -1;
     input_.title.clear();
+    focus_ = Focus::Titles;
 }
 
 void SubscriptionDesk::pauseOver() {

@@ -19,7 +19,7 @@ struct SubscriptionView;
 // comes) and its searchable titles.
 class SubscriptionDesk {
 public:
-    enum class Focus { None, Location };
+    enum class Focus { None, Location, Subscriptions, NewSubscription, Titles };
     struct Commands {
         bool save = false;
         bool remove = false;

@@ -91,7 +91,22 @@ void SubscriptionPage::render() {
     ui->storeTitleButton->setEnabled(v.commands.titleCommands);
     ui->deleteTitleButton->setEnabled(v.commands.titleCommands);
     pauseAfterSave(v.pauses, [this] { desk_->pauseOver(); });
-    if (v.focus == SubscriptionDesk::Focus::Location) ui->lhely->setFocus();
+    switch (v.focus) {
+    case SubscriptionDesk::Focus::None:
+        break;
+    case SubscriptionDesk::Focus::Location:
+        ui->lhely->setFocus();
+        break;
+    case SubscriptionDesk::Focus::Subscriptions:
+        ui->subscriptionsGrid->setFocus();
+        break;
+    case SubscriptionDesk::Focus::NewSubscription:
+        ui->newButton->setFocus();
+        break;
+    case SubscriptionDesk::Focus::Titles:
+        ui->titlesGrid->setFocus();
+        break;
+    }
 }
 
 void SubscriptionPage::enter() {

@@ -1,5 +1,6 @@
 #include "ujsag.h"
 
+#include "article_page.h"
 #include "cardex_page.h"
 #include "dates.h"
 #include "function_key_filter.h"
@@ -8,9 +9,9 @@
 #include "overview_page.h"
 #include "periodicals_context.h"
 #include "periodicals_messages.h"
+#include "purchase_page.h"
 #include "record_page.h"
 #include "subscription_page.h"
-#include "supplier_page.h"
 #include "wheel_guard.h"
 
 #include <QTabWidget>
@@ -44,8 +45,9 @@ Tujsag::Tujsag(AppContext &context, QWidget *parent)
     add(subscriptions_, Subscriptions);
     add(cardex_, Cardex);
     add(overview_, Overview);
-    add(suppliers_, Purchases);
+    add(purchases_, Purchases);
     add(lists_, Lists);
+    add(articles_, Articles);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (auto *page = qobject_cast<periodicals::PeriodicalsPage *>(pages_->widget(index)))
             page->enter();

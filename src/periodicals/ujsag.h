@@ -15,8 +15,9 @@ class RecordPage;
 class SubscriptionPage;
 class CardexPage;
 class OverviewPage;
-class SupplierPage;
+class PurchasePage;
 class ListPage;
+class ArticlePage;
 } // namespace periodicals
 
 // The periodicals window: the record of a periodical, its subscriptions, the cardex of its
@@ -26,7 +27,7 @@ class Tujsag : public ModuleWindow {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("Periodika (újság, folyóirat)");
-    enum Page { Record, Subscriptions, Cardex, Overview, Purchases, Lists };
+    enum Page { Record, Subscriptions, Cardex, Overview, Purchases, Lists, Articles };
 
     explicit Tujsag(AppContext &context, QWidget *parent = nullptr);
     ~Tujsag() override;
@@ -40,8 +41,9 @@ private:
     periodicals::SubscriptionPage *subscriptions_ = nullptr;
     periodicals::CardexPage *cardex_ = nullptr;
     periodicals::OverviewPage *overview_ = nullptr;
-    periodicals::SupplierPage *suppliers_ = nullptr;
+    periodicals::PurchasePage *purchases_ = nullptr;
     periodicals::ListPage *lists_ = nullptr;
+    periodicals::ArticlePage *articles_ = nullptr;
 };
 
 } // namespace kodrix

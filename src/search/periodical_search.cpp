@@ -208,3 +208,101 @@ QStringList PeriodicalSearch::description(qint64 periodical) {
 }
 
 } // namespace kodrix
+
+namespace kodrix {
+
+QStringList PeriodicalSearch::articleCriterionNames() {
+    return {QStringLiteral("Szerző"), QStringLiteral("Cím"), QStringLiteral("Tárgyszó"),
+            QStringLiteral("Évszám")};
+}
+
+QString PeriodicalSearch::articlePattern(ArticleCriterion c, const QString &text) {
+    // Accented capitals are lower-cased too: the columns are compared lower-cased.
+    QString p = db::cutText(text.toLower() + QLatin1Char('%'), 30);
+    if (c == ArticleCriterion::Title || c == ArticleCriterion::Subject)
+        p = db::cutText(QLatin1Char('%') + p, 30);
+    return p;
+}
+
+std::vector<FoundArticle> PeriodicalSearch::searchArticles(ArticleCriterion c,
+                                                           const QString &text) {
+    using A = ArticleCriterion;
+    std::vector<FoundArticle> found;
+    QString sql;
+    db::Params params;
+    const QString columns = QStringLiteral("select c.ccim, %1 as szerzo, c.ujsagcim, c.szam, "
+                                           "c.tszo, c.id from ");
+    switch (c) {
+    case A::Author:
+        sql = columns.arg(QStringLiteral("a.szerzo")) +
+              QStringLiteral("cszerzo a join cikk c on c.id=a.id where lower(a.szerzo) like :p "
+                             "order by a.szerzo collate HU_HU_ICU, c.id");
+        break;
+    case A::Title:
+        sql = columns.arg(QStringLiteral("c.szerzo")) +
+              QStringLiteral("cikk c where lower(c.ccim) like :p "
+                             "order by c.ccim collate HU_HU_ICU, c.id");
+        break;
+    case A::Subject:
+        sql = columns.arg(QStringLiteral("c.szerzo")) +
+              QStringLiteral("cikk c where lower(c.tszo) like :p "
+                             "order by c.tszo collate HU_HU_ICU, c.id");
+        break;
+    case A::Year: {
+        bool ok = false;
+        const int year = text.trimmed().toInt(&ok);
+        if (!ok) return found;
+        sql = columns.arg(QStringLiteral("c.szerzo")) +
+              QStringLiteral("cikk c where c.ev=:y order by c.szerzo collate HU_HU_ICU, c.id");
+        params.insert(QStringLiteral("y"), year);
+        break;
+    }
+    }
+    if (c != A::Year) params.insert(QStringLiteral("p"), articlePattern(c, text));
+    QSet<QString> seen;
+    for (const db::Row &r : db_.select(sql, params)) {
+        FoundArticle a{r.text(QStringLiteral("ccim")),     r.text(QStringLiteral("szerzo")),
+                       r.text(QStringLiteral("ujsagcim")), r.text(QStringLiteral("szam")),
+                       r.text(QStringLiteral("tszo")),     r.toLongLong(QStringLiteral("id"))};
+        const QString key = a.author + QChar(0) + QString::number(a.id);
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        found.push_back(a);
+    }
+    return found;
+}
+
+QStringList PeriodicalSearch::articleDescription(qint64 article) {
+    const auto row = db_.selectFirst(QStringLiteral("select * from cikk where id=:id"),
+                                     {{QStringLiteral("id"), article}});
+    const auto f = [&](const char *column) {
+        return row ? row->text(QLatin1String(column)).trimmed() : QString();
+    };
+    const auto with = [](const QString &before, const QString &value) {
+        return value.isEmpty() ? QString() : before + value;
+    };
+    QStringList lines;
+    // The pseudonym first, the author's name after it in brackets.
+    QString author = f("alnev");
+    if (author.isEmpty())
+        author = f("szerzo");
+    else if (!f("szerzo").isEmpty())
+        author += QStringLiteral(" [") + f("szerzo") + QLatin1Char(']');
+    if (author.size() > 3) lines.append(author);
+    if (!f("ccim").isEmpty()) lines.append(f("ccim"));
+    const QString source =
+        with(QStringLiteral("=="), f("ujsagcim")) + with(QStringLiteral("  "), f("issn")) +
+        with(QStringLiteral(". —  "), f("szam")) + with(QStringLiteral(" — "), f("ter"));
+    if (source.size() > 3) lines.append(source);
+    if (const QString tft = f("tft"); tft.size() > 1)
+        lines.append(QString(tft).replace(QLatin1Char('#'), QStringLiteral(".—  ")));
+    for (const char *column : {"annotacio", "megj"})
+        if (!f(column).isEmpty()) lines.append(f(column));
+    for (const QString &part : f("tszo").split(QLatin1Char('#')))
+        if (!part.trimmed().isEmpty()) lines.append(part.trimmed());
+    if (!f("nyelv").isEmpty()) lines.append(f("nyelv") + QStringLiteral(" nyelvű"));
+    if (!f("lhely").isEmpty()) lines.append(QStringLiteral("Lelőhely:  ") + f("lhely"));
+    return lines;
+}
+
+} // namespace kodrix

@@ -38,4 +38,15 @@ QStringList PeriodicalSearchDesk::description() {
     return search_.description(current());
 }
 
+void PeriodicalSearchDesk::searchArticles() {
+    articles_ = search_.searchArticles(input_.articleCriterion, input_.articleText);
+    ++articlesRevision_;
+}
+
+QStringList PeriodicalSearchDesk::articleDescription() {
+    const int row = input_.articleRow;
+    const qint64 id = row >= 0 && row < int(articles_.size()) ? articles_.at(size_t(row)).id : 0;
+    return search_.articleDescription(id);
+}
+
 } // namespace kodrix

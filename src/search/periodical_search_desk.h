@@ -13,6 +13,9 @@ struct PeriodicalSearchInput {
     int row = -1; // the title grid's current row
     int issuesYear = 0;
     int cardexYear = 0;
+    PeriodicalSearch::ArticleCriterion articleCriterion = PeriodicalSearch::ArticleCriterion::Title;
+    QString articleText;
+    int articleRow = -1; // the article grid's current row
 };
 
 // The periodical search window's state: the titles found, the issues of the current one in
@@ -28,6 +31,9 @@ public:
     void listCardex(); // "Lista" on "Cardex"
     // "Bibliográfia": the lines of the current periodical's description.
     QStringList description();
+    void searchArticles(); // "Keresés" on "Cikkek"
+    // "Megjelenítés": the lines of the current article's description.
+    QStringList articleDescription();
 
     const std::vector<FoundPeriodical> &found() const { return found_; }
     int foundRevision() const { return foundRevision_; }
@@ -35,6 +41,8 @@ public:
     const std::vector<ListedIssue> &issues() const { return issues_; }
     const std::vector<QStringList> &cells() const { return cells_; }
     QString status() const { return status_; }
+    const std::vector<FoundArticle> &articles() const { return articles_; }
+    int articlesRevision() const { return articlesRevision_; }
 
 private:
     qint64 current() const;
@@ -48,6 +56,8 @@ private:
     std::vector<ListedIssue> issues_;
     std::vector<QStringList> cells_;
     QString status_;
+    std::vector<FoundArticle> articles_;
+    int articlesRevision_ = 0;
 };
 
 } // namespace kodrix

@@ -50,7 +50,17 @@ Tujsagker::Tujsagker(AppContext &context, QWidget *parent)
            {QStringLiteral("Megjegyzés"), [](const ListedIssue &i) { return i.megj; }, {}, 300},
            {QStringLiteral("Leltári szám"), [](const ListedIssue &i) { return i.leltari; }}},
           this)),
-      cells_(new TextRowModel(cellColumns(), this)) {
+      cells_(new TextRowModel(cellColumns(), this)),
+      articles_(new RowModel<FoundArticle>(
+          {{QStringLiteral("Cikk címe"), [](const FoundArticle &a) { return a.title; }, {}, 360},
+           {QStringLiteral("Szerző"), [](const FoundArticle &a) { return a.author; }, {}, 200},
+           {QStringLiteral("Újságcím"),
+            [](const FoundArticle &a) { return a.periodical; },
+            {},
+            220},
+           {QStringLiteral("Szám"), [](const FoundArticle &a) { return a.number; }, {}, 70},
+           {QStringLiteral("Tárgyszó"), [](const FoundArticle &a) { return a.subject; }}},
+          this)) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Tujsagker"));
     setWindowTitle(kCaption);
@@ -59,6 +69,9 @@ Tujsagker::Tujsagker(AppContext &context, QWidget *parent)
     ui->titlesGrid->horizontalHeader()->setStretchLastSection(false); // the key stays narrow
     ui->issuesGrid->setModel(issues_);
     ui->cardexGrid->setModel(cells_);
+    ui->articleCriterion->addItems(PeriodicalSearch::articleCriterionNames());
+    ui->articleCriterion->setCurrentIndex(int(PeriodicalSearch::ArticleCriterion::Title));
+    ui->articlesGrid->setModel(articles_);
     const int year = context.clock.today().year();
     ui->issuesYear->setValue(year);
     ui->cardexYear->setValue(year);
@@ -71,6 +84,10 @@ Tujsagker::Tujsagker(AppContext &context, QWidget *parent)
     connect(ui->printButton, &QPushButton::clicked, this, &Tujsagker::print);
     connect(ui->issuesListButton, &QPushButton::clicked, this, &Tujsagker::listIssues);
     connect(ui->cardexListButton, &QPushButton::clicked, this, &Tujsagker::listCardex);
+    connect(ui->articleSearchButton, &QPushButton::clicked, this, &Tujsagker::searchArticles);
+    connect(ui->articleText, &QLineEdit::returnPressed, this, &Tujsagker::searchArticles);
+    connect(ui->articleShowButton, &QPushButton::clicked, this, &Tujsagker::showArticle);
+    connect(ui->articleCloseButton, &QPushButton::clicked, this, &QWidget::close);
     // The pages of issues follow the current title when they are opened.
     connect(ui->pages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1) listIssues();
@@ -92,6 +109,11 @@ template <typename F> void Tujsagker::run(F &&command) {
         in.row = row.isValid() ? row.row() : -1;
         in.issuesYear = ui->issuesYear->value();
         in.cardexYear = ui->cardexYear->value();
+        in.articleCriterion =
+            PeriodicalSearch::ArticleCriterion(std::max(0, ui->articleCriterion->currentIndex()));
+        in.articleText = ui->articleText->text();
+        const QModelIndex article = ui->articlesGrid->currentIndex();
+        in.articleRow = article.isValid() ? article.row() : -1;
         desk_->take(in);
         command();
     });
@@ -106,6 +128,12 @@ void Tujsagker::render() {
     }
     issues_->setRows(desk_->issues());
     cells_->setRows(desk_->cells());
+    if (desk_->articlesRevision() != shownArticles_) {
+        shownArticles_ = desk_->articlesRevision();
+        articles_->setRows(desk_->articles());
+        if (articles_->rowCount() > 0) ui->articlesGrid->setCurrentIndex(articles_->index(0, 0));
+    }
+    ui->articleShowButton->setEnabled(articles_->rowCount() > 0);
     ui->statusLine->setText(desk_->status());
     ui->printButton->setEnabled(titles_->rowCount() > 0);
 }
@@ -131,6 +159,22 @@ void Tujsagker::showDescription() {
     ctx_.shell.openWindow(QStringLiteral("katced"), card);
     card->setWindowTitle(QStringLiteral("Periodika bibliográfiai leírás"));
     ui->titlesGrid->setFocus();
+}
+
+void Tujsagker::searchArticles() {
+    run([&] { desk_->searchArticles(); });
+}
+
+// The article's description goes into a new card editor window; the article grid keeps the
+// focus.
+void Tujsagker::showArticle() {
+    QStringList lines;
+    run([&] { lines = desk_->articleDescription(); });
+    auto *card = new Tkatced(ctx_);
+    card->appendLines(lines);
+    ctx_.shell.openWindow(QStringLiteral("katced"), card);
+    card->setWindowTitle(QStringLiteral("Cikk bibliográfia"));
+    ui->articlesGrid->setFocus();
 }
 
 void Tujsagker::print() {

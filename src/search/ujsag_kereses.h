@@ -32,6 +32,8 @@ public Q_SLOTS:
     void listCardex();
     void showDescription();
     void print();
+    void searchArticles();
+    void showArticle();
 
 private:
     template <typename F> void run(F &&command);
@@ -43,6 +45,8 @@ private:
     RowModel<FoundPeriodical> *titles_;
     RowModel<ListedIssue> *issues_;
     TextRowModel *cells_;
+    RowModel<FoundArticle> *articles_;
+    int shownArticles_ = -1;
     int shownRevision_ = -1;
 };
 

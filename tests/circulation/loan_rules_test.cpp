@@ -82,6 +82,8 @@ TEST(LoanRules, Refusals) {
          "Először válassza ki az olvasót!"},
         {"an issue without a barcode", issueLendingRefusal(true, QStringLiteral(" ")),
          "Ez a szám nem kölcsönözhető, mert nincs vonalkódja!"},
+        {"an issue lent already", issueLendingRefusal(true, QStringLiteral("P1"), true),
+         "Már ki van kölcsönözve!"},
 
         {"a renewal from today", renewing(0, QStringLiteral("2 hét")), "2024.03.29"},
         {"the last renewal", renewing(253, QStringLiteral("1 hét")), "2024.03.22"},

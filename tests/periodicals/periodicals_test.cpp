@@ -267,6 +267,34 @@ TEST_F(PeriodicalsTest, NewIssueFollowsTheLastOneAndIsStoredAtOnce) {
     EXPECT_EQ(db.scalar("select count(*) from pcardex where ev=2025 and szam1=1").toInt(), 1);
 }
 
+// A year chosen in the spin without "Lista" starts its own numbers: "Új lap" never continues
+// the year listed before.
+TEST_F(PeriodicalsTest, NewIssueFollowsTheYearChosenNotTheOneListed) {
+    periodical(1, "Magyar Világ");
+    subscription(1, 1);
+    for (int n = 1; n <= 3; ++n)
+        issue(n, 1, 1, 2024, n);
+    ctx->shown = {1, "Magyar Világ", ""};
+    CardexDesk desk(*ctx);
+    CardexInput in;
+    in.year = 2024;
+    in.subscriptionRow = 0;
+    desk.take(in);
+    desk.enter();
+    in.year = 2025;
+    for (int i = 0; i < 3; ++i) {
+        desk.take(in);
+        desk.newIssue();
+    }
+    desk.take(in);
+    desk.save();
+    EXPECT_EQ(desk.view().focus, CardexDesk::Focus::Issues);
+    QStringList numbers;
+    for (const db::Row &r : db.select("select ev, szam1 from pcardex where id>3 order by szam1"))
+        numbers.append(r.text("ev") + '/' + r.text("szam1"));
+    EXPECT_EQ(numbers, QStringList({"2025/1", "2025/2", "2025/3"}));
+}
+
 TEST_F(PeriodicalsTest, DuplicateBarcodeIsRefusedWithTheOtherIssuesKey) {
     periodical(1, "Magyar Világ");
     subscription(1, 1);
