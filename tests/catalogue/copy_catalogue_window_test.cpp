@@ -120,8 +120,9 @@ TEST_F(CopyCatalogueWindowTest, NoHitsByTitleAndAnAbandonedSearch) {
 
     // The second catalogue never answers: Esc abandons the search, the dialog stays.
     dialog()->setTimeoutSeconds(2);
-    key(Qt::Key_T, Qt::AltModifier);
+    key(Qt::Key_L, Qt::AltModifier); // "Kata&lógus:"
     key(Qt::Key_Down);
+    ASSERT_EQ(test::namedChild<QComboBox>(dialog(), "server")->currentIndex(), 1);
     key(Qt::Key_S, Qt::AltModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("valami"));
     key(Qt::Key_Return);
