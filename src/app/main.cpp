@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -71,6 +72,9 @@ int main(int argc, char **argv) {
     index->buildInBackground(database.connectionSpec());
     registerModules(mainWindow, index);
     if (!startNote.isEmpty()) mainWindow.setStatusText(startNote);
+    // Without a window manager "maximised" means nothing: the window takes the screen itself.
+    if (const QScreen *screen = mainWindow.screen())
+        mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
     if (terminationRequested()) return 0;
     return app.exec();

@@ -40,15 +40,27 @@ QStringList AuthorityLists::findPublishers(const QString &text) {
 }
 
 bool AuthorityLists::addPublisher(const QString &name) {
-    const QString text = db::cutToColumn(QStringLiteral("kiadok"), QStringLiteral("kiado"), name);
-    if (text.isEmpty()) return false;
+    return addOfType(QStringLiteral("kiadok"), QStringLiteral("kiado"), name);
+}
+
+bool AuthorityLists::addGenre(const QString &name) {
+    return addOfType(QStringLiteral("mufaj"), QStringLiteral("mufaj"), name);
+}
+
+bool AuthorityLists::addOfType(const QString &table, const QString &column, const QString &name) {
+    const QString text = db::cutToColumn(table, column, name);
+    if (text.trimmed().isEmpty()) return false;
     const db::Params p = {{QStringLiteral("k"), text}, {QStringLiteral("t"), type_}};
-    if (db_.selectFirst(QStringLiteral("select * from kiadok where kiado=:k and doktipus=:t;"), p))
+    // Table and column are this file's own names, never typed text.
+    if (db_.selectFirst(
+            QStringLiteral("select * from %1 where %2=:k and doktipus=:t;").arg(table, column), p))
         return false;
     db::Params row = p;
-    // The key comes from the publishers' own list.
-    row.insert(QStringLiteral("id"), db_.nextId(QStringLiteral("kiadok")));
-    db_.exec(QStringLiteral("insert into kiadok (id,doktipus,kiado) values (:id,:t,:k)"), row);
+    // The key comes from the list's own table.
+    row.insert(QStringLiteral("id"), db_.nextId(table));
+    db_.exec(
+        QStringLiteral("insert into %1 (id,doktipus,%2) values (:id,:t,:k)").arg(table, column),
+        row);
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     QStringList findPublishers(const QString &text);
     // Adds a publisher to the type's list unless it is there; true when added.
     bool addPublisher(const QString &name);
+    // Adds a genre to the type's list unless it is there; true when added.
+    bool addGenre(const QString &name);
     // Adds a subject heading unless it is on the list; true when added.
     bool addSubject(const QString &heading);
 
@@ -45,6 +47,8 @@ public:
                                  const QString &separator);
 
 private:
+    bool addOfType(const QString &table, const QString &column, const QString &name);
+
     db::Database &db_;
     QString type_;
 };

@@ -398,6 +398,14 @@ void CatalogueDesk::savePublisherToList() {
     ++listsRevision_;
 }
 
+void CatalogueDesk::saveGenreToList() {
+    begin();
+    const QString name = typed("tszo").trimmed();
+    if (!AuthorityLists(db_, type_).addGenre(name)) return;
+    genres_.append(name);
+    ++listsRevision_;
+}
+
 void CatalogueDesk::leavePublisherPick() {
     begin();
     if (!publisherPick_.isEmpty()) setField(QStringLiteral("kiadas"), publisherPick_);

@@ -76,6 +76,8 @@ public:
     std::optional<QStringList> card();
     void findPublisher();
     void savePublisherToList();
+    // "Listára ment" beside the audio genre: the typed genre joins the type's genres.
+    void saveGenreToList();
     void pickSubject(const QString &separator);
     void saveSubjectToList();
     // Enter in "Tart. még:" (the audio window keeps its titles on one line).

@@ -50,7 +50,7 @@ CopyCatalogueDialog::CopyCatalogueDialog(QList<ListedServer> servers, Dialogs &d
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("text"));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Ka&talógus:"), server_);
+    form->addRow(QStringLiteral("Kata&lógus:"), server_);
     form->addRow(QStringLiteral("&Mi szerint:"), criterion_);
     form->addRow(QStringLiteral("&Szöveg:"), text_);
 

@@ -8,9 +8,12 @@
 #include "ui_hangzo.h"
 #include "vocabulary.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kodrix {
@@ -37,12 +40,16 @@ Thangzo::Thangzo(AppContext &context, QWidget *parent)
     bindDescription(description, formColumns(), ui_->tszo);
     connect(ui_->audiobookListButton, &QPushButton::clicked, this,
             [this] { run([&] { writeAudiobookList(ctx_.db, ctx_.dialogs, ctx_.workDir); }); });
+    connect(ui_->savePublisherButton, &QPushButton::clicked, this,
+            [this] { run([&] { desk_->savePublisherToList(); }); });
+    connect(ui_->saveGenreButton, &QPushButton::clicked, this,
+            [this] { run([&] { desk_->saveGenreToList(); }); });
     ui_->tartmeg->installEventFilter(this);
 
     auto *pages = new QTabWidget(this);
-    pages->addTab(scrolled(description), QStringLiteral("Bibliográfia"));
-    pages->addTab(scrolled(copiesPage_), QStringLiteral("Példányadatok"));
-    pages->addTab(buildListsPage(), QStringLiteral("Műfaj, kiadó"));
+    pages->addTab(scrolled(description), QStringLiteral("&Bibliográfia"));
+    pages->addTab(scrolled(copiesPage_), QStringLiteral("&Példányadatok"));
+    pages->addTab(buildListsPage(), QStringLiteral("Mű&faj, kiadó"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(pages);
@@ -50,25 +57,30 @@ Thangzo::Thangzo(AppContext &context, QWidget *parent)
     // "Tart. még:" holds its titles on one line, and no more than 800 characters.
     limitLength(ui_->tartmeg, 800);
     connect(pages_, &QTabWidget::currentChanged, this, &Thangzo::pageChanged);
+    // Going over to another window of the program brings the description back for the return.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        const auto frameOf = [](QWidget *w) -> QMdiSubWindow * {
+            for (; w; w = w->parentWidget())
+                if (auto *frame = qobject_cast<QMdiSubWindow *>(w)) return frame;
+            return nullptr;
+        };
+        QMdiSubWindow *mine = frameOf(this);
+        QMdiSubWindow *theirs = frameOf(now);
+        if (before && isAncestorOf(before) && mine && theirs && theirs != mine)
+            QTimer::singleShot(0, this, [this] { pages_->setCurrentIndex(Bibliography); });
+    });
 }
 
 Thangzo::~Thangzo() = default;
 
 QWidget *Thangzo::buildListsPage() {
-    auto *page = new QWidget;
-    auto *genres = new KatkvGenresPage(ctx_, type_, page);
-    auto *publishers = new KatkvSubjectsPage(ctx_, type_, page);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(genres);
-    layout->addWidget(publishers);
-    loadLists_ = {[genres] { genres->load(); }, [publishers] { publishers->load(); }};
+    auto *page = new AudioListsPage(ctx_, type_);
+    loadLists_ = [page] { page->load(); };
     return page;
 }
 
 void Thangzo::pageChanged(int index) {
-    if (index == GenresPublishers)
-        for (const auto &load : loadLists_)
-            guarded(ctx_.dialogs, load);
+    if (index == GenresPublishers) loadLists_();
     const CatalogueDesk::Page page = index == Bibliography ? CatalogueDesk::Description
                                      : index == Copies     ? CatalogueDesk::Copies
                                                            : CatalogueDesk::SubjectsPublishers;

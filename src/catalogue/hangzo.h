@@ -30,7 +30,7 @@ private:
     void pageChanged(int index);
 
     std::unique_ptr<Ui::HangzoDescription> ui_;
-    std::vector<std::function<void()>> loadLists_;
+    std::function<void()> loadLists_;
 };
 
 } // namespace kodrix

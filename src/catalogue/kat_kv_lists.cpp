@@ -177,4 +177,41 @@ void KatkvGenresPage::toggleCorporate() {
     run([&] { desk_.toggleCorporate(); });
 }
 
+AudioListsPage::AudioListsPage(AppContext &context, const QString &documentType, QWidget *parent)
+    : QWidget(parent), ctx_(context), desk_(context.db, documentType),
+      genreGrid_(new ListGrid(desk_.genres(), QStringLiteral("Zenei műfajok"), this)),
+      publisherGrid_(new ListGrid(desk_.publishers(), QStringLiteral("Kiadók"), this)) {
+    genreGrid_->setObjectName(QStringLiteral("genreGrid"));
+    publisherGrid_->setObjectName(QStringLiteral("publisherGrid"));
+    const auto half = [this](ListGrid *grid, const QString &caption, ListPanel *panel) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(grid);
+        auto *layout = new QVBoxLayout;
+        layout->addWidget(label);
+        layout->addWidget(panel);
+        return layout;
+    };
+    sideBySide(
+        this,
+        half(genreGrid_, QStringLiteral("Zenei műfajok"),
+             panel(genreGrid_, ctx_.dialogs, QStringLiteral("genre"),
+                   {QStringLiteral("  &Új"), QStringLiteral(" Mentés"), QStringLiteral(" &Törlés")},
+                   documentType)),
+        half(publisherGrid_, QStringLiteral("Kiadók"),
+             panel(publisherGrid_, ctx_.dialogs, QStringLiteral("publisher"),
+                   {QStringLiteral("Új"), QStringLiteral("Mentés"), QStringLiteral("Törlés")},
+                   documentType)));
+}
+
+void AudioListsPage::load() {
+    guarded(ctx_.dialogs, [&] {
+        desk_.loadGenresPage();
+        desk_.loadSubjectsPage();
+    });
+    const AuthorityView v = desk_.view();
+    if (v.genresRevision != shown_.genresRevision) genreGrid_->refresh();
+    if (v.publishersRevision != shown_.publishersRevision) publisherGrid_->refresh();
+    shown_ = v;
+}
+
 } // namespace kodrix

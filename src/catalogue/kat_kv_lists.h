@@ -57,4 +57,20 @@ private:
     AuthorityView shown_;
 };
 
+// The audio window's page of its genres ("Zenei műfajok") and its publishers ("Kiadók").
+class AudioListsPage : public QWidget {
+    Q_OBJECT
+public:
+    AudioListsPage(AppContext &context, const QString &documentType, QWidget *parent = nullptr);
+    // Shows the type's genres and publishers (entering the page).
+    void load();
+
+private:
+    AppContext &ctx_;
+    AuthorityDesk desk_;
+    ListGrid *genreGrid_;
+    ListGrid *publisherGrid_;
+    AuthorityView shown_;
+};
+
 } // namespace kodrix

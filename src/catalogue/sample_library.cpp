@@ -71,6 +71,7 @@ const QStringList kLocations = {"Felnőtt részleg", "Gyerekrészleg", "Helyisme
                                 "Olvasóterem", "Raktár"};
 const QStringList kGenres = {"regény", "novella",          "vers",     "dráma",
                              "mese",   "ismeretterjesztő", "szakkönyv"};
+const QStringList kAudioGenres = {"Hangoskönyv", "Komolyzene", "Könnyűzene", "Népzene", "Jazz"};
 const QStringList kLanguages = {"magyar", "magyar", "magyar", "magyar", "magyar",
                                 "magyar", "angol",  "német",  "francia"};
 
@@ -322,6 +323,10 @@ void SampleLibrary::fill(db::Database &db) const {
     for (int i = 0; i < kGenres.size(); ++i)
         db.exec(QStringLiteral("insert into mufaj (id,doktipus,mufaj) values (:id,'Könyv',:m)"),
                 {{"id", i + 1}, {"m", kGenres.at(i)}});
+    // The audio window offers the genres of its own type.
+    for (int i = 0; i < kAudioGenres.size(); ++i)
+        db.exec(QStringLiteral("insert into mufaj (id,doktipus,mufaj) values (:id,'Hangzó',:m)"),
+                {{"id", kGenres.size() + i + 1}, {"m", kAudioGenres.at(i)}});
 
     db::Statement record(
         db, QStringLiteral("insert into konyv "

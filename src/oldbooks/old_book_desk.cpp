@@ -77,10 +77,7 @@ bool OldBookDesk::leaveBook() {
 
 void OldBookDesk::show(int position) {
     // A new book left unsaved leaves the result.
-    if (isNew_ && shown() && position_ != position) {
-        books_.erase(books_.begin() + position_);
-        if (position > position_) --position;
-    }
+    position = dropUnsavedNew(books_, isNew_, position_, position);
     isNew_ = false;
     position_ = position;
     typed_ = shown() ? bookTexts(books_.at(size_t(position_)), OldBookStore::typedColumns())

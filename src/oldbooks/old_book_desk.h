@@ -105,4 +105,12 @@ struct OldBookView {
 // A book's stored values as the page's texts.
 QVariantMap bookTexts(const OldBook &book, const QStringList &columns);
 
+// Moving off a new row left unsaved drops it from the rows; returns the position moved to,
+// counted after the drop.
+template <typename Row> int dropUnsavedNew(std::vector<Row> &rows, bool isNew, int from, int to) {
+    if (!isNew || from < 0 || from >= int(rows.size()) || from == to) return to;
+    rows.erase(rows.begin() + from);
+    return to > from ? to - 1 : to;
+}
+
 } // namespace kodrix

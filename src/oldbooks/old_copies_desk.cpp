@@ -59,10 +59,7 @@ bool OldCopiesDesk::leave() {
 }
 
 void OldCopiesDesk::show(int position) {
-    if (isNew_ && shown() && position_ != position) {
-        copies_.erase(copies_.begin() + position_);
-        if (position > position_) --position;
-    }
+    position = dropUnsavedNew(copies_, isNew_, position_, position);
     isNew_ = false;
     position_ = position;
     typed_ = shown() ? bookTexts(copies_.at(size_t(position_)), OldCopyStore::typedColumns())

@@ -13,6 +13,12 @@ BarcodeBars encodeBarcode(const QString &text, Symbology symbology) {
         out.error = QStringLiteral("üres vonalkód");
         return out;
     }
+    // Code 39 has no small letters: zint would print them as capitals, and the scanner would
+    // read back another code than the one stored.
+    if (symbology == Symbology::Code39 && text != text.toUpper()) {
+        out.error = QStringLiteral("Code 39 nem ír kisbetűt");
+        return out;
+    }
     std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> symbol(ZBarcode_Create(),
                                                                  ZBarcode_Delete);
     if (!symbol) {

@@ -1,5 +1,6 @@
 #include "list_grid.h"
 
+#include "command_guard.h"
 #include "text_cut.h"
 
 #include <QHeaderView>
@@ -21,6 +22,18 @@ void ListGrid::refresh() {
     model_->reload();
     const int rows = model_->rowCount();
     if (rows > 0) setCurrentIndex(model_->index(std::clamp(keep, 0, rows - 1), keepColumn));
+}
+
+void ListGrid::storeRowsOnLeaving(Dialogs &dialogs, std::function<void(int row)> store) {
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, &dialogs, store = std::move(store)](const QModelIndex &current,
+                                                       const QModelIndex &previous) {
+                if (!previous.isValid() || current.row() == previous.row() ||
+                    previous.row() >= model_->rowCount())
+                    return;
+                guarded(dialogs, [&] { store(previous.row()); });
+                viewport()->update();
+            });
 }
 
 void ListGrid::appendRow(const QVariant &key) {

@@ -47,8 +47,11 @@ QList<Claimant> claimants(QWidget *window, const QKeySequence &keys) {
             continue;
         out.append(Claimant{buddy, qobject_cast<QAbstractButton *>(buddy)});
     }
+    // The shown page's own commands and fields come first: a page tab with the same letter is
+    // reached from the other pages, or with Ctrl+Tab.
+    const bool pageClaims = !out.isEmpty();
     for (QTabBar *t : window->findChildren<QTabBar *>()) {
-        if (!usable(t)) continue;
+        if (pageClaims || !usable(t)) continue;
         for (int i = 0; i < t->count(); ++i)
             if (t->isTabEnabled(i) && t->isTabVisible(i) &&
                 QKeySequence::mnemonic(t->tabText(i)) == keys)

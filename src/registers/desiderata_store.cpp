@@ -1,5 +1,6 @@
 #include "desiderata_store.h"
 
+#include "index_rebuild.h"
 #include "list_editor.h"
 
 #include "database.h"
@@ -236,6 +237,7 @@ bool DesiderataStore::inCatalogue(const QString &title, const QString &year) {
 }
 
 qint64 DesiderataStore::addCatalogueRecord(const Desideratum &item, const QString &librarian) {
+    db::Transaction transaction(db_);
     const qint64 id = db_.nextId(QStringLiteral("konyv"));
     db_.exec(QStringLiteral("insert into konyv (id, doktipus, fc, szerzo, kiadas, kiadev, ar, "
                             "rdatum, kvtaros1) values (:id, :t, :fc, :szerzo, :kiadas, :kiadev, "
@@ -249,6 +251,13 @@ qint64 DesiderataStore::addCatalogueRecord(const Desideratum &item, const QStrin
               {QStringLiteral("ar"), item.ar},
               {QStringLiteral("rdatum"), item.datum.isValid() ? QVariant(item.datum) : QVariant()},
               {QStringLiteral("k"), librarian}});
+    // The new record is found by its author and title at once, as a catalogued one is.
+    AuthorFields authors;
+    authors.szerzo = item.szerzo;
+    TitleFields titles;
+    titles.fc = item.cim;
+    rebuildIndexEntries(db_, id, QStringLiteral("Könyv"), authors, titles, true, true);
+    transaction.commit();
     return id;
 }
 

@@ -1,5 +1,6 @@
 #include "desiderata_window.h"
 
+#include "choice_validator.h"
 #include "command_guard.h"
 #include "dates.h"
 #include "field_text.h"
@@ -119,6 +120,9 @@ QWidget *Tdesid::buildEntry() {
 
     doktipus_ = combo(QStringLiteral("doktipus"), page, true);
     doktipus_->addItems(DesiderataDesk::documentTypes());
+    // One of the types; left empty it becomes the first ("Könyv").
+    doktipus_->lineEdit()->setValidator(
+        new ChoiceValidator(DesiderataDesk::documentTypes(), doktipus_));
     szerzo_ = line(QStringLiteral("szerzo"), page, 200);
     cim_ = line(QStringLiteral("cim"), page, 250);
     kiado_ = line(QStringLiteral("kiado"), page, 150);
@@ -245,10 +249,6 @@ QWidget *Tdesid::buildEntry() {
     connect(cim_, &QLineEdit::editingFinished, this, [this] {
         if (rendering_) return;
         run([&] { desk_->checkDuplicates(cim_->text(), doktipus_->currentText()); });
-    });
-    connect(doktipus_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (doktipus_->currentText().trimmed().isEmpty())
-            doktipus_->setEditText(DesiderataDesk::documentTypes().front());
     });
     return page;
 }

@@ -127,11 +127,7 @@ Tkiadas::Tkiadas(AppContext &context, QWidget *parent)
     connect(textButton, &QPushButton::clicked, this,
             [this] { guarded(ctx_.dialogs, [&] { desk_->saveText(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    // Moving to another row stores the row left, as typing into a grid expects.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current, const QModelIndex &previous) {
-                if (previous.isValid() && current.row() != previous.row()) leaveRow(previous.row());
-            });
+    grid_->storeRowsOnLeaving(ctx_.dialogs, [this](int row) { desk_->save(row); });
     guardClose(ctx_.dialogs);
 }
 
@@ -140,12 +136,6 @@ Tkiadas::~Tkiadas() = default;
 void Tkiadas::run(const std::function<void()> &command) {
     guarded(ctx_.dialogs, command);
     grid_->refresh();
-}
-
-void Tkiadas::leaveRow(int previous) {
-    if (previous < 0 || previous >= store_->list().rowCount()) return;
-    guarded(ctx_.dialogs, [&] { desk_->save(previous); });
-    grid_->viewport()->update();
 }
 
 void Tkiadas::showTotals() {

@@ -26,7 +26,6 @@ public:
 private:
     void run(const std::function<void()> &command);
     void showTotals();
-    void leaveRow(int previous);
 
     AppContext &ctx_;
     std::unique_ptr<ExpenseStore> store_;

@@ -68,9 +68,9 @@ Tkvkozi::Tkvkozi(AppContext &context, QWidget *parent)
     year_ = yearField(QStringLiteral("year"), thisYear, entry);
     yearLabel->setBuddy(year_);
     auto *listButton = button(QStringLiteral("  &Lista"), QStringLiteral("listButton"), entry);
-    auto *addButton = button(QStringLiteral("  Új"), QStringLiteral("addButton"), entry);
-    auto *saveButton = button(QStringLiteral("Mentés"), QStringLiteral("saveButton"), entry);
-    auto *deleteButton = button(QStringLiteral("Törlés"), QStringLiteral("deleteButton"), entry);
+    auto *addButton = button(QStringLiteral("  Ú&j"), QStringLiteral("addButton"), entry);
+    auto *saveButton = button(QStringLiteral("&Mentés"), QStringLiteral("saveButton"), entry);
+    auto *deleteButton = button(QStringLiteral("&Törlés"), QStringLiteral("deleteButton"), entry);
     grid_ = new ListGrid(store_->list(), QStringLiteral("Könyvtárközi kölcsönzések"), entry);
     grid_->setObjectName(QStringLiteral("grid"));
     grid_->setMinimumWidth(560);
@@ -165,10 +165,7 @@ Tkvkozi::Tkvkozi(AppContext &context, QWidget *parent)
     });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     // Moving to another row stores the row left; a new one gets its key then.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current, const QModelIndex &previous) {
-                if (previous.isValid() && current.row() != previous.row()) leaveRow(previous.row());
-            });
+    grid_->storeRowsOnLeaving(ctx_.dialogs, [this](int row) { desk_->save(row); });
 
     run([&] { desk_->list(year_->value()); });
     guardClose(ctx_.dialogs);
@@ -179,12 +176,6 @@ Tkvkozi::~Tkvkozi() = default;
 void Tkvkozi::run(const std::function<void()> &command) {
     guarded(ctx_.dialogs, command);
     grid_->refresh();
-}
-
-void Tkvkozi::leaveRow(int previous) {
-    if (previous < 0 || previous >= store_->list().rowCount()) return;
-    guarded(ctx_.dialogs, [&] { desk_->save(previous); });
-    grid_->viewport()->update();
 }
 
 } // namespace kodrix

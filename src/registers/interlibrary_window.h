@@ -24,7 +24,6 @@ public:
 
 private:
     void run(const std::function<void()> &command);
-    void leaveRow(int previous);
 
     AppContext &ctx_;
     std::unique_ptr<InterlibraryStore> store_;

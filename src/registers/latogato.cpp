@@ -14,6 +14,7 @@
 #include "wheel_guard.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -43,6 +44,15 @@ void LogPage::setUp(Grid *grid, Grid *summary, const QStringList &formColumns, b
             [this](const QModelIndex &current) {
                 run([&] { desk_->choose(current.isValid() ? current.row() : -1); });
             });
+    // The commands every page has, by their buttons' names.
+    const std::pair<const char *, void (LogDesk::*)()> commands[] = {
+        {"listButton", &LogDesk::list},
+        {"newButton", &LogDesk::add},
+        {"saveButton", &LogDesk::save},
+        {"deleteButton", &LogDesk::remove}};
+    for (const auto &[name, command] : commands)
+        connect(findChild<QPushButton *>(QLatin1String(name)), &QPushButton::clicked, this,
+                [this, command] { run([&] { (desk_.get()->*command)(); }); });
     if (summary) {
         summary_ = new TextRowModel({}, this);
         summary->setModel(summary_);
@@ -147,11 +157,6 @@ VisitorsPage::VisitorsPage(AppContext &context, QWidget *parent)
         run([&] { desk_->find(); });
         ui->barcode->selectAll();
     });
-    connect(ui->newButton, &QPushButton::clicked, this, [this] { run([&] { desk_->add(); }); });
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] { run([&] { desk_->save(); }); });
-    connect(ui->listButton, &QPushButton::clicked, this, [this] { run([&] { desk_->list(); }); });
-    connect(ui->deleteButton, &QPushButton::clicked, this,
-            [this] { run([&] { desk_->remove(); }); });
     connect(ui->totalButton, &QPushButton::clicked, this, [this] { run([&] { desk_->total(); }); });
     connect(ui->printButton, &QPushButton::clicked, this, [this] {
         run([&] {
@@ -203,12 +208,7 @@ ProgrammesPage::ProgrammesPage(AppContext &context, QWidget *parent)
            QStringLiteral("ugyeletes")},
           false);
     setWidths(ui->programmeGrid, {80, 220, 140, 160, 160, 140, 120, 50, 50, 100});
-    connect(ui->newButton, &QPushButton::clicked, this, [this] { run([&] { desk_->add(); }); });
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] { run([&] { desk_->save(); }); });
-    connect(ui->deleteButton, &QPushButton::clicked, this,
-            [this] { run([&] { desk_->remove(); }); });
     connect(ui->copyButton, &QPushButton::clicked, this, [this] { run([&] { desk_->copy(); }); });
-    connect(ui->listButton, &QPushButton::clicked, this, [this] { run([&] { desk_->list(); }); });
     connect(ui->organiserListButton, &QPushButton::clicked, this,
             [this] { run([&] { desk_->listByOrganiser(); }); });
     connect(ui->summaryButton, &QPushButton::clicked, this,
@@ -259,12 +259,7 @@ TrainingsPage::TrainingsPage(AppContext &context, QWidget *parent)
            QStringLiteral("gyerek"), QStringLiteral("felnott"), QStringLiteral("ugyeletes")},
           false);
     setWidths(ui->trainingGrid, {80, 220, 40, 180, 140, 120, 50, 50, 100});
-    connect(ui->newButton, &QPushButton::clicked, this, [this] { run([&] { desk_->add(); }); });
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] { run([&] { desk_->save(); }); });
-    connect(ui->deleteButton, &QPushButton::clicked, this,
-            [this] { run([&] { desk_->remove(); }); });
     connect(ui->copyButton, &QPushButton::clicked, this, [this] { run([&] { desk_->copy(); }); });
-    connect(ui->listButton, &QPushButton::clicked, this, [this] { run([&] { desk_->list(); }); });
     connect(ui->fieldListButton, &QPushButton::clicked, this,
             [this] { run([&] { desk_->listBy(); }); });
     connect(ui->searchText, &QLineEdit::returnPressed, this,
@@ -302,11 +297,6 @@ RemoteUsePage::RemoteUsePage(AppContext &context, QWidget *parent)
     ui->month->addItems(register_period::monthNames());
     ui->month->setCurrentIndex(0);
     setUp(ui->remoteGrid, nullptr, {}, true);
-    connect(ui->listButton, &QPushButton::clicked, this, [this] { run([&] { desk_->list(); }); });
-    connect(ui->newButton, &QPushButton::clicked, this, [this] { run([&] { desk_->add(); }); });
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] { run([&] { desk_->save(); }); });
-    connect(ui->deleteButton, &QPushButton::clicked, this,
-            [this] { run([&] { desk_->remove(); }); });
     connect(ui->yearTotalButton, &QPushButton::clicked, this,
             [this] { run([&] { desk_->yearTotals(); }); });
     render();

@@ -40,6 +40,12 @@ public:
     RegisterBook &book() { return book_; }
     LogView view() const;
 
+    // The commands every register page has.
+    virtual void list() = 0;   // "Lista"
+    virtual void add() = 0;    // "Új"
+    virtual void save() = 0;   // "Mentés"
+    virtual void remove() = 0; // "Törlés"
+
     // Choosing a listed row shows it in the form and lets its edits be saved.
     void choose(int row);
     // A field of the form edited by the librarian.
@@ -84,12 +90,12 @@ public:
     VisitorsDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock);
 
     void take(const VisitorsInput &typed) { input_ = typed; }
-    void list();   // "Lista"
-    void add();    // "Új"
-    void find();   // "Keresés"
-    void save();   // "Mentés"
-    void remove(); // "Törlés"
-    void total();  // "Összesen"
+    void list() override;   // "Lista"
+    void add() override;    // "Új"
+    void find();            // "Keresés"
+    void save() override;   // "Mentés"
+    void remove() override; // "Törlés"
+    void total();           // "Összesen"
     report::BandReport totalPrintout() const;
 
 private:
@@ -117,11 +123,11 @@ public:
     ProgrammesDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock, QString workDir);
 
     void take(const ProgrammesInput &typed) { input_ = typed; }
-    void list();                                // "Lista" by year and month
+    void list() override;                       // "Lista" by year and month
     void listByOrganiser();                     // "Lista" by "Szervező:"
-    void add();                                 // "Új"
-    void save();                                // "Mentés"
-    void remove();                              // "Törlés"
+    void add() override;                        // "Új"
+    void save() override;                       // "Mentés"
+    void remove() override;                     // "Törlés"
     void copy();                                // "Másol"
     void summarize();                           // "Összesen"
     report::BandReport summaryPrintout() const; // "Nyomtat"
@@ -150,14 +156,14 @@ public:
     TrainingsDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock, QString workDir);
 
     void take(const TrainingsInput &typed) { input_ = typed; }
-    void list();      // "Lista"
-    void listBy();    // "Lista" by field
-    void add();       // "Új"
-    void save();      // "Mentés"
-    void remove();    // "Törlés"
-    void copy();      // "Másol"
-    void summarize(); // "Összesen"
-    void saveFile();  // "Mentés" of the text file
+    void list() override;   // "Lista"
+    void listBy();          // "Lista" by field
+    void add() override;    // "Új"
+    void save() override;   // "Mentés"
+    void remove() override; // "Törlés"
+    void copy();            // "Másol"
+    void summarize();       // "Összesen"
+    void saveFile();        // "Mentés" of the text file
 
 private:
     StatsPeriod period() const;
@@ -180,11 +186,11 @@ public:
     RemoteUseDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock);
 
     void take(const RemoteUseInput &typed) { input_ = typed; }
-    void list();       // "Lista"
-    void add();        // "Új"
-    void save();       // "Mentés": every typed row
-    void remove();     // "Törlés"
-    void yearTotals(); // "Év összesen"
+    void list() override;   // "Lista"
+    void add() override;    // "Új"
+    void save() override;   // "Mentés": every typed row
+    void remove() override; // "Törlés"
+    void yearTotals();      // "Év összesen"
 
 private:
     RemoteUseInput input_;

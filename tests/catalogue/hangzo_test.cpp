@@ -276,4 +276,55 @@ TEST_F(ThangzoTest, ANewAudiobookWithACopy) {
     EXPECT_TRUE(dialogs.texts().front().contains("hangoskonyv.txt"));
 }
 
+// A genre or publisher typed on the description page joins the audio lists once, and the
+// lists page shows the audio genres and publishers only.
+TEST_F(ThangzoTest, TypedGenreAndPublisherJoinTheAudioLists) {
+    db.exec(
+        QStringLiteral("insert into mufaj (id, doktipus, mufaj) values (2, 'Könyv', 'regény')"));
+    auto *w = open<Thangzo>(cmd::CatAudio);
+    ASSERT_TRUE(w);
+    press(w, "newRecordButton");
+    auto *genre = test::namedChild<QComboBox>(w, "tszo");
+    genre->setFocus();
+    typeText(genre->lineEdit(), QStringLiteral("Népzene"));
+    type(w, "kiadas", QStringLiteral("Budapest : Hungaroton"));
+    for (int twice = 0; twice < 2; ++twice) {
+        press(w, "saveGenreButton");
+        press(w, "savePublisherButton");
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from mufaj where doktipus='Hangzó' and "
+                                       "mufaj='Népzene'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(db.scalar(QStringLiteral("select doktipus from kiadok where kiado='Budapest : "
+                                       "Hungaroton'"))
+                  .toString(),
+              QStringLiteral("Hangzó"));
+    EXPECT_NE(genre->findText(QStringLiteral("Népzene")), -1);
+
+    auto *pages = test::namedChild<QTabWidget>(w, "");
+    pages->setCurrentIndex(Thangzo::GenresPublishers);
+    settle();
+    const auto column = [](QTableView *grid) {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            out.append(grid->model()->index(r, 0).data().toString());
+        return out;
+    };
+    EXPECT_EQ(column(test::namedChild<QTableView>(w, "genreGrid")),
+              (QStringList{"Hangoskönyv", "Népzene"}));
+    EXPECT_EQ(column(test::namedChild<QTableView>(w, "publisherGrid")),
+              QStringList{"Budapest : Hungaroton"});
+
+    // Going over to another window leaves the description page up for the return.
+    auto *other = open<QWidget>(cmd::CatBook);
+    ASSERT_TRUE(other);
+    window->activateWindow();
+    test::namedChild<QTableView>(w, "genreGrid")->setFocus();
+    settle();
+    other->setFocus();
+    settle();
+    EXPECT_EQ(pages->currentIndex(), Thangzo::Bibliography);
+}
+
 } // namespace

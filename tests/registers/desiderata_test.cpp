@@ -176,6 +176,15 @@ TEST_F(DesiderataTest, ArrivalMakesABookRecordAndRefusesOtherTypesAndKnownTitles
     EXPECT_DOUBLE_EQ(r.toDouble(QStringLiteral("ar")), 2990);
     EXPECT_EQ(r.date(QStringLiteral("rdatum")), QDate(2024, 2, 2));
     EXPECT_EQ(r.text(QStringLiteral("kvtaros1")), QStringLiteral("Kiss Anna"));
+    // The catalogue search finds it by author and by title.
+    EXPECT_EQ(db.scalar(QStringLiteral("select szerzo from kszerzo where id=:id"),
+                        {{QStringLiteral("id"), r.value(QStringLiteral("id"))}})
+                  .toString(),
+              QStringLiteral("Gárdonyi Géza"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select cim from kcim where id=:id"),
+                        {{QStringLiteral("id"), r.value(QStringLiteral("id"))}})
+                  .toString(),
+              QStringLiteral("Egri csillagok"));
     desk->arrive();
     EXPECT_EQ(desk->view().status, QStringLiteral("A dokumentum már szerepel az adatbázisban"));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from konyv")).toInt(), 1);

@@ -101,7 +101,8 @@ TEST(LabelSheet, itemsWithoutACodeTheChosenSymbologyHoldsAreNeverPrinted) {
     EXPECT_EQ(printable(job).items.size(), 3u);
 
     job.symbology = report::Symbology::Code39;
-    EXPECT_EQ(unprintable(job).notEncodable, QStringList({"5"}));
+    // Code 39 has neither accented nor small letters: "k-0004" would read back as "K-0004".
+    EXPECT_EQ(unprintable(job).notEncodable, QStringList({"4", "5"}));
 
     // Spine labels carry no code, only the shelf mark.
     job.kind = LabelKind::Spine;

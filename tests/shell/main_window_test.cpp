@@ -1,6 +1,7 @@
 // The main window: its menu, the groups shown by login state, and windows opened fresh.
 #include "shell_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 
 using namespace kodrix;
 
@@ -266,3 +268,55 @@ TEST_F(MainWindowTest, WindowsMenuListsTheOpenWindowsAndBringsTheChosenOneForwar
 }
 
 } // namespace
+
+// An Alt+letter claimed twice on the same page only moves the focus between its claimants, so
+// the command the caption promises never runs at once. Every window, page by page.
+TEST_F(MainWindowTest, NoTwoButtonsOfAPageShareTheirLetter) {
+    window->showGroupsForRights(QStringLiteral("11111"));
+    window->setCommandEnabled(cmd::Desiderata, true);
+    const QSet<QString> notWindows = {cmd::Login,          cmd::Logout, cmd::Quit,
+                                      cmd::PasswordChange, cmd::Help,   cmd::About};
+    QStringList clashes;
+    for (const MenuGroup &group : mainMenu())
+        for (const MenuEntry &entry : group.entries) {
+            if (entry.id.isEmpty() || notWindows.contains(entry.id)) continue;
+            QWidget *w = open<QWidget>(entry.id);
+            ASSERT_TRUE(w) << entry.id.toStdString();
+            const auto check = [&](const QString &where) {
+                QMap<QKeySequence, QStringList> claims;
+                const auto claim = [&](const QString &caption, bool usable) {
+                    const QKeySequence key = QKeySequence::mnemonic(caption);
+                    if (!key.isEmpty() && usable)
+                        claims[key].append(plainCaption(caption).trimmed());
+                };
+                for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                    claim(b->text(), b->isVisible() && b->isEnabled());
+                // A caption naming its field claims its letter too.
+                for (QLabel *l : w->findChildren<QLabel *>())
+                    claim(l->text(), l->isVisible() && l->buddy() && l->buddy()->isVisible() &&
+                                         l->buddy()->isEnabled());
+                // A page tab counts where the shown page leaves its letter free.
+                for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+                    for (int t = 0; t < tabs->count(); ++t)
+                        if (!claims.contains(QKeySequence::mnemonic(tabs->tabText(t))))
+                            claim(tabs->tabText(t), tabs->isVisible() && tabs->isTabEnabled(t) &&
+                                                        tabs->isTabVisible(t));
+                for (auto it = claims.cbegin(); it != claims.cend(); ++it)
+                    if (it.value().size() > 1)
+                        clashes.append(QStringLiteral("%1: %2").arg(where, it.value().join(" / ")));
+            };
+            check(w->windowTitle());
+            for (QTabWidget *pages : w->findChildren<QTabWidget *>())
+                for (int i = 0; i < pages->count(); ++i) {
+                    if (!pages->isTabEnabled(i) || !pages->isTabVisible(i)) continue;
+                    pages->setCurrentIndex(i);
+                    settle();
+                    if (pages->isVisible())
+                        check(w->windowTitle() + " / " + plainCaption(pages->tabText(i)));
+                }
+            clashes.removeDuplicates();
+            w->close();
+            settle();
+        }
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+}
