@@ -1,4 +1,5 @@
 #include "app_messages.h"
+#include "catalogue_index.h"
 #include "database.h"
 #include "dates.h"
 #include "fomenu.h"
@@ -65,7 +66,11 @@ int main(int argc, char **argv) {
     db::SystemClock clock;
     Tfomenu mainWindow(database, dialogs, clock, folders.data, folders.work);
     dialogs.setParent(&mainWindow);
-    registerModules(mainWindow);
+    // The catalogue is read into the search index on a thread of its own; the window is
+    // usable at once, and searches run on the database until the index is ready.
+    auto index = std::make_shared<CatalogueIndex>();
+    index->buildInBackground(database.connectionSpec());
+    registerModules(mainWindow, index);
     if (!startNote.isEmpty()) mainWindow.setStatusText(startNote);
     // Without a window manager "maximised" means nothing: the window takes the screen itself.
     if (const QScreen *screen = mainWindow.screen())

@@ -4,6 +4,7 @@
 #include "anniversaries_window.h"
 #include "app_messages.h"
 #include "beiratkozas.h"
+#include "catalogue_index.h"
 #include "csoplkvgy.h"
 #include "desiderata_window.h"
 #include "dialogs.h"
@@ -134,7 +135,7 @@ bool openDatabase(db::Database &db, const Options &options, const Folders &folde
     }
 }
 
-void registerModules(Tfomenu &mainWindow) {
+void registerModules(Tfomenu &mainWindow, std::shared_ptr<CatalogueIndex> index) {
     // Each module adds its commands here as it is built.
     mainWindow.setWindowFactory(cmd::Login,
                                 [](AppContext &c) -> QWidget * { return new Tjelszo1(c); });
@@ -177,8 +178,9 @@ void registerModules(Tfomenu &mainWindow) {
                                 [](AppContext &c) -> QWidget * { return new Tlatogato(c); });
     mainWindow.setWindowFactory(cmd::StockAudit,
                                 [](AppContext &c) -> QWidget * { return new Talell(c); });
-    mainWindow.setWindowFactory(cmd::SearchCatalogue,
-                                [](AppContext &c) -> QWidget * { return new Tkereskv(c); });
+    mainWindow.setWindowFactory(cmd::SearchCatalogue, [index](AppContext &c) -> QWidget * {
+        return new Tkereskv(c, index.get());
+    });
     mainWindow.setWindowFactory(cmd::Periodicals,
                                 [](AppContext &c) -> QWidget * { return new Tujsag(c); });
     mainWindow.setWindowFactory(cmd::SearchPeriodicals,

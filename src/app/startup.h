@@ -3,9 +3,11 @@
 #include "options.h"
 
 #include <QIcon>
+#include <memory>
 
 namespace kodrix {
 
+class CatalogueIndex;
 class Dialogs;
 class Tfomenu;
 namespace db {
@@ -38,7 +40,8 @@ bool openDatabase(db::Database &db, const Options &options, const Folders &folde
 // Kodrix's own icon, for its windows and the desktop's task list.
 QIcon applicationIcon();
 
-// Gives every built module its menu command.
-void registerModules(Tfomenu &mainWindow);
+// Gives every built module its menu command. The catalogue search windows search through
+// `index` when one is given.
+void registerModules(Tfomenu &mainWindow, std::shared_ptr<CatalogueIndex> index = {});
 
 } // namespace kodrix

@@ -219,16 +219,24 @@ TextTable LoanHistory::documentHistory(HistoryDocumentBy by, const QString &text
 
 TextTable LoanHistory::periodLoans(int year, int month) {
     if (month == kWholeYear) {
-        db::Rows rows = db_.select(
+        db::Rows rows;
+        db_.forEachRow(
             QStringLiteral("select cim,doktipus,datum,olvid from kolcsdok "
                            "where datum>=:f and datum<=:t;"),
-            {{QStringLiteral("f"), QDate(year, 1, 1)}, {QStringLiteral("t"), QDate(year, 12, 31)}});
+            {{QStringLiteral("f"), QDate(year, 1, 1)}, {QStringLiteral("t"), QDate(year, 12, 31)}},
+            [&](const db::Row &r) { rows.push_back(r); });
         // Title order, then date order. Many rows share a title: each title's collation key
-        // is made once.
+        // is made once, and the titles are ranked once; rows then sort by two numbers read
+        // from them once.
         const QCollator order = hungarian();
         QHash<QString, int> keyOf;
         std::vector<QCollatorSortKey> keys;
-        std::vector<std::pair<int, size_t>> sorted; // title key, row
+        struct Entry {
+            int title;
+            qint64 day;
+            size_t row;
+        };
+        std::vector<Entry> sorted;
         sorted.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             const QString title = rows[i].value(0).toString();
@@ -237,18 +245,31 @@ TextTable LoanHistory::periodLoans(int year, int month) {
                 it = keyOf.insert(title, int(keys.size()));
                 keys.push_back(order.sortKey(title));
             }
-            sorted.emplace_back(it.value(), i);
+            const QDate day = rows[i].value(2).toDate();
+            sorted.push_back({it.value(), day.isValid() ? day.toJulianDay() : 0, i});
         }
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const auto &a, const auto &b) {
-            const int c =
-                a.first == b.first ? 0 : keys[size_t(a.first)].compare(keys[size_t(b.first)]);
-            if (c != 0) return c < 0;
-            return rows[a.second].value(2).toDate() < rows[b.second].value(2).toDate();
+        std::vector<int> byTitle(keys.size());
+        for (int i = 0; i < int(byTitle.size()); ++i)
+            byTitle[size_t(i)] = i;
+        std::sort(byTitle.begin(), byTitle.end(),
+                  [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        // Titles the collator holds equal share a rank.
+        std::vector<int> rank(keys.size());
+        for (size_t i = 0; i < byTitle.size(); ++i)
+            rank[size_t(byTitle[i])] =
+                i > 0 && keys[size_t(byTitle[i - 1])].compare(keys[size_t(byTitle[i])]) == 0
+                    ? rank[size_t(byTitle[i - 1])]
+                    : int(i);
+        for (Entry &e : sorted)
+            e.title = rank[size_t(e.title)];
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry &a, const Entry &b) {
+            if (a.title != b.title) return a.title < b.title;
+            return a.day < b.day;
         });
         db::Rows inOrder;
         inOrder.reserve(rows.size());
-        for (const auto &s : sorted)
-            inOrder.push_back(std::move(rows[s.second]));
+        for (const Entry &e : sorted)
+            inOrder.push_back(std::move(rows[e.row]));
         return tableOf(inOrder,
                        {QStringLiteral("Cím"), QStringLiteral("Dok. típus"),
                         QStringLiteral("Dátum"), QStringLiteral("Olv.sorsz.")},

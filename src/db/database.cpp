@@ -182,6 +182,20 @@ void Database::forEachRow(const QString &sql, const Params &params,
     throwIfFailed(q);
 }
 
+void Database::forEachRowOf(const QString &sql, const std::vector<Params> &paramSets,
+                            const std::function<void(const Row &)> &take) {
+    if (paramSets.empty()) return;
+    if (!inTransaction()) {
+        std::vector<Params> bound(paramSets.size());
+        for (size_t i = 0; i < paramSets.size(); ++i)
+            for (auto it = paramSets[i].cbegin(); it != paramSets[i].cend(); ++it)
+                bound[i].insert(it.key(), bindable(it.value()));
+        if (forEachNativeRowOf(handle(), sql, bound, take)) return;
+    }
+    for (const Params &params : paramSets)
+        forEachRow(sql, params, take);
+}
+
 Rows Database::select(const QString &sql, const Params &params) {
     QSqlQuery q = run(handle(), sql, params);
     const QSqlRecord rec = q.record();

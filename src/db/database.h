@@ -90,6 +90,10 @@ public:
     // first comparison, which counts on lists of a hundred thousand rows.
     void forEachRow(const QString &sql, const Params &params,
                     const std::function<void(const Row &)> &take);
+    // Runs one select once with each set of values, as forEachRow() does; the statement is
+    // prepared once where the rows are read through the engine's own interface.
+    void forEachRowOf(const QString &sql, const std::vector<Params> &paramSets,
+                      const std::function<void(const Row &)> &take);
     // A cursor's fetch failed (conversion errors surface while fetching, not at exec()).
     static void throwIfFailed(const QSqlQuery &cursor);
     std::optional<Row> selectFirst(const QString &sql, const Params &params = {});

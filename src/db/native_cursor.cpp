@@ -299,6 +299,12 @@ size_t bufferSize(const XSQLVAR &var) {
 
 bool forEachNativeRow(const QSqlDatabase &connection, const QString &sql, const Params &params,
                       const std::function<void(const Row &)> &take) {
+    return forEachNativeRowOf(connection, sql, std::vector<Params>{params}, take);
+}
+
+bool forEachNativeRowOf(const QSqlDatabase &connection, const QString &sql,
+                        const std::vector<Params> &paramSets,
+                        const std::function<void(const Row &)> &take) {
     if (!connection.isOpen() || !connection.driver() ||
         connection.driverName() != QLatin1String("QIBASE"))
         return false;
@@ -336,8 +342,6 @@ bool forEachNativeRow(const QSqlDatabase &connection, const QString &sql, const 
         check(c.status);
         if (in.da->sqld != short(positional.names.size()))
             throw DbError(QStringLiteral("A paraméterek száma nem egyezik."));
-        for (int i = 0; i < in.da->sqld; ++i)
-            bind(in.da->sqlvar[i], params.value(positional.names.at(i)), inputs[size_t(i)]);
     }
 
     const int count = out.da->sqld;
@@ -352,18 +356,27 @@ bool forEachNativeRow(const QSqlDatabase &connection, const QString &sql, const 
         columns->append(QString::fromUtf8(var.aliasname, var.aliasname_length).toLower());
     }
 
-    isc_dsql_execute(c.status, &c.tr, &c.stmt, SQLDA_VERSION1,
-                     positional.names.isEmpty() ? nullptr : in.da);
-    check(c.status);
-    for (;;) {
-        const ISC_STATUS rc = isc_dsql_fetch(c.status, &c.stmt, SQLDA_VERSION1, out.da);
-        if (rc == 100) break;
+    // The statement is prepared once and run with each set of values.
+    for (size_t set = 0; set < paramSets.size(); ++set) {
+        for (int i = 0; i < int(positional.names.size()); ++i)
+            bind(in.da->sqlvar[i], paramSets[set].value(positional.names.at(i)), inputs[size_t(i)]);
+        isc_dsql_execute(c.status, &c.tr, &c.stmt, SQLDA_VERSION1,
+                         positional.names.isEmpty() ? nullptr : in.da);
         check(c.status);
-        QVariantList values;
-        values.reserve(count);
-        for (int i = 0; i < count; ++i)
-            values.append(valueOf(c, out.da->sqlvar[i]));
-        take(Row(columns, std::move(values)));
+        for (;;) {
+            const ISC_STATUS rc = isc_dsql_fetch(c.status, &c.stmt, SQLDA_VERSION1, out.da);
+            if (rc == 100) break;
+            check(c.status);
+            QVariantList values;
+            values.reserve(count);
+            for (int i = 0; i < count; ++i)
+                values.append(valueOf(c, out.da->sqlvar[i]));
+            take(Row(columns, std::move(values)));
+        }
+        if (set + 1 < paramSets.size()) {
+            isc_dsql_free_statement(c.status, &c.stmt, DSQL_close);
+            check(c.status);
+        }
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <functional>
+#include <vector>
 
 namespace kodrix::db {
 
@@ -17,6 +18,11 @@ namespace kodrix::db {
 // then reads through the driver); a failure of the statement throws DbError.
 bool forEachNativeRow(const QSqlDatabase &connection, const QString &sql, const Params &params,
                       const std::function<void(const Row &)> &take);
+// The same for one statement run once with each set of values, prepared once: reading many
+// records by key costs one preparation, not one for each.
+bool forEachNativeRowOf(const QSqlDatabase &connection, const QString &sql,
+                        const std::vector<Params> &paramSets,
+                        const std::function<void(const Row &)> &take);
 
 // The statement with each ":name" placeholder (outside quoted text) replaced by "?", and the
 // names in the order they stand; a name may stand more than once.

@@ -172,6 +172,26 @@ void addCatalogueServerTable(Database &db) {
         createTable(db, *findTable(QStringLiteral("katszerver")));
 }
 
+// Every change of a record's searched texts (the record, its author and title index entries)
+// is numbered into katvalt by triggers, whoever makes it: the search index of the program
+// reads those records again instead of the whole catalogue.
+void addCatalogueChangeLog(Database &db) {
+    db.exec(
+        QStringLiteral("create table katvalt (sorszam bigint not null primary key, id integer)"));
+    db.exec(QStringLiteral("create sequence kx_katvalt"));
+    for (const char *table : {"konyv", "kszerzo", "kcim"})
+        db.exec(
+            QStringLiteral(
+                "create trigger %1_katvalt for %1 after insert or update or delete "
+                "position 10 as begin "
+                "  if (not inserting) then "
+                "    insert into katvalt (sorszam, id) values (next value for kx_katvalt, old.id); "
+                "  if (inserting or (updating and new.id is distinct from old.id)) then "
+                "    insert into katvalt (sorszam, id) values (next value for kx_katvalt, new.id); "
+                "end")
+                .arg(QLatin1String(table)));
+}
+
 const std::vector<UpgradeStep> kSteps = {
     {1, "tables, keys and indexes", createTables},
     {2, "reference lists", loadReferenceLists},
@@ -190,6 +210,8 @@ const std::vector<UpgradeStep> kSteps = {
     {13, "old-book titles indexed whole, the year as given up to 32 characters",
      widenOldBookColumns},
     {14, "catalogues for copy cataloguing", addCatalogueServerTable},
+    {16, "numbered log of the catalogue records whose searched texts change",
+     addCatalogueChangeLog},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "catalogue_search.h"
 
+#include "catalogue_index.h"
+
 #include "schema_tables.h"
 #include "search_messages.h"
 #include "search_text.h"
@@ -9,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 using kodrix::db::huLower;
 
@@ -243,35 +246,46 @@ CatalogueSearch::Columns CatalogueSearch::namedColumns(const Result &result) {
     return captionsFor({}, result.columns, {});
 }
 
-CatalogueSearch::Result CatalogueSearch::query(const QString &sql, const db::Params &params,
-                                               const QStringList &order) {
-    // Rows come unsorted and are made distinct and ordered here, with a Hungarian collator:
-    // the same rows as "select distinct ... order by", in Hungarian alphabetical order, without
-    // the database sorting wide UTF8 records.
-    Result result;
-    result.ran = true;
-    QSet<QString> seen;
-    db_.forEachRow(sql, params, [&](const db::Row &row) {
-        if (result.columns.isEmpty()) result.columns = row.columns();
-        const QString key = distinctKey(row.values());
-        if (seen.contains(key)) return;
-        seen.insert(key);
-        result.rows.push_back(row.values());
-    });
-    if (order.isEmpty() || result.rows.size() < 2) return result;
+namespace {
+
+// Rows as they come, made distinct: the same rows as "select distinct".
+class DistinctRows {
+public:
+    explicit DistinctRows(CatalogueSearch::Result &result) : result_(result) { result_.ran = true; }
+    void take(const db::Row &row) {
+        if (result_.columns.isEmpty()) result_.columns = row.columns();
+        QString key = distinctKey(row.values());
+        if (seen_.contains(key)) return;
+        seen_.insert(key);
+        keys_.push_back(std::move(key));
+        result_.rows.push_back(row.values());
+    }
+    // Orders the rows by the `order` columns in Hungarian alphabetical order. Rows equal in
+    // those come by record key, then by their values: the order is the same however the
+    // rows arrived.
+    void sort(const QStringList &order);
+
+private:
+    CatalogueSearch::Result &result_;
+    QSet<QString> seen_;
+    std::vector<QString> keys_;
+};
+
+void DistinctRows::sort(const QStringList &order) {
+    const int n = int(result_.rows.size());
+    if (n < 2) return;
     QList<int> keys;
     for (const QString &o : order)
-        if (const int i = nameIndex(result.columns, o); i >= 0) keys.append(i);
+        if (const int i = nameIndex(result_.columns, o); i >= 0) keys.append(i);
     // Each order column's distinct values are ranked once with the collator; rows then sort by
     // their ranks, so the collator sees every value once instead of at every comparison.
     QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
-    const int n = int(result.rows.size());
     std::vector<std::vector<int>> ranks(keys.size(), std::vector<int>(n));
-    for (size_t k = 0; k < keys.size(); ++k) {
+    for (size_t k = 0; k < size_t(keys.size()); ++k) {
         QHash<QString, int> distinct;
         QStringList values;
         for (int r = 0; r < n; ++r) {
-            const QString v = result.rows[r].at(keys[k]).toString();
+            const QString v = result_.rows[r].at(keys[k]).toString();
             auto it = distinct.constFind(v);
             if (it == distinct.constEnd()) {
                 it = distinct.insert(v, int(values.size()));
@@ -283,34 +297,83 @@ CatalogueSearch::Result CatalogueSearch::query(const QString &sql, const db::Par
         sortKeys.reserve(values.size());
         for (const QString &v : values)
             sortKeys.push_back(collator.sortKey(v));
-        std::vector<int> order(values.size());
-        for (int i = 0; i < int(order.size()); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(),
+        std::vector<int> byValue(values.size());
+        for (int i = 0; i < int(byValue.size()); ++i)
+            byValue[i] = i;
+        std::sort(byValue.begin(), byValue.end(),
                   [&](int a, int b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
         std::vector<int> rankOf(values.size());
-        for (int i = 0; i < int(order.size()); ++i)
-            rankOf[order[i]] = i;
+        for (int i = 0; i < int(byValue.size()); ++i)
+            rankOf[byValue[i]] = i;
         for (int &r : ranks[k])
             r = rankOf[r];
     }
+    const int idColumn = nameIndex(result_.columns, QStringLiteral("id"));
+    std::vector<qint64> ids(n);
+    for (int r = 0; r < n; ++r)
+        ids[r] = idColumn >= 0 ? result_.rows[r].at(idColumn).toLongLong() : 0;
     std::vector<int> index(n);
     for (int i = 0; i < n; ++i)
         index[i] = i;
-    std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
-        for (size_t k = 0; k < keys.size(); ++k)
+    std::sort(index.begin(), index.end(), [&](int a, int b) {
+        for (size_t k = 0; k < ranks.size(); ++k)
             if (ranks[k][a] != ranks[k][b]) return ranks[k][a] < ranks[k][b];
-        return false;
+        if (ids[a] != ids[b]) return ids[a] < ids[b];
+        return keys_[a] < keys_[b];
     });
     std::vector<QVariantList> sorted;
     sorted.reserve(index.size());
     for (int i : index)
-        sorted.push_back(std::move(result.rows[i]));
-    result.rows = std::move(sorted);
+        sorted.push_back(std::move(result_.rows[i]));
+    result_.rows = std::move(sorted);
+}
+
+// Record keys read by one run of a statement.
+constexpr size_t kKeysPerStatement = 16;
+
+} // namespace
+
+CatalogueSearch::Result CatalogueSearch::query(const QString &sql, const db::Params &params,
+                                               const QStringList &order) {
+    // Rows come unsorted and are made distinct and ordered here, with a Hungarian collator:
+    // the same rows as "select distinct ... order by", in Hungarian alphabetical order, without
+    // the database sorting wide UTF8 records.
+    Result result;
+    DistinctRows rows(result);
+    db_.forEachRow(sql, params, [&](const db::Row &row) { rows.take(row); });
+    rows.sort(order);
+    return result;
+}
+
+CatalogueSearch::Result CatalogueSearch::queryKeys(const QString &sql, const db::Params &params,
+                                                   const QStringList &order,
+                                                   const std::vector<int> &keys,
+                                                   const QString &keyColumn) {
+    Result result;
+    DistinctRows rows(result);
+    if (keys.empty()) return result;
+    // One statement for a few keys at a time, prepared once and run for each group (the
+    // last group repeats its last key): the engine prepares a long list of values slowly.
+    QString list;
+    for (size_t i = 0; i < kKeysPerStatement; ++i)
+        list += (i > 0 ? QStringLiteral(",:key") : QStringLiteral(":key")) + QString::number(i);
+    std::vector<db::Params> groups;
+    groups.reserve(keys.size() / kKeysPerStatement + 1);
+    for (size_t from = 0; from < keys.size(); from += kKeysPerStatement) {
+        db::Params p = params;
+        for (size_t i = 0; i < kKeysPerStatement; ++i)
+            p.insert(QStringLiteral("key") + QString::number(i),
+                     keys[std::min(from + i, keys.size() - 1)]);
+        groups.push_back(std::move(p));
+    }
+    db_.forEachRowOf(sql + QStringLiteral(" and %1 in (%2)").arg(keyColumn, list), groups,
+                     [&](const db::Row &row) { rows.take(row); });
+    rows.sort(order);
     return result;
 }
 
 CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
+    using Field = CatalogueIndex::Field;
     const QString text = huLower(r.text).trimmed();
     LikePattern q;
     switch (r.match) {
@@ -332,6 +395,44 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
     c.text(huLower(r.second).trimmed()).any();
     const bool withSecond = takesSecondTerm(r.mode) && !r.second.trimmed().isEmpty();
     if (r.mode == Author || r.mode == Title) q.wildcardFirst(QLatin1Char('\''));
+    // The index names the records; the statement, narrowed to them, gives the rows. The
+    // "starting with" leads and the plan hints only serve the statement read alone.
+    // A pattern that begins with typed text is found through the engine's own index of the
+    // lower-cased column, where there is one; others make the engine read every row, and go
+    // through the in-memory index.
+    const auto fieldOf = [](int mode) -> std::optional<Field> {
+        switch (mode) {
+        case Author:
+            return Field::Authors;
+        case Title:
+            return Field::Titles;
+        case Subject:
+            return Field::Subject;
+        case Publication:
+            return Field::Publication;
+        case Printer:
+            return Field::Printer;
+        case Udc:
+            return Field::Udc;
+        case Isbn:
+            return Field::Isbn;
+        case Issn:
+            return Field::Issn;
+        case Tmt:
+            return Field::Tmt;
+        case Language:
+            return Field::Language;
+        case AudiobookList:
+            return Field::Subject;
+        default:
+            return std::nullopt;
+        }
+    };
+    const std::optional<Field> field = fieldOf(r.mode);
+    const bool engineIndexed = field && *field != Field::Subject && *field != Field::Tmt;
+    const bool indexed =
+        field && (!engineIndexed || q.literalPrefix().isEmpty()) && index_ && index_->catchUp(db_);
+    const bool lead = !indexed;
 
     db::Params p;
     const auto typeAndPlace = [&](bool place, bool type) {
@@ -352,12 +453,23 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
         return sql.replace(QStringLiteral("konyv.id=kpld.id"),
                            QStringLiteral("konyv.id+0=kpld.id"));
     };
-    const auto simple = [&](const QString &column, const QStringList &order) {
+    // The statement alone, or narrowed to the records the index finds for `pattern`.
+    // The author and title modes name the records through their index entries, which the
+    // engine then reads by record key.
+    const auto run = [&](const QString &sql, const QStringList &order, Field field,
+                         const QString &pattern) {
+        if (!indexed) return query(sql, p, order);
+        const QString keyColumn = field == Field::Authors  ? QStringLiteral("kszerzo.id")
+                                  : field == Field::Titles ? QStringLiteral("kcim.id")
+                                                           : QStringLiteral("konyv.id");
+        return queryKeys(sql, p, order, index_->find(field, pattern), keyColumn);
+    };
+    const auto simple = [&](const QString &column, Field field, const QStringList &order) {
         const QString sql =
             QStringLiteral("Select %1 from konyv, kpld where %2")
-                .arg(standardColumns(column), lowerLike(column, QStringLiteral("q"), q, p)) +
+                .arg(standardColumns(column), lowerLike(column, QStringLiteral("q"), q, p, lead)) +
             typeAndPlace(true, true);
-        return query(recordFirst(sql), p, order);
+        return run(recordFirst(sql), order, field, q.sql());
     };
 
     switch (r.mode) {
@@ -366,7 +478,7 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
             QStringLiteral(
                 "Select szakj,raktj,kszerzo.szerzo,fc,kotszam,kotet,kiadev,konyv.sorszam,kiadas,"
                 "konyv.doktipus,konyv.id,kpld.lhely from konyv, kszerzo, kpld where ") +
-            lowerLike(QStringLiteral("kszerzo.szerzo"), QStringLiteral("q"), q, p) +
+            lowerLike(QStringLiteral("kszerzo.szerzo"), QStringLiteral("q"), q, p, lead) +
             QStringLiteral(" and konyv.id=kszerzo.id");
         if (withSecond)
             sql += QStringLiteral(" and ") +
@@ -374,10 +486,10 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
         sql += typeAndPlace(true, false);
         // Matching anywhere reads the whole author index: "+0" keeps the optimizer from
         // reading it once per record instead.
-        if (q.literalPrefix().isEmpty())
+        if (q.literalPrefix().isEmpty() && !indexed)
             sql.replace(QStringLiteral("konyv.id=kszerzo.id"),
                         QStringLiteral("konyv.id=kszerzo.id+0"));
-        return query(recordFirst(sql), p, {"kszerzo.szerzo", "fc", "kiadas"});
+        return run(recordFirst(sql), {"kszerzo.szerzo", "fc", "kiadas"}, Field::Authors, q.sql());
     }
     case Title: {
         QString sql;
@@ -386,7 +498,7 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
                                  "szakj,raktj,konyv.szerzo,kcim.cim,fc,kotszam,kiadev,konyv."
                                  "sorszam,konyv.kiadas,"
                                  "konyv.doktipus,konyv.id from konyv, kcim, kpld, kszerzo where ") +
-                  lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p) +
+                  lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p, lead) +
                   QStringLiteral(" and ") +
                   lowerLike(QStringLiteral("kszerzo.szerzo"), QStringLiteral("c"), c, p, false) +
                   QStringLiteral(" and konyv.id=kszerzo.id");
@@ -395,11 +507,11 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
                                  "szakj,raktj,konyv.szerzo,kcim.cim,kotszam,kotet,kiadev,konyv."
                                  "sorszam,konyv.kiadas,"
                                  "konyv.doktipus,konyv.id from konyv, kcim, kpld where ") +
-                  lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p);
+                  lowerLike(QStringLiteral("kcim.cim"), QStringLiteral("q"), q, p, lead);
         sql += QStringLiteral(" and konyv.id=kcim.id") + typeAndPlace(true, true);
-        if (q.literalPrefix().isEmpty())
+        if (q.literalPrefix().isEmpty() && !indexed)
             sql.replace(QStringLiteral("konyv.id=kcim.id"), QStringLiteral("konyv.id=kcim.id+0"));
-        return query(recordFirst(sql), p, {"kcim.cim", "szerzo", "kiadas"});
+        return run(recordFirst(sql), {"kcim.cim", "szerzo", "kiadas"}, Field::Titles, q.sql());
     }
     case Subject: {
         QString sql =
@@ -411,8 +523,8 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
             p.insert(QStringLiteral("c"),
                      LikePattern().any().text(huLower(r.second).trimmed()).any().sql());
         }
-        Result result =
-            query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
+        Result result = run(recordFirst(sql + typeAndPlace(true, true)), {"tszo", "szerzo", "fc"},
+                            Field::Subject, q.sql());
         if (!result.rows.empty()) return result;
         // A non-preferred term finds the records of its preferred heading.
         const auto heading =
@@ -426,10 +538,11 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
         p.insert(QStringLiteral("q"), preferred.sql());
         sql = QStringLiteral("Select %1 from konyv, kpld where lower(tszo) like :q escape '\\'")
                   .arg(standardColumns("tszo"));
-        return query(recordFirst(sql + typeAndPlace(true, true)), p, {"tszo", "szerzo", "fc"});
+        return run(recordFirst(sql + typeAndPlace(true, true)), {"tszo", "szerzo", "fc"},
+                   Field::Subject, preferred.sql());
     }
     case Publication:
-        return simple(QStringLiteral("kiadas"), {"kiadas", "szerzo", "fc"});
+        return simple(QStringLiteral("kiadas"), Field::Publication, {"kiadas", "szerzo", "fc"});
     case Year: {
         // The year search reads records only: the copy's volume number has no source here.
         QString sql = QStringLiteral("Select %1 from konyv where ")
@@ -455,23 +568,23 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
         return query(sql, p, {"szerzo", "fc"});
     }
     case Printer:
-        return simple(QStringLiteral("nyomda"), {"nyomda", "szerzo", "fc"});
+        return simple(QStringLiteral("nyomda"), Field::Printer, {"nyomda", "szerzo", "fc"});
     case Udc: {
         const QString sql =
             QStringLiteral("Select %1 from konyv, kpld where %2")
                 .arg(standardColumns("eto"),
-                     lowerLike(QStringLiteral("eto"), QStringLiteral("q"), q, p, true, false)) +
+                     lowerLike(QStringLiteral("eto"), QStringLiteral("q"), q, p, lead, false)) +
             typeAndPlace(!r.location.isEmpty(), true);
-        return query(recordFirst(sql), p, {"eto"});
+        return run(recordFirst(sql), {"eto"}, Field::Udc, q.sql());
     }
     case Isbn:
-        return simple(QStringLiteral("isbn"), {});
+        return simple(QStringLiteral("isbn"), Field::Isbn, {});
     case Issn:
-        return simple(QStringLiteral("issn"), {});
+        return simple(QStringLiteral("issn"), Field::Issn, {});
     case Tmt:
-        return simple(QStringLiteral("tmt"), {"tmt", "szerzo", "fc"});
+        return simple(QStringLiteral("tmt"), Field::Tmt, {"tmt", "szerzo", "fc"});
     case Language:
-        return simple(QStringLiteral("nyelv"), {"fc", "szerzo"});
+        return simple(QStringLiteral("nyelv"), Field::Language, {"fc", "szerzo"});
     case InventoryNumber: {
         bool ok = false;
         const int number = r.text.trimmed().toInt(&ok);
@@ -489,22 +602,27 @@ CatalogueSearch::Result CatalogueSearch::run(const Request &r) {
                          .arg(standardColumns("kpld.lszam")),
                      p, {});
     }
-    case Genre:
+    case Genre: {
         p.insert(QStringLiteral("g"), r.text);
-        return query(
-            recordFirst(QStringLiteral(
-                "Select konyv.szakj,konyv.raktj,konyv.szerzo,konyv.fc,kotszam,kotet,kiadev,"
-                "konyv.sorszam,konyv.doktipus,konyv.id,irmufaj from konyv, kpld where "
-                "irmufaj=:g and konyv.id=kpld.id")),
-            p, {});
-    case AudiobookList:
-        return query(
-            recordFirst(
-                QStringLiteral(
-                    "Select szakj,raktj,szerzo,fc,kiadev,ter,mt,konyv.doktipus,konyv.id from "
-                    "konyv, kpld where tszo='Hangoskönyv'") +
-                typeAndPlace(true, false)),
-            p, {"szerzo"});
+        const QString sql = recordFirst(QStringLiteral(
+            "Select konyv.szakj,konyv.raktj,konyv.szerzo,konyv.fc,kotszam,kotet,kiadev,"
+            "konyv.sorszam,konyv.doktipus,konyv.id,irmufaj from konyv, kpld where "
+            "irmufaj=:g and konyv.id=kpld.id"));
+        // The genre column has an index of its own in the engine.
+        return query(sql, p, {});
+    }
+    case AudiobookList: {
+        const QString audiobook = QStringLiteral("Hangoskönyv");
+        const QString sql =
+            recordFirst(QStringLiteral("Select szakj,raktj,szerzo,fc,kiadev,ter,mt,konyv.doktipus,"
+                                       "konyv.id from konyv, kpld where tszo='%1'")
+                            .arg(audiobook) +
+                        typeAndPlace(true, false));
+        if (!indexed) return query(sql, p, {"szerzo"});
+        // The index holds the subjects lower-cased: the records whose subject is the word in
+        // any case, of which the statement keeps the exact ones.
+        return queryKeys(sql, p, {"szerzo"}, index_->findEqual(Field::Subject, huLower(audiobook)));
+    }
     case FullList: {
         if (r.location.isEmpty()) return Result{};
         return query(QStringLiteral(

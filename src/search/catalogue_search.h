@@ -6,6 +6,10 @@
 #include <vector>
 
 namespace kodrix {
+class CatalogueIndex;
+}
+
+namespace kodrix {
 
 // The catalogue search: sixteen ways to find records, narrowed by location and type.
 class CatalogueSearch {
@@ -56,7 +60,10 @@ public:
     static const QStringList &modeNames();
     static bool takesSecondTerm(int mode);
 
-    explicit CatalogueSearch(db::Database &db) : db_(db) {}
+    // With an index that is ready, the searches that compare texts take the keys of the
+    // records that can match from it and read only those records' rows: the same rows.
+    explicit CatalogueSearch(db::Database &db, CatalogueIndex *index = nullptr)
+        : db_(db), index_(index) {}
 
     // The search text is long enough for the mode: two characters besides blanks and the
     // characters '%' and '_', but any inventory number.
@@ -79,7 +86,13 @@ public:
 
 private:
     Result query(const QString &sql, const db::Params &params, const QStringList &order);
+    // The statement narrowed to the records `keys` (ascending), read a chunk of keys at a time;
+    // `keyColumn` holds the record key in the table the statement should start from.
+    Result queryKeys(const QString &sql, const db::Params &params, const QStringList &order,
+                     const std::vector<int> &keys,
+                     const QString &keyColumn = QStringLiteral("konyv.id"));
     db::Database &db_;
+    CatalogueIndex *index_ = nullptr;
 };
 
 } // namespace kodrix

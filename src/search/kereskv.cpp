@@ -26,10 +26,10 @@ constexpr int kRowsShown = 20;
 
 } // namespace
 
-Tkereskv::Tkereskv(AppContext &context, QWidget *parent)
+Tkereskv::Tkereskv(AppContext &context, CatalogueIndex *index, QWidget *parent)
     : ModuleWindow(parent), ui(std::make_unique<Ui::Tkereskv>()), ctx_(context),
       desk_(std::make_unique<SearchDesk>(context.db, context.dialogs, context.clock,
-                                         context.workDir)),
+                                         context.workDir, index)),
       model_(new ResultModel({}, this)) {
     ui->setupUi(this);
     setWindowTitle(kCaption);

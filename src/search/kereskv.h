@@ -24,7 +24,8 @@ public:
         QStringLiteral("Keresés: könyv, AV (video), multimédia, hangzó (zene, hangoskönyv), "
                        "szakdolgozat, e-könyv, analitikus kiadvány");
 
-    explicit Tkereskv(AppContext &context, QWidget *parent = nullptr);
+    explicit Tkereskv(AppContext &context, CatalogueIndex *index = nullptr,
+                      QWidget *parent = nullptr);
     ~Tkereskv() override;
 
     // What the record displays show (SearchView::selection).

@@ -12,8 +12,9 @@
 
 namespace kodrix {
 
-SearchDesk::SearchDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock, QString workDir)
-    : db_(db), search_(db), dialogs_(dialogs), clock_(clock), workDir_(std::move(workDir)) {
+SearchDesk::SearchDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock, QString workDir,
+                       CatalogueIndex *index)
+    : db_(db), search_(db, index), dialogs_(dialogs), clock_(clock), workDir_(std::move(workDir)) {
     show({}, CatalogueSearch::columnsOf({}, CatalogueSearch::Author, false));
 }
 

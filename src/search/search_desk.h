@@ -41,7 +41,9 @@ public:
         bool card = false;       // a row was chosen: its card and listing
     };
 
-    SearchDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock, QString workDir);
+    // `index`: the catalogue's search index, when the program keeps one.
+    SearchDesk(db::Database &db, Dialogs &dialogs, const db::Clock &clock, QString workDir,
+               CatalogueIndex *index = nullptr);
 
     // As the window opens: the locations and the library code.
     void start();
