@@ -210,7 +210,7 @@ const std::vector<UpgradeStep> kSteps = {
     {13, "old-book titles indexed whole, the year as given up to 32 characters",
      widenOldBookColumns},
     {14, "catalogues for copy cataloguing", addCatalogueServerTable},
-    {16, "numbered log of the catalogue records whose searched texts change",
+    {15, "numbered log of the catalogue records whose searched texts change",
      addCatalogueChangeLog},
 };
 
