@@ -1,6 +1,7 @@
 #include "article_store.h"
 
 #include "library_lists.h"
+#include "periodical_store.h"
 #include "schema_tables.h"
 #include "text_cut.h"
 #include "title_index.h"
@@ -88,24 +89,7 @@ qint64 ArticleStore::save(qint64 id, const QVariantMap &values, const QString &l
     }
     params.insert(QStringLiteral("ujsagid"), periodical);
     assignments.append(QStringLiteral("ujsagid=:ujsagid"));
-    if (id == 0) {
-        id = db_.nextId(QStringLiteral("cikk"));
-        params.insert(kId, id);
-        params.insert(QStringLiteral("kvtaros1"), librarian);
-        params.insert(QStringLiteral("rdatum"), today);
-        const QStringList columns = params.keys();
-        db_.exec(QStringLiteral("insert into cikk (%1) values (:%2)")
-                     .arg(columns.join(QLatin1Char(',')), columns.join(QStringLiteral(",:"))),
-                 params);
-    } else {
-        params.insert(kId, id);
-        params.insert(QStringLiteral("kvtaros2"), librarian);
-        params.insert(QStringLiteral("mdatum"), today);
-        assignments << QStringLiteral("kvtaros2=:kvtaros2") << QStringLiteral("mdatum=:mdatum");
-        db_.exec(QStringLiteral("update cikk set %1 where id=:id")
-                     .arg(assignments.join(QLatin1Char(','))),
-                 params);
-    }
+    id = storeStamped(db_, QStringLiteral("cikk"), id, params, assignments, librarian, today);
     // The author index makes the article findable by each of its authors.
     db_.exec(QStringLiteral("delete from cszerzo where id=:id"), {{kId, id}});
     for (const QString &name : articleAuthors(values.value(QStringLiteral("szerzo")).toString()))

@@ -33,6 +33,30 @@ QVariant stored(const QString &column, const QVariant &value) {
 
 } // namespace
 
+qint64 storeStamped(db::Database &db, const QString &table, qint64 id, db::Params params,
+                    QStringList assignments, const QString &librarian, const QDate &today) {
+    // Table and column names are this folder's own, never typed text.
+    if (id == 0) {
+        id = db.nextId(table);
+        params.insert(kId, id);
+        params.insert(QStringLiteral("kvtaros1"), librarian);
+        params.insert(QStringLiteral("rdatum"), today);
+        const QStringList columns = params.keys();
+        db.exec(QStringLiteral("insert into %1 (%2) values (:%3)")
+                    .arg(table, columns.join(QLatin1Char(',')), columns.join(QStringLiteral(",:"))),
+                params);
+    } else {
+        params.insert(kId, id);
+        params.insert(QStringLiteral("kvtaros2"), librarian);
+        params.insert(QStringLiteral("mdatum"), today);
+        assignments << QStringLiteral("kvtaros2=:kvtaros2") << QStringLiteral("mdatum=:mdatum");
+        db.exec(QStringLiteral("update %1 set %2 where id=:id")
+                    .arg(table, assignments.join(QLatin1Char(','))),
+                params);
+    }
+    return id;
+}
+
 const QStringList &recordColumns() {
     static const QStringList columns = {
         "nyilvkod",  "nyilvszam", "fc",        "ac",       "melleklap", "elozmeny",
@@ -108,24 +132,7 @@ qint64 PeriodicalStore::save(qint64 id, const QVariantMap &values, const QString
         params.insert(column, stored(column, values.value(column)));
         assignments.append(column + QStringLiteral("=:") + column);
     }
-    if (id == 0) {
-        id = db_.nextId(QStringLiteral("periodika"));
-        params.insert(kId, id);
-        params.insert(QStringLiteral("kvtaros1"), librarian);
-        params.insert(QStringLiteral("rdatum"), today);
-        const QStringList columns = params.keys();
-        db_.exec(QStringLiteral("insert into periodika (%1) values (:%2)")
-                     .arg(columns.join(QLatin1Char(',')), columns.join(QStringLiteral(",:"))),
-                 params);
-    } else {
-        params.insert(kId, id);
-        params.insert(QStringLiteral("kvtaros2"), librarian);
-        params.insert(QStringLiteral("mdatum"), today);
-        assignments << QStringLiteral("kvtaros2=:kvtaros2") << QStringLiteral("mdatum=:mdatum");
-        db_.exec(QStringLiteral("update periodika set %1 where id=:id")
-                     .arg(assignments.join(QLatin1Char(','))),
-                 params);
-    }
+    id = storeStamped(db_, QStringLiteral("periodika"), id, params, assignments, librarian, today);
     rebuildIndex(id, values);
     t.commit();
     return id;

@@ -40,6 +40,11 @@ struct IssueNumber {
     int szam1 = 0;
 };
 
+// A periodical's or an article's row stored: a new one (key 0) gets the next key of its table
+// and the creator's stamps, a stored one the modifier's. Returns the key.
+qint64 storeStamped(db::Database &db, const QString &table, qint64 id, db::Params params,
+                    QStringList assignments, const QString &librarian, const QDate &today);
+
 // The periodicals (periodika) with their searchable titles (pcim) and editors (pszerzo), their
 // subscriptions (pelofiz), and the lists of the periodicals window. Every value is bound.
 // The supplier list (ceg) as an editable list, in Hungarian order of the names.
